@@ -1,0 +1,47 @@
+# longshot: the two everyday commands are `make play` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+FUZZ_SECONDS ?= 60
+PLAY_ARGS ?=
+
+.PHONY: all deps configure build play test asan bench fuzz clean
+
+all: build
+
+deps:
+	@bash scripts/deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+# Without a window back end the game runs headless and says so.
+play: build
+	@$(BUILD)/app/longshot $(PLAY_ARGS)
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+asan: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLONGSHOT_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j$(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
+
+# Each fuzzer runs for FUZZ_SECONDS on its own corpus folder under build-fuzz/.
+fuzz: deps
+	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONGSHOT_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j$(JOBS) --target $$(cd fuzz && ls *.cpp 2>/dev/null | sed 's/\.cpp$$//; s/^/fuzz_/')
+	@set -e; for f in build-fuzz/fuzz/fuzz_*; do \
+	  [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build-fuzz/corpus/$$name; \
+	  seeds=fuzz/corpus/$${name#fuzz_}; [ -d "$$seeds" ] || seeds=; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$name $$seeds; \
+	done
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz
