@@ -1,0 +1,216 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng {
+
+namespace {
+Engine* g_Current = nullptr;
+const Time g_NoTime{};
+constexpr float kSmoothing = 0.2f;
+}  // namespace
+
+Engine::Engine() { g_Current = this; }
+
+Engine::~Engine()
+{
+    for (auto& go : m_Objects) go->m_Destroyed = true;
+    ForEachBehaviour([](Behaviour& b) { b.OnDestroy(); });
+    m_Behaviours.clear();
+    m_Objects.clear();
+    if (g_Current == this) g_Current = nullptr;
+}
+
+Engine* Engine::Current() { return g_Current; }
+
+const Time& GetTime()
+{
+    return g_Current ? g_Current->GetTime() : g_NoTime;
+}
+
+void Engine::SetTimeScale(float scale) { m_Time.timeScale = std::max(0.0f, scale); }
+
+void Engine::SetFixedDeltaTime(float step)
+{
+    if (step > 0.0f) m_Time.fixedDeltaTime = step;
+}
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f)
+{
+    // Behaviours added while iterating join from the next pass.
+    const size_t n = m_Behaviours.size();
+    for (size_t i = 0; i < n && i < m_Behaviours.size(); ++i) {
+        Behaviour* b = m_Behaviours[i];
+        if (b->m_Destroyed) continue;
+        f(*b);
+    }
+}
+
+void Engine::Tick(float realDt)
+{
+    realDt = std::max(0.0f, realDt);
+    Time& t = m_Time;
+    ++t.frameCount;
+    t.unscaledDeltaTime = realDt;
+    t.deltaTime = realDt * t.timeScale;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime
+                                          : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * kSmoothing;
+    t.unscaledTime += realDt;
+    t.realtimeSinceStartup += realDt;
+    t.time += t.deltaTime;
+
+    // Fixed steps run on game time, so at game speed 0 none runs.
+    m_FixedAccumulator += t.deltaTime;
+    int steps = 0;
+    const float frameDelta = t.deltaTime;
+    while (m_FixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < m_MaxFixedSteps) {
+        m_FixedAccumulator -= t.fixedDeltaTime;
+        ++steps;
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        RunHooks(FrameStage::FixedStep);
+        ForEachBehaviour([](Behaviour& b) {
+            if (b.m_Started && b.IsActiveAndEnabled()) b.FixedUpdate();
+        });
+        t.deltaTime = frameDelta;
+        t.inFixedStep = false;
+    }
+    if (steps == m_MaxFixedSteps) m_FixedAccumulator = std::min(m_FixedAccumulator, double(t.fixedDeltaTime));
+
+    m_Input.BeginFrame();
+    RunHooks(FrameStage::Input);
+    RunHooks(FrameStage::FrameworkUpdate);
+    ForEachBehaviour([](Behaviour& b) {
+        if (!b.IsActiveAndEnabled()) return;
+        if (!b.m_Started) {
+            b.m_Started = true;
+            b.Start();
+            if (b.m_Destroyed || !b.IsActiveAndEnabled()) return;
+        }
+        b.Update();
+    });
+    RunHooks(FrameStage::Timers);
+    RunHooks(FrameStage::Animation);
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.m_Started && b.IsActiveAndEnabled()) b.LateUpdate();
+    });
+    RunHooks(FrameStage::Tweens);
+    RunHooks(FrameStage::Render);
+    RunHooks(FrameStage::EndOfFrame);
+    DestroyPending();
+}
+
+GameObject& Engine::CreateGameObject(std::string name, std::string scene)
+{
+    m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(name), std::move(scene)));
+    return *m_Objects.back();
+}
+
+void Engine::Destroy(GameObject& go)
+{
+    if (go.m_Destroyed) return;
+    go.m_Destroyed = true;
+    m_PendingDestroy = true;
+    for (Transform* child : go.transform().Children()) Destroy(child->gameObject());
+}
+
+void Engine::DestroyPending()
+{
+    while (m_PendingDestroy) {
+        m_PendingDestroy = false;
+        for (Behaviour* b : m_Behaviours) {
+            if (!b->m_Destroyed && b->gameObject().m_Destroyed) {
+                b->m_Destroyed = true;
+                b->OnDestroy();
+            }
+        }
+        std::erase_if(m_Behaviours, [](Behaviour* b) { return b->m_Destroyed; });
+        // Children first, so a parent never outlives the pointer its child keeps.
+        std::vector<std::unique_ptr<GameObject>> doomed;
+        for (auto& go : m_Objects)
+            if (go->m_Destroyed) doomed.push_back(std::move(go));
+        std::erase(m_Objects, nullptr);
+        for (auto& go : doomed) go->transform().SetParent(nullptr);
+        doomed.clear();
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const
+{
+    for (const auto& go : m_Objects)
+        if (!go->m_Destroyed && go->Name() == name) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::ObjectsInScene(std::string_view scene) const
+{
+    std::vector<GameObject*> out;
+    for (const auto& go : m_Objects)
+        if (!go->m_Destroyed && go->SceneName() == scene) out.push_back(go.get());
+    return out;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& go)
+{
+    go.m_Scene = kDontDestroyOnLoad;
+    for (Transform* child : go.transform().Children()) DontDestroyOnLoad(child->gameObject());
+}
+
+HookId Engine::AddHook(FrameStage stage, std::function<void(const Time&)> fn, int order)
+{
+    const HookId id = m_NextHook++;
+    Hook h{id, stage, order, std::move(fn)};
+    auto pos = std::upper_bound(m_Hooks.begin(), m_Hooks.end(), h, [](const Hook& a, const Hook& b) {
+        return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+    });
+    m_Hooks.insert(pos, std::move(h));
+    return id;
+}
+
+void Engine::RemoveHook(HookId id)
+{
+    for (auto& h : m_Hooks)
+        if (h.id == id) h.fn = nullptr;  // erased after the running stage, not under it
+}
+
+void Engine::RunHooks(FrameStage stage)
+{
+    for (size_t i = 0; i < m_Hooks.size(); ++i) {
+        if (m_Hooks[i].stage != stage || !m_Hooks[i].fn) continue;
+        auto fn = m_Hooks[i].fn;  // a hook may add or remove hooks
+        fn(m_Time);
+    }
+    std::erase_if(m_Hooks, [](const Hook& h) { return !h.fn; });
+}
+
+void Engine::NotifyApplicationPause(bool paused)
+{
+    ForEachBehaviour([paused](Behaviour& b) {
+        if (b.IsActiveAndEnabled()) b.OnApplicationPause(paused);
+    });
+}
+
+void Engine::NotifyApplicationQuit()
+{
+    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+Random& Engine::GetRandom(std::string_view stream)
+{
+    auto it = m_Random.find(stream);
+    if (it == m_Random.end()) {
+        const std::uint64_t seed = std::hash<std::string_view>{}(stream) ^ 0x5EEDu;
+        it = m_Random.emplace(std::string(stream), Random(seed)).first;
+    }
+    return it->second;
+}
+
+void Engine::RegisterBehaviour(Behaviour& b)
+{
+    m_Behaviours.push_back(&b);
+    b.Awake();
+}
+
+}  // namespace eng

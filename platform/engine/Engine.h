@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace eng {
+
+// Where other layers plug into a frame. A frame runs, in order:
+//   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
+//   FrameworkUpdate; behaviours' Update in creation order; Timers; Animation;
+//   behaviours' LateUpdate; Tweens; Render; EndOfFrame; then deferred destroys.
+enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tweens, Render, EndOfFrame };
+
+using HookId = std::uint64_t;
+
+// The engine: owns the objects, runs the frame, keeps the time readings. One is current at a time.
+class Engine {
+public:
+    static constexpr const char* kDontDestroyOnLoad = "DontDestroyOnLoad";
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The engine alive now, or nullptr.
+    static Engine* Current();
+
+    void Tick(float realDt);
+
+    const Time& GetTime() const { return m_Time; }
+    float TimeScale() const { return m_Time.timeScale; }
+    void SetTimeScale(float scale);              // clamped at 0
+    void SetFixedDeltaTime(float step);          // > 0
+    void SetMaximumFixedSteps(int steps) { m_MaxFixedSteps = steps; }
+    int TargetFrameRate() const { return m_TargetFrameRate; }
+    void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }
+    Input& GetInput() { return m_Input; }
+
+    GameObject& CreateGameObject(std::string name, std::string scene = "");
+    // Marks the object and its children; they leave the engine at the end of the frame.
+    void Destroy(GameObject& go);
+    GameObject* Find(std::string_view name) const;  // active or not; first created wins
+    std::vector<GameObject*> ObjectsInScene(std::string_view scene) const;
+    void DontDestroyOnLoad(GameObject& go);
+    size_t ObjectCount() const { return m_Objects.size(); }
+
+    HookId AddHook(FrameStage stage, std::function<void(const Time&)> fn, int order = 0);
+    void RemoveHook(HookId id);
+
+    // Application notices from the platform; behaviours hear them on the main thread.
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+    void RequestQuit() { m_QuitRequested = true; }
+    bool QuitRequested() const { return m_QuitRequested; }
+
+    // Named, seeded random streams; tests script them.
+    Random& GetRandom(std::string_view stream = "default");
+
+private:
+    friend class GameObject;
+    struct Hook {
+        HookId id;
+        FrameStage stage;
+        int order;
+        std::function<void(const Time&)> fn;
+    };
+    void RegisterBehaviour(Behaviour& b);
+    void RunHooks(FrameStage stage);
+    template <class F>
+    void ForEachBehaviour(F&& f);
+    void DestroyPending();
+
+    Time m_Time;
+    int m_TargetFrameRate = -1;
+    int m_MaxFixedSteps = 8;
+    double m_FixedAccumulator = 0.0;
+    Input m_Input;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Behaviour*> m_Behaviours;  // creation order
+    std::vector<Hook> m_Hooks;
+    HookId m_NextHook = 1;
+    bool m_PendingDestroy = false;
+    bool m_QuitRequested = false;
+    std::map<std::string, Random, std::less<>> m_Random;
+};
+
+// Time readings of the current engine (zeros when none is alive).
+const Time& GetTime();
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
+
+namespace eng {
+
+class Engine;
+
+// A named object of the scene: a transform and a list of components.
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name, std::string scene);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& SceneName() const { return m_Scene; }
+    Transform& transform() { return m_Transform; }
+    const Transform& transform() const { return m_Transform; }
+    Engine& engine() const { return m_Engine; }
+
+    bool ActiveSelf() const { return m_Active; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { m_Active = active; }
+    bool Destroyed() const { return m_Destroyed; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args)
+    {
+        auto c = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& ref = *c;
+        m_Components.push_back(std::move(c));
+        OnComponentAdded(ref);
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const
+    {
+        for (const auto& c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    T* GetComponentInChildren() const
+    {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : m_Transform.Children())
+            if (auto* t = child->gameObject().GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+
+private:
+    friend class Engine;
+    void OnComponentAdded(Component& c);
+
+    Engine& m_Engine;
+    std::string m_Name;
+    std::string m_Scene;
+    Transform m_Transform;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    bool m_Active = true;
+    bool m_Destroyed = false;
+};
+
+}  // namespace eng

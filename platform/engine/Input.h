@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0.0f};
+    Vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Touches, look axes and the gyroscope of the current frame. Back ends and tests queue input;
+// the engine makes it current in the input step of the next frame.
+class Input {
+public:
+    void SetMultiTouchEnabled(bool enabled) { m_MultiTouch = enabled; }
+    bool MultiTouchEnabled() const { return m_MultiTouch; }
+
+    void QueueTouch(const Touch& t) { m_Queued.push_back(t); }
+    void QueueAxes(const Vec2& look) { m_QueuedAxes = look; }
+    void SetGyroGravity(const Vec3& g) { m_Gravity = g; }
+    void SetGyroAttitude(const Quat& q) { m_Attitude = q; }
+
+    // With multi-touch off only the first finger is reported.
+    int TouchCount() const { return static_cast<int>(m_Touches.size()); }
+    const Touch& GetTouch(int index) const { return m_Touches.at(static_cast<size_t>(index)); }
+    Vec2 LookAxes() const { return m_Axes; }
+    const Vec3& GyroGravity() const { return m_Gravity; }
+    const Quat& GyroAttitude() const { return m_Attitude; }
+
+    void BeginFrame();  // called by the engine
+
+private:
+    bool m_MultiTouch = true;
+    std::vector<Touch> m_Queued;
+    std::vector<Touch> m_Touches;
+    Vec2 m_QueuedAxes{0.0f};
+    Vec2 m_Axes{0.0f};
+    Vec3 m_Gravity{0.0f, -1.0f, 0.0f};
+    Quat m_Attitude{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/GameObject.h"
+
+namespace eng {
+
+Transform::~Transform()
+{
+    for (Transform* c : m_Children) c->m_Parent = nullptr;
+    if (m_Parent) std::erase(m_Parent->m_Children, this);
+}
+
+Mat4 Transform::LocalToWorld() const
+{
+    Mat4 m = glm::translate(Mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+             glm::scale(Mat4(1.0f), m_LocalScale);
+    return m_Parent ? m_Parent->LocalToWorld() * m : m;
+}
+
+Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+
+Quat Transform::Rotation() const
+{
+    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetPosition(const Vec3& world)
+{
+    if (!m_Parent) {
+        m_LocalPosition = world;
+        return;
+    }
+    m_LocalPosition = Vec3(glm::inverse(m_Parent->LocalToWorld()) * Vec4(world, 1.0f));
+}
+
+void Transform::SetRotation(const Quat& world)
+{
+    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->Rotation()) * world : world;
+}
+
+void Transform::SetParent(Transform* parent)
+{
+    if (parent == m_Parent || parent == this) return;
+    if (m_Parent) std::erase(m_Parent->m_Children, this);
+    m_Parent = parent;
+    if (m_Parent) m_Parent->m_Children.push_back(this);
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* c : m_Children) {
+        if (c->gameObject().Name() != head) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* hit = c->Find(path.substr(slash + 1))) return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace eng

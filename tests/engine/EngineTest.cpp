@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace {
+
+using eng::Engine;
+using eng::FrameStage;
+
+struct Recorder : eng::Behaviour {
+    Recorder(eng::GameObject& go, std::vector<std::string>& log, std::string tag)
+        : Behaviour(go), m_Log(log), m_Tag(std::move(tag)) {}
+    void Awake() override { m_Log.push_back(m_Tag + ".Awake"); }
+    void Start() override { m_Log.push_back(m_Tag + ".Start"); }
+    void FixedUpdate() override { m_Log.push_back(m_Tag + ".Fixed"); }
+    void Update() override { m_Log.push_back(m_Tag + ".Update"); if (onUpdate) onUpdate(); }
+    void LateUpdate() override { m_Log.push_back(m_Tag + ".Late"); }
+    void OnDestroy() override { m_Log.push_back(m_Tag + ".Destroy"); }
+    void OnApplicationPause(bool p) override { m_Log.push_back(m_Tag + (p ? ".Pause" : ".Resume")); }
+    void OnApplicationQuit() override { m_Log.push_back(m_Tag + ".Quit"); }
+    std::function<void()> onUpdate;
+    std::vector<std::string>& m_Log;
+    std::string m_Tag;
+};
+
+TEST(Engine, FrameRunsStagesAndBehavioursInOrder)
+{
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    const char* stages[] = {"fixed", "input", "framework", "timers", "anim", "tweens", "render", "end"};
+    for (int s = 0; s < 8; ++s)
+        engine.AddHook(FrameStage(s), [&, s](const eng::Time&) { log.push_back(stages[s]); });
+    engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
+    engine.CreateGameObject("b").AddComponent<Recorder>(log, "b");
+    engine.SetFixedDeltaTime(0.02f);
+    log.clear();
+    engine.Tick(0.02f);
+    const std::vector<std::string> expected = {"fixed", "input", "framework", "a.Start", "a.Update",
+                                               "b.Start", "b.Update", "timers", "anim", "a.Late", "b.Late",
+                                               "tweens", "render", "end"};
+    // Start precedes FixedUpdate's first call, so the first frame's fixed step has no behaviours.
+    EXPECT_EQ(log, expected);
+}
+
+TEST(Engine, TimeReadingsFollowGameSpeed)
+{
+    Engine engine;
+    engine.SetTimeScale(-3.0f);
+    EXPECT_EQ(engine.TimeScale(), 0.0f);
+    int fixedSteps = 0;
+    engine.AddHook(FrameStage::FixedStep, [&](const eng::Time&) { ++fixedSteps; });
+    engine.Tick(0.1f);
+    EXPECT_EQ(eng::GetTime().deltaTime, 0.0f);
+    EXPECT_FLOAT_EQ(eng::GetTime().unscaledDeltaTime, 0.1f);
+    EXPECT_EQ(fixedSteps, 0) << "no fixed steps while the game stands still";
+    engine.SetTimeScale(0.5f);
+    engine.SetFixedDeltaTime(0.025f);
+    engine.Tick(0.1f);
+    EXPECT_FLOAT_EQ(eng::GetTime().deltaTime, 0.05f);
+    EXPECT_EQ(fixedSteps, 2);
+    EXPECT_NEAR(eng::GetTime().time, 0.05, 1e-6);
+    EXPECT_NEAR(eng::GetTime().realtimeSinceStartup, 0.2, 1e-6);
+    EXPECT_EQ(eng::GetTime().frameCount, 2);
+}
+
+TEST(Engine, BehaviourMadeDuringUpdateStartsNextFrame)
+{
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto& a = engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
+    bool made = false;
+    a.onUpdate = [&] {
+        if (made) return;
+        made = true;
+        engine.CreateGameObject("late").AddComponent<Recorder>(log, "late");
+    };
+    engine.Tick(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Update"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Awake"), 1);
+    engine.Tick(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Start"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.Update"), 1);
+}
+
+TEST(Engine, DestroyIsDeferredToTheEndOfTheFrame)
+{
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto& parent = engine.CreateGameObject("parent");
+    auto& child = engine.CreateGameObject("child");
+    child.transform().SetParent(&parent.transform());
+    child.AddComponent<Recorder>(log, "c").onUpdate = [&] { engine.Destroy(parent); };
+    engine.Tick(0.016f);
+    EXPECT_EQ(log.back(), "c.Destroy");
+    EXPECT_EQ(engine.Find("parent"), nullptr);
+    EXPECT_EQ(engine.Find("child"), nullptr);
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST(Engine, FindByNameAndSurviveSceneLoad)
+{
+    Engine engine;
+    auto& hub = engine.CreateGameObject("GameManager", "Launcher");
+    auto& arm = engine.CreateGameObject("Arm", "Launcher");
+    arm.transform().SetParent(&hub.transform());
+    engine.DontDestroyOnLoad(hub);
+    EXPECT_EQ(engine.Find("GameManager"), &hub);
+    EXPECT_EQ(arm.SceneName(), Engine::kDontDestroyOnLoad);
+    EXPECT_TRUE(engine.ObjectsInScene("Launcher").empty());
+    EXPECT_EQ(hub.transform().Find("Arm"), &arm.transform());
+}
+
+TEST(Engine, InactiveObjectsAreNotUpdatedAndNoticesReachBehaviours)
+{
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto& go = engine.CreateGameObject("a");
+    go.AddComponent<Recorder>(log, "a");
+    go.SetActive(false);
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, std::vector<std::string>{"a.Awake"});
+    go.SetActive(true);
+    engine.NotifyApplicationPause(true);
+    engine.NotifyApplicationPause(false);
+    engine.NotifyApplicationQuit();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.Pause", "a.Resume", "a.Quit"}));
+}
+
+TEST(Engine, SingleTouchModeReportsOneTouch)
+{
+    Engine engine;
+    engine.GetInput().SetMultiTouchEnabled(false);
+    engine.GetInput().QueueTouch({0, {10, 10}, {}, eng::TouchPhase::Began});
+    engine.GetInput().QueueTouch({1, {50, 50}, {}, eng::TouchPhase::Began});
+    engine.Tick(0.016f);
+    ASSERT_EQ(engine.GetInput().TouchCount(), 1);
+    EXPECT_EQ(engine.GetInput().GetTouch(0).fingerId, 0);
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.GetInput().TouchCount(), 0);
+}
+
+TEST(Engine, RandomStreamsAreSeededAndScriptable)
+{
+    Engine a, b;
+    EXPECT_EQ(a.GetRandom("ai").Value(), b.GetRandom("ai").Value());
+    eng::Random r(7);
+    r.Script({0.0f, 0.5f, 0.999f});
+    EXPECT_EQ(r.Range(10, 20), 10);
+    EXPECT_FLOAT_EQ(r.Range(0.0f, 4.0f), 2.0f);
+    EXPECT_EQ(r.Range(10, 20), 19);
+    EXPECT_EQ(r.Range(5, 5), 5);
+}
+
+TEST(EngineMath, EulerRoundTrip)
+{
+    const eng::Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 90, 0}, {10, 200, 5}, {350, 45, 0}};
+    for (const auto& e : cases) {
+        const eng::Vec3 back = eng::EulerFromQuat(eng::QuatFromEuler(e));
+        const eng::Quat q1 = eng::QuatFromEuler(e), q2 = eng::QuatFromEuler(back);
+        EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-4f) << e.x << "," << e.y << "," << e.z;
+    }
+    // Yaw 90 turns forward (0,0,1) to +x.
+    const eng::Vec3 f = eng::QuatFromEuler({0, 90, 0}) * eng::Vec3(0, 0, 1);
+    EXPECT_NEAR(f.x, 1.0f, 1e-5f);
+}
+
+}  // namespace
