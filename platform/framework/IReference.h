@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fw {
+
+// Anything the reference pool can hold. Clear puts the object back into the state a fresh one
+// has, so the pool can hand it out again.
+class IReference {
+public:
+    virtual ~IReference();
+    virtual void Clear() = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/framework/ReferencePool.h"
+
+namespace {
+
+using fw::PoolPtr;
+using fw::ReferencePool;
+
+class Base : public fw::IReference {
+public:
+    virtual int Kind() const = 0;
+};
+
+class Pooled : public Base {
+public:
+    int Kind() const override { return 1; }
+    void Clear() override {
+        value = -1;
+        text.clear();
+        ++clears;
+    }
+    int value = -1;
+    std::string text;
+    int clears = 0;
+};
+
+// Holds another pooled object: its Clear releases into the pool while the pool is releasing it.
+class Holder : public fw::IReference {
+public:
+    void Clear() override { inner.reset(); }
+    PoolPtr<Pooled> inner;
+};
+
+TEST(ReferencePoolTest, ReleasedInstanceIsClearedAndReused) {
+    ReferencePool::RemoveAll<Pooled>();
+    const auto before = ReferencePool::GetInfo<Pooled>();
+    Pooled* first = nullptr;
+    {
+        PoolPtr<Pooled> a = ReferencePool::Acquire<Pooled>();
+        first = a.get();
+        a->value = 7;
+        a->text = "payload";
+        EXPECT_EQ(ReferencePool::GetInfo<Pooled>().usingCount, before.usingCount + 1);
+    }
+    auto afterRelease = ReferencePool::GetInfo<Pooled>();
+    EXPECT_EQ(afterRelease.unusedCount, 1u);
+    EXPECT_EQ(afterRelease.usingCount, before.usingCount);
+    EXPECT_EQ(afterRelease.releaseCount, before.releaseCount + 1);
+
+    PoolPtr<Pooled> b = ReferencePool::Acquire<Pooled>();
+    EXPECT_EQ(b.get(), first);
+    EXPECT_EQ(b->value, -1);
+    EXPECT_TRUE(b->text.empty());
+    EXPECT_EQ(b->clears, 1);
+    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().addCount, before.addCount + 1);
+}
+
+TEST(ReferencePoolTest, BasePointerReturnsToTheConcretePool) {
+    ReferencePool::RemoveAll<Pooled>();
+    PoolPtr<Base> asBase = ReferencePool::Acquire<Pooled>();
+    Base* raw = asBase.get();
+    asBase.reset();
+    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().unusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Base>().unusedCount, 0u);
+    EXPECT_EQ(ReferencePool::Acquire<Pooled>().get(), raw);
+}
+
+TEST(ReferencePoolTest, ClearMayReleaseNestedPooledObjects) {
+    ReferencePool::RemoveAll<Pooled>();
+    ReferencePool::RemoveAll<Holder>();
+    {
+        PoolPtr<Holder> holder = ReferencePool::Acquire<Holder>();
+        holder->inner = ReferencePool::Acquire<Pooled>();
+    }
+    EXPECT_EQ(ReferencePool::GetInfo<Holder>().unusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().unusedCount, 1u);
+}
+
+}  // namespace
