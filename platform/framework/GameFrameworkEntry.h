@@ -6,6 +6,7 @@
 
 #include "platform/framework/FrameworkComponent.h"
 #include "platform/framework/Log.h"
+#include "platform/framework/TypeName.h"
 
 namespace fw {
 
@@ -23,7 +24,7 @@ public:
     T& Add(A&&... args) {
         static_assert(std::is_base_of_v<FrameworkComponent, T>, "components derive from FrameworkComponent");
         if (T* existing = FindExact<T>()) {
-            Log::Warning("framework component {} added twice; keeping the first", typeid(T).name());
+            Log::Warning("framework component {} added twice; keeping the first", TypeName(typeid(T)));
             return *existing;
         }
         auto component = std::make_unique<T>(std::forward<A>(args)...);

@@ -1,9 +1,8 @@
 #include "platform/framework/ReferencePool.h"
 
-#include <cxxabi.h>
+#include "platform/framework/TypeName.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
@@ -37,15 +36,9 @@ PoolState& State() {
     return state;
 }
 
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && out ? std::string(out.get()) : std::string(name);
-}
-
 ReferencePoolInfo MakeInfo(std::type_index type, const Bucket& bucket) {
     ReferencePoolInfo info;
-    info.typeName = Demangle(type.name());
+    info.typeName = TypeName(type);
     info.unusedCount = bucket.free.size();
     info.usingCount = bucket.usingCount;
     info.acquireCount = bucket.acquireCount;
@@ -99,7 +92,7 @@ ReferencePoolInfo ReferencePool::GetInfo(std::type_index type) {
     auto it = state.buckets.find(type);
     if (it == state.buckets.end()) {
         ReferencePoolInfo info;
-        info.typeName = Demangle(type.name());
+        info.typeName = TypeName(type);
         return info;
     }
     return MakeInfo(type, it->second);
