@@ -1,0 +1,27 @@
+#include "platform/android/Bridge.h"
+
+#include <mutex>
+
+#include "platform/android/SimulatedBackend.h"
+
+namespace android {
+
+namespace {
+std::mutex g_Mutex;
+std::shared_ptr<Backend> g_Backend;
+}  // namespace
+
+Backend& Bridge::Get() {
+    const std::lock_guard lock(g_Mutex);
+    if (!g_Backend) g_Backend = std::make_shared<SimulatedBackend>();
+    return *g_Backend;
+}
+
+std::shared_ptr<Backend> Bridge::Install(std::shared_ptr<Backend> backend) {
+    const std::lock_guard lock(g_Mutex);
+    std::shared_ptr<Backend> previous = std::move(g_Backend);
+    g_Backend = backend ? std::move(backend) : std::make_shared<SimulatedBackend>();
+    return previous;
+}
+
+}  // namespace android

@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "platform/android/Backend.h"
+
+namespace android {
+
+// The Android side the game talks to: a SimulatedBackend until another is installed. Main thread.
+class Bridge {
+public:
+    static Backend& Get();
+    // Installs a back end and hands back the previous one; nullptr goes back to a fresh simulated one.
+    static std::shared_ptr<Backend> Install(std::shared_ptr<Backend> backend);
+};
+
+}  // namespace android

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace android {
+
+// A vibration effect made by the Android side (API level 26 on): a one-shot of one duration and
+// amplitude, or a waveform of alternating off/on timings with one amplitude per segment.
+struct VibrationEffect {
+    enum class Kind { OneShot, Waveform };
+
+    static constexpr int kDefaultAmplitude = -1;  // the device's own strength
+    static constexpr int kMaxAmplitude = 255;
+
+    std::uint64_t id = 0;  // as handed out by the Android side, 1 upwards
+    Kind kind = Kind::OneShot;
+    std::vector<std::int64_t> timings;  // one entry for a one-shot: its duration
+    std::vector<int> amplitudes;        // one entry for a one-shot
+    int repeat = -1;                    // waveform index to loop from; -1 plays once
+};
+
+}  // namespace android
