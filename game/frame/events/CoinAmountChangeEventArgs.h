@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// The coin balance after PlayerDataCenter.SetCoin stored it. Nothing listens to it yet.
+class CoinAmountChangeEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<CoinAmountChangeEventArgs>(); }
+
+    CoinAmountChangeEventArgs() = default;
+
+    static fw::PoolPtr<CoinAmountChangeEventArgs> Create(float balance);
+
+    void Clear() override { m_Balance = 0.0f; }
+    int Id() const override { return EventId(); }
+
+    float Balance() const { return m_Balance; }
+
+private:
+    float m_Balance = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// The coin balance changed; what shows it refreshes. Settled is false for each coin of a flight
+// that lands and true once the balance is final.
+class CoinChangedEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<CoinChangedEventArgs>(); }
+
+    CoinChangedEventArgs() = default;
+
+    static fw::PoolPtr<CoinChangedEventArgs> Create(bool settled);
+
+    void Clear() override { m_Settled = false; }
+    int Id() const override { return EventId(); }
+
+    bool Settled() const { return m_Settled; }
+
+private:
+    bool m_Settled = false;
+};
+
+}  // namespace game
