@@ -73,3 +73,69 @@ TEST_F(GameFrameworkEntryTest, DestructionShutsDownComponents) {
 }
 
 }  // namespace
+
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataComponent.h"
+#include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/DebuggerComponent.h"
+#include "platform/framework/EntityComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/FileSystemComponent.h"
+#include "platform/framework/FsmComponent.h"
+#include "platform/framework/NetworkComponent.h"
+#include "platform/framework/ObjectPoolComponent.h"
+#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/SettingComponent.h"
+
+namespace {
+
+class PingEvent : public fw::GameEventArgs {
+public:
+    int Id() const override { return fw::EventIdOf<PingEvent>(); }
+    void Clear() override {}
+};
+
+class Watching : public fw::ProcedureBase {
+protected:
+    void OnUpdate(fw::ProcedureOwner&, float, float) override { g_Trace->push_back("procedure update"); }
+};
+
+struct Hud {};
+class HudState : public fw::FsmState<Hud> {
+protected:
+    void OnUpdate(fw::Fsm<Hud>&, float, float) override { g_Trace->push_back("state update"); }
+};
+
+TEST_F(GameFrameworkEntryTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) {
+    Hud hud;
+    GameFrameworkEntry entry;
+    // Added out of order on purpose: the priorities decide.
+    auto& fsm = entry.Add<fw::FsmComponent>();
+    auto& procedures = entry.Add<fw::ProcedureComponent>();
+    auto& events = entry.Add<fw::EventComponent>();
+    entry.Add<fw::BaseComponent>();
+    entry.Add<fw::ConfigComponent>();
+    entry.Add<fw::DataNodeComponent>();
+    entry.Add<fw::DebuggerComponent>();
+    entry.Add<fw::EntityComponent>();
+    entry.Add<fw::FileSystemComponent>();
+    entry.Add<fw::NetworkComponent>();
+    entry.Add<fw::ObjectPoolComponent>();
+    entry.Add<fw::SettingComponent>();
+    entry.Add<fw::DataComponent>();
+    EXPECT_EQ(entry.Count(), 13u);
+    EXPECT_EQ(entry.Get<fw::EventComponent>(), &events);
+
+    procedures.AddProcedure(std::make_unique<Watching>());
+    procedures.SetEntranceProcedure<Watching>();
+    procedures.StartFirstProcedure();
+    fsm.CreateFsm<Hud, HudState>("hud", hud)->Start<HudState>();
+    events.Subscribe<PingEvent>([](const void*, const PingEvent&) { g_Trace->push_back("event"); });
+    events.Fire(nullptr, fw::ReferencePool::Acquire<PingEvent>());
+
+    entry.Update(0.016f, 0.016f);
+    EXPECT_EQ(m_Trace, (std::vector<std::string>{"event", "procedure update", "state update"}));
+}
+
+}  // namespace

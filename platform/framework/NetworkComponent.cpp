@@ -1,0 +1,7 @@
+#include "platform/framework/NetworkComponent.h"
+
+namespace fw {
+
+NetworkComponent::~NetworkComponent() = default;
+
+}  // namespace fw

@@ -1,0 +1,7 @@
+#include "platform/framework/ObjectPoolComponent.h"
+
+namespace fw {
+
+ObjectPoolComponent::~ObjectPoolComponent() = default;
+
+}  // namespace fw
