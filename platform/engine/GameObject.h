@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
 
 namespace eng {
@@ -30,6 +32,13 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active) { m_Active = active; }
     bool Destroyed() const { return m_Destroyed; }
+
+    // Physics layer (an index of the table in Layers.h) and tag; scene files set both.
+    int Layer() const { return m_Layer; }
+    void SetLayer(int layer) { m_Layer = layer; }
+    const std::string& Tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args)
@@ -71,6 +80,8 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
     bool m_Active = true;
     bool m_Destroyed = false;
+    int m_Layer = Layers::kDefault;
+    std::string m_Tag{Layers::kTagUntagged};
 };
 
 }  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/SceneNode.h"
+
+namespace eng {
+
+// A whole scene or prefab file: its root objects in file order. A prefab has exactly one.
+struct SceneDocument {
+    std::string source;  // the asset name it came from, for messages
+    std::vector<SceneNode> objects;
+};
+
+}  // namespace eng

@@ -1,0 +1,349 @@
+#include "platform/engine/SceneLoader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kObjectKeys[] = {"name",     "active", "layer",      "tag",     "position",
+                                            "rotation", "scale",  "components", "children"};
+
+bool IsObjectKey(std::string_view key)
+{
+    for (std::string_view k : kObjectKeys)
+        if (k == key) return true;
+    return false;
+}
+
+bool ReadVec3(const json& value, Vec3& out)
+{
+    if (!value.is_array() || value.size() != 3) return false;
+    for (int i = 0; i < 3; ++i) {
+        const json& v = value[static_cast<std::size_t>(i)];
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<float>::max())) return false;
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+// Walks the JSON of a file into nodes, stopping at the first fault with a message that says where.
+class NodeReader {
+public:
+    NodeReader(std::string_view source, std::string& error) : m_Source(source), m_Error(error) {}
+
+    bool Read(const json& j, const std::string& where, const std::string& parentPath, int depth, SceneNode& node)
+    {
+        if (depth > SceneLoader::kMaxDepth)
+            return Fail(where, "children nested deeper than " + std::to_string(SceneLoader::kMaxDepth) + " levels");
+        if (!j.is_object()) return Fail(where, "an object must be a JSON object");
+        for (const auto& [key, value] : j.items())
+            if (!IsObjectKey(key)) return Fail(where, "unknown key \"" + key + "\"");
+
+        const auto name = j.find("name");
+        if (name == j.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+            return Fail(where, "\"name\" must be a non-empty text");
+        node.name = name->get<std::string>();
+        if (node.name.find('/') != std::string::npos) return Fail(where, "\"name\" must not contain '/'");
+        const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        const std::string at = path + " (" + where + ")";
+
+        if (auto it = j.find("active"); it != j.end()) {
+            if (!it->is_boolean()) return Fail(at, "\"active\" must be true or false");
+            node.active = it->get<bool>();
+        }
+        if (auto it = j.find("layer"); it != j.end()) {
+            const int layer = it->is_string() ? Layers::NameToLayer(it->get_ref<const std::string&>()) : -1;
+            if (layer < 0) return Fail(at, "\"layer\" must be a layer name of the layer table");
+            node.layer = layer;
+        }
+        if (auto it = j.find("tag"); it != j.end()) {
+            if (!it->is_string() || !Layers::IsTag(it->get_ref<const std::string&>()))
+                return Fail(at, "\"tag\" must be a tag of the tag table");
+            node.tag = it->get<std::string>();
+        }
+        for (auto [key, out] : {std::pair{"position", &node.position}, std::pair{"rotation", &node.rotation},
+                                std::pair{"scale", &node.scale}}) {
+            if (auto it = j.find(key); it != j.end() && !ReadVec3(*it, *out))
+                return Fail(at, std::string("\"") + key + "\" must be an array of three finite numbers");
+        }
+        if (auto it = j.find("components"); it != j.end()) {
+            if (!it->is_array()) return Fail(at, "\"components\" must be an array");
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                const json& c = (*it)[i];
+                const auto type = c.is_object() ? c.find("type") : c.end();
+                if (!c.is_object() || type == c.end() || !type->is_string() ||
+                    type->get_ref<const std::string&>().empty())
+                    return Fail(at, "components[" + std::to_string(i) + "] must be an object with a \"type\" text");
+                SceneNode::Component component{type->get<std::string>(), c};
+                component.fields.erase("type");
+                node.components.push_back(std::move(component));
+            }
+        }
+        if (auto it = j.find("children"); it != j.end()) {
+            if (!it->is_array()) return Fail(at, "\"children\" must be an array");
+            node.children.resize(it->size());
+            for (std::size_t i = 0; i < it->size(); ++i)
+                if (!Read((*it)[i], where + ".children[" + std::to_string(i) + "]", path, depth + 1, node.children[i]))
+                    return false;
+        }
+        return true;
+    }
+
+    bool Fail(const std::string& where, const std::string& what)
+    {
+        m_Error = std::string(m_Source) + ": " + where + ": " + what;
+        return false;
+    }
+
+private:
+    std::string_view m_Source;
+    std::string& m_Error;
+};
+
+// The shortest decimal that reads back as the same float, so written files show 0.1, not
+// 0.10000000149011612.
+json Number(float f)
+{
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    if (ec == std::errc()) std::from_chars(buf, end, d);
+    return d;
+}
+
+nlohmann::ordered_json Vec3Json(const Vec3& v) { return {Number(v.x), Number(v.y), Number(v.z)}; }
+
+nlohmann::ordered_json NodeJson(const SceneNode& node)
+{
+    nlohmann::ordered_json j;
+    j["name"] = node.name;
+    if (!node.active) j["active"] = false;
+    if (node.layer != Layers::kDefault) j["layer"] = std::string(Layers::LayerToName(node.layer));
+    if (node.tag != Layers::kTagUntagged) j["tag"] = node.tag;
+    if (node.position != Vec3(0.0f)) j["position"] = Vec3Json(node.position);
+    if (node.rotation != Vec3(0.0f)) j["rotation"] = Vec3Json(node.rotation);
+    if (node.scale != Vec3(1.0f)) j["scale"] = Vec3Json(node.scale);
+    if (!node.components.empty()) {
+        auto& list = j["components"] = nlohmann::ordered_json::array();
+        for (const SceneNode::Component& c : node.components) {
+            nlohmann::ordered_json entry;
+            entry["type"] = c.type;
+            for (const auto& [key, value] : c.fields.items()) entry[key] = value;
+            list.push_back(std::move(entry));
+        }
+    }
+    if (!node.children.empty()) {
+        auto& list = j["children"] = nlohmann::ordered_json::array();
+        for (const SceneNode& child : node.children) list.push_back(NodeJson(child));
+    }
+    return j;
+}
+
+}  // namespace
+
+std::optional<SceneDocument> SceneLoader::Parse(std::string_view text, std::string_view source, std::string& error)
+{
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::exception& e) {
+        error = std::string(source) + ": not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+    NodeReader reader(source, error);
+    if (!root.is_object()) {
+        reader.Fail("top", "the file must hold a JSON object");
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (key != "format" && key != "objects") {
+            reader.Fail("top", "unknown key \"" + key + "\"");
+            return std::nullopt;
+        }
+    }
+    if (auto it = root.find("format"); it != root.end() && !(it->is_number_integer() && it->get<int>() == kFormat)) {
+        reader.Fail("top", "\"format\" must be " + std::to_string(kFormat));
+        return std::nullopt;
+    }
+    const auto objects = root.find("objects");
+    if (objects == root.end() || !objects->is_array()) {
+        reader.Fail("top", "\"objects\" must be an array");
+        return std::nullopt;
+    }
+    SceneDocument document;
+    document.source = std::string(source);
+    document.objects.resize(objects->size());
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        if (!reader.Read((*objects)[i], "objects[" + std::to_string(i) + "]", "", 0, document.objects[i]))
+            return std::nullopt;
+    return document;
+}
+
+std::optional<fs::path> SceneLoader::ResolveAssetPath(const fs::path& root, std::string_view assetName,
+                                                      std::string& error)
+{
+    const std::string quoted = "asset '" + std::string(assetName) + "'";
+    if (assetName.empty()) {
+        error = "empty asset name";
+        return std::nullopt;
+    }
+    if (assetName.front() == '/' || assetName.find('\\') != std::string_view::npos ||
+        assetName.find('\0') != std::string_view::npos) {
+        error = quoted + ": not a relative asset name";
+        return std::nullopt;
+    }
+    for (std::size_t start = 0; start <= assetName.size();) {
+        const std::size_t slash = std::min(assetName.find('/', start), assetName.size());
+        const std::string_view part = assetName.substr(start, slash - start);
+        if (part.empty() || part == "." || part == "..") {
+            error = quoted + ": empty, '.' or '..' parts are not allowed";
+            return std::nullopt;
+        }
+        start = slash + 1;
+    }
+    std::error_code ec;
+    const fs::path base = fs::canonical(root, ec);
+    if (ec) {
+        error = quoted + ": asset root " + root.string() + " is not readable: " + ec.message();
+        return std::nullopt;
+    }
+    const fs::path file = fs::weakly_canonical(base / fs::path(std::string(assetName)), ec);
+    if (ec) {
+        error = quoted + ": " + ec.message();
+        return std::nullopt;
+    }
+    // A link inside the root must not lead out of it.
+    const auto [rootEnd, fileIt] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    if (rootEnd != base.end()) {
+        error = quoted + ": leads outside the asset root";
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<SceneDocument> SceneLoader::ReadAsset(const fs::path& root, std::string_view assetName,
+                                                    std::string& error)
+{
+    const auto file = ResolveAssetPath(root, assetName, error);
+    if (!file) return std::nullopt;
+    const std::string quoted = "asset '" + std::string(assetName) + "'";
+    std::error_code ec;
+    if (!fs::is_regular_file(*file, ec)) {
+        error = quoted + ": no such file under " + root.string();
+        return std::nullopt;
+    }
+    const auto size = fs::file_size(*file, ec);
+    if (ec || size > kMaxFileBytes) {
+        error = quoted + (ec ? ": " + ec.message() : ": larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        error = quoted + ": could not be read";
+        return std::nullopt;
+    }
+    return Parse(text, assetName, error);
+}
+
+std::string SceneLoader::Write(const SceneDocument& document)
+{
+    nlohmann::ordered_json j;
+    j["format"] = kFormat;
+    auto& list = j["objects"] = nlohmann::ordered_json::array();
+    for (const SceneNode& node : document.objects) list.push_back(NodeJson(node));
+    return j.dump(2) + "\n";
+}
+
+std::vector<GameObject*> SceneLoader::Build(const SceneDocument& document, Engine& engine,
+                                            const ComponentRegistry& registry, const std::string& sceneName,
+                                            Transform* parent)
+{
+    return Build(document.objects, document.source, engine, registry, sceneName, parent);
+}
+
+std::vector<GameObject*> SceneLoader::Build(std::span<const SceneNode> objects, std::string_view sourceName,
+                                            Engine& engine, const ComponentRegistry& registry,
+                                            const std::string& sceneName, Transform* parent)
+{
+    struct Made {
+        const SceneNode* node;
+        GameObject* object;
+        std::string path;
+    };
+    std::vector<Made> made;
+    std::vector<GameObject*> roots;
+    const std::function<void(const SceneNode&, Transform*, const std::string&)> make =
+        [&](const SceneNode& node, Transform* under, const std::string& parentPath) {
+            GameObject& go = engine.CreateGameObject(node.name, sceneName);
+            go.transform().SetParent(under);
+            go.transform().SetLocalPosition(node.position);
+            go.transform().SetLocalEulerAngles(node.rotation);
+            go.transform().SetLocalScale(node.scale);
+            go.SetActive(node.active);
+            go.SetLayer(node.layer);
+            go.SetTag(node.tag);
+            const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+            made.push_back({&node, &go, path});
+            for (const SceneNode& child : node.children) make(child, &go.transform(), path);
+        };
+    for (const SceneNode& node : objects) {
+        const std::size_t at = made.size();
+        make(node, parent, "");
+        roots.push_back(made[at].object);
+    }
+
+    const std::string source(sourceName.empty() ? std::string_view(sceneName) : sourceName);
+    const SceneBuildContext context(sceneName, source, roots);
+    struct Unknown {
+        std::string type;
+        int count;
+        std::string firstPath;
+    };
+    std::vector<Unknown> unknown;
+    for (const Made& m : made) {
+        for (const SceneNode::Component& c : m.node->components) {
+            const ComponentFactory* factory = registry.Find(c.type);
+            if (!factory) {
+                auto it =
+                    std::find_if(unknown.begin(), unknown.end(), [&](const Unknown& u) { return u.type == c.type; });
+                if (it == unknown.end())
+                    unknown.push_back({c.type, 1, m.path});
+                else
+                    ++it->count;
+                continue;
+            }
+            const std::string what = source + ": component '" + c.type + "' on " + m.path;
+            try {
+                if (!(*factory)(*m.object, c.fields, context)) registry.Warn(what + " refused its fields; skipped");
+            } catch (const std::exception& e) {
+                registry.Warn(what + ": " + e.what() + "; skipped");
+            } catch (...) {
+                registry.Warn(what + " failed; skipped");
+            }
+        }
+    }
+    for (const Unknown& u : unknown)
+        registry.Warn(source + ": unknown component type '" + u.type + "' skipped (" + std::to_string(u.count) +
+                      (u.count == 1 ? " entry" : " entries") + ", first on " + u.firstPath + ")");
+    return roots;
+}
+
+}  // namespace eng

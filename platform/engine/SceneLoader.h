@@ -1,0 +1,87 @@
+#pragma once
+// Scene and prefab files: assets/scenes/<name>.json and assets/prefabs/<name>.json, one format.
+//
+//   {
+//     "format": 1,                          optional; the only version so far
+//     "objects": [ <object>, ... ]          root objects in order; a prefab has exactly one
+//   }
+//   <object> = {
+//     "name": "Crate",                      required, not empty, no '/'
+//     "active": true,                       default true
+//     "layer": "Scenery",                   a layer name of Layers.h, default "Default"
+//     "tag": "Wood",                        a tag of Layers.h, default "Untagged"
+//     "position": [0, 1.5, 0],              local, metres, default [0, 0, 0]
+//     "rotation": [0, 90, 0],               local Euler degrees as in Math.h, default [0, 0, 0]
+//     "scale": [1, 1, 1],                   local, default [1, 1, 1]
+//     "components": [ { "type": "BoxCollider", "size": [1, 1, 1] }, ... ],
+//     "children": [ <object>, ... ]
+//   }
+//
+// Any other key of an object is an error (it is most likely a typo). A component entry is an object
+// with a string "type"; its other keys are the fields its registered factory reads (see
+// ComponentRegistry). A field that refers to another object of the same file holds its path from a
+// root, e.g. "Level/Area1/HidePoint" (SceneBuildContext::FindObject).
+//
+// Fields of the types the physics and render layers register:
+//   BoxCollider       center [3], size [3], isTrigger
+//   SphereCollider    center [3], radius, isTrigger
+//   CapsuleCollider   center [3], radius, height, direction (0 x, 1 y, 2 z), isTrigger
+//   PrimitiveRenderer shape ("Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"), color [r, g, b, a]
+// A collider takes the layer and tag of its object.
+//
+// Building makes every object of the file first (file order, parents before children, with their
+// transforms, flags, layers and tags), then adds the components in the same order. Awake runs as
+// each component is added, so it sees every object of the file but only the components before it;
+// look siblings up in Start.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/SceneDocument.h"
+
+namespace eng {
+
+class ComponentRegistry;
+class Engine;
+class GameObject;
+class Transform;
+
+class SceneLoader {
+public:
+    static constexpr int kFormat = 1;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+    static constexpr int kMaxDepth = 64;  // nesting of children below a root
+
+    // Reads a document from JSON text. On a fault returns nothing and `error` says where and what;
+    // `source` names the text in messages. Safe on any input, on any thread.
+    static std::optional<SceneDocument> Parse(std::string_view text, std::string_view source, std::string& error);
+
+    // The file of an asset name under the asset root. Names are relative paths with '/' between
+    // parts; an empty, absolute or backslashed name, an empty, "." or ".." part, or a path that leaves
+    // the root through a link is refused.
+    static std::optional<std::filesystem::path> ResolveAssetPath(const std::filesystem::path& root,
+                                                                 std::string_view assetName, std::string& error);
+    // Resolves, reads (at most kMaxFileBytes) and parses an asset. Any thread.
+    static std::optional<SceneDocument> ReadAsset(const std::filesystem::path& root, std::string_view assetName,
+                                                  std::string& error);
+
+    // The document as JSON text in the form above, leaving out values that equal their defaults.
+    static std::string Write(const SceneDocument& document);
+
+    // Makes the document's objects in the engine, in scene `sceneName`, the roots under `parent`
+    // when one is given, and returns the roots. Unknown component types and refused fields are
+    // reported through the registry's warnings. Main thread.
+    static std::vector<GameObject*> Build(const SceneDocument& document, Engine& engine,
+                                          const ComponentRegistry& registry, const std::string& sceneName,
+                                          Transform* parent = nullptr);
+    // The same for some root objects; `source` names them in warnings.
+    static std::vector<GameObject*> Build(std::span<const SceneNode> objects, std::string_view source, Engine& engine,
+                                          const ComponentRegistry& registry, const std::string& sceneName,
+                                          Transform* parent = nullptr);
+};
+
+}  // namespace eng
