@@ -1,0 +1,113 @@
+#include "game/frame/procedures/GameApp.h"
+
+#include <utility>
+
+#include "game/frame/events/MainThreadDispatcher.h"
+#include "game/frame/procedures/BuiltinDataComponent.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureRegistry.h"
+#include "game/frame/ui/SplashComponent.h"
+#include "game/frame/ui/TimerComponent.h"
+#include "game/frame/ui/TipComponent.h"
+#include "game/level/GunModelComponent.h"
+#include "game/level/TargetAdjunctComponent.h"
+#include "game/ui/battle/FlyWalletComponent.h"
+#include "platform/engine/Engine.h"
+#include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/FsmComponent.h"
+#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "platform/tween/TweenManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSettingsFile = "settings.json";
+}
+
+GameApp::GameApp(LaunchOptions options)
+    : m_Options(std::move(options)),
+      m_Engine(std::make_unique<eng::Engine>()),
+      m_Framework(std::make_unique<fw::GameFrameworkEntry>()),
+      m_Tweens(std::make_unique<tween::TweenManager>())
+{
+    std::error_code ec;
+    std::filesystem::create_directories(m_Options.dataDir, ec);
+    if (ec) GameLog::LogError("cannot create the data folder {}: {}", m_Options.dataDir.string(), ec.message());
+    AddFrameworkComponents();
+    AddGameComponents();
+    AddProcedures();
+    WireFrame();
+}
+
+GameApp::~GameApp()
+{
+    Quit();
+    m_Framework->Shutdown();
+    GameManager::ClearRegistry();
+}
+
+void GameApp::AddFrameworkComponents()
+{
+    fw::GameFrameworkEntry& fw = *m_Framework;
+    fw.Add<fw::EventComponent>();
+    fw.Add<fw::ProcedureComponent>();
+    fw.Add<fw::FsmComponent>();
+    fw.Add<fw::DataNodeComponent>();
+    auto& setting = fw.Add<fw::SettingComponent>();
+    setting.Load(m_Options.dataDir / kSettingsFile);
+}
+
+void GameApp::AddGameComponents()
+{
+    // The hub's object survives every scene load; the game's components live on it.
+    eng::GameObject& hub = m_Engine->CreateGameObject("GameFramework");
+    m_Engine->DontDestroyOnLoad(hub);
+    hub.AddComponent<MainThreadDispatcher>();
+    hub.AddComponent<GameManager>(*m_Framework);
+    hub.AddComponent<SplashComponent>();
+    hub.AddComponent<TimerComponent>();
+    hub.AddComponent<FlyWalletComponent>();
+    hub.AddComponent<GunModelComponent>();
+    hub.AddComponent<TipComponent>();
+    hub.AddComponent<TargetAdjunctComponent>();
+    hub.AddComponent<BuiltinDataComponent>(m_Options.assetRoot);
+}
+
+void GameApp::AddProcedures()
+{
+    RegisterProcedures(*m_Framework->Get<fw::ProcedureComponent>());
+}
+
+void GameApp::WireFrame()
+{
+    eng::Engine& engine = *m_Engine;
+    engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
+        m_Framework->Update(t.deltaTime, t.unscaledDeltaTime);
+    });
+    engine.AddHook(eng::FrameStage::Tweens, [this](const eng::Time& t) {
+        m_Tweens->Update(t.deltaTime, t.unscaledDeltaTime);
+    });
+    // The first procedure starts once every object's first-frame step has run, so the hub's
+    // registry is complete before any procedure reads it.
+    engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time& t) {
+        if (t.frameCount != 1) return;
+        if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
+    });
+}
+
+void GameApp::Tick(float realDt) { m_Engine->Tick(realDt); }
+
+void GameApp::Pause(bool paused) { m_Engine->NotifyApplicationPause(paused); }
+
+void GameApp::Quit()
+{
+    if (m_Quit) return;
+    m_Quit = true;
+    m_Engine->NotifyApplicationQuit();
+}
+
+}  // namespace game

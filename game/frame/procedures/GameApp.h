@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+namespace fw {
+class GameFrameworkEntry;
+}
+namespace tween {
+class TweenManager;
+}
+
+namespace game {
+
+class GameManager;
+
+// How the game is started: where assets and saved data live, and the resource mode.
+struct LaunchOptions {
+    std::filesystem::path assetRoot = LONGSHOT_SOURCE_ASSETS;
+    std::filesystem::path dataDir;  // required; tests pass a temporary one
+    std::string resourceMode = "editor";  // editor | package | updatable
+    bool debug = false;                  // shows the debug form
+};
+
+// The start scene: the engine, the framework's components, the hub object with the game's
+// components, and the procedures. Ticking it runs one frame.
+class GameApp {
+public:
+    explicit GameApp(LaunchOptions options);
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+    ~GameApp();
+
+    void Tick(float realDt);
+    // The platform's notices: pause (true) / resume (false), and quit, which also shuts down.
+    void Pause(bool paused);
+    void Quit();
+
+    eng::Engine& Engine() { return *m_Engine; }
+    fw::GameFrameworkEntry& Framework() { return *m_Framework; }
+    const LaunchOptions& Options() const { return m_Options; }
+
+private:
+    void AddFrameworkComponents();
+    void AddGameComponents();
+    void AddProcedures();
+    void WireFrame();
+
+    LaunchOptions m_Options;
+    std::unique_ptr<eng::Engine> m_Engine;
+    std::unique_ptr<fw::GameFrameworkEntry> m_Framework;
+    std::unique_ptr<tween::TweenManager> m_Tweens;
+    bool m_Quit = false;
+};
+
+}  // namespace game

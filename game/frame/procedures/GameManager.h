@@ -1,0 +1,125 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+namespace fw {
+class GameFrameworkEntry;
+class BaseComponent;
+class ConfigComponent;
+class DataNodeComponent;
+class DataTableComponent;
+class DebuggerComponent;
+class DownloadComponent;
+class EntityComponent;
+class EventComponent;
+class FileSystemComponent;
+class FsmComponent;
+class LocalizationComponent;
+class NetworkComponent;
+class ObjectPoolComponent;
+class ProcedureComponent;
+class ResourceComponent;
+class SceneComponent;
+class SettingComponent;
+class SoundComponent;
+class UIComponent;
+class WebRequestComponent;
+class DataComponent;
+}  // namespace fw
+
+namespace game {
+
+class SplashComponent;
+class TimerComponent;
+class FlyWalletComponent;
+class GunModelComponent;
+class TipComponent;
+class TargetAdjunctComponent;
+class BuiltinDataComponent;
+
+// The hub on the framework's object. On its first frame it fills the registry through which all
+// game code reaches the framework's and the game's components; it saves the progress when the
+// application is paused or quits.
+class GameManager : public eng::Behaviour {
+public:
+    GameManager(eng::GameObject& owner, fw::GameFrameworkEntry& framework);
+
+#define LONGSHOT_REGISTRY(Type, Name)                  \
+    static Type* Name() { return s_##Name; }           \
+    static void Set##Name(Type* value) { s_##Name = value; }
+
+    LONGSHOT_REGISTRY(fw::BaseComponent, Base)
+    LONGSHOT_REGISTRY(fw::ConfigComponent, Config)
+    LONGSHOT_REGISTRY(fw::DataNodeComponent, DataNode)
+    LONGSHOT_REGISTRY(fw::DataTableComponent, DataTable)
+    LONGSHOT_REGISTRY(fw::DebuggerComponent, Debugger)
+    LONGSHOT_REGISTRY(fw::DownloadComponent, Download)
+    LONGSHOT_REGISTRY(fw::EntityComponent, Entity)
+    LONGSHOT_REGISTRY(fw::EventComponent, Event)
+    LONGSHOT_REGISTRY(fw::FileSystemComponent, FileSystem)
+    LONGSHOT_REGISTRY(fw::FsmComponent, Fsm)
+    LONGSHOT_REGISTRY(fw::LocalizationComponent, Localization)
+    LONGSHOT_REGISTRY(fw::NetworkComponent, Network)
+    LONGSHOT_REGISTRY(fw::ObjectPoolComponent, ObjectPool)
+    LONGSHOT_REGISTRY(fw::ProcedureComponent, Procedure)
+    LONGSHOT_REGISTRY(fw::ResourceComponent, Resource)
+    LONGSHOT_REGISTRY(fw::SceneComponent, Scene)
+    LONGSHOT_REGISTRY(fw::SettingComponent, Setting)
+    LONGSHOT_REGISTRY(fw::SoundComponent, Sound)
+    LONGSHOT_REGISTRY(fw::UIComponent, UI)
+    LONGSHOT_REGISTRY(fw::WebRequestComponent, WebRequest)
+    LONGSHOT_REGISTRY(fw::DataComponent, Data)
+    LONGSHOT_REGISTRY(SplashComponent, Splash)
+    LONGSHOT_REGISTRY(TimerComponent, Timer)
+    LONGSHOT_REGISTRY(FlyWalletComponent, FlyWallet)
+    LONGSHOT_REGISTRY(GunModelComponent, GunModel)
+    LONGSHOT_REGISTRY(TipComponent, Tip)
+    LONGSHOT_REGISTRY(TargetAdjunctComponent, TargetAdjunct)
+    LONGSHOT_REGISTRY(BuiltinDataComponent, BuiltinData)
+#undef LONGSHOT_REGISTRY
+
+    void RegisterFrameworkComponents();
+    void RegisterGameComponents();
+    // Empties every property; the next hub to start fills them again.
+    static void ClearRegistry();
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void SaveProgress();
+
+    fw::GameFrameworkEntry& m_Framework;
+
+    static inline fw::BaseComponent* s_Base = nullptr;
+    static inline fw::ConfigComponent* s_Config = nullptr;
+    static inline fw::DataNodeComponent* s_DataNode = nullptr;
+    static inline fw::DataTableComponent* s_DataTable = nullptr;
+    static inline fw::DebuggerComponent* s_Debugger = nullptr;
+    static inline fw::DownloadComponent* s_Download = nullptr;
+    static inline fw::EntityComponent* s_Entity = nullptr;
+    static inline fw::EventComponent* s_Event = nullptr;
+    static inline fw::FileSystemComponent* s_FileSystem = nullptr;
+    static inline fw::FsmComponent* s_Fsm = nullptr;
+    static inline fw::LocalizationComponent* s_Localization = nullptr;
+    static inline fw::NetworkComponent* s_Network = nullptr;
+    static inline fw::ObjectPoolComponent* s_ObjectPool = nullptr;
+    static inline fw::ProcedureComponent* s_Procedure = nullptr;
+    static inline fw::ResourceComponent* s_Resource = nullptr;
+    static inline fw::SceneComponent* s_Scene = nullptr;
+    static inline fw::SettingComponent* s_Setting = nullptr;
+    static inline fw::SoundComponent* s_Sound = nullptr;
+    static inline fw::UIComponent* s_UI = nullptr;
+    static inline fw::WebRequestComponent* s_WebRequest = nullptr;
+    static inline fw::DataComponent* s_Data = nullptr;
+    static inline SplashComponent* s_Splash = nullptr;
+    static inline TimerComponent* s_Timer = nullptr;
+    static inline FlyWalletComponent* s_FlyWallet = nullptr;
+    static inline GunModelComponent* s_GunModel = nullptr;
+    static inline TipComponent* s_Tip = nullptr;
+    static inline TargetAdjunctComponent* s_TargetAdjunct = nullptr;
+    static inline BuiltinDataComponent* s_BuiltinData = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// Boots the whole game headless in a temporary data folder and steps it frame by frame with an
+// explicit dt, as a player's device would run it.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/frame/procedures/GameApp.h"
+#include "platform/framework/LogCapture.h"
+
+namespace test {
+
+// A folder under the system's temporary folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+class TestGame {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Starts in a fresh temporary data folder, or in `dataDir` when given (to start again on the
+    // same saved data).
+    explicit TestGame(game::LaunchOptions options = {});
+    ~TestGame();
+
+    game::GameApp& App() { return *m_App; }
+    const std::filesystem::path& DataDir() const { return m_Options.dataDir; }
+    fw::LogCapture& Log() { return m_Log; }
+
+    void Step(int frames = 1, float dt = kFrame);
+    // Steps until the predicate holds or `maxFrames` have run; true when it held.
+    template <class Pred>
+    bool StepUntil(Pred&& pred, int maxFrames = 600, float dt = kFrame)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            Step(1, dt);
+        }
+        return pred();
+    }
+    // Ends the run as a quit does and starts a new one on the same data folder.
+    void Restart();
+
+private:
+    std::unique_ptr<TempDir> m_OwnDir;
+    game::LaunchOptions m_Options;
+    fw::LogCapture m_Log;
+    std::unique_ptr<game::GameApp> m_App;
+};
+
+}  // namespace test
