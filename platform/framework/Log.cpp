@@ -4,15 +4,19 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
 namespace fw {
 namespace {
 
+// Plain atomics, valid for the whole run, including static destruction after the state is gone.
+std::atomic<int> g_Level{static_cast<int>(LogLevel::Debug)};
+std::atomic<bool> g_Console{true};
+std::atomic<bool> g_StateGone{false};
+
 struct LogState {
-    std::atomic<int> level{static_cast<int>(LogLevel::Debug)};
-    std::atomic<bool> console{true};
     std::mutex sinkMutex;
     std::shared_ptr<const Log::Sink> sink;
     std::shared_ptr<spdlog::logger> logger;
@@ -24,6 +28,7 @@ struct LogState {
         logger->set_level(spdlog::level::trace);
         logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     }
+    ~LogState() { g_StateGone.store(true); }
 };
 
 LogState& State() {
@@ -44,9 +49,14 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void Log::Write(Level level, std::string_view line) {
-    LogState& state = State();
     if (!IsEnabled(level)) return;
-    if (state.console.load(std::memory_order_relaxed)) {
+    if (g_StateGone.load()) {
+        // Something logged while the program was already tearing down its statics.
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        return;
+    }
+    LogState& state = State();
+    if (g_Console.load(std::memory_order_relaxed)) {
         state.logger->log(ToSpd(level), "{}", line);
     }
     std::shared_ptr<const Sink> sink;
@@ -58,15 +68,14 @@ void Log::Write(Level level, std::string_view line) {
     if (sink && *sink) (*sink)(level, line);
 }
 
-void Log::SetLevel(Level level) { State().level.store(static_cast<int>(level)); }
+void Log::SetLevel(Level level) { g_Level.store(static_cast<int>(level)); }
 
-Log::Level Log::GetLevel() { return static_cast<Level>(State().level.load()); }
+Log::Level Log::GetLevel() { return static_cast<Level>(g_Level.load()); }
 
-bool Log::IsEnabled(Level level) {
-    return static_cast<int>(level) >= State().level.load(std::memory_order_relaxed);
-}
+bool Log::IsEnabled(Level level) { return static_cast<int>(level) >= g_Level.load(std::memory_order_relaxed); }
 
 Log::Sink Log::SetSink(Sink sink) {
+    if (g_StateGone.load()) return {};
     LogState& state = State();
     std::shared_ptr<const Sink> next = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
     std::lock_guard lock(state.sinkMutex);
@@ -74,6 +83,6 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous ? *previous : Sink{};
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().console.store(enabled); }
+void Log::SetConsoleEnabled(bool enabled) { g_Console.store(enabled); }
 
 }  // namespace fw
