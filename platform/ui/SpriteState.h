@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/ui/Sprite.h"
+
+namespace ui {
+
+// The sprites a selectable widget swaps onto its target image in each state; an empty slot shows
+// the image's own sprite.
+struct SpriteState {
+    Sprite highlighted;
+    Sprite pressed;
+    Sprite disabled;
+};
+
+}  // namespace ui
