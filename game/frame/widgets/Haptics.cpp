@@ -1,5 +1,6 @@
 #include "game/frame/widgets/Haptics.h"
 
+#include "game/frame/procedures/GameManager.h"
 #include "game/frame/widgets/AndroidVibration.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/SettingComponent.h"
@@ -7,7 +8,8 @@
 namespace game {
 
 bool Haptics::IsVibrationOn() {
-    return s_Settings == nullptr || s_Settings->GetBool(VIBRATION_SETTING, true);
+    const fw::SettingComponent* settings = GameManager::Setting();
+    return settings == nullptr || settings->GetBool(VIBRATION_SETTING, true);
 }
 
 bool Haptics::TryChannel(int channel) {

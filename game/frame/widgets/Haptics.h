@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fw {
-class SettingComponent;
-}
-
 namespace game {
 
-// The game's one way to vibrate: it honours the player's vibration switch and lets each channel
-// fire at most once per COOLDOWN of game time. Main thread.
+// The game's one way to vibrate: it honours the player's vibration switch (in the settings store
+// of the hub) and lets each channel fire at most once per COOLDOWN of game time. Main thread.
 class Haptics {
 public:
     static constexpr double COOLDOWN = 0.05;
@@ -25,15 +21,13 @@ public:
     // Channel 0: a light one-shot of the given length.
     static void Light(std::int64_t durationMs);
 
+    // The switch; on while the hub has no settings store yet.
     static bool IsVibrationOn();
-    // The store the switch is read from; none reads as on.
-    static void UseSettings(const fw::SettingComponent* settings) { s_Settings = settings; }
     // Every channel back to never fired, as at start.
     static void ResetChannels() { s_LastTimes = {}; }
 
 private:
     static inline std::array<double, CHANNEL_COUNT> s_LastTimes{};
-    static inline const fw::SettingComponent* s_Settings = nullptr;
 };
 
 }  // namespace game

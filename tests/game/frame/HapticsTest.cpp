@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "game/frame/procedures/GameManager.h"
 #include "game/frame/widgets/AndroidVibration.h"
 #include "game/frame/widgets/Haptics.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/SettingComponent.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -22,11 +24,12 @@ protected:
         m_Previous = android::Bridge::Install(std::move(backend));
         game::AndroidVibration::Reset();
         Haptics::ResetChannels();
-        Haptics::UseSettings(&m_Settings);
+        m_PreviousSettings = game::GameManager::Setting();
+        game::GameManager::SetSetting(&m_Settings);
         m_Engine.Tick(1.0f);  // clear of the start, where every channel last fired at 0
     }
     void TearDown() override {
-        Haptics::UseSettings(nullptr);
+        game::GameManager::SetSetting(m_PreviousSettings);
         Haptics::ResetChannels();
         game::AndroidVibration::Reset();
         android::Bridge::Install(m_Previous);
@@ -37,6 +40,7 @@ protected:
 
     eng::Engine m_Engine;
     fw::SettingComponent m_Settings;
+    fw::SettingComponent* m_PreviousSettings = nullptr;
     android::SimulatedBackend* m_Android = nullptr;
     std::shared_ptr<android::Backend> m_Previous;
 };
@@ -117,6 +121,30 @@ TEST_F(HapticsTest, TheCallCarriesTheLengthTheApiLevelCanTake) {
     EXPECT_EQ(m_Android->Log().Calls("vibrate"),
               (std::vector<CallRecord>{{"vibrate", {"40"}}, {"vibrate", {"64"}}}));
     EXPECT_EQ(m_Android->Log().Count("createOneShot"), 0u);
+}
+
+// Through the running game: the switch is the one in the hub's settings store.
+TEST(HapticsInGame, ReadsTheSwitchFromTheHubsSettings) {
+    auto backend = std::make_shared<android::SimulatedBackend>();
+    android::SimulatedBackend& android = *backend;
+    const auto previous = android::Bridge::Install(std::move(backend));
+    game::AndroidVibration::Reset();
+    Haptics::ResetChannels();
+    {
+        test::TestGame game;
+        game.Step(10);
+        ASSERT_NE(game::GameManager::Setting(), nullptr);
+        game::GameManager::Setting()->SetBool(Haptics::VIBRATION_SETTING, false);
+        Haptics::Medium();
+        EXPECT_EQ(android.Log().Count("vibrateEffect"), 0u);
+        game::GameManager::Setting()->SetBool(Haptics::VIBRATION_SETTING, true);
+        game.Step(10);
+        Haptics::Medium();
+        EXPECT_EQ(android.Log().Count("vibrateEffect"), 1u);
+    }
+    Haptics::ResetChannels();
+    game::AndroidVibration::Reset();
+    android::Bridge::Install(previous);
 }
 
 }  // namespace
