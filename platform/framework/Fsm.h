@@ -124,7 +124,14 @@ public:
             Log::Error("state machine '{}' has no state {}", Name(), TypeName(type));
             return;
         }
+        if (m_IsLeaving) {
+            // Changing again from OnLeave would leave the same state twice.
+            Log::Error("state machine '{}': change to {} from OnLeave ignored", Name(), TypeName(type));
+            return;
+        }
+        m_IsLeaving = true;
         m_CurrentState->OnLeave(*this, false);
+        m_IsLeaving = false;
         m_CurrentStateTime = 0.0f;
         m_CurrentState = next;
         next->OnEnter(*this);
@@ -157,6 +164,7 @@ private:
     TOwner& m_Owner;
     std::vector<StatePtr> m_States;
     State* m_CurrentState = nullptr;
+    bool m_IsLeaving = false;
 };
 
 }  // namespace fw

@@ -145,6 +145,26 @@ TEST_F(FsmComponentTest, BadStateListsAreRefused) {
     EXPECT_EQ(log.Count(fw::LogLevel::Error), 4u);
 }
 
+// Changes from OnLeave to the other state; the machine refuses rather than leaving twice.
+class Restless : public FsmState<Target> {
+protected:
+    void OnEnter(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("enter restless"); }
+    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override {
+        fsm.Owner().trace.push_back("leave restless");
+        if (!isShutdown) ChangeState<Idle>(fsm);
+    }
+};
+
+TEST_F(FsmComponentTest, AChangeFromOnLeaveIsRefused) {
+    fw::LogCapture log;
+    Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Restless, Idle>("t1", m_Target);
+    fsm->Start<Restless>();
+    fsm->ChangeState<Restless>();
+    EXPECT_EQ(m_Target.trace, (std::vector<std::string>{"init idle", "enter restless", "leave restless",
+                                                        "enter restless"}));
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "from OnLeave"));
+}
+
 TEST_F(FsmComponentTest, ShutdownDestroysEveryMachine) {
     Target other{"t2", {}, &m_Machines};
     m_Machines.CreateFsm<Target, Idle>("a", m_Target)->Start<Idle>();
