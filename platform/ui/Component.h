@@ -16,6 +16,8 @@ class RectTransform;
 // - OnEnable / OnDisable: when the component becomes active and enabled (its own flag and every
 //   node up the parents active) or stops being so, including at attach and at destruction.
 // - OnUpdate: once a frame from UIRoot::Update while active and enabled.
+// - OnApplicationFocus: when the app gains or loses focus (UIRoot::SendApplicationFocus), while
+//   active and enabled.
 // - OnDestroy: once, before the component is deleted.
 // - OnCloned: on the copy made by Node::Clone, before its OnAwake; remap references into the
 //   copied subtree there.
@@ -62,6 +64,7 @@ protected:
         (void)dt;
         (void)unscaledDt;
     }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnDestroy() {}
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 

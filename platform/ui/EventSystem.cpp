@@ -211,6 +211,22 @@ void EventSystem::PointerUp(glm::vec2 position, int pointerId)
     Feed({InputKind::Up, position, pointerId});
 }
 
+void EventSystem::PointerCancel(int pointerId)
+{
+    Feed({InputKind::Cancel, glm::vec2(0.0f), pointerId});
+}
+
+void EventSystem::CancelAllPointers()
+{
+    std::vector<int> ids;
+    for (const auto& [id, data] : m_Pointers) {
+        ids.push_back(id);
+    }
+    for (const int id : ids) {
+        PointerCancel(id);
+    }
+}
+
 void EventSystem::Feed(const Input& input)
 {
     m_Pending.push_back(input);
@@ -229,7 +245,12 @@ void EventSystem::Feed(const Input& input)
             ProcessMove(next.position, next.pointerId);
             break;
         case InputKind::Up:
-            ProcessUp(next.position, next.pointerId);
+            ProcessUp(next.position, next.pointerId, false);
+            break;
+        case InputKind::Cancel:
+            if (const PointerEventData* data = Pointer(next.pointerId)) {
+                ProcessUp(data->Position(), next.pointerId, true);
+            }
             break;
         }
     }
@@ -274,7 +295,7 @@ void EventSystem::ProcessDown(glm::vec2 position, int pointerId)
 {
     if (m_Pointers.count(pointerId) != 0) {
         // A second press without a release: finish the first gesture where it stood.
-        ProcessUp(m_Pointers.at(pointerId).Position(), pointerId);
+        ProcessUp(m_Pointers.at(pointerId).Position(), pointerId, false);
     }
     PointerEventData& data = m_Pointers.emplace(pointerId, PointerEventData(pointerId)).first->second;
     data.SetPosition(position);
@@ -337,7 +358,7 @@ void EventSystem::ProcessMove(glm::vec2 position, int pointerId)
     }
 }
 
-void EventSystem::ProcessUp(glm::vec2 position, int pointerId)
+void EventSystem::ProcessUp(glm::vec2 position, int pointerId, bool cancelled)
 {
     const auto it = m_Pointers.find(pointerId);
     if (it == m_Pointers.end()) {
@@ -352,7 +373,7 @@ void EventSystem::ProcessUp(glm::vec2 position, int pointerId)
     Node* pressed = data.PointerPress();
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     Node* clickTarget = FindHandler<IPointerClickHandler>(hit);
-    if (pressed != nullptr && pressed == clickTarget && data.EligibleForClick()) {
+    if (!cancelled && pressed != nullptr && pressed == clickTarget && data.EligibleForClick()) {
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
     if (data.Dragging()) {

@@ -59,6 +59,10 @@ public:
     void PointerDown(glm::vec2 position, int pointerId = 0);
     void PointerMove(glm::vec2 position, int pointerId = 0);
     void PointerUp(glm::vec2 position, int pointerId = 0);
+    // The gesture ends without a click (a touch the system took away, the app losing focus): the
+    // pressed node hears up, a drag ends, entered nodes are exited.
+    void PointerCancel(int pointerId = 0);
+    void CancelAllPointers();
     bool IsPointerDown(int pointerId = 0) const { return m_Pointers.count(pointerId) != 0; }
     // The live state of a pressed pointer, or null.
     const PointerEventData* Pointer(int pointerId = 0) const;
@@ -85,7 +89,7 @@ public:
               int pointerId = 0);
 
 private:
-    enum class InputKind { Down, Move, Up };
+    enum class InputKind { Down, Move, Up, Cancel };
     struct Input {
         InputKind kind;
         glm::vec2 position;
@@ -95,7 +99,7 @@ private:
     void Feed(const Input& input);
     void ProcessDown(glm::vec2 position, int pointerId);
     void ProcessMove(glm::vec2 position, int pointerId);
-    void ProcessUp(glm::vec2 position, int pointerId);
+    void ProcessUp(glm::vec2 position, int pointerId, bool cancelled);
     void UpdateHover(PointerEventData& data, Node* entered);
     Node* HitNode(glm::vec2 position) const;
     bool Landed(glm::vec2 point, const Node* target) const;

@@ -86,6 +86,16 @@ public:
         return ref;
     }
 
+    // The first T on this node, added (default-constructed) when there is none.
+    template <class T>
+    T& GetOrAddComponent()
+    {
+        if (T* existing = GetComponent<T>()) {
+            return *existing;
+        }
+        return AddComponent<T>();
+    }
+
     template <class T>
     T* GetComponent() const
     {

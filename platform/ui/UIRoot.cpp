@@ -91,6 +91,20 @@ void UIRoot::Update(float dt, float unscaledDt)
     FlushDestroyed();
 }
 
+void UIRoot::SendApplicationFocus(bool focused)
+{
+    std::vector<Component*> found;
+    m_RootNode->CollectComponents(found);
+    const std::vector<WeakRef<Component>> refs(found.begin(), found.end());
+    for (const auto& ref : refs) {
+        Component* c = ref.Get();
+        if (c != nullptr && c->IsActiveAndEnabled()) {
+            c->OnApplicationFocus(focused);
+        }
+    }
+    FlushDestroyed();
+}
+
 void UIRoot::FlushDestroyed()
 {
     // Destroy hooks may destroy more; a few rounds settle it.

@@ -55,6 +55,8 @@ public:
     // The UI's part of a frame: every active component's OnUpdate, in tree order, then the flush
     // of destroyed nodes and components.
     void Update(float dt, float unscaledDt);
+    // Tells every active component that the app gained or lost focus, in tree order.
+    void SendApplicationFocus(bool focused);
     void FlushDestroyed();
 
     // Puts the root node's rectangle over the screen (the scaler calls it when it changes).

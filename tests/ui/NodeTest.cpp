@@ -40,6 +40,7 @@ protected:
         lastUnscaled = unscaledDt;
     }
     void OnCloned(const ui::CloneMap& map) override { target = map.Remap(target); }
+    void OnApplicationFocus(bool focused) override { m_Log->push_back(GetNode().Name() + (focused ? ":focus" : ":blur")); }
 
 private:
     std::vector<std::string>* m_Log;
@@ -93,6 +94,8 @@ TEST(Node, ComponentLookupsWalkTheTree)
     auto& text = label.AddComponent<ui::Text>();
 
     EXPECT_EQ(button.GetComponent<ui::Graphic>(), &image);  // by base class, first match
+    EXPECT_EQ(&button.GetOrAddComponent<ui::Image>(), &image);
+    EXPECT_EQ(button.GetComponents<ui::Image>().size(), 1u);
     EXPECT_EQ(b.TargetGraphic(), &image);                    // the button found its image
     EXPECT_EQ(label.GetComponentInParent<ui::Button>(), &b);
     EXPECT_EQ(form.GetComponentInChildren<ui::Text>(), &text);
@@ -125,6 +128,12 @@ TEST(Node, EnableHooksFollowActivityAndDestroyIsDeferred)
 
     root.Update(0.5f, 1.0f);
     EXPECT_EQ(hooks.updates, 1);
+    log.clear();
+    root.SendApplicationFocus(false);
+    panel.SetActive(false);
+    root.SendApplicationFocus(true);  // inactive components are not told
+    panel.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"item:blur", "item:disable", "item:enable"}));
     EXPECT_FLOAT_EQ(hooks.lastDt, 0.5f);
     EXPECT_FLOAT_EQ(hooks.lastUnscaled, 1.0f);
 

@@ -146,6 +146,19 @@ TEST_F(RoutingFixture, HoldRunsFramesWhilePressed)
     EXPECT_EQ(log, (Log{"area:enter", "area:down", "area:init", "area:up", "area:click", "area:exit"}));
 }
 
+TEST_F(RoutingFixture, ACancelledGestureEndsWithoutAClick)
+{
+    root.Events().PointerDown({540, 960});
+    root.Events().PointerCancel();
+    root.Events().PointerDown({540, 960});
+    root.Events().PointerMove({540, 990});
+    root.Events().CancelAllPointers();
+    EXPECT_FALSE(root.Events().IsPointerDown());
+    EXPECT_EQ(log, (Log{"area:enter", "area:down", "area:init", "area:up", "area:exit",  //
+                        "area:enter", "area:down", "area:init", "area:begin", "area:drag", "area:up", "area:end",
+                        "area:exit"}));
+}
+
 TEST_F(RoutingFixture, DragHelperMovesInSteps)
 {
     int moves = 0;
