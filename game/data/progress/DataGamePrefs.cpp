@@ -1,0 +1,237 @@
+#include "game/data/progress/DataGamePrefs.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/data/progress/PrefsCipher.h"
+#include "game/data/progress/PrefsRecordReader.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataTryGun.h"
+#include "game/models/DataUIAddCoin.h"
+#include "game/models/DataUIAirdrop.h"
+#include "game/models/DataUIClockUpdateTask.h"
+#include "game/models/DataUIGuidance.h"
+#include "game/models/DataUIOnlineBox.h"
+#include "game/models/DataUIRemark.h"
+#include "game/models/DataUITask.h"
+#include "game/services/AnalyticsEvents.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataComponent.h"
+#include "platform/framework/DataNode.h"
+#include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/SettingComponent.h"
+
+namespace game {
+
+namespace {
+
+constexpr char FAMILY_MARK = '|';
+constexpr char ITEM_MARK = '*';
+// A progress that cannot be stored still needs a root to live under for the run.
+constexpr std::string_view UNSAVED_ROOT = "UnsavedProgress";
+constexpr std::size_t PROBLEMS_SHOWN = 5;
+
+// Runs a feature manager's save hook when the manager is registered.
+template <class TManager>
+void SaveFeature(const fw::DataComponent& data, void (TManager::*hook)()) {
+    if (TManager* manager = data.Get<TManager>()) (manager->*hook)();
+}
+
+}  // namespace
+
+void DataGamePrefs::OnLoad() {
+    std::string error;
+    const bool usable = GameManager::DataNode() != nullptr && GameManager::Event() != nullptr &&
+                        GameManager::Setting() != nullptr && ReadKeys(error);
+    if (!usable) {
+        if (error.empty()) error = "the data-node, event or setting component is missing";
+        // Nothing is read and nothing will be written, so a stored progress stays as it is.
+        GameLog::LogError("progress is neither loaded nor saved in this run: {}", error);
+        m_ProgressKey = UNSAVED_ROOT;
+        if (GameManager::DataNode() != nullptr && GameManager::Event() != nullptr) {
+            m_PlayerData = std::make_unique<PlayerDataCenter>(*GameManager::DataNode(), *GameManager::Event(), m_ProgressKey);
+        }
+        InitData();
+        return;
+    }
+    LoadPlayerPrefsDB();
+    m_PlayerData = std::make_unique<PlayerDataCenter>(*GameManager::DataNode(), *GameManager::Event(), m_ProgressKey);
+    m_IsLoadDataFinish = true;
+    InitData();
+}
+
+bool DataGamePrefs::ReadKeys(std::string& error) {
+    const fw::ConfigComponent* config = GameManager::Config();
+    if (config == nullptr) {
+        error = "no configuration to read the progress keys from";
+        return false;
+    }
+    const std::string progressKey = config->GetString(CONFIG_PROGRESS_KEY);
+    if (!fw::DataNode::IsValidName(progressKey) || progressKey.find_first_of("|*") != std::string::npos) {
+        error = fmt::format("configuration '{}' is '{}': a progress key is one node name without '.', '|' or '*'",
+                            CONFIG_PROGRESS_KEY, progressKey);
+        return false;
+    }
+    std::string cipherError;
+    if (!PrefsCipher::SetKey(config->GetString(CONFIG_CIPHER_KEY), &cipherError)) {
+        error = fmt::format("configuration '{}' refused: {}", CONFIG_CIPHER_KEY, cipherError);
+        return false;
+    }
+    m_ProgressKey = progressKey;
+    return true;
+}
+
+void DataGamePrefs::LoadPlayerPrefsDB() {
+    const fw::SettingComponent& settings = *GameManager::Setting();
+    if (!settings.HasSetting(m_ProgressKey)) {
+        ConvertRuntimeDB(PrefsDataPoint(m_ProgressKey));
+        return;
+    }
+    const nlohmann::json stored = settings.GetObject(m_ProgressKey);
+    std::vector<std::string> problems;
+    if (const auto record = PrefsDataPoint::FromJson(stored, problems)) Convert(*record, problems);
+    if (!problems.empty()) KeepUnreadableRecord(stored, problems);
+}
+
+void DataGamePrefs::ConvertRuntimeDB(const PrefsDataPoint& prefsDataPoint) {
+    std::vector<std::string> problems;
+    Convert(prefsDataPoint, problems);
+    if (!problems.empty()) KeepUnreadableRecord(prefsDataPoint.ToJson(), problems);
+}
+
+void DataGamePrefs::Convert(const PrefsDataPoint& prefsDataPoint, std::vector<std::string>& problems) {
+    if (!prefsDataPoint.NodeNames) return;  // never saved: every value reads as its default
+    PrefsRecordReader::Result result = PrefsRecordReader::Read(prefsDataPoint);
+    problems.insert(problems.end(), result.Problems.begin(), result.Problems.end());
+    if (prefsDataPoint.RootName != m_ProgressKey) {
+        problems.push_back(fmt::format("the record names its root '{}'", prefsDataPoint.RootName));
+    }
+
+    // The record was found under our key, so it fills our root whatever it calls itself.
+    fw::DataNode* root = GameManager::DataNode()->GetOrAddNode(m_ProgressKey);
+    for (const PrefsRecordReader::Entry& entry : result.Entries) {
+        if (!fw::DataNode::IsValidName(entry.Name)) {
+            problems.push_back(fmt::format("entry '{}' cannot name a node", entry.Name));
+            continue;
+        }
+        fw::DataNode* child = root->GetOrAddChild(entry.Name);
+        child->SetString(entry.Value);
+        for (const PrefsRecordReader::Item& item : entry.Items) {
+            if (!fw::DataNode::IsValidName(item.Name)) {
+                problems.push_back(fmt::format("item '{}' of '{}' cannot name a node", item.Name, entry.Name));
+                continue;
+            }
+            child->GetOrAddChild(item.Name)->SetString(item.Value);
+        }
+    }
+}
+
+void DataGamePrefs::KeepUnreadableRecord(const nlohmann::json& stored, const std::vector<std::string>& problems) {
+    std::string listed;
+    for (std::size_t i = 0; i < problems.size() && i < PROBLEMS_SHOWN; ++i) {
+        if (i > 0) listed += "; ";
+        listed += problems[i];
+    }
+    if (problems.size() > PROBLEMS_SHOWN) listed += fmt::format("; and {} more", problems.size() - PROBLEMS_SHOWN);
+
+    // The settings file as it is on disk, under a name no save ever uses.
+    namespace fs = std::filesystem;
+    fw::SettingComponent& settings = *GameManager::Setting();
+    const fs::path& file = settings.Path();
+    std::error_code ec;
+    std::string kept;
+    if (!file.empty() && fs::exists(file, ec)) {
+        for (int n = 1; n < 1000 && kept.empty(); ++n) {
+            fs::path aside = file;
+            aside += fmt::format(".unreadable-{}", n);
+            if (fs::exists(aside, ec)) continue;
+            if (!fs::copy_file(file, aside, fs::copy_options::none, ec)) break;
+            kept = "file " + aside.string();
+        }
+    }
+    // No file to copy (or no room for the copy): the record itself goes aside inside the store,
+    // where the next save writes it out again unchanged.
+    if (kept.empty()) {
+        for (int n = 1; kept.empty(); ++n) {
+            const std::string key = fmt::format("{}.unreadable-{}", m_ProgressKey, n);
+            if (settings.HasSetting(key)) continue;
+            settings.SetObject(key, stored);
+            kept = "setting " + key;
+        }
+    }
+    GameLog::LogError("progress record '{}' could not be read whole ({}); the readable entries were loaded and the "
+                      "stored record was kept as {}",
+                      m_ProgressKey, listed, kept);
+}
+
+void DataGamePrefs::InitData() { AnalyticsEvents::Instance().GetSessionData().Load(); }
+
+void DataGamePrefs::SaveDB() {
+    if (!m_IsLoadDataFinish) return;
+    if (const fw::DataComponent* data = GameManager::Data()) {
+        SaveFeature(*data, &DataTryGun::SaveBattleTryGun);
+        SaveFeature(*data, &DataUIOnlineBox::SaveOnlineBox);
+        SaveFeature(*data, &DataUITask::SaveAssignment);
+        SaveFeature(*data, &DataUIAirdrop::SaveUAV);
+        SaveFeature(*data, &DataUIAddCoin::SaveGetCoin);
+        SaveFeature(*data, &DataUIClockUpdateTask::SaveTimeTask);
+        SaveFeature(*data, &DataUIRemark::SaveRemark);
+        SaveFeature(*data, &DataLevel::SaveData);
+        SaveFeature(*data, &DataUIGuidance::SaveLoadStage);
+    }
+    AnalyticsEvents::Instance().GetSessionData().Save();
+    SavePlayerPrefs();
+    GameManager::Setting()->Save();
+}
+
+void DataGamePrefs::SavePlayerPrefs() { ParseChildPointName(m_ProgressKey); }
+
+void DataGamePrefs::ParseChildPointName(const std::string& nodeName) {
+    const fw::DataNode* node = GameManager::DataNode()->GetOrAddNode(nodeName);
+    PrefsDataPoint record(nodeName);
+    if (node != nullptr) ChangeToPrefs(node->GetAllChildren(), record);
+    GameManager::Setting()->SetObject(nodeName, record.ToJson());
+}
+
+void DataGamePrefs::ChangeToPrefs(const std::vector<fw::DataNode*>& childPoint, PrefsDataPoint& data) const {
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    names.reserve(childPoint.size());
+    values.reserve(childPoint.size());
+    for (const fw::DataNode* child : childPoint) {
+        std::string name = child->Name();
+        std::string value = child->GetString();
+        CheckRevcureDB(*child, name, value);
+        names.push_back(std::move(name));
+        values.push_back(PrefsCipher::Encrypt(value));
+    }
+    data.NodeNames = std::move(names);
+    data.NodeValues = std::move(values);
+}
+
+void DataGamePrefs::CheckRevcureDB(const fw::DataNode& dataPoint, std::string& dataPointName,
+                                   std::string& strData) const {
+    if (dataPoint.ChildCount() == 0) return;
+    dataPointName += FAMILY_MARK;
+    strData += FAMILY_MARK;
+    for (std::size_t i = 0; i < dataPoint.ChildCount(); ++i) {
+        const fw::DataNode* item = dataPoint.GetChild(i);
+        if (i > 0) {
+            dataPointName += ITEM_MARK;
+            strData += ITEM_MARK;
+        }
+        dataPointName += item->Name();
+        strData += item->GetString();
+        if (item->ChildCount() > 0) {
+            GameLog::LogError("progress node '{}' lies deeper than the saved progress keeps; its {} children are not saved",
+                              item->FullName(), item->ChildCount());
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/models/DataTryGun.h"
+
+namespace game {
+
+void DataTryGun::SaveBattleTryGun() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/models/DataUIAddCoin.h"
+
+namespace game {
+
+void DataUIAddCoin::SaveGetCoin() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/models/DataUIAirdrop.h"
+
+namespace game {
+
+void DataUIAirdrop::SaveUAV() {}
+
+}  // namespace game

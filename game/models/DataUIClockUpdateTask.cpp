@@ -1,0 +1,7 @@
+#include "game/models/DataUIClockUpdateTask.h"
+
+namespace game {
+
+void DataUIClockUpdateTask::SaveTimeTask() {}
+
+}  // namespace game

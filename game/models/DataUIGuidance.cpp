@@ -1,0 +1,7 @@
+#include "game/models/DataUIGuidance.h"
+
+namespace game {
+
+void DataUIGuidance::SaveLoadStage() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/models/DataUIOnlineBox.h"
+
+namespace game {
+
+void DataUIOnlineBox::SaveOnlineBox() {}
+
+}  // namespace game

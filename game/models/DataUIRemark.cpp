@@ -1,0 +1,7 @@
+#include "game/models/DataUIRemark.h"
+
+namespace game {
+
+void DataUIRemark::SaveRemark() {}
+
+}  // namespace game

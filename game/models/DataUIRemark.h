@@ -1,0 +1,14 @@
+#pragma once
+#include "game/data/progress/GameDataBase.h"
+
+namespace game {
+
+// The rating prompt. Its save hook will store the prompt's state; until the prompt is built
+// it has nothing of its own to write.
+// The progress saver calls the hook before the progress is stored.
+class DataUIRemark : public GameDataBase {
+public:
+    virtual void SaveRemark();
+};
+
+}  // namespace game

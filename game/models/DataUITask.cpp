@@ -1,0 +1,7 @@
+#include "game/models/DataUITask.h"
+
+namespace game {
+
+void DataUITask::SaveAssignment() {}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/services/AnalyticsSessionData.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+#include "game/data/progress/DataGamePrefs.h"
+#include "game/data/progress/ProgressValueText.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "platform/framework/DataComponent.h"
+
+namespace game {
+
+namespace {
+
+PlayerDataCenter* ProgressStore() {
+    const fw::DataComponent* data = GameManager::Data();
+    const DataGamePrefs* prefs = data != nullptr ? data->Get<DataGamePrefs>() : nullptr;
+    return prefs != nullptr ? prefs->PlayerData() : nullptr;
+}
+
+// Today as year, month and day, the month and day padded to two digits.
+std::string TodayDateKey() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format("{}{:02}{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
+void AnalyticsSessionData::Load() {
+    if (PlayerDataCenter* store = ProgressStore()) {
+        Load(*store);
+    } else {
+        GameLog::LogError("AnalyticsSessionData: no progress store to load from");
+    }
+}
+
+void AnalyticsSessionData::Save() const {
+    if (PlayerDataCenter* store = ProgressStore()) {
+        Save(*store);
+    } else {
+        GameLog::LogError("AnalyticsSessionData: no progress store to save to");
+    }
+}
+
+void AnalyticsSessionData::Load(PlayerDataCenter& store) {
+    m_InstallDate = store.GetInstallDate();
+    if (ProgressValueText::IsBlank(m_InstallDate)) m_InstallDate = TodayDateKey();
+    m_AnalyticsCounter = store.GetAnalyticsCounter();
+    m_TotalRewardedVideoCount = store.GetTotalRewardedVideoCount();
+    m_TotalInterstitialCount = store.GetTotalInterstitialCount();
+    m_TodayRewardedVideoCount = store.GetTodayRewardedVideoCount();
+    m_TodayInterstitialCount = store.GetTodayInterstitialCount();
+    m_RewardedVideoStartTime = ProgressValueText::ParseDouble(store.GetRewardedVideoStartTime()).value_or(0.0);
+    m_InterstitialStartTime = ProgressValueText::ParseDouble(store.GetInterstitialStartTime()).value_or(0.0);
+    m_RewardedVideoDayCounts = ParseDayCounts(store.GetRewardedVideoDayCounts());
+    m_InterstitialDayCounts = ParseDayCounts(store.GetInterstitialDayCounts());
+}
+
+void AnalyticsSessionData::Save(PlayerDataCenter& store) const {
+    store.SetInstallDate(m_InstallDate);
+    store.SetAnalyticsCounter(m_AnalyticsCounter);
+    store.SetTotalRewardedVideoCount(m_TotalRewardedVideoCount);
+    store.SetTotalInterstitialCount(m_TotalInterstitialCount);
+    store.SetTodayRewardedVideoCount(m_TodayRewardedVideoCount);
+    store.SetTodayInterstitialCount(m_TodayInterstitialCount);
+    store.SetRewardedVideoStartTime(ProgressValueText::FormatDouble(m_RewardedVideoStartTime));
+    store.SetRewardedVideoDayCounts(JoinDayCounts(m_RewardedVideoDayCounts));
+    store.SetInterstitialStartTime(ProgressValueText::FormatDouble(m_InterstitialStartTime));
+    store.SetInterstitialDayCounts(JoinDayCounts(m_InterstitialDayCounts));
+}
+
+std::string AnalyticsSessionData::JoinDayCounts(const DayCounts& counts) { return fmt::format("{}", fmt::join(counts, ",")); }
+
+AnalyticsSessionData::DayCounts AnalyticsSessionData::ParseDayCounts(const std::string& text) {
+    DayCounts counts{};
+    std::size_t start = 0;
+    for (int day = 0; day < DAY_COUNT && start <= text.size(); ++day) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view piece =
+            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        counts[static_cast<std::size_t>(day)] = ProgressValueText::ParseInt(piece).value_or(0);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return counts;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The analytics counters kept in the player's progress: read when the progress loads, written
+// back at every progress save. So far only that round trip; the counting itself comes with the
+// analytics facade.
+#include <array>
+#include <string>
+
+namespace game {
+
+class PlayerDataCenter;
+
+class AnalyticsSessionData {
+public:
+    static constexpr int DAY_COUNT = 7;
+    using DayCounts = std::array<int, DAY_COUNT>;
+
+    // Reads every stored counter through the progress store of DataGamePrefs; a blank install date
+    // becomes today's date. Damaged texts read as 0.
+    void Load();
+    // Writes them all back with the matching setters.
+    void Save() const;
+
+    // The same, on a given store.
+    void Load(PlayerDataCenter& store);
+    void Save(PlayerDataCenter& store) const;
+
+    const std::string& InstallDate() const { return m_InstallDate; }
+    int AnalyticsCounter() const { return m_AnalyticsCounter; }
+    int TotalRewardedVideoCount() const { return m_TotalRewardedVideoCount; }
+    int TotalInterstitialCount() const { return m_TotalInterstitialCount; }
+    int TodayRewardedVideoCount() const { return m_TodayRewardedVideoCount; }
+    int TodayInterstitialCount() const { return m_TodayInterstitialCount; }
+    double RewardedVideoStartTime() const { return m_RewardedVideoStartTime; }
+    double InterstitialStartTime() const { return m_InterstitialStartTime; }
+    const DayCounts& RewardedVideoDayCounts() const { return m_RewardedVideoDayCounts; }
+    const DayCounts& InterstitialDayCounts() const { return m_InterstitialDayCounts; }
+
+    // Seven integers joined by commas, and back: the first seven pieces, a piece that is not an
+    // integer (or missing) reading as 0.
+    static std::string JoinDayCounts(const DayCounts& counts);
+    static DayCounts ParseDayCounts(const std::string& text);
+
+private:
+    std::string m_InstallDate;
+    int m_AnalyticsCounter = 0;
+    int m_TotalRewardedVideoCount = 0;
+    int m_TotalInterstitialCount = 0;
+    int m_TodayRewardedVideoCount = 0;
+    int m_TodayInterstitialCount = 0;
+    double m_RewardedVideoStartTime = 0.0;  // 0: not started
+    double m_InterstitialStartTime = 0.0;
+    DayCounts m_RewardedVideoDayCounts{};
+    DayCounts m_InterstitialDayCounts{};
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+// A progress saver on real framework components over a temporary data folder, registered with
+// the hub as the game does it. Restart() ends the run and starts a new one on the same folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "game/data/progress/DataGamePrefs.h"
+#include "game/data/progress/PrefsCipher.h"
+#include "game/frame/procedures/GameManager.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataComponent.h"
+#include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/LogCapture.h"
+#include "platform/framework/SettingComponent.h"
+#include "tests/support/TestGame.h"
+
+namespace game::testing {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class ProgressFixture : public ::testing::Test {
+protected:
+    // Managers added before the saver's load; the saver itself comes first, as in the game.
+    using AddManagers = std::function<void(fw::DataComponent&)>;
+
+    void SetUp() override { Boot(); }
+    void TearDown() override {
+        Shut();
+        PrefsCipher::ResetKey();
+    }
+
+    // A run: components, the shipped configuration (or `config`), the settings file, the managers.
+    void Boot(const std::string* config = nullptr, const AddManagers& add = {}) {
+        m_Events = std::make_unique<fw::EventComponent>();
+        m_Nodes = std::make_unique<fw::DataNodeComponent>();
+        m_Settings = std::make_unique<fw::SettingComponent>();
+        m_Config = std::make_unique<fw::ConfigComponent>();
+        m_Data = std::make_unique<fw::DataComponent>();
+        GameManager::SetEvent(m_Events.get());
+        GameManager::SetDataNode(m_Nodes.get());
+        GameManager::SetSetting(m_Settings.get());
+        GameManager::SetConfig(m_Config.get());
+        GameManager::SetData(m_Data.get());
+        m_Config->ParseData(config != nullptr ? *config : ReadFile(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "config/DefaultConfig.txt"));
+        m_Settings->Load(SettingsFile());
+        m_Data->Add<DataGamePrefs>();
+        if (add) add(*m_Data);
+        m_Data->InitAll();
+        m_Data->LoadAll();
+    }
+
+    void Shut() {
+        if (m_Data) m_Data->ShutdownAll();
+        GameManager::ClearRegistry();
+        m_Data.reset();
+        m_Config.reset();
+        m_Settings.reset();
+        m_Nodes.reset();
+        m_Events.reset();
+    }
+
+    void Restart(const std::string* config = nullptr, const AddManagers& add = {}) {
+        Shut();
+        Boot(config, add);
+    }
+
+    DataGamePrefs& Prefs() { return *m_Data->Get<DataGamePrefs>(); }
+    PlayerDataCenter& Store() { return *Prefs().PlayerData(); }
+    fw::DataNode* Node(const std::string& path) { return m_Nodes->GetNode(Prefs().ProgressKey() + "." + path); }
+    fw::DataNode* AddNode(const std::string& path) { return m_Nodes->GetOrAddNode(Prefs().ProgressKey() + "." + path); }
+    std::filesystem::path SettingsFile() const { return m_Dir.Path() / "settings.json"; }
+
+    test::TempDir m_Dir;
+    std::unique_ptr<fw::EventComponent> m_Events;
+    std::unique_ptr<fw::DataNodeComponent> m_Nodes;
+    std::unique_ptr<fw::SettingComponent> m_Settings;
+    std::unique_ptr<fw::ConfigComponent> m_Config;
+    std::unique_ptr<fw::DataComponent> m_Data;
+};
+
+}  // namespace game::testing
