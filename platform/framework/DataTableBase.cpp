@@ -1,10 +1,7 @@
 #include "platform/framework/DataTableBase.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "platform/framework/BinaryReader.h"
+#include "platform/framework/TypeName.h"
 
 namespace fw {
 
@@ -21,13 +18,7 @@ std::string Excerpt(std::string_view line) {
 
 }  // namespace
 
-std::string DataTableBase::RowTypeName() const {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(RowType().name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled != nullptr) ? demangled : RowType().name();
-    std::free(demangled);
-    return name;
-}
+std::string DataTableBase::RowTypeName() const { return TypeName(RowType()); }
 
 std::string DataTableBase::FullName() const {
     std::string full = RowTypeName();
@@ -41,6 +32,10 @@ std::string DataTableBase::FullName() const {
 bool DataTableBase::ParseText(std::string_view text, void* userData, std::string& error) {
     std::vector<std::unique_ptr<DataRowBase>> rows;
     std::size_t position = 0;
+    // Editors like to start UTF-8 files with a byte-order mark; it would hide a first comment line.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        position = 3;
+    }
     int lineNumber = 0;
     while (position < text.size()) {
         std::size_t end = text.find_first_of("\r\n", position);

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cmath>
 
+#include "game/data/tables/DataRowRegistry.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/Log.h"
+
 namespace game {
 
 namespace {
@@ -62,6 +66,25 @@ std::optional<std::array<float, N>> ParseFloats(std::string_view text) {
 }
 
 }  // namespace
+
+void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponent, std::string_view dataTableName,
+                                       const std::string& dataTableAssetName, void* userData) {
+    const auto parts = SplitTableName(dataTableName);
+    if (!parts) {
+        fw::Log::Warning("Data table name '{}' is invalid (asset '{}')", dataTableName, dataTableAssetName);
+        return;
+    }
+    const DataRowClass* rowClass = DataRowRegistry::Find(parts->RowClassName);
+    if (rowClass == nullptr) {
+        fw::Log::Error("Can not find data row type '{}' for data table '{}'", parts->RowClassName, dataTableName);
+        return;
+    }
+    fw::DataTableBase* table = dataTableComponent.CreateDataTable(rowClass->CreateTable(parts->TableName));
+    if (table == nullptr) {
+        return;  // the component has logged why
+    }
+    dataTableComponent.ReadData(*table, dataTableAssetName, LoadPriority, userData);
+}
 
 std::optional<DataTableExtension::TableNameParts> DataTableExtension::SplitTableName(
     std::string_view dataTableName) {

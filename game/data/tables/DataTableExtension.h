@@ -9,6 +9,10 @@
 #include "game/data/tables/CellTypes.h"
 #include "platform/engine/Math.h"
 
+namespace fw {
+class DataTableComponent;
+}
+
 namespace game {
 
 class DataTableExtension {
@@ -19,6 +23,16 @@ public:
     static constexpr std::string_view RowClassPrefix = "game.DR";
     static constexpr char ColumnSeparators = '\t';
     static constexpr char TrimCharacters = '"';
+
+    // The load priority of every table.
+    static constexpr int LoadPriority = 100;
+
+    // Creates the table that the name asks for ("Gun", or "Gun_Extra" for a table named Extra of
+    // DRGun rows) and starts reading its asset. The outcome arrives as the data-table component's
+    // load events with this asset name and user data. A bad name is logged as a warning and a name
+    // whose row class does not exist as an error; then nothing is created and no event follows.
+    static void LoadDataTable(fw::DataTableComponent& dataTableComponent, std::string_view dataTableName,
+                              const std::string& dataTableAssetName, void* userData);
 
     // What a table name asks for: the composed row class name and the optional table name.
     struct TableNameParts {

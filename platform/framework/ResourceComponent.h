@@ -1,0 +1,113 @@
+#pragma once
+// Loads assets by name for the editor and package resource modes. An asset name is a path relative
+// to the asset roots, e.g. "tables/Gun.txt"; it is resolved only inside a root, so a name with a
+// ".." part, an absolute path or a backslash is refused with an error, as is a name that a link
+// leads out of its root. Roots are searched in the order they were added: the package mode puts the
+// build's generated assets before the source assets, the editor mode has the source assets alone.
+//
+// Files are read on a worker thread (background loading) or, with background loading off, by this
+// component's own Update (deferred). Either way the callbacks run on the main thread, in a later
+// Update, never inside LoadAsset; among the loads that finish in one frame the higher priority
+// completes first. A loaded asset stays cached until UnloadAsset, so a second load of it completes
+// from memory.
+//
+// The updatable modes (version lists, downloads, read-write paths) are another layer's concern;
+// they add roots and fill the cache through the same completion path.
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/framework/FrameworkComponent.h"
+#include "platform/framework/LoadResourceStatus.h"
+#include "platform/framework/ResourceMode.h"
+
+namespace fw {
+
+using AssetBytes = std::vector<std::uint8_t>;
+
+struct LoadAssetCallbacks {
+    // (asset name, the asset's bytes, real seconds from request to completion, user data)
+    std::function<void(const std::string&, const AssetBytes&, float, void*)> success;
+    // (asset name, status, message, user data)
+    std::function<void(const std::string&, LoadResourceStatus, const std::string&, void*)> failure;
+};
+
+class ResourceComponent : public FrameworkComponent {
+public:
+    explicit ResourceComponent(std::filesystem::path assetRoot = {});
+    ~ResourceComponent() override;
+
+    int Priority() const override { return ComponentPriority::Resource; }
+    void Update(float elapseSeconds, float realElapseSeconds) override;
+    // Stops the worker; loads still pending are dropped without callbacks.
+    void Shutdown() override;
+
+    void AddAssetRoot(std::filesystem::path root);
+    const std::vector<std::filesystem::path>& AssetRoots() const { return m_Roots; }
+
+    void SetResourceMode(ResourceMode mode) { m_Mode = mode; }
+    ResourceMode GetResourceMode() const { return m_Mode; }
+    // On (the default): files are read on the worker thread. Off: Update reads them.
+    void SetLoadInBackground(bool background) { m_Background = background; }
+    bool LoadInBackground() const { return m_Background; }
+
+    void LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,
+                   void* userData = nullptr);
+    // True when the name is valid and an asset of that name exists under a root.
+    bool HasAsset(std::string_view assetName) const;
+    // Drops the cached asset. Loads of it still in flight complete as usual.
+    void UnloadAsset(std::string_view assetName);
+    bool IsAssetLoaded(std::string_view assetName) const;
+    // Loads requested and not yet completed.
+    int PendingLoadCount() const;
+
+    // Empty when the name may be used; otherwise why it is refused.
+    static std::string CheckAssetName(std::string_view assetName);
+    // The file an asset name stands for, or nothing (invalid name, no such file, or outside its root).
+    std::optional<std::filesystem::path> ResolveAssetPath(std::string_view assetName) const;
+
+    // Text form of an asset's bytes.
+    static std::string_view AsText(const AssetBytes& bytes) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+
+private:
+    struct Request;
+    struct Result {
+        LoadResourceStatus status = LoadResourceStatus::Success;
+        std::string message;
+        std::shared_ptr<const AssetBytes> bytes;
+    };
+
+    void WorkerLoop();
+    void StartWorker();
+    void Complete(Request& request);
+
+    std::vector<std::filesystem::path> m_Roots;
+    ResourceMode m_Mode = ResourceMode::Package;
+    bool m_Background = true;
+    std::uint64_t m_NextSequence = 0;
+
+    std::map<std::string, std::shared_ptr<const AssetBytes>, std::less<>> m_Cache;
+    // Requests in flight, main thread only.
+    std::vector<std::shared_ptr<Request>> m_Pending;
+
+    // Shared with the worker.
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::vector<std::shared_ptr<Request>> m_ToRead;
+    bool m_Stopping = false;
+    std::thread m_Worker;
+};
+
+}  // namespace fw
