@@ -23,6 +23,7 @@ void PrintHelp()
         "                          (default: $XDG_DATA_HOME/longshot or ~/.local/share/longshot)\n"
         "  --resource-mode MODE    editor | package | updatable (default: editor)\n"
         "  --assets DIR            asset root (default: the source tree's assets)\n"
+        "  --debug                 turn the debug form on\n"
         "  --help                  this text\n"
         "  --version               the version");
 }
@@ -71,6 +72,8 @@ int main(int argc, char** argv)
             return 0;
         } else if (arg == "--headless") {
             // No window back end yet: every run is headless.
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--frames") {
             auto v = value();
             auto n = v ? ParseCount(*v) : std::nullopt;

@@ -14,10 +14,18 @@
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataComponent.h"
 #include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/DebuggerComponent.h"
+#include "platform/framework/EntityComponent.h"
 #include "platform/framework/EventComponent.h"
+#include "platform/framework/FileSystemComponent.h"
 #include "platform/framework/FsmComponent.h"
 #include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/NetworkComponent.h"
+#include "platform/framework/ObjectPoolComponent.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/tween/TweenManager.h"
@@ -26,7 +34,8 @@ namespace game {
 
 namespace {
 constexpr const char* kSettingsFile = "settings.json";
-}
+
+}  // namespace
 
 GameApp::GameApp(LaunchOptions options)
     : m_Options(std::move(options)),
@@ -53,12 +62,23 @@ GameApp::~GameApp()
 void GameApp::AddFrameworkComponents()
 {
     fw::GameFrameworkEntry& fw = *m_Framework;
-    fw.Add<fw::EventComponent>();
-    fw.Add<fw::ProcedureComponent>();
-    fw.Add<fw::FsmComponent>();
+    auto& base = fw.Add<fw::BaseComponent>();
+    base.SetEditorResourceMode(m_Options.resourceMode == "editor");
+    base.SetEditorLanguage(fw::Language::English);
+    base.SetOpenGM(m_Options.debug);
+    fw.Add<fw::ConfigComponent>();
     fw.Add<fw::DataNodeComponent>();
+    fw.Add<fw::EventComponent>();
+    fw.Add<fw::DebuggerComponent>();
+    fw.Add<fw::EntityComponent>();
+    fw.Add<fw::FileSystemComponent>();
+    fw.Add<fw::FsmComponent>();
+    fw.Add<fw::NetworkComponent>();
+    fw.Add<fw::ObjectPoolComponent>();
+    fw.Add<fw::ProcedureComponent>();
     auto& setting = fw.Add<fw::SettingComponent>();
     setting.Load(m_Options.dataDir / kSettingsFile);
+    fw.Add<fw::DataComponent>();
 }
 
 void GameApp::AddGameComponents()
@@ -85,6 +105,10 @@ void GameApp::AddProcedures()
 void GameApp::WireFrame()
 {
     eng::Engine& engine = *m_Engine;
+    // Game speed and the physics step are the base component's; the engine follows them.
+    auto& base = *m_Framework->Get<fw::BaseComponent>();
+    base.SetTimeScaleSink([&engine](float scale) { engine.SetTimeScale(scale); });
+    base.SetFixedDeltaTimeSink([&engine](float step) { engine.SetFixedDeltaTime(step); });
     engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
         m_Framework->Update(t.deltaTime, t.unscaledDeltaTime);
     });

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "game/data/progress/DataGamePrefs.h"
 #include "game/frame/procedures/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataComponent.h"
 #include "platform/framework/EventComponent.h"
+#include "platform/framework/SettingComponent.h"
 #include "platform/framework/GameFrameworkEntry.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "tests/support/TestGame.h"
@@ -49,6 +56,64 @@ TEST(GameManager, RegistryEmptiesWhenTheRunEnds)
     }
     EXPECT_EQ(game::GameManager::Event(), nullptr);
     EXPECT_EQ(game::GameManager::Timer(), nullptr);
+}
+
+// The progress saver on the data component, and a count of the settings store's saves.
+struct SaveCounter {
+    explicit SaveCounter(test::TestGame& game) : game(game)
+    {
+        game.Step();
+        setting = game::GameManager::Setting();
+        setting->SetFaultHook([this](fw::SettingSaveStage stage) {
+            if (stage == fw::SettingSaveStage::TempWritten) ++saves;
+            return true;
+        });
+        prefs = &game::GameManager::Data()->Add<game::DataGamePrefs>();
+    }
+    void LoadProgress()
+    {
+        std::ifstream in(game.App().Options().assetRoot / "config" / "DefaultConfig.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        game::GameManager::Config()->ParseData(text.str());
+        game::GameManager::Data()->LoadAll();
+        ASSERT_TRUE(prefs->IsLoadDataFinish());
+    }
+    test::TestGame& game;
+    fw::SettingComponent* setting = nullptr;
+    game::DataGamePrefs* prefs = nullptr;
+    int saves = 0;
+};
+
+TEST(GameManager, PauseSavesOnceAndResumeDoesNotSave)
+{
+    test::TestGame game;
+    SaveCounter counter(game);
+    counter.LoadProgress();
+    game.App().Pause(true);
+    game.App().Pause(false);
+    EXPECT_EQ(counter.saves, 1);
+}
+
+TEST(GameManager, QuitSavesEvenRightAfterAPauseSave)
+{
+    test::TestGame game;
+    SaveCounter counter(game);
+    counter.LoadProgress();
+    game.App().Pause(true);
+    game.App().Quit();
+    EXPECT_EQ(counter.saves, 2);
+    EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "settings.json"));
+}
+
+TEST(GameManager, PauseBeforeTheProgressLoadedStoresNothing)
+{
+    test::TestGame game;
+    SaveCounter counter(game);
+    game.App().Pause(true);
+    game.App().Quit();
+    EXPECT_EQ(counter.saves, 0);
+    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "settings.json"));
 }
 
 }  // namespace
