@@ -54,7 +54,8 @@ class SceneLoader {
 public:
     static constexpr int kFormat = 1;
     static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
-    static constexpr int kMaxDepth = 64;  // nesting of children below a root
+    static constexpr int kMaxDepth = 64;       // nesting of children below a root
+    static constexpr int kMaxJsonDepth = 512;  // nesting of JSON arrays and objects anywhere in a file
 
     // Reads a document from JSON text. On a fault returns nothing and `error` says where and what;
     // `source` names the text in messages. Safe on any input, on any thread.

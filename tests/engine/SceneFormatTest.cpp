@@ -143,7 +143,11 @@ TEST_F(SceneFormat, MalformedFilesFailWithAMessageThatSaysWhere)
         {R"({"objects":[{"name":"A","components":{"type":"X"}}]})", "\"components\" must be an array"},
         {R"({"objects":[{"name":"A","children":[{"name":"B","children":[{"name":"C","scale":0}]}]}]})",
          "A/B/C (objects[0].children[0].children[0]): \"scale\""},
-        {R"({"objects":[)" + deep + "]}", "nested deeper than"},
+        {R"({"objects":[)" + deep + "]}", "children nested deeper than"},
+        // Deep enough to exhaust the stack of anything that walks it.
+        {R"({"objects":[{"name":"A","components":[{"type":"X","f":)" + std::string(100000, '[') +
+             std::string(100000, ']') + "}]}]}",
+         "JSON nested deeper than"},
     };
     for (const auto& c : cases) {
         std::string error;
