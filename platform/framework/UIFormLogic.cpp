@@ -1,0 +1,74 @@
+#include "platform/framework/UIFormLogic.h"
+
+#include "platform/framework/Log.h"
+#include "platform/framework/UIForm.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UIRoot.h"
+
+namespace fw {
+
+UIFormLogic::~UIFormLogic() = default;
+
+ui::Node& UIFormLogic::CachedTransform() const { return m_UIForm->Root(); }
+
+const std::string& UIFormLogic::Name() const { return m_UIForm->Root().Name(); }
+
+void UIFormLogic::SetVisible(bool visible) {
+    if (!m_Available) {
+        Log::Warning("UI form '{}' is not open and cannot be shown or hidden", m_UIForm->UIFormAssetName());
+        return;
+    }
+    if (m_Visible == visible) return;
+    m_Visible = visible;
+    if (ui::Node* root = m_UIForm->Handle()) root->SetActive(visible);
+}
+
+void UIFormLogic::AnchorUISafeArea(ui::Node& rect) const {
+    const ui::UIRoot* root = rect.Root();
+    if (root == nullptr) return;
+    const float inset = root->ScreenSize().y - root->SafeArea().height;
+    ui::RectTransform& t = rect.Transform();
+    const glm::vec2 offsetMax = t.OffsetMax();
+    t.SetOffsetMax({offsetMax.x, offsetMax.y - inset});
+}
+
+void UIFormLogic::OnBuild(ui::Node& root) { (void)root; }
+
+void UIFormLogic::OnInit(const std::any& userData) { (void)userData; }
+
+void UIFormLogic::OnRecycle() {}
+
+void UIFormLogic::OnOpen(const std::any& userData) {
+    (void)userData;
+    m_Available = true;
+    SetVisible(true);
+}
+
+void UIFormLogic::OnClose(bool isShutdown, const std::any& userData) {
+    (void)isShutdown;
+    (void)userData;
+    SetVisible(false);
+    m_Available = false;
+}
+
+void UIFormLogic::OnPause() { SetVisible(false); }
+
+void UIFormLogic::OnResume() { SetVisible(true); }
+
+void UIFormLogic::OnCover() {}
+
+void UIFormLogic::OnReveal() {}
+
+void UIFormLogic::OnRefocus(const std::any& userData) { (void)userData; }
+
+void UIFormLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    (void)elapseSeconds;
+    (void)realElapseSeconds;
+}
+
+void UIFormLogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    (void)uiGroupDepth;
+    (void)depthInUIGroup;
+}
+
+}  // namespace fw
