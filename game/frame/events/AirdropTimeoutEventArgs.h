@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// The airdrop timer ran out.
+class AirdropTimeoutEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<AirdropTimeoutEventArgs>(); }
+
+    AirdropTimeoutEventArgs() = default;
+
+    static fw::PoolPtr<AirdropTimeoutEventArgs> Create();
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include <any>
+
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// The player sets off for the next area.
+class AreaStartEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<AreaStartEventArgs>(); }
+
+    AreaStartEventArgs() = default;
+
+    // The user data is not kept.
+    static fw::PoolPtr<AreaStartEventArgs> Create(const std::any& userData = {});
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+
+    const std::any& UserData() const { return m_UserData; }
+
+private:
+    std::any m_UserData;
+};
+
+}  // namespace game

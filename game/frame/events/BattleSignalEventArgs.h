@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// A signal to the battle HUD; nothing fires it yet.
+class BattleSignalEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<BattleSignalEventArgs>(); }
+
+    BattleSignalEventArgs() = default;
+
+    static fw::PoolPtr<BattleSignalEventArgs> Create();
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// Stop the toast and drop the waiting ones.
+class ClearTipsEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<ClearTipsEventArgs>(); }
+
+    ClearTipsEventArgs() = default;
+
+    static fw::PoolPtr<ClearTipsEventArgs> Create();
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+};
+
+}  // namespace game

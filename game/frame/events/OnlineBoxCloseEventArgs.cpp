@@ -1,0 +1,11 @@
+#include "game/frame/events/OnlineBoxCloseEventArgs.h"
+
+namespace game {
+
+fw::PoolPtr<OnlineBoxCloseEventArgs> OnlineBoxCloseEventArgs::Create() {
+    return fw::ReferencePool::Acquire<OnlineBoxCloseEventArgs>();
+}
+
+void OnlineBoxCloseEventArgs::Clear() {}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// An online box was put into the box list.
+class OnlineBoxCloseEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<OnlineBoxCloseEventArgs>(); }
+
+    OnlineBoxCloseEventArgs() = default;
+
+    static fw::PoolPtr<OnlineBoxCloseEventArgs> Create();
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/frame/events/OnlineBoxRewardEventArgs.h"
+
+namespace game {
+
+fw::PoolPtr<OnlineBoxRewardEventArgs> OnlineBoxRewardEventArgs::Create() {
+    return fw::ReferencePool::Acquire<OnlineBoxRewardEventArgs>();
+}
+
+void OnlineBoxRewardEventArgs::Clear() {}
+
+}  // namespace game

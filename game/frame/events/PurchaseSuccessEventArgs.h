@@ -1,0 +1,26 @@
+#pragma once
+#include "game/models/PurchaseShopType.h"
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// A product has been bought.
+class PurchaseSuccessEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<PurchaseSuccessEventArgs>(); }
+
+    PurchaseSuccessEventArgs() = default;
+
+    static fw::PoolPtr<PurchaseSuccessEventArgs> Create(PurchaseShopType product);
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+
+    PurchaseShopType Product() const { return m_Product; }
+
+private:
+    PurchaseShopType m_Product = PurchaseShopType::None;
+};
+
+}  // namespace game

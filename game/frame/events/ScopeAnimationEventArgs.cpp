@@ -1,0 +1,11 @@
+#include "game/frame/events/ScopeAnimationEventArgs.h"
+
+namespace game {
+
+fw::PoolPtr<ScopeAnimationEventArgs> ScopeAnimationEventArgs::Create() {
+    return fw::ReferencePool::Acquire<ScopeAnimationEventArgs>();
+}
+
+void ScopeAnimationEventArgs::Clear() {}
+
+}  // namespace game

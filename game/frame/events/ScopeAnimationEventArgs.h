@@ -1,0 +1,27 @@
+#pragma once
+#include <any>
+
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// The camera played the recoil; the HUD plays the scope animation.
+class ScopeAnimationEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<ScopeAnimationEventArgs>(); }
+
+    ScopeAnimationEventArgs() = default;
+
+    static fw::PoolPtr<ScopeAnimationEventArgs> Create();
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+
+    const std::any& UserData() const { return m_UserData; }
+
+private:
+    std::any m_UserData;
+};
+
+}  // namespace game

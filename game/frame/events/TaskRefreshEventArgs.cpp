@@ -1,0 +1,11 @@
+#include "game/frame/events/TaskRefreshEventArgs.h"
+
+namespace game {
+
+fw::PoolPtr<TaskRefreshEventArgs> TaskRefreshEventArgs::Create() {
+    return fw::ReferencePool::Acquire<TaskRefreshEventArgs>();
+}
+
+void TaskRefreshEventArgs::Clear() {}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// A task reward has been claimed; the task list refreshes.
+class TaskRefreshEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<TaskRefreshEventArgs>(); }
+
+    TaskRefreshEventArgs() = default;
+
+    static fw::PoolPtr<TaskRefreshEventArgs> Create();
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+};
+
+}  // namespace game

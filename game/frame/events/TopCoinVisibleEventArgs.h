@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+// Shows or hides the coin bar's coin item.
+class TopCoinVisibleEventArgs final : public fw::GameEventArgs {
+public:
+    static int EventId() { return fw::EventIdOf<TopCoinVisibleEventArgs>(); }
+
+    TopCoinVisibleEventArgs() = default;
+
+    static fw::PoolPtr<TopCoinVisibleEventArgs> Create(bool visible);
+
+    void Clear() override;
+    int Id() const override { return EventId(); }
+
+    bool Visible() const { return m_Visible; }
+
+private:
+    bool m_Visible = false;
+};
+
+}  // namespace game
