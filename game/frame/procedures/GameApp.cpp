@@ -18,22 +18,34 @@
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/DataComponent.h"
 #include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/DebuggerComponent.h"
 #include "platform/framework/EntityComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/FileSystemComponent.h"
 #include "platform/framework/FsmComponent.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/GameFrameworkEntry.h"
 #include "platform/framework/NetworkComponent.h"
 #include "platform/framework/ObjectPoolComponent.h"
 #include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
+#include "platform/framework/SoundComponent.h"
 #include "platform/tween/TweenManager.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kSettingsFile = "settings.json";
+
+fw::ResourceMode ResourceModeOf(const std::string& name)
+{
+    if (name == "package") return fw::ResourceMode::Package;
+    if (name == "updatable") return fw::ResourceMode::Updatable;
+    return fw::ResourceMode::Unspecified;
+}
 
 }  // namespace
 
@@ -68,14 +80,20 @@ void GameApp::AddFrameworkComponents()
     base.SetOpenGM(m_Options.debug);
     fw.Add<fw::ConfigComponent>();
     fw.Add<fw::DataNodeComponent>();
-    fw.Add<fw::EventComponent>();
+    auto& events = fw.Add<fw::EventComponent>();
+    auto& resources = fw.Add<fw::ResourceComponent>(m_Options.assetRoot);
+    resources.SetResourceMode(ResourceModeOf(m_Options.resourceMode));
+    fw.Add<fw::DataTableComponent>(events, resources);
     fw.Add<fw::DebuggerComponent>();
     fw.Add<fw::EntityComponent>();
     fw.Add<fw::FileSystemComponent>();
     fw.Add<fw::FsmComponent>();
+    fw.Add<fw::LocalizationComponent>();
     fw.Add<fw::NetworkComponent>();
     fw.Add<fw::ObjectPoolComponent>();
     fw.Add<fw::ProcedureComponent>();
+    fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.assetRoot);
+    fw.Add<fw::SoundComponent>();
     auto& setting = fw.Add<fw::SettingComponent>();
     setting.Load(m_Options.dataDir / kSettingsFile);
     fw.Add<fw::DataComponent>();
