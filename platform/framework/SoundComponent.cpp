@@ -1,11 +1,16 @@
 #include "platform/framework/SoundComponent.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/framework/Log.h"
 #include "platform/framework/NullAudioOutput.h"
 
 namespace fw {
+
+namespace {
+std::atomic<int> s_LastSerialId{0};
+}  // namespace
 
 SoundComponent::SoundComponent() : SoundComponent(std::make_unique<NullAudioOutput>()) {}
 
@@ -41,7 +46,7 @@ SoundGroup* SoundComponent::GetSoundGroup(std::string_view name) const
 int SoundComponent::PlaySound(std::string_view assetName, std::string_view groupName, int loadPriority,
                               const PlaySoundParams& params, eng::GameObject* bindingObject, std::any userData)
 {
-    const int serialId = ++m_Serial;
+    const int serialId = ++s_LastSerialId;
     SoundGroup* group = GetSoundGroup(groupName);
     if (group == nullptr) {
         Log::Warning("sound '{}' (serial {}) not played: no sound group '{}'", assetName, serialId, groupName);

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,10 @@ class GameObject;
 
 namespace fw {
 
-// Sound groups and the plays in them. Every play gets a serial id, counted from 1, which stops,
-// pauses and resumes it later. Fades run on real time. Main thread only.
+// Sound groups and the plays in them. Every play gets a serial id, which stops, pauses and resumes
+// it later. Serial ids are never reused within the process, not even by another sound component,
+// so an id kept from an earlier run of the framework can never name a later sound. Fades run on
+// real time. Main thread only.
 class SoundComponent : public FrameworkComponent {
 public:
     // With the null output, which plays nothing and remembers everything.
@@ -57,7 +60,6 @@ private:
 
     std::unique_ptr<AudioOutput> m_Output;
     std::vector<std::unique_ptr<SoundGroup>> m_Groups;
-    int m_Serial = 0;
     std::uint64_t m_PlayOrder = 0;
 };
 

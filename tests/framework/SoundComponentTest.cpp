@@ -67,8 +67,10 @@ TEST_F(SoundComponentTest, EveryPlayGetsANewSerialIdAndStartsWithItsParameters) 
 
     const int first = m_Sound->PlaySound("Sounds/a.wav", "Sound", 30, params, nullptr, std::any(3.5f));
     const int second = m_Sound->PlaySound("Sounds/b.wav", "Sound");
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, first);
+    SoundComponent other;
+    EXPECT_GT(other.PlaySound("Sounds/c.wav", "Sound"), second) << "no other component reuses an id";
 
     const auto& voice = VoiceOf(first);
     EXPECT_EQ(voice.Start.AssetName, "Sounds/a.wav");
@@ -89,10 +91,10 @@ TEST_F(SoundComponentTest, APlayThatCannotStartStillUsesUpASerialIdAndSaysWhy) {
     const int noGroup = m_Sound->PlaySound("Sounds/a.wav", "Nowhere");
     const int noAsset = m_Sound->PlaySound("", "Sound");
     const int refused = m_Sound->PlaySound("Sounds/broken.wav", "Sound");
-    EXPECT_EQ(noGroup, 1);
-    EXPECT_EQ(noAsset, 2);
-    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(noAsset, noGroup + 1);
+    EXPECT_EQ(refused, noAsset + 1);
     EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Nowhere"));
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "no asset name"));
     EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "broken"));
     for (int id : {noGroup, noAsset, refused}) EXPECT_FALSE(m_Sound->IsPlayingSound(id));
     EXPECT_TRUE(m_Output->Voices().empty());
