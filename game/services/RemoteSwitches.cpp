@@ -1,0 +1,41 @@
+#include "game/services/RemoteSwitches.h"
+
+#include <charconv>
+#include <string>
+
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+
+namespace game {
+
+namespace {
+
+bool ParseInt(std::string_view text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+}  // namespace
+
+int RemoteSwitches::GetInt(std::string_view key, std::string_view defaultValue) const
+{
+    int fallback = 0;
+    ParseInt(defaultValue, fallback);
+    if (!m_Lookup) return fallback;
+    int value = 0;
+    return ParseInt(m_Lookup(key, defaultValue), value) ? value : fallback;
+}
+
+bool RemoteSwitches::IsSoundSwitchOff() const { return GetInt(SOUND_SWITCH_KEY, SOUND_SWITCH_DEFAULT) == 0; }
+
+bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }
+
+bool RemoteSwitches::IsTaskLevelReached() const
+{
+    const DataLevel* level = GetDataManager<DataLevel>();
+    return level != nullptr && level->GetCurLevelID() >= TASK_LEVEL;
+}
+
+}  // namespace game

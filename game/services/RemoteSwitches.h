@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/frame/procedures/GameSingleton.h"
+
+namespace game {
+
+// The switches the remote configuration steers. Every read asks the configuration at the time of
+// the call, so a configuration that arrives later changes later answers. Until one is connected
+// every switch answers its built-in default.
+class RemoteSwitches : public GameSingleton<RemoteSwitches> {
+public:
+    // (key, default text) -> the configured text, or the default when there is none.
+    using ConfigLookup = std::function<std::string(std::string_view key, std::string_view defaultValue)>;
+
+    static constexpr std::string_view SOUND_SWITCH_KEY = "sound_switch";
+    // Sound on until the configuration says otherwise.
+    static constexpr std::string_view SOUND_SWITCH_DEFAULT = "1";
+
+    // True when the configured sound value is 0: in-level sounds stay silent. Interface sounds and
+    // music do not ask. A value that is not an integer counts as the default.
+    bool IsSoundSwitchOff() const;
+
+    static constexpr std::string_view MENU_SWITCH_KEY = "menu_switch";
+    static constexpr std::string_view MENU_SWITCH_DEFAULT = "0";
+    // True when the configured menu value is 1: no battle can be started from the menus.
+    bool IsMenuSwitchOn() const;
+
+    // Daily tasks count from this level on (fixed in the program).
+    static constexpr int TASK_LEVEL = 4;
+    // The stored current level has reached the task level.
+    bool IsTaskLevelReached() const;
+
+    // Connects the remote configuration; an empty lookup goes back to the defaults.
+    void SetConfigLookup(ConfigLookup lookup) { m_Lookup = std::move(lookup); }
+
+private:
+    friend class GameSingleton<RemoteSwitches>;
+    RemoteSwitches() = default;
+
+    int GetInt(std::string_view key, std::string_view defaultValue) const;
+
+    ConfigLookup m_Lookup;
+};
+
+}  // namespace game
