@@ -7,10 +7,23 @@
 #include "game/frame/procedures/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "platform/framework/DataComponent.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/TypeName.h"
 
 namespace game {
 
 namespace {
+
+// Every row of the table in file order; none (and an error) when the table was never made.
+template <class TRow>
+std::vector<const TRow*> AllRows(const fw::DataTableComponent& tables) {
+    const fw::DataTable<TRow>* table = tables.GetDataTable<TRow>();
+    if (table == nullptr) {
+        GameLog::LogError("DataUnlock: the {} table is missing", fw::TypeName(typeid(TRow)));
+        return {};
+    }
+    return table->GetAllDataRows();
+}
 
 bool IsItemKind(int kind) {
     return kind >= static_cast<int>(UnlockType::Hero) && kind <= static_cast<int>(UnlockType::Part);
@@ -19,7 +32,14 @@ bool IsItemKind(int kind) {
 }  // namespace
 
 void DataUnlock::OnLoad() {
-    // The tables come through the data-table component, which calls BuildRules; see the preload.
+    const fw::DataTableComponent* tables = GameManager::DataTable();
+    if (tables == nullptr) {
+        GameLog::LogError("DataUnlock: no data tables to build the unlock rules from");
+        BuildRules({}, {}, {}, {});
+        return;
+    }
+    BuildRules(AllRows<DRLevelUnlockBox>(*tables), AllRows<DRGunShop>(*tables), AllRows<DRHero>(*tables),
+               AllRows<DRComponent>(*tables));
 }
 
 void DataUnlock::BuildRules(const std::vector<const DRLevelUnlockBox*>& boxes, const std::vector<const DRGunShop*>& guns,

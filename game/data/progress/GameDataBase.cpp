@@ -25,6 +25,10 @@ void GameDataBase::Subscribe(int eventId, fw::EventHandler handler) {
     m_Subscriber->Subscribe(eventId, std::move(handler));
 }
 
+void GameDataBase::OnLoadDataTableSuccess(const void* /*sender*/, const fw::LoadDataTableSuccessEventArgs& e) {
+    OnLoadDataTableSuccess(e.DataTableAssetName(), e.UserData());
+}
+
 void GameDataBase::OnLoadDataTableSuccess(std::string_view dataTableAssetName, const void* userData) {
     if (userData != this) return;
     m_LoadedFlags.insert_or_assign(std::string(dataTableAssetName), true);

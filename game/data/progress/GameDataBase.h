@@ -9,6 +9,7 @@
 #include "game/data/progress/EventSubscriber.h"
 #include "platform/framework/DataModule.h"
 #include "platform/framework/EventComponent.h"
+#include "platform/framework/LoadDataTableSuccessEventArgs.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ public:
     // Subscribes through the manager's subscriber, made on first use.
     void Subscribe(int eventId, fw::EventHandler handler);
 
-    // A data table this manager asked for has loaded: `userData` must be this manager.
+    // A data table has loaded; it counts only when the request's user data is this manager.
+    void OnLoadDataTableSuccess(const void* sender, const fw::LoadDataTableSuccessEventArgs& e);
     void OnLoadDataTableSuccess(std::string_view dataTableAssetName, const void* userData);
     // True when every data table this manager waited for has loaded; true when it waits for none.
     bool AreAllDataTablesLoaded() const;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/data/progress/SceneData.h"
 #include "game/data/tables/DRLevel.h"
 
@@ -18,6 +20,8 @@ public:
     int GetIsNight() const { return m_Row.IsNight(); }
     bool GetIsNeedKillTime() const { return m_Row.IsNeedKillTime(); }
     int GetSceneAreaId() const { return m_Row.SceneAreaId(); }
+    // The localized text whose key is the row's name id in decimal, as the localization gives it.
+    std::string GetLevelName() const;
     const SceneData* GetSceneData() const { return m_Scene; }
     const DRLevel& GetDRLevel() const { return m_Row; }
 

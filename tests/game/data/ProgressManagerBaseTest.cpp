@@ -141,7 +141,8 @@ TEST_F(GameDataBaseTest, OnlyItsOwnTablesAreCounted) {
     fw::LogCapture log;
     manager.OnLoadDataTableSuccess("Tables/Gun.txt", &other);
     EXPECT_FALSE(log.Contains(fw::LogLevel::Info, "Tables/Gun.txt"));
-    manager.OnLoadDataTableSuccess("Tables/Gun.txt", &manager);
+    const auto loaded = fw::LoadDataTableSuccessEventArgs::Create("Tables/Gun.txt", 0.1f, &manager);
+    manager.OnLoadDataTableSuccess(nullptr, *loaded);
     EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Tables/Gun.txt"));
     EXPECT_TRUE(manager.AreAllDataTablesLoaded());
 }

@@ -6,6 +6,8 @@
 #include "game/data/progress/LevelRewardData.h"
 #include "game/data/progress/SceneData.h"
 #include "game/data/progress/SniperSensitivity.h"
+#include "game/frame/procedures/GameManager.h"
+#include "platform/framework/LocalizationComponent.h"
 #include "tests/game/data/ProgressRows.h"
 
 namespace game::testing {
@@ -50,6 +52,18 @@ TEST(RowViews, ReadTheirRows) {
     EXPECT_EQ(gun.GetVibrateValue(), 21);
     EXPECT_EQ(gun.GetSound(), 10002);
     EXPECT_EQ(gun.GetDRGun().LensFov(), 4.0f);
+}
+
+TEST(RowViews, TheLevelNameIsTheTextOfItsNameId) {
+    ProgressRows rows;
+    fw::LocalizationComponent localization;
+    localization.AddRawString("78", "Desert Storm");
+    GameManager::SetLocalization(&localization);
+    const LevelData named(*rows.Make<DRLevel>("\t1\t\t1\t1\t78\t7\t3\t100\t0\tTrue\tFalse"), nullptr);
+    const LevelData unnamed(*rows.Make<DRLevel>("\t2\t\t1\t1\t79\t7\t3\t100\t0\tTrue\tFalse"), nullptr);
+    EXPECT_EQ(named.GetLevelName(), "Desert Storm");
+    EXPECT_EQ(unnamed.GetLevelName(), localization.GetString("79"));  // whatever it says for an unknown key
+    GameManager::SetLocalization(nullptr);
 }
 
 TEST(SniperSensitivity, TheDebugOverrideReplacesTheGunsOwnOnlyAboveZero) {

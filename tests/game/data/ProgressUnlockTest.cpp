@@ -7,6 +7,8 @@
 
 #include "game/data/progress/DataUnlock.h"
 #include "game/models/DataLevel.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/ResourceComponent.h"
 #include "tests/game/data/ProgressFixture.h"
 #include "tests/game/data/ProgressRows.h"
 
@@ -159,6 +161,32 @@ TEST_F(DataUnlockTest, TheCatalogueCheckNamesEveryUnknownItem) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "level 4: hero 77"));
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "level 5: component 88"));
     EXPECT_TRUE(Unlock().IsUnlockBox(3));  // reported only
+}
+
+TEST_F(DataUnlockTest, TheLoadReadsTheRulesFromTheTables) {
+    fw::ResourceComponent resources;
+    fw::DataTableComponent tables(*m_Events, resources);
+    GameManager::SetDataTable(&tables);
+    const auto fill = [&](auto* table, const char* text) {
+        std::string error;
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->ParseText(text, nullptr, error)) << error;
+    };
+    fill(tables.CreateDataTable<DRLevelUnlockBox>(), "\t1\t\t5\t2\t102\t1\t0\n");
+    fill(tables.CreateDataTable<DRGunShop>(),
+         "\t101\t\t0\t0\t1\tGun1\tgun_show_1\t6\tFalse\tFalse\t0.5\t1\t1\n"
+         "\t102\t\t2\t800\t2\tGun2\tgun_show_2\t6\tFalse\tFalse\t0.5\t1\t1\n");
+    fill(tables.CreateDataTable<DRHero>(), "\t1\t\t1\tskin\tHero\t10\t1\t0\tHero\ticon\t2\t3000\t1\n");
+
+    fw::LogCapture log;
+    Unlock().Load();  // no component table: one error, the rest still builds
+    EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "DRComponent"));
+    EXPECT_TRUE(Unlock().IsUnlockBox(5));
+    EXPECT_EQ(Unlock().GetGunUnlockInfo(102)->GetCostType(), CostType::ShowAds);
+    EXPECT_TRUE(Unlock().IsGunUnlocked(101));
+    EXPECT_FALSE(Unlock().IsHeroUnlocked(1));
+    GameManager::SetDataTable(nullptr);
 }
 
 }  // namespace
