@@ -173,7 +173,7 @@ std::string GameUtility::DefaultText(float value)
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text = negative ? "-" : "";
-    if (exponent >= 7 || exponent < -5) {
+    if (exponent >= 7 || exponent < -4) {
         text += digits.front();
         if (digits.size() > 1) {
             text += '.';

@@ -73,7 +73,7 @@ public:
     // Short text of a coin amount or price: 999, 1,500, 10K, 12.4K, 12,345.7K, 100M ...
     static std::string FormatNumberWithUnit(float value);
     // A float's default text: at most 7 significant digits, exponent form ("1.234568E+07") from
-    // 10^7 upward and below 10^-5.
+    // 10^7 upward and below 10^-4.
     static std::string DefaultText(float value);
 
     // --- vectors

@@ -99,6 +99,9 @@ TEST(GameUtility, WorkedCases) {
         {"default text 12345678", [] { return GameUtility::DefaultText(12345678.0f); }, "1.234568E+07"},
         {"default text 10^7", [] { return GameUtility::DefaultText(1.0e7f); }, "1E+07"},
         {"default text 0.1", [] { return GameUtility::DefaultText(0.1f); }, "0.1"},
+        {"default text 0.0001", [] { return GameUtility::DefaultText(0.0001f); }, "0.0001"},
+        {"default text 0.00001", [] { return GameUtility::DefaultText(0.00001f); }, "1E-05"},
+        {"default text 1234.5", [] { return GameUtility::DefaultText(1234.5f); }, "1234.5"},
         {"default text 9999999", [] { return GameUtility::DefaultText(9999999.0f); }, "9999999"},
         // date keys and calendar dates
         {"date key 7 March 2024", [] { return GameUtility::GetDateKey(Date(2024, 3, 7)); }, "20240307"},
