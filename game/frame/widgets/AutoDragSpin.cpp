@@ -3,6 +3,7 @@
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
+#include "game/frame/widgets/GameUtility.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 
@@ -36,7 +37,7 @@ void AutoDragSpin::ScheduleAutoSpin() {
 }
 
 void AutoDragSpin::CancelResume() {
-    if (m_ResumeTimer) m_ResumeTimer->Cancel();
+    GameUtility::CancelTimer(m_ResumeTimer);
     m_ResumeTimer.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "game/frame/widgets/GameUtility.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/PointerHandlers.h"
 
@@ -38,14 +39,13 @@ public:
     void OnPointerExit(ui::PointerEventData& e) override { Invoke(ActionPointerExit, e); }
 
 protected:
-    void OnUpdate(float, float) override {
-        if (update) update();
-    }
+    void OnUpdate(float, float) override { GameUtility::InvokeSafe(update); }
 
 private:
     // Through a copy, so an action that clears or replaces itself finishes its own call.
     static void Invoke(const Action& action, ui::PointerEventData& e) {
-        if (Action call = action) call(e);
+        const Action call = action;
+        GameUtility::InvokeSafe(call, e);
     }
 };
 
