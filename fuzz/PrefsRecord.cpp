@@ -1,6 +1,7 @@
 // The progress decoder on arbitrary bytes: the stored record as the settings store hands it over
-// (JSON), Base64, DES and the unfolding into the tree. The first byte picks the road:
-//   even: the rest is a stored record in JSON;
+// (JSON), Base64, DES and the unfolding into the data-node tree, through the saver's own load.
+// The first byte picks the road:
+//   even: the rest is the stored record in JSON;
 //   odd:  the rest is lines "name<TAB>plain value", enciphered here first, so the fuzzer reaches
 //         the unfolding of names and values without having to forge ciphers.
 #include <cstddef>
@@ -10,14 +11,45 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsDataPoint.h"
-#include "game/data/progress/PrefsRecordReader.h"
+#include "game/frame/procedures/GameManager.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataComponent.h"
+#include "platform/framework/DataNodeComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/Log.h"
+#include "platform/framework/SettingComponent.h"
 
 namespace {
 
+constexpr const char* kKey = "PlayerProgress";
+
+// A loaded saver over in-memory components (the settings store has no file).
+struct Game {
+    Game() {
+        fw::Log::SetConsoleEnabled(false);
+        game::GameManager::SetEvent(&events);
+        game::GameManager::SetDataNode(&nodes);
+        game::GameManager::SetSetting(&settings);
+        game::GameManager::SetConfig(&config);
+        game::GameManager::SetData(&data);
+        config.ParseData("Progress.RecordKey=PlayerProgress\nProgress.CipherKey=12345678\n");
+        data.Add<game::DataGamePrefs>();
+        data.LoadAll();
+    }
+    game::DataGamePrefs& Prefs() { return *data.Get<game::DataGamePrefs>(); }
+
+    fw::EventComponent events;
+    fw::DataNodeComponent nodes;
+    fw::SettingComponent settings;
+    fw::ConfigComponent config;
+    fw::DataComponent data;
+};
+
 game::PrefsDataPoint FromLines(std::string_view text) {
-    game::PrefsDataPoint record("Progress");
+    game::PrefsDataPoint record(kKey);
     record.NodeNames.emplace();
     record.NodeValues.emplace();
     while (!text.empty()) {
@@ -36,18 +68,21 @@ game::PrefsDataPoint FromLines(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Game game;
     if (size == 0) return 0;
-    if (!game::PrefsCipher::HasKey()) game::PrefsCipher::SetKey("12345678");
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    game.nodes.Clear();
+    game.settings.RemoveAllSettings();
 
     if ((data[0] & 1) == 0) {
-        const auto json = nlohmann::json::parse(rest, nullptr, /*allow_exceptions=*/false);
+        auto json = nlohmann::json::parse(rest, nullptr, /*allow_exceptions=*/false);
         if (json.is_discarded()) return 0;
-        std::vector<std::string> problems;
-        const auto record = game::PrefsDataPoint::FromJson(json, problems);
-        if (record) game::PrefsRecordReader::Read(*record);
+        game.settings.SetObject(kKey, std::move(json));
+        game.Prefs().LoadPlayerPrefsDB();
     } else {
-        game::PrefsRecordReader::Read(FromLines(rest));
+        game.Prefs().ConvertRuntimeDB(FromLines(rest));
     }
+    // Whatever was loaded saves again.
+    game.Prefs().SavePlayerPrefs();
     return 0;
 }
