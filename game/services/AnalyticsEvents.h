@@ -1,6 +1,12 @@
 #pragma once
-// The analytics facade. So far only its session record, which the progress loads and saves.
+// The analytics facade. So far its session record, which the progress loads and saves, and the
+// form report of the form base. Events leave through the event sender; until the analytics channel
+// is connected to it, the sender writes each event to the debug log.
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/frame/procedures/GameSingleton.h"
 #include "game/services/AnalyticsSessionData.h"
@@ -9,14 +15,34 @@ namespace game {
 
 class AnalyticsEvents : public GameSingleton<AnalyticsEvents> {
 public:
+    // Event name, then the keys and the values as two parallel lists in the event's order.
+    using EventSender = std::function<void(const std::string& eventName, const std::vector<std::string>& keys,
+                                           const std::vector<std::string>& values)>;
+
+    static constexpr const char* OPEN_FORM_EVENT = "ui_form";
+    static constexpr const char* FORM_KEY = "form";
+    static constexpr const char* OPEN_KEY = "open";
+    static constexpr const char* TRUE_TEXT = "true";
+    static constexpr const char* FALSE_TEXT = "false";
+
     // Made on first use and kept for the run.
     AnalyticsSessionData& GetSessionData();
+
+    // A form opened (true) or closed (false), by the name of its root object.
+    void OpenForm(std::string_view formName, bool opened);
+
+    // Replaces the sender (an empty one goes back to the debug log) and answers the previous one.
+    EventSender SetEventSender(EventSender sender);
 
 private:
     friend class GameSingleton<AnalyticsEvents>;
     AnalyticsEvents() = default;
 
+    void Send(const std::string& eventName, const std::vector<std::string>& keys,
+              const std::vector<std::string>& values) const;
+
     std::unique_ptr<AnalyticsSessionData> m_SessionData;
+    EventSender m_Sender;
 };
 
 }  // namespace game

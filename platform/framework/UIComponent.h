@@ -100,6 +100,8 @@ public:
     int FreeInstanceCount() const { return static_cast<int>(m_FreeInstances.size()); }
 
     bool IsShutdown() const { return m_IsShutdown; }
+    // The node the groups live under; null once it has been destroyed.
+    ui::Node* InstanceRoot() const { return m_InstanceRoot.Get(); }
 
 private:
     std::unique_ptr<UIForm> TakeFreeInstance(std::string_view assetName);

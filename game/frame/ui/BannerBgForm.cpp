@@ -1,0 +1,32 @@
+#include "game/frame/ui/BannerBgForm.h"
+
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/ui/TipComponent.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+
+namespace game {
+
+void BannerBgForm::OnBuild(ui::Node& root)
+{
+    // A strip along the bottom of the screen, where the banner shows.
+    ui::Node& backing = root.AddChild("Backing");
+    backing.Transform().SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    backing.Transform().SetPivot({0.5f, 0.0f});
+    backing.Transform().SetSizeDelta({0.0f, BACKING_HEIGHT});
+    backing.Transform().SetAnchoredPosition({0.0f, 0.0f});
+    backing.AddComponent<ui::Image>().SetSpriteName("banner_bg");
+}
+
+void BannerBgForm::OnOpen(const std::any& userData)
+{
+    UGuiForm::OnOpen(userData);
+    if (const TipComponent* tip = GameManager::Tip()) {
+        if (ui::Node* layer = tip->TipLayer()) {
+            CachedTransform().SetParent(*layer);
+            CachedTransform().Transform().ResetLocal();
+        }
+    }
+}
+
+}  // namespace game
