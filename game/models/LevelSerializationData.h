@@ -8,7 +8,8 @@ namespace game {
 
 // The layout of one level: its areas in play order, its number within the scene (1 to 10), the
 // opening camera move and the level's set pieces (scene paths; empty means none).
-struct LevelSerializationData {
+class LevelSerializationData {
+public:
     std::vector<SceneSerializationAreaData> m_ScenesAreaDatas;
     int m_LevelId = 1;
     std::string m_StartCameraMovePath;

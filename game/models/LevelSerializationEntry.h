@@ -7,7 +7,8 @@ namespace game {
 
 // One line of a level-layout text: a level id and its layout. A blank line gives the empty entry
 // (level 0, no layout).
-struct LevelSerializationEntry {
+class LevelSerializationEntry {
+public:
     int LevelId = 0;
     std::optional<LevelSerializationData> LevelData;
 

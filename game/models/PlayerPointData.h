@@ -8,7 +8,8 @@ namespace game {
 
 // Where the player stands in one area of a layout. References to scene objects are their paths in
 // the level scene ("Points/Level1/Area1/HidePoint"); empty means none.
-struct PlayerPointData {
+class PlayerPointData {
+public:
     Stance m_BlindageType = Stance::None;
     CarrierType m_CarrierType = CarrierType::None;
     Stance m_PassAreaType = Stance::None;

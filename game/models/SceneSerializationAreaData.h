@@ -9,7 +9,8 @@ namespace game {
 
 // One area of a level layout: where the player stands, the targets in spawn order and the camera.
 // Area 0 is the start position; the others are fought one wave each.
-struct SceneSerializationAreaData {
+class SceneSerializationAreaData {
+public:
     int m_AreaId = 1;
     bool m_IsCanDoSlowTime = true;  // a kill here may start slow motion
     PlayerPointData m_PlayerPointData;

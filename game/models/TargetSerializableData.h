@@ -9,7 +9,8 @@ namespace game {
 // One target point of a layout area. The kind's target row has the id of m_EnumTargetType; play
 // reads whether the target counts from that row, not from IsPassTarget. References to scene
 // objects are their paths in the level scene; empty means none.
-struct TargetSerializableData {
+class TargetSerializableData {
+public:
     int m_PointId = 1;
     TargetType m_EnumTargetType = TargetType::Target1;
     Posture m_EnumTargetAttackType = Posture::Stand;

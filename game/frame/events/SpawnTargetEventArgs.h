@@ -4,7 +4,7 @@
 
 namespace game {
 
-struct TargetSerializableData;
+class TargetSerializableData;
 
 // The level session wants one target of the layout shown. The point belongs to the layout and is
 // not dropped by Clear: a reused instance may still name the previous point until Create sets one.
