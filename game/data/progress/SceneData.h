@@ -12,6 +12,8 @@ public:
     explicit SceneData(const DRScene& row) : m_Row(row) {}
 
     int GetId() const { return m_Row.Id(); }
+    // The asset name of the scene, from the row's scene path.
+    std::string GetScenePath() const;
     int GetMusicId() const { return m_Row.MusicId(); }
     const std::vector<float>& GetLightAngle() const { return m_Row.LightAngle(); }
     int GetShootFarClipPlane() const { return m_Row.ShootFarClipPlane(); }

@@ -6,6 +6,7 @@
 #include "game/data/progress/LevelRewardData.h"
 #include "game/data/progress/SceneData.h"
 #include "game/data/progress/SniperSensitivity.h"
+#include "game/frame/procedures/AssetPaths.h"
 #include "game/frame/procedures/GameManager.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "tests/game/data/ProgressRows.h"
@@ -22,6 +23,7 @@ TEST(RowViews, ReadTheirRows) {
     EXPECT_EQ(scene.GetShootFarClipPlane(), 1500);
     EXPECT_EQ(scene.GetKillTimeFarClipPlane(), 800);
     EXPECT_EQ(scene.GetDRScene().EnumName(), "Island");
+    EXPECT_EQ(scene.GetScenePath(), AssetPaths::GetSceneAsset("Levels/Island"));
 
     const LevelData day(*rows.Make<DRLevel>("\t11\t\t2\t3\t78\t7\t3\t100\t0\tTrue\tFalse"), &scene);
     EXPECT_EQ(day.GetDefaultBulletCount(), 7);

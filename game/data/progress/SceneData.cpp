@@ -1,0 +1,9 @@
+#include "game/data/progress/SceneData.h"
+
+#include "game/frame/procedures/AssetPaths.h"
+
+namespace game {
+
+std::string SceneData::GetScenePath() const { return AssetPaths::GetSceneAsset(m_Row.ScenePath()); }
+
+}  // namespace game
