@@ -6,6 +6,7 @@
 #include "game/frame/procedures/AssetPaths.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
+#include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/StepValueRoutine.h"
 #include "game/frame/ui/UGuiForm.h"
 #include "platform/framework/DataTableComponent.h"
@@ -184,7 +185,11 @@ UIExtension::UISoundPlayer UIExtension::SetUISoundPlayer(UISoundPlayer player)
 
 void UIExtension::PlayClickSound(UISoundId soundId)
 {
-    if (const UISoundPlayer& player = SoundPlayer()) player(soundId);
+    if (const UISoundPlayer& player = SoundPlayer()) {
+        player(soundId);
+        return;
+    }
+    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, soundId);
 }
 
 }  // namespace game

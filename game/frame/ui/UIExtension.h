@@ -37,7 +37,7 @@ class UIRoutine;
 class UIExtension {
 public:
     using Action = std::function<void()>;
-    // Plays an interface sound; the click listeners go through it.
+    // Plays an interface sound in place of the sound helper (tests listen through it).
     using UISoundPlayer = std::function<void(UISoundId)>;
 
     static constexpr int UI_FORM_PRIORITY = 50;
@@ -63,7 +63,8 @@ public:
     // Closes the open form of the id (as GetUIForm finds it); nothing when none is open.
     static void CloseUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId);
 
-    // Each click plays the sound, then invokes the action (when there is one). Listeners add up.
+    // Each click plays the interface sound (SoundExtension::PlayUISound on the hub's sound
+    // component, no user data), then invokes the action when there is one. Listeners add up.
     static void AddClickListener(ui::Button& button, Action action, UISoundId soundId);
     static void AddClickListener(ui::Event<>& onClick, Action action, UISoundId soundId);
     static void AddClickListenerSilent(ui::Button& button, Action action);

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/data/tables/DRUISound.h"
 #include "game/frame/procedures/AssetPaths.h"
+#include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/UGuiForm.h"
 #include "game/frame/ui/UIExtension.h"
 #include "tests/game/frame/UGuiFormFixture.h"
 #include "platform/framework/LogCapture.h"
+#include "platform/framework/NullAudioOutput.h"
+#include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIForm.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -152,6 +158,33 @@ TEST_F(UIExtensionTest, AClickPlaysTheSoundThenActsAndAButtonParkedOffScreenTake
     EXPECT_TRUE(Tap(*form.onScreen));
     EXPECT_EQ(onScreen, 2);
     EXPECT_TRUE(m_Sounds.empty());
+}
+
+TEST_F(UIExtensionTest, WithoutAStandInTheClickSoundIsPlayedThroughTheSoundHelper)
+{
+    auto* rows = m_Tables.CreateDataTable<game::DRUISound>();
+    std::ifstream file(std::string(LONGSHOT_SOURCE_ASSETS) + "/tables/UISound.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    ASSERT_TRUE(rows->ParseText(text.str(), nullptr, error)) << error;
+    auto output = std::make_unique<fw::NullAudioOutput>();
+    fw::NullAudioOutput& voices = *output;
+    fw::SoundComponent sound(std::move(output));
+    sound.AddSoundGroup({game::SoundExtension::UI_SOUND_GROUP, 2});
+    game::GameManager::SetSound(&sound);
+    const auto standIn = UIExtension::SetUISoundPlayer({});
+
+    UIExtension::OpenUIForm(&m_UI, UIFormId::UIBattleForm);
+    UIExtension::AddClickListener(*Battle()->onScreen, nullptr, UISoundId::ui_button);
+    EXPECT_TRUE(Tap(*Battle()->onScreen));
+    ASSERT_EQ(voices.Voices().size(), 1u);
+    const game::DRUISound& row = *rows->GetDataRow(static_cast<int>(UISoundId::ui_button));
+    EXPECT_EQ(voices.Voices()[0].Start.AssetName, game::AssetPaths::GetUISoundAsset(row.AssetName(), row.IsMp3()));
+    EXPECT_EQ(voices.Voices()[0].Start.GroupName, game::SoundExtension::UI_SOUND_GROUP);
+
+    UIExtension::SetUISoundPlayer(standIn);
+    game::GameManager::SetSound(nullptr);
 }
 
 TEST_F(UIExtensionTest, SmallHelpers)
