@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/data/progress/ProgressValueText.h"
+#include "game/frame/procedures/GameLog.h"
 #include "game/frame/events/CoinAmountChangeEventArgs.h"
 #include "game/frame/events/CoinChangedEventArgs.h"
 #include "platform/framework/DataNode.h"
@@ -82,6 +83,11 @@ PlayerDataCenter::PlayerDataCenter(fw::DataNodeComponent& nodes, fw::EventCompon
     : m_Nodes(nodes), m_Events(events), m_RootName(std::move(rootName)) {}
 
 fw::DataNode* PlayerDataCenter::Value(std::string_view name) const {
+    // The saved form folds families with these marks, so a name holding one would not come back.
+    if (name.find_first_of("|*") != std::string_view::npos) {
+        GameLog::LogError("progress key '{}' holds '|' or '*'; not stored", name);
+        return nullptr;
+    }
     fw::DataNode* root = m_Nodes.GetOrAddNode(m_RootName);
     return root != nullptr ? root->GetOrAddChild(name) : nullptr;
 }

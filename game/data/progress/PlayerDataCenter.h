@@ -33,7 +33,7 @@ public:
     const std::string& RootName() const { return m_RootName; }
 
     // Generic values directly under the root. These getters never write back; a key that cannot
-    // name a node ('.' or empty) reads as the default and is not stored.
+    // name a saved node (empty, or holding '.', '|' or '*') reads as the default and is not stored.
     int GetInt(std::string_view key, int defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;

@@ -183,9 +183,13 @@ TEST_F(PlayerDataCenterTest, GenericKeysStayDirectlyUnderTheRoot) {
     EXPECT_EQ(m_Store.GetString("Missing", "fallback"), "fallback");
 
     // A key that would reach deeper than the root's children is refused, not stored.
-    m_Store.SetInt("Deep.Er", 4);
-    EXPECT_EQ(m_Store.GetInt("Deep.Er", -1), -1);
+    // So is one holding the marks the saved form folds families with.
+    for (const char* key : {"Deep.Er", "Fold|ed", "Fold*ed", ""}) {
+        m_Store.SetInt(key, 4);
+        EXPECT_EQ(m_Store.GetInt(key, -1), -1) << key;
+    }
     EXPECT_EQ(m_Nodes.GetNode("Progress.Deep"), nullptr);
+    EXPECT_EQ(m_Nodes.GetNode("Progress")->ChildCount(), 4u);  // Custom, Flag, Text, Missing
 }
 
 }  // namespace
