@@ -11,7 +11,11 @@ UIFormLogic::~UIFormLogic() = default;
 
 ui::Node& UIFormLogic::CachedTransform() const { return m_UIForm->Root(); }
 
-const std::string& UIFormLogic::Name() const { return m_UIForm->Root().Name(); }
+const std::string& UIFormLogic::Name() const {
+    static const std::string kNone;
+    const ui::Node* root = m_UIForm->Handle();
+    return root != nullptr ? root->Name() : kNone;
+}
 
 void UIFormLogic::SetVisible(bool visible) {
     if (!m_Available) {

@@ -26,7 +26,7 @@ public:
     // The form instance this logic belongs to, and its root node.
     UIForm& GetUIForm() const { return *m_UIForm; }
     ui::Node& CachedTransform() const;
-    // The name of the form's root node.
+    // The name of the form's root node ("" once it is gone).
     const std::string& Name() const;
 
     // Between OnOpen and OnClose.

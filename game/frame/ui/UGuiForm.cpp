@@ -9,6 +9,7 @@
 #include "game/frame/ui/UIRoutine.h"
 #include "game/frame/ui/UIRoutineRunner.h"
 #include "game/services/AnalyticsEvents.h"
+#include "platform/framework/UIForm.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Node.h"
@@ -49,6 +50,7 @@ void UGuiForm::Close(bool immediately)
 void UGuiForm::CloseAfterFade(float duration)
 {
     ui::CanvasGroup* group = m_FormCanvasGroup.Get();
+    if (GetUIForm().Handle() == nullptr) return;
     UIRoutineRunner::Start(CachedTransform(), std::make_unique<CloseAfterFadeRoutine>(
                                                   *this, group != nullptr ? UIExtension::FadeCanvasGroup(*group, 0.0f, duration)
                                                                           : nullptr));
@@ -120,10 +122,12 @@ void UGuiForm::OnResume()
 
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
 {
-    // The old order first: the base hook may not move it, but the delta is measured from here.
+    // Read before anything else: the delta is measured from the order the canvas has now.
     const int oldOrder = GetSortingOrder();
     UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-    m_CanvasBuffer = CachedTransform().GetComponentsInChildren<ui::Canvas>(true);
+    const ui::Node* root = GetUIForm().Handle();
+    if (root == nullptr) return;
+    m_CanvasBuffer = root->GetComponentsInChildren<ui::Canvas>(true);
     const int delta =
         uiGroupDepth * UGuiGroupHelper::DepthFactor + depthInUIGroup * DepthFactor + m_BaseSortingOrder - oldOrder;
     for (ui::Canvas* canvas : m_CanvasBuffer) canvas->SetSortingOrder(canvas->SortingOrder() + delta);
@@ -134,7 +138,7 @@ void UGuiForm::FadeIn()
 {
     StopFades();
     ui::CanvasGroup* group = m_FormCanvasGroup.Get();
-    if (group == nullptr) return;
+    if (group == nullptr || GetUIForm().Handle() == nullptr) return;
     if (!m_IsNeedAnim) {
         group->SetAlpha(1.0f);
         return;
@@ -143,6 +147,9 @@ void UGuiForm::FadeIn()
     UIRoutineRunner::Start(CachedTransform(), UIExtension::FadeCanvasGroup(*group, 1.0f, FadeDuration));
 }
 
-void UGuiForm::StopFades() { UIRoutineRunner::StopAll(CachedTransform()); }
+void UGuiForm::StopFades()
+{
+    if (ui::Node* root = GetUIForm().Handle()) UIRoutineRunner::StopAll(*root);
+}
 
 }  // namespace game
