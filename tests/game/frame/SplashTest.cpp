@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "game/frame/procedures/GameManager.h"
 #include "game/frame/ui/SplashComponent.h"
+#include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIScreenFit.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -147,6 +150,28 @@ TEST(SplashScreenFitTest, BackdropsCoverTheScreenWithTheReferenceAspect)
         EXPECT_NEAR(size.x, c.backdrop.x, 1e-2f);
         EXPECT_NEAR(size.y, c.backdrop.y, 1e-2f);
     }
+}
+
+TEST(SplashStartTest, WithoutASetUpTheCoversAndTheTipLayerAreMadeOnTheUIOfTheUIComponent)
+{
+    eng::Engine engine;
+    tween::TweenManager tweens;
+    ui::UIRoot root({1080.0f, 2400.0f});
+    fw::UIComponent uiComponent(root.RootNode());
+    game::GameManager::SetUI(&uiComponent);
+    eng::GameObject& hub = engine.CreateGameObject("hub");
+    auto& splash = hub.AddComponent<SplashComponent>();
+    auto& tip = hub.AddComponent<game::TipComponent>();
+    engine.Tick(1.0f / 60.0f);
+    game::GameManager::ClearRegistry();
+
+    ASSERT_NE(splash.SplashRoot(), nullptr);
+    EXPECT_EQ(splash.SplashRoot()->Root(), &root);
+    ASSERT_NE(splash.LoadingLayer(), nullptr);
+    EXPECT_FALSE(splash.LoadingLayer()->ActiveSelf());
+    ASSERT_NE(tip.TipLayer(), nullptr);
+    EXPECT_EQ(tip.TipLayer()->Parent(), &root.RootNode());
+    EXPECT_EQ(root.Scaler().MatchWidthOrHeight(), 0.0f);
 }
 
 }  // namespace
