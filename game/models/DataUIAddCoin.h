@@ -3,12 +3,23 @@
 
 namespace game {
 
-// Ad-coin claims. Its save hook will store the get-coin ads watched today; until the claims
-// are built it has nothing of its own to write.
-// The progress saver calls the hook before the progress is stored.
+// Ad-coin claims: how many times coins for a rewarded video were claimed today. The offer itself
+// comes with the get-coin form.
+// The progress saver calls the save hook before the progress is stored.
 class DataUIAddCoin : public GameDataBase {
 public:
+    int CurShowAdsCount() const { return m_CurShowAdsCount; }
+    void SetCurShowAdsCount() { ++m_CurShowAdsCount; }
+    // A new day: no claim made yet.
+    void ResetGetCoinAtNextDay();
+
     virtual void SaveGetCoin();
+
+protected:
+    void OnLoad() override;
+
+private:
+    int m_CurShowAdsCount = 0;
 };
 
 }  // namespace game

@@ -3,12 +3,21 @@
 
 namespace game {
 
-// Airdrops. Its save hook will store the airdrop ad step; until airdrops are built it has
-// nothing of its own to write.
-// The progress saver calls the hook before the progress is stored.
+// Airdrops. So far whether one is shown, which the level's entry clears; the drop itself and its
+// save hook's step come with the airdrop feature.
+// The progress saver calls the save hook before the progress is stored.
 class DataUIAirdrop : public GameDataBase {
 public:
+    // No airdrop shown, its flight stopped.
+    void ClearAirDrop();
+    bool IsShowAirDrop() const { return m_IsShowAirDrop; }
+    float AirAnimTime() const { return m_AirAnimTime; }
+
     virtual void SaveUAV();
+
+private:
+    bool m_IsShowAirDrop = false;
+    float m_AirAnimTime = 0.0f;
 };
 
 }  // namespace game

@@ -1,14 +1,36 @@
 #pragma once
+#include <cstdint>
+
 #include "game/data/progress/GameDataBase.h"
 
 namespace game {
 
-// The daily reset clock. Its save hook will store the next reset time and the time of this
-// save; until the clock is built it has nothing of its own to write.
-// The progress saver calls the hook before the progress is stored.
+// The daily reset clock. A game day starts at 05:00 local time; when a new one has begun the
+// daily tasks, the ad-coin claims and the analytics day counters start again, and when the
+// calendar date has changed since the last save the day's wins and losses do.
+// The progress saver calls its save hook before the progress is stored.
 class DataUIClockUpdateTask : public GameDataBase {
 public:
+    static constexpr int START_UPDATE_HOUR = 5;
+    static constexpr std::int64_t DAY_MILLISECONDS = 86'400'000;
+
+    // The new-day step of the start-up: true when a new game day had begun.
+    bool DoUpdateTask();
+    // True when a new game day has begun since the stored day start, which then moves one day
+    // on; the first run only sets the day start.
+    bool CheckUpdateTask();
+
+    // The start of the current game day in UTC milliseconds since 1970; 0 when not yet set.
+    std::int64_t UpdateTime() const { return m_UpdateTime; }
+
     virtual void SaveTimeTask();
+
+protected:
+    void OnLoad() override;
+
+private:
+    std::int64_t m_UpdateTime = 0;
+    double m_ZeroUpdate = 0.0;  // whole seconds since 1970 of the last save; 0: never saved
 };
 
 }  // namespace game

@@ -89,4 +89,10 @@ AnalyticsSessionData::DayCounts AnalyticsSessionData::ParseDayCounts(const std::
     return counts;
 }
 
+void AnalyticsSessionData::ResetDailyCounters()
+{
+    m_TodayRewardedVideoCount = 0;
+    m_TodayInterstitialCount = 0;
+}
+
 }  // namespace game

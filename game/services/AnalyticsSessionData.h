@@ -20,6 +20,9 @@ public:
     // Writes them all back with the matching setters.
     void Save() const;
 
+    // A new game day: today's rewarded-video and interstitial counts start again.
+    void ResetDailyCounters();
+
     // The same, on a given store.
     void Load(PlayerDataCenter& store);
     void Save(PlayerDataCenter& store) const;

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+
 namespace game {
 
 namespace {
@@ -26,5 +29,13 @@ int RemoteSwitches::GetInt(std::string_view key, std::string_view defaultValue) 
 }
 
 bool RemoteSwitches::IsSoundSwitchOff() const { return GetInt(SOUND_SWITCH_KEY, SOUND_SWITCH_DEFAULT) == 0; }
+
+bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }
+
+bool RemoteSwitches::IsTaskLevelReached() const
+{
+    const DataLevel* level = GetDataManager<DataLevel>();
+    return level != nullptr && level->GetCurLevelID() >= TASK_LEVEL;
+}
 
 }  // namespace game

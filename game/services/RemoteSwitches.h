@@ -24,6 +24,16 @@ public:
     // music do not ask. A value that is not an integer counts as the default.
     bool IsSoundSwitchOff() const;
 
+    static constexpr std::string_view MENU_SWITCH_KEY = "menu_switch";
+    static constexpr std::string_view MENU_SWITCH_DEFAULT = "0";
+    // True when the configured menu value is 1: no battle can be started from the menus.
+    bool IsMenuSwitchOn() const;
+
+    // Daily tasks count from this level on (fixed in the program).
+    static constexpr int TASK_LEVEL = 4;
+    // The stored current level has reached the task level.
+    bool IsTaskLevelReached() const;
+
     // Connects the remote configuration; an empty lookup goes back to the defaults.
     void SetConfigLookup(ConfigLookup lookup) { m_Lookup = std::move(lookup); }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/framework/Log.h"
 
@@ -198,7 +199,15 @@ void ResourceComponent::WorkerLoop() {
     }
 }
 
+void ResourceComponent::InitResources(std::function<void()> onComplete) {
+    m_InitResourcesCallbacks.push_back(std::move(onComplete));
+}
+
 void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+    // A package build's resources are all in its roots already: nothing to prepare but the answer.
+    for (auto& callback : std::exchange(m_InitResourcesCallbacks, {})) {
+        if (callback) callback();
+    }
     if (m_Pending.empty()) {
         return;
     }

@@ -57,6 +57,12 @@ public:
 
     void SetResourceMode(ResourceMode mode) { m_Mode = mode; }
     ResourceMode GetResourceMode() const { return m_Mode; }
+    // The variant whose variant-specific resources are used; empty means none.
+    void SetCurrentVariant(std::string variant) { m_CurrentVariant = std::move(variant); }
+    const std::string& CurrentVariant() const { return m_CurrentVariant; }
+    // Readies the resources a package build carries. The callback runs on the main thread in a
+    // later Update, never inside this call.
+    void InitResources(std::function<void()> onComplete);
     // On (the default): files are read on the worker thread. Off: Update reads them.
     void SetLoadInBackground(bool background) { m_Background = background; }
     bool LoadInBackground() const { return m_Background; }
@@ -95,6 +101,8 @@ private:
 
     std::vector<std::filesystem::path> m_Roots;
     ResourceMode m_Mode = ResourceMode::Package;
+    std::string m_CurrentVariant;
+    std::vector<std::function<void()>> m_InitResourcesCallbacks;
     bool m_Background = true;
     std::uint64_t m_NextSequence = 0;
 

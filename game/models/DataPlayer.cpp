@@ -1,0 +1,36 @@
+#include "game/models/DataPlayer.h"
+
+#include "game/data/tables/DRGun.h"
+#include "game/data/tables/DRHero.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "platform/framework/DataTableComponent.h"
+
+namespace game {
+
+void DataPlayer::OnLoad()
+{
+    m_GunInfos.clear();
+    m_HeroIds.clear();
+    fw::DataTableComponent* tables = GameManager::DataTable();
+    const auto* guns = tables != nullptr ? tables->GetDataTable<DRGun>() : nullptr;
+    if (guns == nullptr) {
+        GameLog::LogError("DataPlayer: the gun table is not loaded");
+    } else {
+        for (const DRGun* row : guns->GetAllDataRows()) m_GunInfos.try_emplace(row->Id(), *row);
+    }
+    const auto* heroes = tables != nullptr ? tables->GetDataTable<DRHero>() : nullptr;
+    if (heroes == nullptr) {
+        GameLog::LogError("DataPlayer: the hero table is not loaded");
+    } else {
+        for (const DRHero* row : heroes->GetAllDataRows()) m_HeroIds.insert(row->Id());
+    }
+}
+
+const GunInfo* DataPlayer::GetGunInfo(int gunId) const
+{
+    const auto it = m_GunInfos.find(gunId);
+    return it != m_GunInfos.end() ? &it->second : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The scene model: one view per scene row, and the level layouts read from the layout assets,
+// filed by scene id.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/progress/GameDataBase.h"
+#include "game/data/progress/SceneData.h"
+#include "game/models/LevelSerializationEntry.h"
+
+namespace game {
+
+class DataScene : public GameDataBase {
+public:
+    // Scene-kind name -> the layouts of that kind's asset, entry i from line i.
+    using LevelDataByKind = std::map<std::string, std::vector<LevelSerializationEntry>, std::less<>>;
+
+    // Files the layouts under every scene row whose kind has an array (the first array of a row
+    // id stays); a row whose kind has none is logged and keeps no layouts.
+    void SetLevelData(const LevelDataByKind& levelDataDic);
+    const SceneData* GetSceneData(int sceneId) const;
+    // The layout of a level (its number within the scene) of a scene; none, and an error, when the
+    // scene has no layouts or none for that level.
+    const LevelSerializationData* GetLevelData(int sceneId, int level) const;
+
+protected:
+    void OnLoad() override;
+
+private:
+    std::map<int, SceneData> m_DicSceneData;
+    std::map<int, std::vector<LevelSerializationEntry>> m_LevelDataDic;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace game {
+
+// The callbacks of one ad format's controller; the back end and the network adapters call them.
+// Each may be empty.
+struct AdCallbacks {
+    std::function<void(const std::string& placement)> OnLoaded;
+    std::function<void(const std::string& placement, const std::string& network, float value)> OnRevenuePaid;
+    std::function<void(const std::string& placement)> OnClosed;
+    std::function<void(const std::string& placement, bool rewarded)> OnRewardClosed;
+    std::function<void(const std::string& placement, const std::string& message)> OnFailed;
+};
+
+}  // namespace game
