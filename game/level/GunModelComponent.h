@@ -1,12 +1,51 @@
 #pragma once
+// Loads, assembles and shows gun and hero models in levels and menus. So far the part the
+// start-up relies on: the menu's readiness, and the hand-shake with the menu procedure when gun
+// resources may have to be fetched first. Models and pictures come with the showcase.
+#include <functional>
+#include <map>
+#include <string>
+
 #include "platform/engine/Component.h"
 
 namespace game {
 
-// Loads, assembles and shows gun and hero models in levels and menus.
+class DataPlayer;
+class DataGamePrefs;
+class DataUnlock;
+class DataInstrumen;
+class ProcedureMenu;
+
 class GunModelComponent : public eng::Behaviour {
 public:
     using eng::Behaviour::Behaviour;
+
+    // When the preload ends: caches emptied, the managers bound, the menu not ready.
+    void InitCaches();
+    // At a menu entry: remembers the menu procedure; until the menu guns are ready, registers
+    // what they need and asks the menu for a gun-resource check, whose ready answer loads them.
+    void PrepareMenuGuns(ProcedureMenu& menu);
+    // The menu's answers to a gun-resource check: run the kept callback, if any. It stays kept.
+    void InvokeGunResReady();
+    void InvokeGunResCancel();
+    // The showroom and the menu guns have loaded; the main menu opens only from then on.
+    bool IsMenuGunReady() const { return m_IsMenuGunReady; }
+
+private:
+    void RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel);
+    // Ready once every pending menu resource has loaded.
+    void CheckMenuGunsReady();
+
+    ProcedureMenu* m_MenuProcedure = nullptr;
+    std::function<void()> m_OnGunResReady;
+    std::function<void()> m_OnGunResCancel;
+    // Menu resource name -> loaded.
+    std::map<std::string, bool, std::less<>> m_MenuFlags;
+    bool m_IsMenuGunReady = false;
+    DataPlayer* m_DataPlayer = nullptr;
+    DataGamePrefs* m_DataGamePrefs = nullptr;
+    DataUnlock* m_DataUnlock = nullptr;
+    DataInstrumen* m_DataInstrumen = nullptr;
 };
 
 }  // namespace game

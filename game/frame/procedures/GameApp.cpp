@@ -2,16 +2,36 @@
 
 #include <utility>
 
+#include "game/data/progress/DataGamePrefs.h"
+#include "game/data/progress/DataUnlock.h"
 #include "game/frame/events/MainThreadDispatcher.h"
 #include "game/frame/procedures/BuiltinDataComponent.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
 #include "game/frame/procedures/ProcedureRegistry.h"
+#include "game/frame/ui/CustomLocalizationHelper.h"
+#include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataPlayer.h"
+#include "game/models/DataScene.h"
+#include "game/models/DataTryGun.h"
+#include "game/models/DataUIAddCoin.h"
+#include "game/models/DataUIAirdrop.h"
+#include "game/models/DataUIClockUpdateTask.h"
+#include "game/models/DataUIGuidance.h"
+#include "game/models/DataUINotice.h"
+#include "game/models/DataUIOnlineBox.h"
+#include "game/models/DataUIPop.h"
+#include "game/models/DataUIRemark.h"
+#include "game/models/DataUISignIn.h"
+#include "game/models/DataUITask.h"
+#include "game/models/SceneSerializationData.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/BaseComponent.h"
@@ -45,6 +65,31 @@ fw::ResourceMode ResourceModeOf(const std::string& name)
     if (name == "package") return fw::ResourceMode::Package;
     if (name == "updatable") return fw::ResourceMode::Updatable;
     return fw::ResourceMode::Unspecified;
+}
+
+// The data managers in load order: the progress first, since most managers read it; the scene
+// model before the level model (level views take scene views); the player model and the unlock
+// rules before the catalogue, which checks the rules against itself.
+void AddDataManagers(fw::DataComponent& data)
+{
+    data.Add<DataGamePrefs>();
+    data.Add<DataUnlock>();
+    data.Add<DataScene>();
+    data.Add<DataLevel>();
+    data.Add<DataPlayer>();
+    data.Add<DataInstrumen>();
+    data.Add<DataTryGun>();
+    data.Add<DataUIAddCoin>();
+    data.Add<DataUIAirdrop>();
+    data.Add<DataUIClockUpdateTask>();
+    data.Add<DataUIGuidance>();
+    data.Add<DataUINotice>();
+    data.Add<DataUIOnlineBox>();
+    data.Add<DataUIPop>();
+    data.Add<DataUIRemark>();
+    data.Add<DataUISignIn>();
+    data.Add<DataUITask>();
+    data.InitAll();
 }
 
 }  // namespace
@@ -83,20 +128,24 @@ void GameApp::AddFrameworkComponents()
     auto& events = fw.Add<fw::EventComponent>();
     auto& resources = fw.Add<fw::ResourceComponent>(m_Options.assetRoot);
     resources.SetResourceMode(ResourceModeOf(m_Options.resourceMode));
+    // Every run is headless so far and steps its frames as fast as it can: assets read in the
+    // frame keep frames and loads in step, so "--frames N" reaches the same point on every machine.
+    resources.SetLoadInBackground(false);
     fw.Add<fw::DataTableComponent>(events, resources);
     fw.Add<fw::DebuggerComponent>();
     fw.Add<fw::EntityComponent>();
     fw.Add<fw::FileSystemComponent>();
     fw.Add<fw::FsmComponent>();
-    fw.Add<fw::LocalizationComponent>();
+    fw.Add<fw::LocalizationComponent>().SetLocalizationHelper(std::make_unique<CustomLocalizationHelper>());
     fw.Add<fw::NetworkComponent>();
     fw.Add<fw::ObjectPoolComponent>();
     fw.Add<fw::ProcedureComponent>();
-    fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.assetRoot);
-    fw.Add<fw::SoundComponent>();
+    auto& scenes = fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.assetRoot);
+    scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
+    SoundExtension::AddSoundGroups(fw.Add<fw::SoundComponent>());
     auto& setting = fw.Add<fw::SettingComponent>();
     setting.Load(m_Options.dataDir / kSettingsFile);
-    fw.Add<fw::DataComponent>();
+    AddDataManagers(fw.Add<fw::DataComponent>());
 }
 
 void GameApp::AddGameComponents()

@@ -1,13 +1,106 @@
 #include "game/frame/procedures/ProcedureLaunch.h"
 
+#include <locale>
+#include <stdexcept>
+
+#include "game/frame/procedures/BuiltinDataComponent.h"
 #include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureCheckVersion.h"
+#include "game/frame/procedures/ProcedureInitResources.h"
+#include "game/frame/procedures/ProcedurePreload.h"
+#include "game/frame/ui/SoundExtension.h"
+#include "game/frame/ui/SplashComponent.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "platform/framework/SoundComponent.h"
 
 namespace game {
+
+namespace {
+bool IsEditorResourceMode()
+{
+    const fw::BaseComponent* base = GameManager::Base();
+    return base != nullptr && base->EditorResourceMode();
+}
+}  // namespace
 
 void ProcedureLaunch::OnEnter(fw::ProcedureOwner& owner)
 {
     fw::ProcedureBase::OnEnter(owner);
     GameLog::LogInfo("ProcedureLaunch entered");
+    m_IsLoadCompete = false;
+    InitBuiltInData();
+}
+
+void ProcedureLaunch::InitBuiltInData()
+{
+    if (BuiltinDataComponent* builtin = GameManager::BuiltinData()) builtin->InitBuildInfo();
+
+    if (fw::LocalizationComponent* localization = GameManager::Localization()) {
+        fw::Language language = localization->SystemLanguage();
+        if (IsEditorResourceMode()) language = GameManager::Base()->EditorLanguage();
+        if (language == fw::Language::Unspecified) language = fw::Language::English;
+        localization->SetLanguage(language);
+    }
+
+    // The global locale is every thread's default, C and C++ alike.
+    try {
+        std::locale::global(std::locale(CULTURE_NAME));
+    } catch (const std::runtime_error& e) {
+        GameLog::LogError("culture '{}' is not available ({}); the classic one is used", CULTURE_NAME, e.what());
+        std::locale::global(std::locale::classic());
+    }
+
+    if (!IsEditorResourceMode()) {
+        if (fw::ResourceComponent* resources = GameManager::Resource()) resources->SetCurrentVariant(RESOURCE_VARIANT);
+    }
+
+    InitSoundSettings();
+    m_IsLoadCompete = true;
+}
+
+void ProcedureLaunch::InitSoundSettings()
+{
+    fw::SoundComponent* sound = GameManager::Sound();
+    const fw::SettingComponent* settings = GameManager::Setting();
+    if (sound == nullptr || settings == nullptr) {
+        GameLog::LogError("ProcedureLaunch: no sound or settings component; the sound switches are not applied");
+        return;
+    }
+    const struct {
+        const char* group;
+        std::string key;
+    } switches[] = {
+        {SoundExtension::MUSIC_GROUP, SoundExtension::MusicMutedKey()},
+        {SoundExtension::SOUND_GROUP, SoundExtension::SoundMutedKey()},
+        {SoundExtension::UI_SOUND_GROUP, SoundExtension::UISoundMutedKey()},
+    };
+    for (const auto& [group, key] : switches) {
+        const bool muted = settings->GetBool(key, false);
+        // Only a switch that changes something goes through: muting writes the switch back and
+        // saves the settings, which a fresh start has no reason to do.
+        if (muted != SoundExtension::IsSoundGroupMuted(*sound, group)) SoundExtension::MuteSoundGroup(*sound, group, muted);
+    }
+}
+
+void ProcedureLaunch::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
+{
+    fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (!m_IsLoadCompete) return;
+    if (SplashComponent* splash = GameManager::Splash()) splash->ShowSplash();
+    if (IsEditorResourceMode()) {
+        ChangeState<ProcedurePreload>(owner);
+        return;
+    }
+    const fw::ResourceComponent* resources = GameManager::Resource();
+    if (resources != nullptr && resources->GetResourceMode() == fw::ResourceMode::Package) {
+        ChangeState<ProcedureInitResources>(owner);
+    } else {
+        ChangeState<ProcedureCheckVersion>(owner);
+    }
 }
 
 }  // namespace game

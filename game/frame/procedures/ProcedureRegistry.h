@@ -6,7 +6,8 @@ class ProcedureComponent;
 
 namespace game {
 
-// Puts every procedure of the application into the machine and names the entrance procedure.
+// Puts the twelve procedures of the application into the machine, ProcedureLaunch first as the
+// entrance procedure.
 void RegisterProcedures(fw::ProcedureComponent& procedures);
 
 }  // namespace game

@@ -1,0 +1,100 @@
+#include "game/frame/procedures/ProcedureLoadingScene.h"
+
+#include "game/data/progress/SceneData.h"
+#include "game/frame/events/LoadSceneFinishEventArgs.h"
+#include "game/frame/procedures/AssetPaths.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureFlags.h"
+#include "game/frame/procedures/ProcedureLevel.h"
+#include "game/frame/ui/SplashComponent.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataScene.h"
+#include "platform/framework/LoadSceneFailureEventArgs.h"
+#include "platform/framework/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/SceneComponent.h"
+#include "platform/framework/UIComponent.h"
+
+namespace game {
+
+void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
+{
+    fw::ProcedureBase::OnEnter(owner);
+    GameLog::LogInfo("ProcedureLoadingScene entered");
+    m_LoadingSceneId = -1;
+    m_SceneData = nullptr;
+    m_LoadSceneCompleted = false;
+    if (fw::EventComponent* events = GameManager::Event()) {
+        // Progress and dependency reports are not needed here.
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneSuccessEventArgs>(
+            [this](const void*, const fw::LoadSceneSuccessEventArgs& e) {
+                if (e.UserData() != this) return;
+                LoadSceneFinish();
+                GameLog::LogInfo("ProcedureLoadingScene: scene '{}' loaded", e.SceneAssetName());
+            }));
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneFailureEventArgs>(
+            [this](const void*, const fw::LoadSceneFailureEventArgs& e) {
+                if (e.UserData() != this) return;
+                GameLog::LogError("ProcedureLoadingScene: can not load scene '{}': {}", e.SceneAssetName(),
+                                  e.ErrorMessage());
+            }));
+    }
+    if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadedUIForms();
+    if (SplashComponent* splash = GameManager::Splash()) splash->ShowLoading();
+
+    m_LoadingSceneId = owner.GetData<int>(ProcedureFlags::SCENE_ID, -1);
+    const DataScene* scenes = GetDataManager<DataScene>();
+    m_SceneData = scenes != nullptr ? scenes->GetSceneData(m_LoadingSceneId) : nullptr;
+    if (m_SceneData == nullptr) {
+        GameLog::LogWarning("ProcedureLoadingScene: scene {} has no scene view; nothing is loaded", m_LoadingSceneId);
+        return;
+    }
+    const std::string sceneAsset = AssetPaths::GetSceneAsset(m_SceneData->GetDRScene().ScenePath());
+    fw::SceneComponent* sceneComponent = GameManager::Scene();
+    if (sceneComponent != nullptr) {
+        for (const std::string& loaded : sceneComponent->GetLoadedSceneAssetNames()) {
+            if (loaded != sceneAsset) sceneComponent->UnloadScene(loaded);
+        }
+    }
+    CheckLoadScene(sceneAsset);
+}
+
+void ProcedureLoadingScene::CheckLoadScene(const std::string& sceneAssetName)
+{
+    fw::SceneComponent* sceneComponent = GameManager::Scene();
+    if (sceneComponent == nullptr) {
+        GameLog::LogError("ProcedureLoadingScene: no scene component to load '{}'", sceneAssetName);
+        return;
+    }
+    if (sceneComponent->SceneIsLoaded(sceneAssetName)) {
+        LoadSceneFinish();
+        return;
+    }
+    sceneComponent->LoadScene(sceneAssetName, 0, this);
+}
+
+void ProcedureLoadingScene::LoadSceneFinish()
+{
+    m_LoadSceneCompleted = true;
+    if (fw::EventComponent* events = GameManager::Event()) {
+        events->Fire(this, LoadSceneFinishEventArgs::Create(m_LoadingSceneId));
+    }
+}
+
+void ProcedureLoadingScene::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
+{
+    fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (m_LoadSceneCompleted) ChangeState<ProcedureLevel>(owner);
+}
+
+void ProcedureLoadingScene::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
+{
+    fw::ProcedureBase::OnLeave(owner, isShutdown);
+    m_LoadingSceneId = -1;
+    if (fw::EventComponent* events = GameManager::Event()) {
+        for (const fw::SubscriptionId subscription : m_Subscriptions) events->Unsubscribe(subscription);
+    }
+    m_Subscriptions.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The phase in the menus. Owns the menu navigator for the whole run, prepares the menu whenever
+// the player arrives from the preload or from a level, lets the gun model component check for
+// missing gun resources, turns the level-load event into the change to the scene loading, and
+// tears the menu down when a battle starts.
+#include <memory>
+
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/ProcedureBase.h"
+
+namespace game {
+
+class LoadLevelEventArgs;
+class MainUIController;
+
+class ProcedureMenu : public fw::ProcedureBase {
+public:
+    ProcedureMenu();
+    ~ProcedureMenu() override;
+
+    // The navigator every menu form opens further forms through.
+    MainUIController& MainUI() const { return *m_MainUI; }
+
+    // The full menu set-up of an arrival from the preload or from a level.
+    void InitEnterForm();
+    // Activates the navigator once the menu's guns are ready.
+    void OpenMainForm();
+    // The level model asked for a level: its scene id goes to the scene loading, next frame.
+    void OnLoadLevel(const LoadLevelEventArgs& e);
+    // The menu is left for a level.
+    void LevelMain();
+    // The gun model component asks for missing gun resources to be looked for.
+    void ChangeProcedureCheckGunRes();
+
+protected:
+    void OnInit(fw::ProcedureOwner& owner) override;
+    void OnEnter(fw::ProcedureOwner& owner) override;
+    void OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(fw::ProcedureOwner& owner, bool isShutdown) override;
+
+private:
+    void SubscribeLoadLevel();
+    void UnsubscribeLoadLevel();
+
+    std::unique_ptr<MainUIController> m_MainUI;
+    fw::ProcedureOwner* m_ProcedureOwner = nullptr;
+    bool m_ChangeScene = false;
+    fw::SubscriptionId m_LoadLevelSubscription;
+};
+
+}  // namespace game

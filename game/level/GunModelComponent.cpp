@@ -1,0 +1,55 @@
+#include "game/level/GunModelComponent.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/data/progress/DataUnlock.h"
+#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
+
+namespace game {
+
+void GunModelComponent::InitCaches()
+{
+    m_MenuFlags.clear();
+    m_DataPlayer = GetDataManager<DataPlayer>();
+    m_DataGamePrefs = GetDataManager<DataGamePrefs>();
+    m_DataUnlock = GetDataManager<DataUnlock>();
+    m_DataInstrumen = GetDataManager<DataInstrumen>();
+    m_IsMenuGunReady = false;
+}
+
+void GunModelComponent::PrepareMenuGuns(ProcedureMenu& menu)
+{
+    m_MenuProcedure = &menu;
+    if (m_IsMenuGunReady) return;
+    RequestGunResourceCheck([this] { CheckMenuGunsReady(); }, nullptr);
+}
+
+void GunModelComponent::RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel)
+{
+    if (m_MenuProcedure == nullptr) return;
+    m_OnGunResReady = std::move(onReady);
+    m_OnGunResCancel = std::move(onCancel);
+    m_MenuProcedure->ChangeProcedureCheckGunRes();
+}
+
+void GunModelComponent::InvokeGunResReady()
+{
+    if (m_OnGunResReady) m_OnGunResReady();
+}
+
+void GunModelComponent::InvokeGunResCancel()
+{
+    if (m_OnGunResCancel) m_OnGunResCancel();
+}
+
+void GunModelComponent::CheckMenuGunsReady()
+{
+    const bool pending = std::any_of(m_MenuFlags.begin(), m_MenuFlags.end(), [](const auto& flag) { return !flag.second; });
+    if (!pending) m_IsMenuGunReady = true;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/ui/menu/MainUIController.h"
+
+#include "game/data/tables/MusicId.h"
+#include "game/data/tables/UISoundId.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureFlags.h"
+#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/frame/ui/SoundExtension.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/services/RemoteSwitches.h"
+#include "platform/framework/UIComponent.h"
+
+namespace game {
+
+void MainUIController::Activate()
+{
+    if (m_IsActive) return;
+    m_IsActive = true;
+    if (!IsFormOpen(UIFormId::UIMainNewForm)) OpenForm(UIFormId::UIMainNewForm, &m_Owner);
+}
+
+void MainUIController::Deactivate()
+{
+    m_Forms.clear();
+    m_IsActive = false;
+}
+
+bool MainUIController::IsFormOpen(UIFormId id) const
+{
+    const auto it = m_Forms.find(id);
+    if (it == m_Forms.end() || !it->second) return false;
+    const fw::UIComponent* ui = GameManager::UI();
+    return ui != nullptr && ui->HasUIForm(*it->second);
+}
+
+void MainUIController::OpenForm(UIFormId id, std::any userData)
+{
+    if (IsFormOpen(id)) return;
+    m_Forms[id] = UIExtension::OpenUIForm(GameManager::UI(), id, std::move(userData));
+    fw::SoundComponent* sound = GameManager::Sound();
+    if (sound == nullptr) return;
+    if (id == UIFormId::UIMainNewForm) {
+        SoundExtension::PlayMusic(*sound, MusicId::bgm_main);
+    } else if (id == UIFormId::UIGunShopForm) {
+        SoundExtension::PlayMusic(*sound, MusicId::bgm_shop);
+    }
+}
+
+void MainUIController::CloseForm(UIFormId id)
+{
+    if (!IsFormOpen(id)) return;
+    UIExtension::CloseUIForm(GameManager::UI(), id);
+    m_Forms[id] = std::nullopt;
+}
+
+void MainUIController::StartBattle(std::string_view /*source*/)
+{
+    ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, true);
+    if (RemoteSwitches::Instance().IsMenuSwitchOn()) return;
+    if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadingUIForms();
+    // No try-gun offer is ever due yet, so the battle starts at once.
+    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::start);
+    if (DataLevel* level = GetDataManager<DataLevel>()) level->LoadLevel();
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureCheckVersion.h"
+#include "game/frame/procedures/ProcedureInitResources.h"
+#include "game/frame/procedures/ProcedureLaunch.h"
+#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/frame/procedures/ProcedurePreload.h"
+#include "game/frame/ui/SoundExtension.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/NullAudioOutput.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SoundComponent.h"
+#include "tests/game/frame/ProcedureTestSupport.h"
+
+namespace {
+
+using game::GameManager;
+
+struct LanguageCase {
+    const char* name;
+    const char* mode;
+    const char* deviceLocale;
+    fw::Language editorLanguage;
+    fw::Language expected;
+    const char* expectedVariant;
+};
+
+class LaunchLanguage : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LaunchLanguage, PicksTheLanguageAndVariant)
+{
+    const LanguageCase& c = GetParam();
+    test::DeviceLanguage device(c.deviceLocale);
+    game::LaunchOptions options;
+    options.resourceMode = c.mode;
+    test::TestGame game(options);
+    game.App().Framework().Get<fw::BaseComponent>()->SetEditorLanguage(c.editorLanguage);
+    game.Step();
+    ASSERT_TRUE(test::InProcedure<game::ProcedureLaunch>(game));
+    EXPECT_EQ(GameManager::Localization()->GetLanguage(), c.expected);
+    EXPECT_EQ(GameManager::Resource()->CurrentVariant(), c.expectedVariant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, LaunchLanguage,
+    testing::Values(
+        LanguageCase{"UnspecifiedDeviceIsEnglish", "package", "C", fw::Language::Japanese, fw::Language::English, "en"},
+        LanguageCase{"KnownDeviceLanguageIsKept", "package", "de_DE.UTF-8", fw::Language::Japanese,
+                     fw::Language::German, "en"},
+        LanguageCase{"EditorModeTakesTheEditorLanguage", "editor", "de_DE.UTF-8", fw::Language::Japanese,
+                     fw::Language::Japanese, ""},
+        LanguageCase{"UnspecifiedEditorLanguageIsEnglish", "editor", "de_DE.UTF-8", fw::Language::Unspecified,
+                     fw::Language::English, ""}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+TEST(Launch, FixesOneCultureForEveryNumberAndDate)
+{
+    test::TestGame game;
+    game.Step();
+    EXPECT_EQ(std::locale().name(), game::ProcedureLaunch::CULTURE_NAME);
+}
+
+// A muted switch stored by an earlier run.
+void StoreSwitch(const std::filesystem::path& dataDir, const std::string& key, bool muted)
+{
+    std::ofstream(dataDir / "settings.json") << "{\"" << key << "\": " << (muted ? "true" : "false") << "}";
+}
+
+TEST(Launch, StoredMutedSwitchMutesItsGroupBeforeTheFirstSound)
+{
+    test::TempDir dataDir;
+    StoreSwitch(dataDir.Path(), game::SoundExtension::MusicMutedKey(), true);
+    game::LaunchOptions options;
+    options.dataDir = dataDir.Path();
+    test::TestGame game(options);
+    test::ReadAssetsInUpdate(game);
+    game.Step();
+    fw::SoundComponent* sound = GameManager::Sound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(game::SoundExtension::IsSoundGroupMuted(*sound, game::SoundExtension::MUSIC_GROUP));
+    EXPECT_FALSE(game::SoundExtension::IsSoundGroupMuted(*sound, game::SoundExtension::SOUND_GROUP))
+        << "a missing switch leaves its group audible";
+    EXPECT_FALSE(game::SoundExtension::IsSoundGroupMuted(*sound, game::SoundExtension::UI_SOUND_GROUP));
+
+    // The menu's music is the first sound of a run; it starts muted.
+    auto& output = static_cast<fw::NullAudioOutput&>(sound->Output());
+    EXPECT_TRUE(output.Voices().empty());
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game));
+    game.Step();  // the main menu opens in the menu's first update, with its music
+    ASSERT_FALSE(output.Voices().empty());
+    for (const auto& voice : output.Voices()) EXPECT_TRUE(voice.Mute) << voice.Start.AssetName;
+}
+
+TEST(Launch, FreshStartLeavesEverySoundOnAndWritesNothing)
+{
+    test::TestGame game;
+    game.Step();
+    fw::SoundComponent* sound = GameManager::Sound();
+    ASSERT_NE(sound, nullptr);
+    for (const char* group : {game::SoundExtension::MUSIC_GROUP, game::SoundExtension::SOUND_GROUP,
+                              game::SoundExtension::UI_SOUND_GROUP}) {
+        EXPECT_FALSE(game::SoundExtension::IsSoundGroupMuted(*sound, group)) << group;
+    }
+    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "settings.json"));
+}
+
+struct RoadCase {
+    const char* mode;
+    bool viaInitResources;
+    bool toPreload;  // else it goes to the version check
+};
+
+class LaunchRoad : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(LaunchRoad, PicksTheRoadByResourceModeInTheFrameAfterItsEntry)
+{
+    const RoadCase& c = GetParam();
+    game::LaunchOptions options;
+    options.resourceMode = c.mode;
+    test::TestGame game(options);
+    test::ReadAssetsInUpdate(game);
+    game.Step();
+    ASSERT_TRUE(test::InProcedure<game::ProcedureLaunch>(game)) << "launch never changes in the frame of its entry";
+    game.Step();
+    if (c.viaInitResources) {
+        EXPECT_TRUE(test::InProcedure<game::ProcedureInitResources>(game));
+        EXPECT_TRUE(test::StepUntilProcedure<game::ProcedurePreload>(game, 3));
+    } else if (c.toPreload) {
+        EXPECT_TRUE(test::InProcedure<game::ProcedurePreload>(game));
+    } else {
+        EXPECT_TRUE(test::InProcedure<game::ProcedureCheckVersion>(game));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, LaunchRoad,
+                         testing::Values(RoadCase{"editor", false, true}, RoadCase{"package", true, true},
+                                         RoadCase{"updatable", false, false}),
+                         [](const testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.mode); });
+
+TEST(Launch, UnspecifiedResourceModeGoesThroughTheVersionCheck)
+{
+    game::LaunchOptions options;
+    options.resourceMode = "package";
+    test::TestGame game(options);
+    game.App().Framework().Get<fw::ResourceComponent>()->SetResourceMode(fw::ResourceMode::Unspecified);
+    game.Step(2);
+    EXPECT_TRUE(test::InProcedure<game::ProcedureCheckVersion>(game));
+}
+
+}  // namespace
