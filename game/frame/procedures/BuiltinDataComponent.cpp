@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/frame/procedures/GameLog.h"
+#include "game/frame/ui/UpdateResourceForm.h"
 
 namespace game {
 
@@ -35,6 +36,11 @@ BuiltinDataComponent::BuiltinDataComponent(eng::GameObject& owner, std::filesyst
 
 void BuiltinDataComponent::InitBuildInfo()
 {
+    // The start scene's update form is ready but hidden until a check needs its dialog.
+    if (m_UpdateResourceFormTemplate) {
+        m_UpdateResourceFormTemplate->InitForm();
+        m_UpdateResourceFormTemplate->SetVisible(false);
+    }
     m_BuildInfo.reset();
     const std::filesystem::path path = m_AssetRoot / BUILD_INFO_ASSET;
     const std::string text = ReadAssetText(path);

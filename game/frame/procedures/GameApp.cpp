@@ -14,6 +14,8 @@
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TipComponent.h"
+#include "game/frame/ui/UIFormSetup.h"
+#include "game/frame/ui/UpdateResourceForm.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataInstrumen.h"
@@ -53,7 +55,11 @@
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/framework/UIComponent.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UIRoot.h"
 
 namespace game {
 
@@ -96,6 +102,7 @@ void AddDataManagers(fw::DataComponent& data)
 
 GameApp::GameApp(LaunchOptions options)
     : m_Options(std::move(options)),
+      m_UIRoot(std::make_unique<ui::UIRoot>()),
       m_Engine(std::make_unique<eng::Engine>()),
       m_Framework(std::make_unique<fw::GameFrameworkEntry>()),
       m_Tweens(std::make_unique<tween::TweenManager>())
@@ -143,6 +150,7 @@ void GameApp::AddFrameworkComponents()
     auto& scenes = fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.assetRoot);
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
     SoundExtension::AddSoundGroups(fw.Add<fw::SoundComponent>());
+    UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
     auto& setting = fw.Add<fw::SettingComponent>();
     setting.Load(m_Options.dataDir / kSettingsFile);
     AddDataManagers(fw.Add<fw::DataComponent>());
@@ -161,7 +169,8 @@ void GameApp::AddGameComponents()
     hub.AddComponent<GunModelComponent>();
     hub.AddComponent<TipComponent>();
     hub.AddComponent<TargetAdjunctComponent>();
-    hub.AddComponent<BuiltinDataComponent>(m_Options.assetRoot);
+    auto& builtin = hub.AddComponent<BuiltinDataComponent>(m_Options.assetRoot);
+    builtin.SetUpdateResourceFormTemplate(&UpdateResourceForm::Create(m_UIRoot->RootNode()));
 }
 
 void GameApp::AddProcedures()
@@ -179,6 +188,11 @@ void GameApp::WireFrame()
     engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
         m_Framework->Update(t.deltaTime, t.unscaledDeltaTime);
     });
+    engine.AddHook(eng::FrameStage::Input, [this](const eng::Time&) { RouteTouches(); });
+    // The interface's own per-frame work (widgets, fades) follows the framework's forms.
+    engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
+        m_UIRoot->Update(t.deltaTime, t.unscaledDeltaTime);
+    }, 10);
     engine.AddHook(eng::FrameStage::Tweens, [this](const eng::Time& t) {
         m_Tweens->Update(t.deltaTime, t.unscaledDeltaTime);
     });
@@ -188,6 +202,23 @@ void GameApp::WireFrame()
         if (t.frameCount != 1) return;
         if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
     });
+}
+
+// Touches are screen pixels from the lower-left corner, as the interface counts them.
+void GameApp::RouteTouches()
+{
+    const eng::Input& input = m_Engine->GetInput();
+    ui::EventSystem& events = m_UIRoot->Events();
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        const eng::Touch& touch = input.GetTouch(i);
+        switch (touch.phase) {
+        case eng::TouchPhase::Began: events.PointerDown(touch.position, touch.fingerId); break;
+        case eng::TouchPhase::Moved:
+        case eng::TouchPhase::Stationary: events.PointerMove(touch.position, touch.fingerId); break;
+        case eng::TouchPhase::Ended: events.PointerUp(touch.position, touch.fingerId); break;
+        case eng::TouchPhase::Canceled: events.PointerCancel(touch.fingerId); break;
+        }
+    }
 }
 
 void GameApp::Tick(float realDt) { m_Engine->Tick(realDt); }

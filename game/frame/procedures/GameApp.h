@@ -12,6 +12,9 @@ class GameFrameworkEntry;
 namespace tween {
 class TweenManager;
 }
+namespace ui {
+class UIRoot;
+}
 
 namespace game {
 
@@ -40,6 +43,7 @@ public:
     void Quit();
 
     eng::Engine& Engine() { return *m_Engine; }
+    ui::UIRoot& UIRoot() { return *m_UIRoot; }
     fw::GameFrameworkEntry& Framework() { return *m_Framework; }
     const LaunchOptions& Options() const { return m_Options; }
 
@@ -48,8 +52,11 @@ private:
     void AddGameComponents();
     void AddProcedures();
     void WireFrame();
+    void RouteTouches();
 
     LaunchOptions m_Options;
+    // The interface outlives the engine's objects and the framework, which hold on to its nodes.
+    std::unique_ptr<ui::UIRoot> m_UIRoot;
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<fw::GameFrameworkEntry> m_Framework;
     std::unique_ptr<tween::TweenManager> m_Tweens;
