@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RenderSettings.h"
 #include "platform/engine/Time.h"
 
 namespace eng {
@@ -45,6 +46,8 @@ public:
     int TargetFrameRate() const { return m_TargetFrameRate; }
     void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }
     Input& GetInput() { return m_Input; }
+    RenderSettings& GetRenderSettings() { return m_RenderSettings; }
+    const RenderSettings& GetRenderSettings() const { return m_RenderSettings; }
 
     GameObject& CreateGameObject(std::string name, std::string scene = "");
     // Marks the object and its children; they leave the engine at the end of the frame.
@@ -85,6 +88,7 @@ private:
     int m_MaxFixedSteps = 8;
     double m_FixedAccumulator = 0.0;
     Input m_Input;
+    RenderSettings m_RenderSettings;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Behaviour*> m_Behaviours;  // creation order
     std::vector<Hook> m_Hooks;
