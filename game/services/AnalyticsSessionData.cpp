@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
-
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/ProgressValueText.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
+#include "game/frame/widgets/GameUtility.h"
 #include "platform/framework/DataComponent.h"
 
 namespace game {
@@ -20,12 +19,8 @@ PlayerDataCenter* ProgressStore() {
     return prefs != nullptr ? prefs->PlayerData() : nullptr;
 }
 
-// Today as year, month and day, the month and day padded to two digits.
 std::string TodayDateKey() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return fmt::format("{}{:02}{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return GameUtility::GetDateKey(GameUtility::FromUnixSeconds(GameUtility::GetNowTotalSeconds()));
 }
 
 }  // namespace
