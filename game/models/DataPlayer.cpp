@@ -4,6 +4,8 @@
 #include "game/data/tables/DRHero.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
+#include "game/models/DataGM.h"
+#include "game/models/DataManagers.h"
 #include "platform/framework/DataTableComponent.h"
 
 namespace game {
@@ -25,6 +27,25 @@ void DataPlayer::OnLoad()
     } else {
         for (const DRHero* row : heroes->GetAllDataRows()) m_HeroIds.insert(row->Id());
     }
+    SetSniperSensitivity();
+}
+
+void DataPlayer::SetSniperSensitivity()
+{
+    PlayerDataCenter* store = GetPlayerData();
+    if (store == nullptr) {
+        GameLog::LogError("DataPlayer: no progress store to build the aim sensitivity from");
+        return;
+    }
+    const int gunId = store->GetEquippedGun();
+    const GunInfo* gun = GetGunInfo(gunId);
+    if (gun == nullptr) {
+        GameLog::LogError("DataPlayer: the equipped gun {} has no gun row", gunId);
+        m_CurSniperSensitivity.reset();
+        return;
+    }
+    const DataGM* gm = GetDataManager<DataGM>();
+    m_CurSniperSensitivity.emplace(*gun, store->GetSniperSensitivity(), gm != nullptr ? gm->GunSensitivity() : -1.0f);
 }
 
 const GunInfo* DataPlayer::GetGunInfo(int gunId) const

@@ -10,6 +10,9 @@ class DataUIAirdrop : public GameDataBase {
 public:
     // No airdrop shown, its flight stopped.
     void ClearAirDrop();
+    // The airdrop timer ran out (or is made to): the drop is shown again from the start and the
+    // airdrop event fires. The coins it carries and its flight come with the airdrop feature.
+    void TimerOutUAV();
     bool IsShowAirDrop() const { return m_IsShowAirDrop; }
     float AirAnimTime() const { return m_AirAnimTime; }
 

@@ -9,6 +9,13 @@ namespace game {
 class DataUIOnlineBox : public GameDataBase {
 public:
     virtual void SaveOnlineBox();
+
+    // The type of the box waiting to be added to the box list; 0 when none is pending.
+    int TempOnlineBoxType() const { return m_Temp_OnlineBox_Type; }
+    void SetTempOnlineBoxType(int type) { m_Temp_OnlineBox_Type = type; }
+
+private:
+    int m_Temp_OnlineBox_Type = 0;
 };
 
 }  // namespace game

@@ -14,6 +14,18 @@ public:
     void CheckAndAddPopObjLevelPop();
     const std::deque<PopType>& PopQueue() const { return m_PopQueue; }
 
+    // Takes the first queued type off the queue; Null when it is empty.
+    PopType PopFirstObjPop();
+    // Takes the first queued type and shows its pop-up.
+    void DoPopViewPop();
+    // The sign-in form; the online-box form with 0 as user data while a box is pending; the
+    // rating form (the store's own review dialog, when the remote switch asks for it, comes with
+    // the platform services). Any other type shows nothing.
+    void ShowPopViewByType(PopType type);
+    // The debug form's way in: the type replaces the head of the queue (or is queued alone), then
+    // the head is shown at once.
+    void GMPopPop(PopType type);
+
 private:
     std::deque<PopType> m_PopQueue;
 };
