@@ -16,6 +16,7 @@
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIFormSetup.h"
 #include "game/frame/ui/UpdateResourceForm.h"
+#include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataInstrumen.h"
@@ -34,6 +35,7 @@
 #include "game/models/DataUISignIn.h"
 #include "game/models/DataUITask.h"
 #include "game/models/SceneSerializationData.h"
+#include "game/targets/SceneLighting.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/BaseComponent.h"
@@ -148,7 +150,11 @@ void GameApp::AddFrameworkComponents()
     fw.Add<fw::ObjectPoolComponent>();
     fw.Add<fw::ProcedureComponent>();
     auto& scenes = fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.assetRoot);
+    // What the level scenes carry for the level procedure: the layout holder with its lighting,
+    // and the camera rig.
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
+    scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
+    scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
     SoundExtension::AddSoundGroups(fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
     auto& setting = fw.Add<fw::SettingComponent>();

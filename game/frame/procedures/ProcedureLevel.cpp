@@ -1,26 +1,46 @@
 #include "game/frame/procedures/ProcedureLevel.h"
 
+#include <string>
+
+#include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/LevelData.h"
 #include "game/frame/events/ClearTipsEventArgs.h"
 #include "game/frame/events/GameResultEventArgs.h"
+#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/frame/events/HideShootCameraEventArgs.h"
+#include "game/frame/events/HideTargetEntityEventArgs.h"
 #include "game/frame/events/LevelStateChangeEventArgs.h"
-#include "game/frame/procedures/AssetPaths.h"
+#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/frame/events/SpawnTargetEventArgs.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/TimerComponent.h"
+#include "game/level/CameraRig.h"
+#include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUIPop.h"
 #include "game/models/SceneSerializationData.h"
+#include "game/targets/SceneLighting.h"
 #include "platform/engine/Scene.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
 
 namespace game {
+
+ProcedureLevel::ProcedureLevel() = default;
+
+ProcedureLevel::~ProcedureLevel() = default;
+
+CameraRig* ProcedureLevel::LevelCameraControl() const
+{
+    return m_LevelControl ? m_LevelControl->GetCameraRig() : nullptr;
+}
 
 void ProcedureLevel::OnEnter(fw::ProcedureOwner& owner)
 {
@@ -30,36 +50,88 @@ void ProcedureLevel::OnEnter(fw::ProcedureOwner& owner)
     m_ReturnMenu = false;
     m_IsGameOver = false;
     m_DataLevel = GetDataManager<DataLevel>();
-    BindLayout();
-    if (fw::EventComponent* events = GameManager::Event()) {
-        m_Subscriptions.push_back(events->Subscribe<LevelStateChangeEventArgs>(
-            [this](const void*, const LevelStateChangeEventArgs& e) { OnLevelStateChange(e); }));
-        m_Subscriptions.push_back(events->Subscribe<GameResultEventArgs>(
-            [this](const void*, const GameResultEventArgs& e) { GameResult(e); }));
+
+    LevelSession* session = m_DataLevel != nullptr ? m_DataLevel->CurrentLevel() : nullptr;
+    const eng::Scene* scene = session != nullptr ? FindLevelScene() : nullptr;
+    if (session == nullptr) GameLog::LogError("ProcedureLevel: no level is loaded; the level stays idle");
+    if (scene == nullptr) return;
+
+    eng::GameObject* layoutObject = scene->FindObject(LAYOUT_OBJECT_NAME);
+    const SceneSerializationData* holder =
+        layoutObject != nullptr ? layoutObject->GetComponent<SceneSerializationData>() : nullptr;
+    if (holder == nullptr) {
+        GameLog::LogError("ProcedureLevel: scene '{}' has no layout holder on '{}'; the level stays idle",
+                          scene->Name(), LAYOUT_OBJECT_NAME);
+        return;
     }
+    session->SetLayout(holder->GetLevelSerializationData(session->Level()->GetSceneAreaId()));
+    if (const SceneLighting* lighting = layoutObject->GetComponent<SceneLighting>()) {
+        lighting->ApplyLighting();
+    } else {
+        // The level plays on under whatever lighting the engine holds.
+        GameLog::LogWarning("ProcedureLevel: scene '{}' has no lighting on '{}'", scene->Name(), LAYOUT_OBJECT_NAME);
+    }
+
+    CameraRig* cameraRig = scene->FindComponent<CameraRig>(CAMERA_RIG_OBJECT_NAME);
+    if (cameraRig == nullptr) {
+        GameLog::LogError("ProcedureLevel: scene '{}' has no camera rig on '{}'; the level stays idle", scene->Name(),
+                          CAMERA_RIG_OBJECT_NAME);
+        return;
+    }
+
+    m_LevelControl = LevelControl::Create(*this, *session, *cameraRig);
+    m_LevelControl->Init();
+    Subscribe();
     if (DataUIAirdrop* airdrop = GetDataManager<DataUIAirdrop>()) airdrop->ClearAirDrop();
-    if (m_DataLevel != nullptr) m_DataLevel->SetGameType(LevelResult::None);
+    cameraRig->SetupForLevel(*session);
+    m_DataLevel->SetGameType(LevelResult::None);
     if (fw::EventComponent* events = GameManager::Event()) events->Fire(this, ClearTipsEventArgs::Create());
 }
 
-void ProcedureLevel::BindLayout()
+const eng::Scene* ProcedureLevel::FindLevelScene() const
 {
-    LevelSession* session = m_DataLevel != nullptr ? m_DataLevel->CurrentLevel() : nullptr;
-    const LevelData* level = session != nullptr ? session->Level() : nullptr;
-    if (level == nullptr || level->GetSceneData() == nullptr) {
-        GameLog::LogError("ProcedureLevel: no level is loaded");
-        return;
+    const LevelSession* session = m_DataLevel->CurrentLevel();
+    const LevelData* level = session->Level();
+    const SceneData* sceneData = level != nullptr ? level->GetSceneData() : nullptr;
+    if (sceneData == nullptr) {
+        GameLog::LogError("ProcedureLevel: the current level has no scene; the level stays idle");
+        return nullptr;
     }
-    const std::string sceneAsset = AssetPaths::GetSceneAsset(level->GetSceneData()->GetDRScene().ScenePath());
+    const std::string sceneAsset = sceneData->GetScenePath();
     const fw::SceneComponent* scenes = GameManager::Scene();
     const eng::Scene* scene = scenes != nullptr ? scenes->GetScene(sceneAsset) : nullptr;
-    const SceneSerializationData* holder =
-        scene != nullptr ? scene->FindComponent<SceneSerializationData>(LAYOUT_OBJECT_NAME) : nullptr;
-    if (holder == nullptr) {
-        GameLog::LogError("ProcedureLevel: scene '{}' has no layout holder on '{}'", sceneAsset, LAYOUT_OBJECT_NAME);
-        return;
+    if (scene == nullptr) GameLog::LogError("ProcedureLevel: scene '{}' is not loaded; the level stays idle", sceneAsset);
+    return scene;
+}
+
+void ProcedureLevel::Subscribe()
+{
+    fw::EventComponent* events = GameManager::Event();
+    if (events == nullptr) return;
+    m_Subscriptions.push_back(events->Subscribe<LevelStateChangeEventArgs>(
+        [this](const void*, const LevelStateChangeEventArgs& e) { OnLevelStateChange(e); }));
+    m_Subscriptions.push_back(
+        events->Subscribe<GameResultEventArgs>([this](const void*, const GameResultEventArgs& e) { GameResult(e); }));
+    m_Subscriptions.push_back(events->Subscribe<SpawnTargetEventArgs>(
+        [this](const void*, const SpawnTargetEventArgs& e) { OnSpawnTarget(e); }));
+    m_Subscriptions.push_back(events->Subscribe<ShowEntityInLevelEventArgs>(
+        [this](const void*, const ShowEntityInLevelEventArgs& e) { OnShowEntityInLevel(e); }));
+    m_Subscriptions.push_back(events->Subscribe<HideTargetEntityEventArgs>(
+        [this](const void*, const HideTargetEntityEventArgs& e) { OnHideTargetEntity(e); }));
+    m_Subscriptions.push_back(events->Subscribe<HideEntityInLevelEventArgs>(
+        [this](const void*, const HideEntityInLevelEventArgs& e) { OnHideEntityInLevel(e); }));
+    m_Subscriptions.push_back(events->Subscribe<HideShootCameraEventArgs>(
+        [this](const void*, const HideShootCameraEventArgs& e) { HideShootCamera(e); }));
+    m_Subscriptions.push_back(events->Subscribe<PlayerMoveToNewAreaFinishEventArgs>(
+        [this](const void*, const PlayerMoveToNewAreaFinishEventArgs&) { PlayerMoveToNewAreaFinish(); }));
+}
+
+void ProcedureLevel::Unsubscribe()
+{
+    if (fw::EventComponent* events = GameManager::Event()) {
+        for (const fw::SubscriptionId subscription : m_Subscriptions) events->Unsubscribe(subscription);
     }
-    session->SetLayout(holder->GetLevelSerializationData(level->GetSceneAreaId()));
+    m_Subscriptions.clear();
 }
 
 void ProcedureLevel::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
@@ -83,8 +155,11 @@ void ProcedureLevel::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, fl
         if (m_UpdateTimer >= UPDATE_GAMESUCCESS_RATE) {
             m_UpdateTimer = 0.0f;
             m_IsGameOver = false;
+            if (m_LevelControl) m_LevelControl->GameOver(m_GameOverType);
         }
+        return;
     }
+    if (m_LevelControl) m_LevelControl->Update(elapseSeconds, realElapseSeconds);
 }
 
 void ProcedureLevel::OnLevelStateChange(const LevelStateChangeEventArgs& e)
@@ -92,11 +167,20 @@ void ProcedureLevel::OnLevelStateChange(const LevelStateChangeEventArgs& e)
     switch (e.NewState()) {
         case LevelState::OpenShootCam:
             m_OpenCameraTimer -= OPEN_CAMERA_RATE;
+            if (m_LevelControl) m_LevelControl->SetScopeOpen(true);
+            break;
+        case LevelState::Pause:
+            if (m_LevelControl) m_LevelControl->Pause();
             break;
         case LevelState::ReStart:
-            // A complete leave and entry inside this delivery; the new entry's subscription does not
-            // see this same event again.
+            // A complete leave and entry inside this delivery: the progress is saved, every timer
+            // cancelled and a new controller made. The new entry's subscription is not handed this
+            // same event again, so the restart runs once.
             if (m_ProcedureOwner != nullptr) ChangeState<ProcedureLevel>(*m_ProcedureOwner);
+            if (m_LevelControl) m_LevelControl->Restart();
+            break;
+        case LevelState::ReLive:
+            if (m_LevelControl) m_LevelControl->Revive();
             break;
         case LevelState::Exit:
             if (DataUIPop* pop = GetDataManager<DataUIPop>()) pop->CheckAndAddPopObjLevelPop();
@@ -105,6 +189,8 @@ void ProcedureLevel::OnLevelStateChange(const LevelStateChangeEventArgs& e)
         default:
             break;
     }
+    // A restart or revive chosen from the pause menu also resumes the (new) controller.
+    if (e.OldState() == LevelState::Pause && m_LevelControl) m_LevelControl->Resume();
 }
 
 void ProcedureLevel::GameResult(const GameResultEventArgs& e)
@@ -115,23 +201,53 @@ void ProcedureLevel::GameResult(const GameResultEventArgs& e)
     if (m_DataLevel != nullptr) m_DataLevel->EndLevel(e.Result() == LevelResult::Success);
 }
 
-void ProcedureLevel::Unsubscribe()
+void ProcedureLevel::OnSpawnTarget(const SpawnTargetEventArgs& e)
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId subscription : m_Subscriptions) events->Unsubscribe(subscription);
+    if (m_LevelControl) m_LevelControl->SpawnTarget(e.TargetId(), e.TargetPoint());
+}
+
+void ProcedureLevel::OnShowEntityInLevel(const ShowEntityInLevelEventArgs& e)
+{
+    if (m_LevelControl) m_LevelControl->ShowEntity(e.EntityTypeId(), e.LogicType(), e.OnShown(), e.ShowData());
+}
+
+void ProcedureLevel::OnHideTargetEntity(const HideTargetEntityEventArgs& e)
+{
+    if (m_LevelControl) m_LevelControl->OnTargetHidden(e.EntityId());
+}
+
+void ProcedureLevel::OnHideEntityInLevel(const HideEntityInLevelEventArgs& e)
+{
+    if (!m_LevelControl) return;
+    if (e.RecordOnly()) {
+        m_LevelControl->MarkEntityHidden(e.EntityId());
+    } else {
+        m_LevelControl->HideEntity(e.EntityId());
     }
-    m_Subscriptions.clear();
+}
+
+void ProcedureLevel::HideShootCamera(const HideShootCameraEventArgs& e)
+{
+    if (m_LevelControl) m_LevelControl->CloseScope(e.Animated(), e.ThenStartArea());
+}
+
+void ProcedureLevel::PlayerMoveToNewAreaFinish()
+{
+    if (m_LevelControl) m_LevelControl->OnAreaReached();
 }
 
 void ProcedureLevel::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
 {
     fw::ProcedureBase::OnLeave(owner, isShutdown);
     Unsubscribe();
-    if (isShutdown) return;
-    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::StopMusic(*sound);
-    // Every leave saves, for the menu or for a restart.
-    if (DataGamePrefs* prefs = GetDataManager<DataGamePrefs>()) prefs->SaveDB();
-    if (TimerComponent* timers = GameManager::Timer()) timers->CancelAllTimers();
+    if (!isShutdown) {
+        if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::StopMusic(*sound);
+        // Every leave saves, for the menu or for a restart; a quit is saved by the hub.
+        if (DataGamePrefs* prefs = GetDataManager<DataGamePrefs>()) prefs->SaveDB();
+        if (TimerComponent* timers = GameManager::Timer()) timers->CancelAllTimers();
+        if (m_LevelControl) m_LevelControl->Exit();
+    }
+    m_LevelControl.reset();
 }
 
 }  // namespace game

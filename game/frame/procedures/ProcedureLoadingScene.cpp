@@ -2,7 +2,6 @@
 
 #include "game/data/progress/SceneData.h"
 #include "game/frame/events/LoadSceneFinishEventArgs.h"
-#include "game/frame/procedures/AssetPaths.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
 #include "game/frame/procedures/ProcedureFlags.h"
@@ -10,8 +9,10 @@
 #include "game/frame/ui/SplashComponent.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataScene.h"
+#include "platform/framework/LoadSceneDependencyAssetEventArgs.h"
 #include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/LoadSceneUpdateEventArgs.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/UIComponent.h"
 
@@ -25,23 +26,19 @@ void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
     m_SceneData = nullptr;
     m_LoadSceneCompleted = false;
     if (fw::EventComponent* events = GameManager::Event()) {
-        // Progress and dependency reports are not needed here.
         m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneSuccessEventArgs>(
-            [this](const void*, const fw::LoadSceneSuccessEventArgs& e) {
-                if (e.UserData() != this) return;
-                LoadSceneFinish();
-                GameLog::LogInfo("ProcedureLoadingScene: scene '{}' loaded", e.SceneAssetName());
-            }));
+            [this](const void*, const fw::LoadSceneSuccessEventArgs& e) { OnLoadSceneSuccess(e); }));
         m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneFailureEventArgs>(
-            [this](const void*, const fw::LoadSceneFailureEventArgs& e) {
-                if (e.UserData() != this) return;
-                GameLog::LogError("ProcedureLoadingScene: can not load scene '{}': {}", e.SceneAssetName(),
-                                  e.ErrorMessage());
-            }));
+            [this](const void*, const fw::LoadSceneFailureEventArgs& e) { OnLoadSceneFailure(e); }));
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneUpdateEventArgs>(
+            [this](const void*, const fw::LoadSceneUpdateEventArgs& e) { OnLoadSceneUpdate(e); }));
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneDependencyAssetEventArgs>(
+            [this](const void*, const fw::LoadSceneDependencyAssetEventArgs& e) { OnLoadSceneDependencyAsset(e); }));
     }
     if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadedUIForms();
     if (SplashComponent* splash = GameManager::Splash()) splash->ShowLoading();
 
+    // Read, not removed: the menu sets it again for every level.
     m_LoadingSceneId = owner.GetData<int>(ProcedureFlags::SCENE_ID, -1);
     const DataScene* scenes = GetDataManager<DataScene>();
     m_SceneData = scenes != nullptr ? scenes->GetSceneData(m_LoadingSceneId) : nullptr;
@@ -49,9 +46,9 @@ void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
         GameLog::LogWarning("ProcedureLoadingScene: scene {} has no scene view; nothing is loaded", m_LoadingSceneId);
         return;
     }
-    const std::string sceneAsset = AssetPaths::GetSceneAsset(m_SceneData->GetDRScene().ScenePath());
-    fw::SceneComponent* sceneComponent = GameManager::Scene();
-    if (sceneComponent != nullptr) {
+    const std::string sceneAsset = m_SceneData->GetScenePath();
+    if (fw::SceneComponent* sceneComponent = GameManager::Scene()) {
+        // Only one level scene is kept: the one of the last level played.
         for (const std::string& loaded : sceneComponent->GetLoadedSceneAssetNames()) {
             if (loaded != sceneAsset) sceneComponent->UnloadScene(loaded);
         }
@@ -80,6 +77,24 @@ void ProcedureLoadingScene::LoadSceneFinish()
         events->Fire(this, LoadSceneFinishEventArgs::Create(m_LoadingSceneId));
     }
 }
+
+void ProcedureLoadingScene::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& e)
+{
+    if (e.UserData() != this) return;
+    LoadSceneFinish();
+    GameLog::LogInfo("ProcedureLoadingScene: scene '{}' loaded", e.SceneAssetName());
+}
+
+void ProcedureLoadingScene::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& e)
+{
+    if (e.UserData() != this) return;
+    // No retry: the loading layer stays, and this line says why.
+    GameLog::LogError("ProcedureLoadingScene: can not load scene '{}': {}", e.SceneAssetName(), e.ErrorMessage());
+}
+
+void ProcedureLoadingScene::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& /*e*/) {}
+
+void ProcedureLoadingScene::OnLoadSceneDependencyAsset(const fw::LoadSceneDependencyAssetEventArgs& /*e*/) {}
 
 void ProcedureLoadingScene::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
 {

@@ -1,0 +1,71 @@
+#include "game/level/CameraRig.h"
+
+#include "game/data/progress/LevelData.h"
+#include "game/frame/events/OpenShootCameraEventArgs.h"
+#include "game/frame/events/ShootCameraClosedEventArgs.h"
+#include "game/frame/events/ShootCameraInputEventArgs.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/level/LevelSession.h"
+
+namespace game {
+
+CameraRig::CameraRig(eng::GameObject& owner) : eng::Behaviour(owner) {}
+
+CameraRig::CameraRig(eng::GameObject& owner, const nlohmann::json& /*fields*/) : eng::Behaviour(owner) {}
+
+CameraRig::~CameraRig() { Unsubscribe(); }
+
+void CameraRig::SetupForLevel(LevelSession& session)
+{
+    Quit();
+    m_Session = &session;
+    m_IsPaused = false;
+    m_IsShootCameraOn = false;
+    m_IsInputStopped = false;
+    m_GunDragLerp = DEFAULT_GUN_DRAG_LERP;
+    m_ShootFarClipPlane = 0.0f;
+    m_IsNightVision = false;
+    if (const LevelData* level = session.Level()) {
+        m_IsNightVision = level->GetIsNight() > 0;
+        if (const SceneData* scene = level->GetSceneData())
+            m_ShootFarClipPlane = static_cast<float>(scene->GetShootFarClipPlane());
+    }
+    fw::EventComponent* events = GameManager::Event();
+    if (events == nullptr) return;
+    m_Subscriptions.push_back(events->Subscribe<OpenShootCameraEventArgs>(
+        [this](const void*, const OpenShootCameraEventArgs&) { m_IsShootCameraOn = true; }));
+    m_Subscriptions.push_back(events->Subscribe<ShootCameraClosedEventArgs>(
+        [this](const void*, const ShootCameraClosedEventArgs&) { m_IsShootCameraOn = false; }));
+    m_Subscriptions.push_back(events->Subscribe<ShootCameraInputEventArgs>(
+        [this](const void*, const ShootCameraInputEventArgs& e) { m_IsInputStopped = e.InputStopped(); }));
+}
+
+void CameraRig::Quit()
+{
+    Unsubscribe();
+    m_Session = nullptr;
+    m_IsPaused = false;
+    m_IsShootCameraOn = false;
+}
+
+void CameraRig::Pause() { m_IsPaused = true; }
+
+void CameraRig::Resume() { m_IsPaused = false; }
+
+void CameraRig::Restart()
+{
+    m_IsPaused = false;
+    m_IsShootCameraOn = false;
+    m_IsInputStopped = false;
+}
+
+void CameraRig::Unsubscribe()
+{
+    // The registry is emptied before the objects go at shut-down; then there is nothing to withdraw.
+    if (fw::EventComponent* events = GameManager::Event()) {
+        for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
+    }
+    m_Subscriptions.clear();
+}
+
+}  // namespace game
