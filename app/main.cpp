@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ void PrintHelp()
         "  --resource-mode MODE    editor | package | updatable (default: editor)\n"
         "  --assets DIR            asset root (default: the source tree's assets)\n"
         "  --debug                 turn the debug form on\n"
+        "  --level N               start level N once the menu is up (it becomes the\n"
+        "                          current level, as the debug form would set it)\n"
         "  --help                  this text\n"
         "  --version               the version");
 }
@@ -82,6 +85,14 @@ int main(int argc, char** argv)
                 return 2;
             }
             frames = *n;
+        } else if (arg == "--level") {
+            auto v = value();
+            auto n = v ? ParseCount(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > std::numeric_limits<int>::max()) {
+                std::fprintf(stderr, "longshot: --level takes a level number from 1\n");
+                return 2;
+            }
+            options.startLevel = static_cast<int>(*n);
         } else if (arg == "--data-dir") {
             auto v = value();
             if (!v) return 2;

@@ -8,6 +8,7 @@
 #include "game/frame/procedures/BuiltinDataComponent.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedureRegistry.h"
 #include "game/frame/ui/CustomLocalizationHelper.h"
 #include "game/frame/ui/SoundExtension.h"
@@ -34,9 +35,11 @@
 #include "game/models/DataUIRemark.h"
 #include "game/models/DataUISignIn.h"
 #include "game/models/DataUITask.h"
+#include "game/models/DataManagers.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/SceneLighting.h"
 #include "game/ui/battle/FlyWalletComponent.h"
+#include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigComponent.h"
@@ -208,6 +211,22 @@ void GameApp::WireFrame()
         if (t.frameCount != 1) return;
         if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
     });
+    if (m_Options.startLevel) {
+        engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time&) { StartRequestedLevel(); });
+    }
+}
+
+void GameApp::StartRequestedLevel()
+{
+    if (m_StartLevelAsked) return;
+    auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
+    auto* menu = procedures != nullptr ? dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) : nullptr;
+    PlayerDataCenter* progress = GetPlayerData();
+    if (menu == nullptr || progress == nullptr) return;
+    m_StartLevelAsked = true;
+    GameLog::LogInfo("starting level {} from the command line", *m_Options.startLevel);
+    progress->SetCurLevel(*m_Options.startLevel);
+    menu->MainUI().StartBattle("command line");
 }
 
 // Touches are screen pixels from the lower-left corner, as the interface counts them.

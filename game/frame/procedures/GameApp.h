@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -26,6 +27,9 @@ struct LaunchOptions {
     std::filesystem::path dataDir;  // required; tests pass a temporary one
     std::string resourceMode = "editor";  // editor | package | updatable
     bool debug = false;                  // shows the debug form
+    // A level to start as soon as the menu is up, as the battle button would after the debug
+    // form set it as the current level (a test and debugging aid).
+    std::optional<int> startLevel;
 };
 
 // The start scene: the engine, the framework's components, the hub object with the game's
@@ -52,6 +56,8 @@ private:
     void AddGameComponents();
     void AddProcedures();
     void WireFrame();
+    // Once the menu is current: the requested level becomes the current one and the battle starts.
+    void StartRequestedLevel();
     void RouteTouches();
 
     LaunchOptions m_Options;
@@ -61,6 +67,7 @@ private:
     std::unique_ptr<fw::GameFrameworkEntry> m_Framework;
     std::unique_ptr<tween::TweenManager> m_Tweens;
     bool m_Quit = false;
+    bool m_StartLevelAsked = false;
 };
 
 }  // namespace game
