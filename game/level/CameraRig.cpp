@@ -6,6 +6,9 @@
 #include "game/frame/events/ShootCameraInputEventArgs.h"
 #include "game/frame/procedures/GameManager.h"
 #include "game/level/LevelSession.h"
+#include "game/models/DataGM.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
 
 namespace game {
 
@@ -25,6 +28,7 @@ void CameraRig::SetupForLevel(LevelSession& session)
     m_GunDragLerp = DEFAULT_GUN_DRAG_LERP;
     m_ShootFarClipPlane = 0.0f;
     m_IsNightVision = false;
+    RefreshSensitivity();
     if (const LevelData* level = session.Level()) {
         m_IsNightVision = level->GetIsNight() > 0;
         if (const SceneData* scene = level->GetSceneData())
@@ -66,6 +70,22 @@ void CameraRig::Unsubscribe()
         for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
     }
     m_Subscriptions.clear();
+}
+
+void CameraRig::RefreshSensitivity()
+{
+    const DataPlayer* player = GetDataManager<DataPlayer>();
+    const SniperSensitivity* current = player != nullptr ? player->CurSniperSensitivity() : nullptr;
+    if (current != nullptr) {
+        m_Sensitivity = *current;
+    } else {
+        m_Sensitivity.reset();
+    }
+}
+
+void CameraRig::RefreshGunDragLerp()
+{
+    if (const DataGM* gm = GetDataManager<DataGM>()) m_GunDragLerp = gm->GunDragLerp();
 }
 
 }  // namespace game

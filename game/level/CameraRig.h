@@ -3,9 +3,12 @@
 // procedure and the level controller rely on: it is set up for a level (its session, the far clip
 // and night vision of the level, the scope events of the HUD), paused, restarted and quit with the
 // level. Looking, sway, zoom, recoil and the aim cast come with the camera work.
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "game/data/progress/SniperSensitivity.h"
 
 #include "platform/engine/Component.h"
 #include "platform/framework/EventComponent.h"
@@ -25,9 +28,9 @@ public:
     CameraRig(eng::GameObject& owner, const nlohmann::json& fields);
     ~CameraRig() override;
 
-    // Binds the session, starts on the normal camera with the default drag smoothing, takes the far
-    // clip and night vision from the level and its scene, and listens to the scope events. Setting
-    // up again first lets go of the previous level.
+    // Binds the session and the aim sensitivity, starts on the normal camera with the default drag
+    // smoothing, takes the far clip and night vision from the level and its scene, and listens to
+    // the scope events. Setting up again first lets go of the previous level.
     void SetupForLevel(LevelSession& session);
     // The level is left: the session is let go and the scope events are no longer heard.
     void Quit();
@@ -35,6 +38,10 @@ public:
     void Resume();
     // The level starts over: back on the normal camera, not paused.
     void Restart();
+    // The aim sensitivity := the player model's current pair (none while it has none).
+    void RefreshSensitivity();
+    // The drag smoothing := the debug override's.
+    void RefreshGunDragLerp();
 
     LevelSession* Session() const { return m_Session; }
     bool IsSetUp() const { return m_Session != nullptr; }
@@ -44,6 +51,7 @@ public:
     // The HUD's drag has stopped feeding the aim.
     bool IsInputStopped() const { return m_IsInputStopped; }
     float GunDragLerp() const { return m_GunDragLerp; }
+    const SniperSensitivity* Sensitivity() const { return m_Sensitivity ? &*m_Sensitivity : nullptr; }
     // The scope camera's far clip plane, from the level's scene; 0 before a set-up.
     float ShootFarClipPlane() const { return m_ShootFarClipPlane; }
     bool IsNightVision() const { return m_IsNightVision; }
@@ -57,6 +65,7 @@ private:
     bool m_IsShootCameraOn = false;
     bool m_IsInputStopped = false;
     float m_GunDragLerp = DEFAULT_GUN_DRAG_LERP;
+    std::optional<SniperSensitivity> m_Sensitivity;
     float m_ShootFarClipPlane = 0.0f;
     bool m_IsNightVision = false;
 };

@@ -1,5 +1,8 @@
 #include "game/models/DataLevel.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/models/DataManagers.h"
 #include "game/data/tables/DRLevel.h"
 #include "game/data/tables/DRLevelReward.h"
@@ -8,8 +11,9 @@
 #include "game/frame/events/LoadSceneFinishEventArgs.h"
 #include "game/frame/procedures/GameLog.h"
 #include "game/frame/procedures/GameManager.h"
+#include "game/frame/widgets/GameUtility.h"
+#include "game/models/DataGM.h"
 #include "game/models/DataScene.h"
-#include "platform/engine/Engine.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EventComponent.h"
 
@@ -112,6 +116,7 @@ void DataLevel::LoadLevel()
     }
     m_CurrentLevelIndex = levelId;
     InternalLoadLevel(*level);
+    m_LevelStartTime = GameUtility::GetNowSeconds();
 }
 
 void DataLevel::InternalLoadLevel(const LevelData& levelData)
@@ -145,21 +150,34 @@ void DataLevel::FinishOpenShootState()
     ChangeLevelState(LevelState::Normal);
     m_IsOpenScope = true;
     m_IsOpeningScope = false;
-    m_WaveStartTime = eng::GetTime().realtimeSinceStartup;
+    m_WaveStartTime = GameUtility::GetNowSeconds();
 }
 
 void DataLevel::EndLevel(bool isWin)
 {
+    // The record is the level that was played, before a win moves on.
+    const int levelId = GetCurLevelID();
     PlayerDataCenter* store = GetPlayerData();
     if (isWin) {
         ++m_BattleWinTimes;
         ++m_CurDayWinCount;
-        if (store != nullptr && m_CurrentLevelIndex != NONE_LEVEL_INDEX) store->SetCurLevel(m_CurrentLevelIndex + 1);
+        EndWave();
+        if (m_CurrentLevelIndex != NONE_LEVEL_INDEX) {
+            ++m_CurrentLevelIndex;
+            if (store != nullptr) store->SetCurLevel(m_CurrentLevelIndex);
+        }
     } else {
         ++m_BattleFailTimes;
         ++m_CurDayFailCount;
     }
+    m_LevelBattleTime = GameUtility::GetNowSeconds() - m_LevelStartTime;
+    if (DataGM* gm = GetDataManager<DataGM>()) {
+        std::vector<double> aimTimes;  // the session keeps no aims until aiming comes with level play
+        gm->SaveLevelInfo(levelId, std::move(aimTimes), m_LevelBattleTime);
+    }
 }
+
+void DataLevel::EndWave() { m_WaveBattleTime = GameUtility::GetNowSeconds() - m_WaveStartTime; }
 
 void DataLevel::ResetCurBattleCount()
 {

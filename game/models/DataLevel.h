@@ -44,8 +44,15 @@ public:
     void LoadLevel();
     // The scope has finished opening: Normal, scope open.
     void FinishOpenShootState();
-    // Settles the battle counters and the stored level when a level ends.
+    // A level has ended: a win ends the wave and moves the current and the stored level on, a loss
+    // counts a failed battle; then the battle time is taken and the debug form's record of the
+    // level is kept. Nothing is written to storage here.
     void EndLevel(bool isWin);
+    // The last area's wave has ended; its time is taken.
+    void EndWave();
+    // Seconds of the last level ended and of the last wave ended.
+    double LevelBattleTime() const { return m_LevelBattleTime; }
+    double WaveBattleTime() const { return m_WaveBattleTime; }
 
     int BattleWinTimes() const { return m_BattleWinTimes; }
     int BattleFailTimes() const { return m_BattleFailTimes; }
@@ -73,7 +80,11 @@ private:
     int m_CurrentLevelIndex = NONE_LEVEL_INDEX;
     bool m_IsOpenScope = false;
     bool m_IsOpeningScope = false;
+    // Whole wall-clock seconds at the level's load and at the end of the last scope opening.
+    double m_LevelStartTime = 0.0;
     double m_WaveStartTime = 0.0;
+    double m_LevelBattleTime = 0.0;
+    double m_WaveBattleTime = 0.0;
     int m_BattleWinTimes = 0;
     int m_BattleFailTimes = 0;
     int m_CurDayWinCount = 0;

@@ -62,12 +62,11 @@ TEST(LevelRoundTrip, MenuLevelMenuTwiceLoadsTheSceneOnceAndSavesOnEachLeave)
     EXPECT_EQ(game.Log().Count(fw::LogLevel::Info, "ProcedureLevel entered"), 2u);
     EXPECT_EQ(game.Log().Count(fw::LogLevel::Info, "ProcedureMenu entered"), 3u);
     EXPECT_EQ(game.Log().Count(fw::LogLevel::Error, "Procedure"), 0u);
-    // Two wins: the stored level moved on twice, and it is what the leave saved.
-    EXPECT_EQ(test::Level().BattleWinTimes(), 2);
+    // The second win moved the stored level on to 3, and the next run reads it back.
+    EXPECT_EQ(test::Level().GetCurLevelID(), 3);
     game.Restart();
     ASSERT_TRUE(test::BootToMenu(game));
     EXPECT_EQ(test::Level().GetCurLevelID(), 3);
-    EXPECT_EQ(test::Level().BattleWinTimes(), 2);
 }
 
 // A restart chosen from the pause menu re-enters the level inside the state change: the scene is

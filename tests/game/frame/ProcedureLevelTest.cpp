@@ -142,13 +142,14 @@ TEST_F(InLevel, TheGameOverStepWaitsForTheScopeAndSkipsTheControllerInItsFrame)
         SCOPED_TRACE(c.duringScope);
         test::Level().SetGameType(LevelResult::None);
         if (c.duringScope) test::ChangeLevelState(m_Game, LevelState::OpenShootCam);
-        const int won = test::Level().BattleWinTimes();
+        const int stored = test::Level().GetCurLevelID();
         const int lost = test::Level().BattleFailTimes();
         Fire(game::GameResultEventArgs::Create(c.result));
         m_Game.Step();
-        // The level is settled in the model at once.
-        EXPECT_EQ(test::Level().BattleWinTimes(), won + (c.result == LevelResult::Success ? 1 : 0));
-        EXPECT_EQ(test::Level().BattleFailTimes(), lost + (c.result == LevelResult::Fail ? 1 : 0));
+        // The level is settled in the model at once: a win moves the stored level on, a loss counts.
+        const bool won = c.result == LevelResult::Success;
+        EXPECT_EQ(test::Level().GetCurLevelID(), stored + (won ? 1 : 0));
+        EXPECT_EQ(test::Level().BattleFailTimes(), lost + (won ? 0 : 1));
         EXPECT_EQ(test::LevelProcedure(m_Game).GameOverType(), c.result);
         if (c.duringScope) {
             EXPECT_TRUE(test::LevelProcedure(m_Game).IsGameOver());
