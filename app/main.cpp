@@ -9,6 +9,7 @@
 
 #include "game/frame/procedures/GameApp.h"
 #include "game/frame/procedures/GameLog.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -117,7 +118,9 @@ int main(int argc, char** argv)
     game::GameLog::LogInfo("longshot {} starting headless (no window back end yet); data in {}", LONGSHOT_VERSION,
                            options.dataDir.string());
     game::GameApp app(options);
-    for (long frame = 0; frames < 0 || frame < frames; ++frame) app.Tick(kHeadlessFrame);
+    // A quit asked for in the game (e.g. from the update dialogs) ends the run after its frame.
+    for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested(); ++frame)
+        app.Tick(kHeadlessFrame);
     app.Quit();
     game::GameLog::LogInfo("longshot stopped");
     return 0;

@@ -208,6 +208,7 @@ void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSecond
     for (auto& callback : std::exchange(m_InitResourcesCallbacks, {})) {
         if (callback) callback();
     }
+    if (m_Updater) m_Updater->Update();
     if (m_Pending.empty()) {
         return;
     }
@@ -255,6 +256,7 @@ void ResourceComponent::Complete(Request& request) {
 }
 
 void ResourceComponent::Shutdown() {
+    if (m_Updater) m_Updater->Shutdown();
     {
         std::lock_guard lock(m_Mutex);
         m_Stopping = true;
@@ -265,6 +267,81 @@ void ResourceComponent::Shutdown() {
         m_Worker.join();
     }
     m_Pending.clear();
+}
+
+void ResourceComponent::EnableUpdates(const std::filesystem::path& dataDir, DownloadComponent& download,
+                                      EventComponent& events) {
+    if (m_Updater) {
+        Log::Warning("Resource: updates are enabled already");
+        return;
+    }
+    m_Updater = std::make_unique<ResourceUpdater>(dataDir, download, events, this);
+    m_Updater->SetResourceReplacedHandler([this](const std::string& name) { UnloadAsset(name); });
+    std::error_code ec;
+    std::filesystem::create_directories(m_Updater->ReadWritePath(), ec);
+    if (ec) Log::Error("Resource: cannot make the read-write folder {}: {}", m_Updater->ReadWritePath().string(), ec.message());
+    m_Roots.insert(m_Roots.begin(), m_Updater->ReadWritePath());
+}
+
+bool ResourceComponent::RequireUpdater(const char* operation) const {
+    if (m_Updater) return true;
+    Log::Error("Resource: {} needs the updatable mode, which is not enabled", operation);
+    return false;
+}
+
+std::vector<std::filesystem::path> ResourceComponent::ReadOnlyRoots() const {
+    std::vector<std::filesystem::path> roots;
+    for (const auto& root : m_Roots) {
+        if (!m_Updater || root != m_Updater->ReadWritePath()) roots.push_back(root);
+    }
+    return roots;
+}
+
+void ResourceComponent::SetUpdatePrefixUri(std::string updatePrefixUri) {
+    if (RequireUpdater("SetUpdatePrefixUri")) m_Updater->SetUpdatePrefixUri(std::move(updatePrefixUri));
+}
+
+std::string ResourceComponent::UpdatePrefixUri() const { return m_Updater ? m_Updater->UpdatePrefixUri() : std::string(); }
+
+void ResourceComponent::SetUpdateRetryCount(int count) {
+    if (RequireUpdater("SetUpdateRetryCount")) m_Updater->SetUpdateRetryCount(count);
+}
+
+CheckVersionListResult ResourceComponent::CheckVersionList(std::int32_t latestInternalResourceVersion) {
+    if (!RequireUpdater("CheckVersionList")) return CheckVersionListResult::NeedUpdate;
+    return m_Updater->CheckVersionList(latestInternalResourceVersion);
+}
+
+void ResourceComponent::UpdateVersionList(std::int32_t versionListLength, std::int32_t versionListHashCode,
+                                          std::int32_t versionListCompressedLength,
+                                          std::int32_t versionListCompressedHashCode, UpdateVersionListCallbacks callbacks) {
+    if (!RequireUpdater("UpdateVersionList")) return;
+    m_Updater->UpdateVersionList(versionListLength, versionListHashCode, versionListCompressedLength,
+                                 versionListCompressedHashCode, std::move(callbacks));
+}
+
+void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback) {
+    if (!RequireUpdater("CheckResources")) return;
+    m_Updater->CheckResources(m_Mode == ResourceMode::UpdatableWhilePlaying, ReadOnlyRoots(), std::move(callback));
+}
+
+void ResourceComponent::UpdateResources(UpdateResourcesCompleteCallback callback) {
+    if (RequireUpdater("UpdateResources")) m_Updater->UpdateResources(std::move(callback));
+}
+
+void ResourceComponent::StopUpdateResources() {
+    if (m_Updater) m_Updater->StopUpdateResources();
+}
+
+void ResourceComponent::AddExtendUpdateList(std::string extendName) {
+    if (std::find(m_ExtendUpdateList.begin(), m_ExtendUpdateList.end(), extendName) != m_ExtendUpdateList.end()) return;
+    m_ExtendUpdateList.push_back(std::move(extendName));
+}
+
+void ResourceComponent::CheckExtendResources(CheckResourcesCompleteCallback callback) {
+    if (RequireUpdater("CheckExtendResources")) {
+        m_Updater->CheckExtendResources(m_ExtendUpdateList, ReadOnlyRoots(), std::move(callback));
+    }
 }
 
 }  // namespace fw

@@ -11,8 +11,9 @@
 // completes first. A loaded asset stays cached until UnloadAsset, so a second load of it completes
 // from memory.
 //
-// The updatable modes (version lists, downloads, read-write paths) are another layer's concern;
-// they add roots and fill the cache through the same completion path.
+// The updatable modes (EnableUpdates) put the read-write folder in the data folder before the
+// other roots and add the version check and the resource update, which ResourceUpdater carries
+// out; a resource it replaces drops out of the cache.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -30,8 +31,12 @@
 #include "platform/framework/FrameworkComponent.h"
 #include "platform/framework/LoadResourceStatus.h"
 #include "platform/framework/ResourceMode.h"
+#include "platform/framework/ResourceUpdater.h"
 
 namespace fw {
+
+class DownloadComponent;
+class EventComponent;
 
 using AssetBytes = std::vector<std::uint8_t>;
 
@@ -82,6 +87,27 @@ public:
     // The file an asset name stands for, or nothing (invalid name, no such file, or outside its root).
     std::optional<std::filesystem::path> ResolveAssetPath(std::string_view assetName) const;
 
+    // Updatable modes. EnableUpdates makes <dataDir>/resources the first asset root; the download
+    // and event components must outlive this component (the framework shuts them down first).
+    // Without it the update calls below log an error and never call back.
+    void EnableUpdates(const std::filesystem::path& dataDir, DownloadComponent& download, EventComponent& events);
+    ResourceUpdater* Updater() const { return m_Updater.get(); }
+    void SetUpdatePrefixUri(std::string updatePrefixUri);
+    std::string UpdatePrefixUri() const;
+    void SetUpdateRetryCount(int count);
+    CheckVersionListResult CheckVersionList(std::int32_t latestInternalResourceVersion);
+    void UpdateVersionList(std::int32_t versionListLength, std::int32_t versionListHashCode,
+                           std::int32_t versionListCompressedLength, std::int32_t versionListCompressedHashCode,
+                           UpdateVersionListCallbacks callbacks);
+    // In the mode that updates while playing, the on-demand group waits for CheckExtendResources.
+    void CheckResources(CheckResourcesCompleteCallback callback);
+    void UpdateResources(UpdateResourcesCompleteCallback callback);
+    void StopUpdateResources();
+    // The on-demand list: asset names to fetch when first needed; each name is kept once.
+    void AddExtendUpdateList(std::string extendName);
+    const std::vector<std::string>& ExtendUpdateList() const { return m_ExtendUpdateList; }
+    void CheckExtendResources(CheckResourcesCompleteCallback callback);
+
     // Text form of an asset's bytes.
     static std::string_view AsText(const AssetBytes& bytes) {
         return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -96,6 +122,8 @@ private:
     };
 
     void WorkerLoop();
+    bool RequireUpdater(const char* operation) const;
+    std::vector<std::filesystem::path> ReadOnlyRoots() const;
     void StartWorker();
     void Complete(Request& request);
 
@@ -116,6 +144,9 @@ private:
     std::vector<std::shared_ptr<Request>> m_ToRead;
     bool m_Stopping = false;
     std::thread m_Worker;
+
+    std::unique_ptr<ResourceUpdater> m_Updater;
+    std::vector<std::string> m_ExtendUpdateList;
 };
 
 }  // namespace fw

@@ -47,6 +47,7 @@
 #include "platform/framework/DataNodeComponent.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/DebuggerComponent.h"
+#include "platform/framework/DownloadComponent.h"
 #include "platform/framework/EntityComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/FileSystemComponent.h"
@@ -60,6 +61,7 @@
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/framework/WebRequestComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
@@ -144,6 +146,11 @@ void GameApp::AddFrameworkComponents()
     // frame keep frames and loads in step, so "--frames N" reaches the same point on every machine.
     resources.SetLoadInBackground(false);
     fw.Add<fw::DataTableComponent>(events, resources);
+    auto& download = fw.Add<fw::DownloadComponent>();
+    fw.Add<fw::WebRequestComponent>(events);
+    // The updatable mode reads the data folder's read-write resources first and updates them.
+    if (resources.GetResourceMode() == fw::ResourceMode::Updatable)
+        resources.EnableUpdates(m_Options.dataDir, download, events);
     fw.Add<fw::DebuggerComponent>();
     fw.Add<fw::EntityComponent>();
     fw.Add<fw::FileSystemComponent>();
