@@ -26,7 +26,8 @@ void SpriteAnimation::ShowCurrentFrame() {
             return;
         }
     }
-    if (m_Framerate != 0) m_NextFrameTime = Now() + 1.0 / m_Framerate;
+    // The sign of the rate is the direction only: a backward run waits as long between frames.
+    if (m_Framerate != 0) m_NextFrameTime = Now() + 1.0 / std::abs(m_Framerate);
     // An index set out of the frames shows nothing new rather than reading past them.
     if (InRange(m_FrameIndex)) m_Renderer->SetSprite(m_Frames[static_cast<std::size_t>(m_FrameIndex)]);
 }

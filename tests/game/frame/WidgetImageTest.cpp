@@ -140,6 +140,26 @@ TEST_F(Frames, AOneShotEndsOnItsLastFrameAndStartsOverWhenPlayedAgain) {
     }
 }
 
+TEST_F(Frames, ABackwardRunKeepsItsRateToo) {
+    // Steps of 0.04 s for 0.4 s: a rate of 10 either way turns a frame about every 0.1 s, not
+    // every step.
+    std::vector<int> turns;
+    for (const int rate : {10, -10}) {
+        anim.SetFrameRate(rate);
+        anim.Play();
+        int turned = 0;
+        for (int i = 0; i < 10; ++i) {
+            const int before = anim.FrameIndex();
+            Step(0.04f);
+            if (anim.FrameIndex() != before) ++turned;
+        }
+        turns.push_back(turned);
+    }
+    EXPECT_GE(turns[0], 3);
+    EXPECT_LE(turns[0], 4);
+    EXPECT_EQ(turns[1], turns[0]);
+}
+
 TEST_F(Frames, UnscaledFramesKeepTheirPaceWhileTheGameStands) {
     engine.SetTimeScale(0.0f);
     for (int i = 0; i < 3; ++i) Step(0.11f);
