@@ -40,7 +40,7 @@ void DataPlayer::SetSniperSensitivity()
     const int gunId = store->GetEquippedGun();
     const GunInfo* gun = GetGunInfo(gunId);
     if (gun == nullptr) {
-        GameLog::LogError("DataPlayer: the equipped gun {} has no gun row", gunId);
+        GameLog::LogWarning("DataPlayer: the equipped gun {} has no gun row", gunId);
         m_CurSniperSensitivity.reset();
         return;
     }

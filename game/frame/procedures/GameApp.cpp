@@ -20,6 +20,7 @@
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
+#include "game/models/DataGM.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
@@ -102,6 +103,7 @@ void AddDataManagers(fw::DataComponent& data)
     data.Add<DataUIRemark>();
     data.Add<DataUISignIn>();
     data.Add<DataUITask>();
+    data.Add<DataGM>();
     data.InitAll();
 }
 

@@ -5,6 +5,7 @@
 #include "game/frame/ui/BannerBgForm.h"
 #include "game/frame/ui/UGuiGroupHelper.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UITipForm.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/ui/Node.h"
@@ -18,6 +19,7 @@ void UIFormSetup::Configure(fw::UIComponent& uiComponent)
     for (const GroupConfig& group : UI_GROUPS) uiComponent.AddUIGroup(std::string(group.name), group.depth);
     UIExtension::RegisterUIForm<UITipForm>(uiComponent, "UITipForm");
     UIExtension::RegisterUIForm<BannerBgForm>(uiComponent, "BannerBgForm");
+    UIExtension::RegisterUIForm<UIGMForm>(uiComponent, "UIGMForm");
 }
 
 }  // namespace game
