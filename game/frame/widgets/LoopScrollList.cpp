@@ -76,9 +76,9 @@ void LoopScrollList::Populate(int startIndex) {
     m_ShownCount = std::min(m_ItemCount, m_WindowCount);
     const int end = std::min(m_ItemCount, startIndex + m_ShownCount + 2);
     m_PreviousFirstIndex = startIndex;
-    for (int i = startIndex; i < end; ++i) ShowItem(i);
-    // Behind the start, only indexes of the list: a start at or past the end must not ask the
-    // form to fill items it does not have.
+    // Only indexes of the list: a start before the first item or at or past the end must not ask
+    // the form to fill items it does not have.
+    for (int i = std::max(0, startIndex); i < end; ++i) ShowItem(i);
     for (int i = startIndex - 1; i >= startIndex - (m_ShownCount + 1) && i >= 0; --i) {
         if (i < m_ItemCount) ShowItem(i);
     }

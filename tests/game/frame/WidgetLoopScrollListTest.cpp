@@ -126,7 +126,7 @@ TEST_F(LoopList, AnItemScrolledOutAndBackReusesAPooledObjectFilledAgain) {
     EXPECT_TRUE(refilled);
 }
 
-TEST_F(LoopList, AStartAtOrPastTheEndFillsOnlyItemsOfTheList) {
+TEST_F(LoopList, AStartOutsideTheListFillsOnlyItemsOfTheList) {
     struct Case {
         int count;
         int start;
@@ -137,6 +137,7 @@ TEST_F(LoopList, AStartAtOrPastTheEndFillsOnlyItemsOfTheList) {
         {20, 20, {19, 18, 17, 16, 15}},
         {20, 22, {19, 18, 17}},
         {20, 25, {}},
+        {20, -2, {0, 1, 2, 3}},
         {3, 0, {0, 1, 2}},
         {0, 0, {}},
     };
@@ -145,7 +146,10 @@ TEST_F(LoopList, AStartAtOrPastTheEndFillsOnlyItemsOfTheList) {
         filled.clear();
         Init(c.count, c.start);
         EXPECT_EQ(FilledIndexes(), c.filled);
-        for (const auto& f : filled) EXPECT_LT(f.index, c.count);
+        for (const auto& f : filled) {
+            EXPECT_GE(f.index, 0);
+            EXPECT_LT(f.index, c.count);
+        }
     }
 }
 
