@@ -208,6 +208,7 @@ void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSecond
     for (auto& callback : std::exchange(m_InitResourcesCallbacks, {})) {
         if (callback) callback();
     }
+    for (auto& answer : std::exchange(m_UpdateAnswers, {})) answer();
     if (m_Updater) m_Updater->Update();
     if (m_Pending.empty()) {
         return;
@@ -257,6 +258,7 @@ void ResourceComponent::Complete(Request& request) {
 
 void ResourceComponent::Shutdown() {
     if (m_Updater) m_Updater->Shutdown();
+    m_UpdateAnswers.clear();
     {
         std::lock_guard lock(m_Mutex);
         m_Stopping = true;
@@ -315,18 +317,34 @@ CheckVersionListResult ResourceComponent::CheckVersionList(std::int32_t latestIn
 void ResourceComponent::UpdateVersionList(std::int32_t versionListLength, std::int32_t versionListHashCode,
                                           std::int32_t versionListCompressedLength,
                                           std::int32_t versionListCompressedHashCode, UpdateVersionListCallbacks callbacks) {
-    if (!RequireUpdater("UpdateVersionList")) return;
+    if (!RequireUpdater("UpdateVersionList")) {
+        m_UpdateAnswers.push_back([failure = std::move(callbacks.failure)] {
+            if (failure) failure({}, "updates are not enabled");
+        });
+        return;
+    }
     m_Updater->UpdateVersionList(versionListLength, versionListHashCode, versionListCompressedLength,
                                  versionListCompressedHashCode, std::move(callbacks));
 }
 
 void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback) {
-    if (!RequireUpdater("CheckResources")) return;
+    if (!RequireUpdater("CheckResources")) {
+        m_UpdateAnswers.push_back([callback = std::move(callback)] {
+            if (callback) callback(0, 0, 0, 0, 0);
+        });
+        return;
+    }
     m_Updater->CheckResources(m_Mode == ResourceMode::UpdatableWhilePlaying, ReadOnlyRoots(), std::move(callback));
 }
 
 void ResourceComponent::UpdateResources(UpdateResourcesCompleteCallback callback) {
-    if (RequireUpdater("UpdateResources")) m_Updater->UpdateResources(std::move(callback));
+    if (!RequireUpdater("UpdateResources")) {
+        m_UpdateAnswers.push_back([callback = std::move(callback)] {
+            if (callback) callback({}, false);
+        });
+        return;
+    }
+    m_Updater->UpdateResources(std::move(callback));
 }
 
 void ResourceComponent::StopUpdateResources() {
@@ -339,9 +357,13 @@ void ResourceComponent::AddExtendUpdateList(std::string extendName) {
 }
 
 void ResourceComponent::CheckExtendResources(CheckResourcesCompleteCallback callback) {
-    if (RequireUpdater("CheckExtendResources")) {
-        m_Updater->CheckExtendResources(m_ExtendUpdateList, ReadOnlyRoots(), std::move(callback));
+    if (!RequireUpdater("CheckExtendResources")) {
+        m_UpdateAnswers.push_back([callback = std::move(callback)] {
+            if (callback) callback(0, 0, 0, 0, 0);
+        });
+        return;
     }
+    m_Updater->CheckExtendResources(m_ExtendUpdateList, ReadOnlyRoots(), std::move(callback));
 }
 
 }  // namespace fw

@@ -89,7 +89,8 @@ public:
 
     // Updatable modes. EnableUpdates makes <dataDir>/resources the first asset root; the download
     // and event components must outlive this component (the framework shuts them down first).
-    // Without it the update calls below log an error and never call back.
+    // Without it the update calls below log an error and answer in a later Update as having
+    // nothing to do (checks) or as failed (downloads), so no caller waits for good.
     void EnableUpdates(const std::filesystem::path& dataDir, DownloadComponent& download, EventComponent& events);
     ResourceUpdater* Updater() const { return m_Updater.get(); }
     void SetUpdatePrefixUri(std::string updatePrefixUri);
@@ -147,6 +148,7 @@ private:
 
     std::unique_ptr<ResourceUpdater> m_Updater;
     std::vector<std::string> m_ExtendUpdateList;
+    std::vector<std::function<void()>> m_UpdateAnswers;  // answers without updates, for the next Update
 };
 
 }  // namespace fw

@@ -1,14 +1,58 @@
 #pragma once
+// Downloads the gun resources the check found, behind a dialog whose cancel button returns to the
+// menu. The form disappears once the first resource has arrived; the menu follows when the whole
+// update is done or cancelled. When the update as a whole fails, a dialog offers to try again or
+// to cancel, so the player is never left with no form and no way back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/frame/procedures/UpdateLengthData.h"
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/ProcedureBase.h"
+
+namespace fw {
+class ResourceUpdateChangedEventArgs;
+class ResourceUpdateFailureEventArgs;
+class ResourceUpdateStartEventArgs;
+class ResourceUpdateSuccessEventArgs;
+}  // namespace fw
 
 namespace game {
 
-// Downloads the gun resources the check found missing. Until on-demand resources exist nothing
-// is downloaded, so it returns to the menu at its first update.
 class ProcedureUpdateGunResources : public fw::ProcedureBase {
+public:
+    void StartUpdateResources(const void* userData);
+    // The dialog's cancel: the update stops, the form goes, and the menu hears of the cancel.
+    void CancelUpdateRes();
+    void OnUpdateResourcesComplete(const std::string& resourceGroup, bool result);
+    void OnResourceUpdateStart(const void* sender, const fw::ResourceUpdateStartEventArgs& e);
+    void OnResourceUpdateChanged(const void* sender, const fw::ResourceUpdateChangedEventArgs& e);
+    void OnResourceUpdateSuccess(const void* sender, const fw::ResourceUpdateSuccessEventArgs& e);
+    void OnResourceUpdateFailure(const void* sender, const fw::ResourceUpdateFailureEventArgs& e);
+    void RefreshProgress();
+    static std::string GetByteLengthString(std::int64_t byteLength);
+
+    const std::vector<UpdateLengthData>& LengthData() const { return m_UpdateLengthData; }
+    std::int32_t UpdateSuccessCount() const { return m_UpdateSuccessCount; }
+
 protected:
     void OnEnter(fw::ProcedureOwner& owner) override;
     void OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(fw::ProcedureOwner& owner, bool isShutdown) override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void ShowFailureDialog();
+
+    bool m_UpdateResourcesComplete = false;
+    bool m_RetryRequested = false;
+    std::int32_t m_UpdateResourceCount = 0;
+    std::int64_t m_UpdateResourceTotalCompressedLength = 0;
+    std::int32_t m_UpdateSuccessCount = 0;
+    std::vector<UpdateLengthData> m_UpdateLengthData;
+    std::vector<fw::SubscriptionId> m_Subscriptions;
 };
 
 }  // namespace game

@@ -1,13 +1,190 @@
 #include "game/frame/procedures/ProcedureUpdateResources.h"
 
 #include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/procedures/ProcedureCheckResources.h"
+#include "game/frame/procedures/ProcedurePreload.h"
+#include "game/frame/procedures/UpdateDialog.h"
+#include "game/frame/procedures/UpdateProgress.h"
+#include "game/frame/ui/UpdateResourceDialogParams.h"
+#include "game/frame/ui/UpdateResourceForm.h"
+#include "platform/framework/DownloadComponent.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/ResourceUpdateStartEventArgs.h"
+#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
 
 namespace game {
 
 void ProcedureUpdateResources::OnEnter(fw::ProcedureOwner& owner)
 {
     fw::ProcedureBase::OnEnter(owner);
-    GameLog::LogInfo("ProcedureUpdateResources entered");
+    m_UpdateResourcesComplete = false;
+    m_RetryRequested = false;
+    m_UpdateCount = owner.GetData<int>(ProcedureCheckResources::UPDATE_RESOURCE_COUNT);
+    owner.RemoveData(ProcedureCheckResources::UPDATE_RESOURCE_COUNT);
+    m_UpdateTotalCompressedLength = owner.GetData<std::int64_t>(ProcedureCheckResources::UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH);
+    owner.RemoveData(ProcedureCheckResources::UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH);
+    m_UpdateSuccessCount = 0;
+    m_UpdateLengthData.clear();
+    Subscribe();
+    StartUpdateResources(nullptr);
+}
+
+void ProcedureUpdateResources::StartUpdateResources(const void* /*userData*/)
+{
+    if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(true);
+    GameLog::LogInfo("Start updating {} resources", m_UpdateCount);
+    if (fw::ResourceComponent* resources = GameManager::Resource()) {
+        resources->UpdateResources([this](const std::string& group, bool result) { OnUpdateResourcesComplete(group, result); });
+    } else {
+        OnUpdateResourcesComplete({}, false);
+    }
+}
+
+void ProcedureUpdateResources::Subscribe()
+{
+    fw::EventComponent* events = GameManager::Event();
+    if (events == nullptr) return;
+    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateStartEventArgs>(
+        [this](const void* sender, const fw::ResourceUpdateStartEventArgs& e) { OnResourceUpdateStart(sender, e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateChangedEventArgs>(
+        [this](const void* sender, const fw::ResourceUpdateChangedEventArgs& e) { OnResourceUpdateChanged(sender, e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateSuccessEventArgs>(
+        [this](const void* sender, const fw::ResourceUpdateSuccessEventArgs& e) { OnResourceUpdateSuccess(sender, e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateFailureEventArgs>(
+        [this](const void* sender, const fw::ResourceUpdateFailureEventArgs& e) { OnResourceUpdateFailure(sender, e); }));
+}
+
+void ProcedureUpdateResources::Unsubscribe()
+{
+    if (fw::EventComponent* events = GameManager::Event()) {
+        for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
+    }
+    m_Subscriptions.clear();
+}
+
+void ProcedureUpdateResources::OnResourceUpdateStart(const void* /*sender*/, const fw::ResourceUpdateStartEventArgs& e)
+{
+    if (UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name())) {
+        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
+        entry->Length = 0;
+        RefreshProgress();
+        return;
+    }
+    m_UpdateLengthData.emplace_back(e.Name());
+}
+
+void ProcedureUpdateResources::OnResourceUpdateChanged(const void* /*sender*/, const fw::ResourceUpdateChangedEventArgs& e)
+{
+    UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name());
+    if (entry == nullptr) {
+        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
+        return;
+    }
+    entry->Length = e.CurrentLength();
+    RefreshProgress();
+}
+
+void ProcedureUpdateResources::OnResourceUpdateSuccess(const void* /*sender*/, const fw::ResourceUpdateSuccessEventArgs& e)
+{
+    GameLog::LogInfo("Update resource '{}' success.", e.Name());
+    UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name());
+    if (entry == nullptr) {
+        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
+        return;
+    }
+    entry->Length = e.CompressedLength();
+    ++m_UpdateSuccessCount;
+    RefreshProgress();
+}
+
+void ProcedureUpdateResources::OnResourceUpdateFailure(const void* /*sender*/, const fw::ResourceUpdateFailureEventArgs& e)
+{
+    if (e.RetryCount() >= e.TotalRetryCount()) {
+        GameLog::LogError("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", e.Name(),
+                          e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
+        return;
+    }
+    GameLog::LogInfo("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", e.Name(),
+                     e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
+    if (!UpdateProgress::Remove(m_UpdateLengthData, e.Name())) {
+        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
+        return;
+    }
+    RefreshProgress();
+}
+
+void ProcedureUpdateResources::RefreshProgress()
+{
+    const std::int64_t sum = UpdateProgress::Sum(m_UpdateLengthData);
+    const float progress = UpdateProgress::Progress(sum, m_UpdateTotalCompressedLength);
+    const fw::DownloadComponent* download = GameManager::Download();
+    const float speed = download != nullptr ? download->CurrentSpeed() : 0.0f;
+    const std::string text =
+        UpdateProgress::Text(m_UpdateSuccessCount, m_UpdateCount, sum, m_UpdateTotalCompressedLength, progress, speed);
+    if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetProgress(progress, text);
+}
+
+std::string ProcedureUpdateResources::GetByteLengthString(std::int64_t byteLength)
+{
+    return UpdateProgress::GetByteLengthString(byteLength);
+}
+
+void ProcedureUpdateResources::OnUpdateResourcesComplete(const std::string& /*resourceGroup*/, bool result)
+{
+    if (!result) {
+        GameLog::LogError("Update resources complete with errors.");
+        ShowFailureDialog();
+        return;
+    }
+    m_UpdateResourcesComplete = true;
+    GameLog::LogInfo("Update resources complete.");
+}
+
+void ProcedureUpdateResources::ShowFailureDialog()
+{
+    UpdateResourceForm* form = UpdateDialog::Form();
+    if (form == nullptr) {
+        GameLog::LogError("ProcedureUpdateResources: there is no update form to offer a retry; quitting");
+        UpdateDialog::Quit();
+        return;
+    }
+    UpdateResourceDialogParams params;
+    params.Mode = UpdateResourceForm::MODE_BOTH;
+    params.Title = "Download failed";
+    params.Message = "Some game resources could not be downloaded. Please check your network connection.";
+    params.OKText = "Retry";
+    params.OKAction = [this] {
+        // The next attempt counts from what is still missing, on an empty bar.
+        if (UpdateResourceForm* shown = UpdateDialog::Form()) shown->ResetProgress();
+        m_RetryRequested = true;
+    };
+    params.CancelText = "Quit";
+    params.CancelAction = [] { UpdateDialog::Quit(); };
+    form->ShowDialog(params);
+}
+
+void ProcedureUpdateResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
+{
+    fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (m_UpdateResourcesComplete) {
+        ChangeState<ProcedurePreload>(owner);
+    } else if (m_RetryRequested) {
+        // The check finds what is still missing; what arrived stays.
+        ChangeState<ProcedureCheckResources>(owner);
+    }
+}
+
+void ProcedureUpdateResources::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
+{
+    if (UpdateResourceForm* form = UpdateDialog::Form()) {
+        UpdateDialog::HideDialog(*form);
+        form->SetVisible(false);
+    }
+    Unsubscribe();
+    fw::ProcedureBase::OnLeave(owner, isShutdown);
 }
 
 }  // namespace game

@@ -143,8 +143,9 @@ struct UpdatableMenuGame {
         reachedPreload = test::StepUntilProcedure<game::ProcedurePreload>(game);
         GameManager::Base()->SetEditorResourceMode(false);
         GameManager::Resource()->SetResourceMode(fw::ResourceMode::Updatable);
-        if (cancel) ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, true);
         sawCheck = test::StepUntilProcedure<game::ProcedureCheckGunResources>(game);
+        // The player cancels while the gun resources are being looked for.
+        if (cancel) ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, true);
         backInMenu = test::StepUntilProcedure<ProcedureMenu>(game, 3);
         game.Step();
     }
