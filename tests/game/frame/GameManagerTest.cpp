@@ -26,11 +26,24 @@ TEST(GameManager, RegistryIsFilledOnTheFirstFrameBeforeTheFirstProcedure)
     EXPECT_FALSE(procedures->IsStarted());
 
     game.Step();
-    EXPECT_NE(game::GameManager::Event(), nullptr);
-    EXPECT_NE(game::GameManager::Procedure(), nullptr);
-    EXPECT_NE(game::GameManager::Setting(), nullptr);
-    EXPECT_NE(game::GameManager::DataNode(), nullptr);
-    EXPECT_NE(game::GameManager::Timer(), nullptr);
+    using game::GameManager;
+    const std::pair<const char*, const void*> registry[] = {
+        {"Base", GameManager::Base()},           {"Config", GameManager::Config()},
+        {"DataNode", GameManager::DataNode()},   {"DataTable", GameManager::DataTable()},
+        {"Debugger", GameManager::Debugger()},   {"Download", GameManager::Download()},
+        {"Entity", GameManager::Entity()},       {"Event", GameManager::Event()},
+        {"FileSystem", GameManager::FileSystem()}, {"Fsm", GameManager::Fsm()},
+        {"Localization", GameManager::Localization()}, {"Network", GameManager::Network()},
+        {"ObjectPool", GameManager::ObjectPool()}, {"Procedure", GameManager::Procedure()},
+        {"Resource", GameManager::Resource()},   {"Scene", GameManager::Scene()},
+        {"Setting", GameManager::Setting()},     {"Sound", GameManager::Sound()},
+        {"UI", GameManager::UI()},               {"WebRequest", GameManager::WebRequest()},
+        {"Data", GameManager::Data()},           {"Splash", GameManager::Splash()},
+        {"Timer", GameManager::Timer()},         {"FlyWallet", GameManager::FlyWallet()},
+        {"GunModel", GameManager::GunModel()},   {"Tip", GameManager::Tip()},
+        {"TargetAdjunct", GameManager::TargetAdjunct()}, {"BuiltinData", GameManager::BuiltinData()},
+    };
+    for (const auto& [name, component] : registry) EXPECT_NE(component, nullptr) << name;
     EXPECT_TRUE(procedures->IsStarted()) << "the machine starts at the end of the first frame";
     EXPECT_TRUE(game.Log().Contains(fw::LogLevel::Info, "ProcedureLaunch entered"));
 }
