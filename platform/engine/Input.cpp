@@ -6,7 +6,16 @@ void Input::BeginFrame()
 {
     m_Touches.clear();
     for (const Touch& t : m_Queued) {
-        if (!m_MultiTouch && !m_Touches.empty()) break;
+        if (!m_MultiTouch) {
+            if (!m_Finger) {
+                // A finger already down when it was not followed has no Began to start from.
+                if (t.phase != TouchPhase::Began) continue;
+                m_Finger = t.fingerId;
+            } else if (*m_Finger != t.fingerId) {
+                continue;
+            }
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) m_Finger.reset();
+        }
         m_Touches.push_back(t);
     }
     m_Queued.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -18,7 +19,11 @@ struct Touch {
 // the engine makes it current in the input step of the next frame.
 class Input {
 public:
-    void SetMultiTouchEnabled(bool enabled) { m_MultiTouch = enabled; }
+    void SetMultiTouchEnabled(bool enabled)
+    {
+        if (enabled != m_MultiTouch) m_Finger.reset();
+        m_MultiTouch = enabled;
+    }
     bool MultiTouchEnabled() const { return m_MultiTouch; }
 
     void QueueTouch(const Touch& t) { m_Queued.push_back(t); }
@@ -26,7 +31,9 @@ public:
     void SetGyroGravity(const Vec3& g) { m_Gravity = g; }
     void SetGyroAttitude(const Quat& q) { m_Attitude = q; }
 
-    // With multi-touch off only the first finger is reported.
+    // The touch events of the frame, in the order they came. With multi-touch off only one finger
+    // is reported: the first to touch down, with every event of it (a quick tap brings its Began
+    // and Ended in one frame), until it lifts; other fingers are not reported meanwhile.
     int TouchCount() const { return static_cast<int>(m_Touches.size()); }
     const Touch& GetTouch(int index) const { return m_Touches.at(static_cast<size_t>(index)); }
     Vec2 LookAxes() const { return m_Axes; }
@@ -37,6 +44,7 @@ public:
 
 private:
     bool m_MultiTouch = true;
+    std::optional<int> m_Finger;  // the one finger followed while multi-touch is off
     std::vector<Touch> m_Queued;
     std::vector<Touch> m_Touches;
     Vec2 m_QueuedAxes{0.0f};

@@ -142,6 +142,41 @@ TEST(Engine, SingleTouchModeReportsOneTouch)
     EXPECT_EQ(engine.GetInput().TouchCount(), 0);
 }
 
+TEST(Engine, SingleTouchModeFollowsOneFingerUntilItLifts)
+{
+    using eng::TouchPhase;
+    Engine engine;
+    eng::Input& input = engine.GetInput();
+    input.SetMultiTouchEnabled(false);
+    const auto frame = [&](std::vector<eng::Touch> touches) {
+        for (const eng::Touch& t : touches) input.QueueTouch(t);
+        engine.Tick(0.016f);
+        std::vector<std::pair<int, TouchPhase>> seen;
+        for (int i = 0; i < input.TouchCount(); ++i) seen.emplace_back(input.GetTouch(i).fingerId, input.GetTouch(i).phase);
+        return seen;
+    };
+    using Seen = std::vector<std::pair<int, TouchPhase>>;
+
+    // A quick tap: both of its events in one frame, so nothing is left pressed.
+    EXPECT_EQ(frame({{0, {1, 1}, {}, TouchPhase::Began}, {0, {1, 1}, {}, TouchPhase::Ended}}),
+              (Seen{{0, TouchPhase::Began}, {0, TouchPhase::Ended}}));
+    // A second finger that lands while the first is held is not reported, in any frame.
+    EXPECT_EQ(frame({{2, {5, 5}, {}, TouchPhase::Began}}), (Seen{{2, TouchPhase::Began}}));
+    EXPECT_EQ(frame({{3, {9, 9}, {}, TouchPhase::Began}}), Seen{});
+    EXPECT_EQ(frame({{3, {8, 8}, {}, TouchPhase::Moved}, {2, {6, 6}, {}, TouchPhase::Moved}}),
+              (Seen{{2, TouchPhase::Moved}}));
+    EXPECT_EQ(frame({{2, {6, 6}, {}, TouchPhase::Ended}, {3, {8, 8}, {}, TouchPhase::Moved}}),
+              (Seen{{2, TouchPhase::Ended}}));
+    // The finger that stayed down has no Began to follow from; the next finger down is followed.
+    EXPECT_EQ(frame({{3, {8, 8}, {}, TouchPhase::Ended}, {4, {2, 2}, {}, TouchPhase::Began}}),
+              (Seen{{4, TouchPhase::Began}}));
+    EXPECT_EQ(frame({{4, {2, 2}, {}, TouchPhase::Canceled}}), (Seen{{4, TouchPhase::Canceled}}));
+
+    input.SetMultiTouchEnabled(true);
+    EXPECT_EQ(frame({{0, {1, 1}, {}, TouchPhase::Began}, {1, {2, 2}, {}, TouchPhase::Began}}),
+              (Seen{{0, TouchPhase::Began}, {1, TouchPhase::Began}}));
+}
+
 TEST(Engine, RandomStreamsAreSeededAndScriptable)
 {
     Engine a, b;
