@@ -120,7 +120,9 @@ void Engine::DestroyPending()
 {
     while (m_PendingDestroy) {
         m_PendingDestroy = false;
-        for (Behaviour* b : m_Behaviours) {
+        // By index: an OnDestroy may make objects and behaviours, which join the list.
+        for (size_t i = 0; i < m_Behaviours.size(); ++i) {
+            Behaviour* b = m_Behaviours[i];
             if (!b->m_Destroyed && b->gameObject().m_Destroyed) {
                 b->m_Destroyed = true;
                 b->OnDestroy();
@@ -177,9 +179,16 @@ void Engine::RemoveHook(HookId id)
 
 void Engine::RunHooks(FrameStage stage)
 {
-    for (size_t i = 0; i < m_Hooks.size(); ++i) {
-        if (m_Hooks[i].stage != stage || !m_Hooks[i].fn) continue;
-        auto fn = m_Hooks[i].fn;  // a hook may add or remove hooks
+    // The stage's hooks as it begins. A hook may add or remove hooks: one added now waits for the
+    // stage's next run, one removed now is not called again, and an insertion ahead of the running
+    // hook cannot make it run twice.
+    std::vector<HookId> due;
+    for (const Hook& h : m_Hooks)
+        if (h.stage == stage && h.fn) due.push_back(h.id);
+    for (const HookId id : due) {
+        const auto it = std::find_if(m_Hooks.begin(), m_Hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == m_Hooks.end() || !it->fn) continue;
+        auto fn = it->fn;  // kept alive while it runs, whatever happens to the list
         fn(m_Time);
     }
     std::erase_if(m_Hooks, [](const Hook& h) { return !h.fn; });

@@ -45,6 +45,28 @@ TEST(Engine, FrameRunsStagesAndBehavioursInOrder)
     EXPECT_EQ(log, expected);
 }
 
+TEST(Engine, HooksAddedOrRemovedByAHookTakeEffectFromTheStagesNextRun)
+{
+    Engine engine;
+    std::vector<std::string> log;
+    eng::HookId later = 0;
+    int frame = 0;
+    engine.AddHook(FrameStage::FrameworkUpdate, [&](const eng::Time&) {
+        log.push_back("main");
+        if (++frame != 1) return;
+        // Ahead of this hook in the list, in this stage and in an earlier one.
+        engine.AddHook(FrameStage::FrameworkUpdate, [&](const eng::Time&) { log.push_back("early"); }, -100);
+        engine.AddHook(FrameStage::Input, [&](const eng::Time&) { log.push_back("input"); });
+        engine.RemoveHook(later);
+    });
+    later = engine.AddHook(FrameStage::FrameworkUpdate, [&](const eng::Time&) { log.push_back("later"); }, 5);
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, std::vector<std::string>{"main"});
+    log.clear();
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "early", "main"}));
+}
+
 TEST(Engine, TimeReadingsFollowGameSpeed)
 {
     Engine engine;
@@ -98,6 +120,35 @@ TEST(Engine, DestroyIsDeferredToTheEndOfTheFrame)
     EXPECT_EQ(engine.Find("parent"), nullptr);
     EXPECT_EQ(engine.Find("child"), nullptr);
     EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST(Engine, OnDestroyMayMakeObjectsThatLiveOn)
+{
+    // Say, debris left behind by a destroyed crate: made while the engine is running destroys.
+    struct Spawner : eng::Behaviour {
+        Spawner(eng::GameObject& go, std::vector<std::string>& log) : Behaviour(go), m_Log(log) {}
+        void OnDestroy() override
+        {
+            for (int i = 0; i < 64; ++i)
+                gameObject().engine().CreateGameObject("debris").AddComponent<Recorder>(m_Log, "d");
+        }
+        std::vector<std::string>& m_Log;
+    };
+    std::vector<std::string> log;
+    Engine engine;
+    auto& crate = engine.CreateGameObject("crate");
+    crate.AddComponent<Spawner>(log);
+    auto& wall = engine.CreateGameObject("wall");  // destroyed in the same pass, after the crate
+    wall.AddComponent<Recorder>(log, "w");
+    engine.Destroy(crate);
+    engine.Destroy(wall);
+    engine.Tick(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "w.Destroy"), 1);
+    EXPECT_EQ(engine.ObjectCount(), 64u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "d.Awake"), 64);
+    log.clear();
+    engine.Tick(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "d.Update"), 64);
 }
 
 TEST(Engine, FindByNameAndSurviveSceneLoad)
