@@ -154,7 +154,15 @@ bool SettingComponent::Save() {
     const fs::path dir = m_Path.parent_path();
     if (!dir.empty()) fs::create_directories(dir, ec);
 
-    const std::string text = m_Settings.dump(2) + "\n";
+    std::string text;
+    try {
+        text = m_Settings.dump(2);
+    } catch (const nlohmann::json::type_error& e) {
+        // A text value that is not UTF-8 must not cost every other setting its save.
+        Log::Warning("settings: a text is not UTF-8 ({}); its bad bytes are saved as U+FFFD", e.what());
+        text = m_Settings.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    text += '\n';
     const fs::path temp = WithSuffix(m_Path, ".tmp");
     std::string error;
     if (!WriteSynced(temp, text, error)) {

@@ -171,6 +171,21 @@ TEST_F(SettingComponentTest, AnUnreadableFileIsKeptAsideAndDefaultsAreUsed) {
     EXPECT_EQ(store.GetInt("Coin"), 1);
 }
 
+TEST_F(SettingComponentTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
+    fw::LogCapture log;
+    SettingComponent store;
+    ASSERT_TRUE(store.Load(m_File));
+    store.SetInt("Coin", 7);
+    store.SetString("Name", std::string("Ann\xC3") + "\xFF");
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "UTF-8"));
+
+    SettingComponent again;
+    ASSERT_TRUE(again.Load(m_File));
+    EXPECT_EQ(again.GetInt("Coin"), 7);
+    EXPECT_EQ(again.GetString("Name").substr(0, 3), "Ann");
+}
+
 TEST_F(SettingComponentTest, SaveWithoutAFileFails) {
     fw::LogCapture log;
     SettingComponent store;
