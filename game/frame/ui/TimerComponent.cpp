@@ -47,8 +47,11 @@ void TimerComponent::CancelAllTimers()
     pending.swap(m_PendingTimers);
     for (const auto& timer : active) timer->Cancel();
     // A dropped pending timer is never stepped; its callbacks can go now. Active ones may be
-    // running a callback this very moment: the step lets go of theirs when it ends.
+    // running a callback this very moment: then the step lets go of theirs when it ends, and
+    // otherwise nothing will, so they go now too.
     for (const auto& timer : pending) timer->ReleaseCallbacks();
+    if (m_Stepping.empty())
+        for (const auto& timer : active) timer->ReleaseCallbacks();
 }
 
 void TimerComponent::PauseAllTimers()

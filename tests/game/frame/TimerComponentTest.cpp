@@ -290,6 +290,16 @@ TEST_F(Timers, CallbackHoldingItsOwnHandleIsReleased)
     }
     Run(1, 0.5f);
     EXPECT_TRUE(watch.expired()) << "a callback's hold on its own timer would otherwise leak it";
+
+    // Cancelled all at once between frames, as leaving a level does: no step ever sees it again.
+    {
+        auto self = std::make_shared<std::shared_ptr<TimerTask>>();
+        *self = timers.AddTimer(5.0f, [self] { (*self)->Restart(); });
+        watch = *self;
+    }
+    Run(1, 0.5f);
+    timers.CancelAllTimers();
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(Timers, DestroyedComponentStopsStepping)
