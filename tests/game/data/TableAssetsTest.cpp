@@ -242,6 +242,17 @@ TEST(TableAssetsTest, CrossTableReferencesResolve) {
 
     // Unlock boxes -> the item of their kind (Hero 1, Gun 2, Component 3) and a level.
     const auto levelUnlockBoxTable = Load<DRLevelUnlockBox>("LevelUnlockBox");
+    // A fresh install equips gun 1 and hero 1: both exist and are the player's from the start, so
+    // no box names them and their own rows unlock them by nothing (CostType None).
+    const auto gunShop = Load<DRGunShop>("GunShop");
+    ASSERT_NE(gunShop->GetDataRow(1), nullptr) << "the first equipped gun";
+    EXPECT_EQ(gunShop->GetDataRow(1)->UnlockType(), 0);
+    ASSERT_NE(heroes->GetDataRow(1), nullptr) << "the first equipped hero";
+    EXPECT_EQ(heroes->GetDataRow(1)->UnlockType(), 0);
+    for (const DRLevelUnlockBox* box : levelUnlockBoxTable->GetAllDataRows()) {
+        EXPECT_FALSE((box->TargetType() == 2 || box->TargetType() == 1) && box->TargetId() == 1)
+            << "unlock box " << box->Id() << " names a first equipped item";
+    }
     for (const DRLevelUnlockBox* box : levelUnlockBoxTable->GetAllDataRows()) {
         SCOPED_TRACE("unlock box " + std::to_string(box->Id()));
         EXPECT_TRUE(levels->HasDataRow(box->TargetLvId()));
