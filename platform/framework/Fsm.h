@@ -132,6 +132,7 @@ public:
         m_IsLeaving = true;
         m_CurrentState->OnLeave(*this, false);
         m_IsLeaving = false;
+        if (m_IsDestroyed) return;  // destroyed from OnLeave: no state is entered after its OnDestroy
         m_CurrentStateTime = 0.0f;
         m_CurrentState = next;
         next->OnEnter(*this);
@@ -146,7 +147,9 @@ public:
     void Shutdown() override {
         if (m_IsDestroyed) return;
         m_IsDestroyed = true;
-        if (State* current = std::exchange(m_CurrentState, nullptr)) current->OnLeave(*this, true);
+        // A state destroying its machine from its own OnLeave is already leaving; it leaves once.
+        State* current = std::exchange(m_CurrentState, nullptr);
+        if (current && !m_IsLeaving) current->OnLeave(*this, true);
         m_CurrentStateTime = 0.0f;
         for (const StatePtr& state : m_States) state->OnDestroy(*this);
         // The states themselves stay until the machine is deleted: a state may be shutting its

@@ -165,6 +165,29 @@ TEST_F(FsmComponentTest, AChangeFromOnLeaveIsRefused) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "from OnLeave"));
 }
 
+// Destroys its own machine while being left, as a target that dies on its way out does.
+class Fleeing : public FsmState<Target> {
+protected:
+    void OnEnter(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("enter fleeing"); }
+    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override {
+        fsm.Owner().trace.push_back(isShutdown ? "leave fleeing shutdown" : "leave fleeing");
+        if (!isShutdown) fsm.Owner().machines->DestroyFsm(&fsm);
+    }
+    void OnDestroy(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("destroy fleeing"); }
+};
+
+TEST_F(FsmComponentTest, AMachineDestroyedFromOnLeaveEntersNothingAndLeavesOnce) {
+    Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Fleeing, Idle>("t1", m_Target);
+    fsm->Start<Fleeing>();
+    m_Target.trace.clear();
+    fsm->ChangeState<Idle>();
+    EXPECT_EQ(m_Target.trace, (std::vector<std::string>{"leave fleeing", "destroy fleeing", "destroy idle"}));
+    EXPECT_FALSE(fsm->IsRunning());
+    EXPECT_EQ(m_Machines.Count(), 0u);
+    m_Machines.Update(0.1f, 0.1f);
+    EXPECT_EQ(m_Target.trace.size(), 3u);
+}
+
 TEST_F(FsmComponentTest, ShutdownDestroysEveryMachine) {
     Target other{"t2", {}, &m_Machines};
     m_Machines.CreateFsm<Target, Idle>("a", m_Target)->Start<Idle>();
