@@ -178,8 +178,9 @@ std::string ResourceCodec::WriteFileAtomically(const std::filesystem::path& file
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) {
+        const std::string why = "cannot rename into " + file.string() + ": " + ec.message();
         std::filesystem::remove(temp, ec);
-        return "cannot rename into " + file.string();
+        return why;
     }
     return {};
 }
