@@ -156,8 +156,8 @@ private:
 
 game::PlayerDataCenter& Store() { return *game::GetPlayerData(); }
 
-// Equips the first gun of the gun table and builds its sensitivity (a fresh install's gun 1 has
-// no row in our tables); answers the row's sensitivity.
+// Equips the first gun of the gun table and builds its sensitivity; answers the row's
+// sensitivity.
 float EquipFirstGun()
 {
     const auto rows = GameManager::DataTable()->GetDataTable<game::DRGun>()->GetAllDataRows();
