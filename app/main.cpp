@@ -1,4 +1,7 @@
 // longshot: the game's executable. Boots the engine and the framework and runs frames.
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -6,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "game/frame/procedures/GameApp.h"
 #include "game/frame/procedures/GameLog.h"
@@ -14,6 +18,10 @@
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// Ctrl-C or a termination request ends the run like a quit, so the progress is saved.
+std::atomic<bool> g_Stop{false};
+extern "C" void OnStopSignal(int) { g_Stop = true; }
 
 void PrintHelp()
 {
@@ -117,10 +125,21 @@ int main(int argc, char** argv)
 
     game::GameLog::LogInfo("longshot {} starting headless (no window back end yet); data in {}", LONGSHOT_VERSION,
                            options.dataDir.string());
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     game::GameApp app(options);
-    // A quit asked for in the game (e.g. from the update dialogs) ends the run after its frame.
-    for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested(); ++frame)
+    // A counted run goes as fast as it can; an open-ended one keeps real time. A quit asked for in
+    // the game (e.g. from the update dialogs) ends the run after its frame.
+    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(kHeadlessFrame));
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested() && !g_Stop; ++frame) {
         app.Tick(kHeadlessFrame);
+        if (frames < 0) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
+    }
     app.Quit();
     game::GameLog::LogInfo("longshot stopped");
     return 0;
