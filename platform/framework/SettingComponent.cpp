@@ -104,41 +104,64 @@ bool SettingComponent::Load(const fs::path& path) {
     }
     if (!fs::exists(path, ec)) {
         if (ec) {
-            MoveAside(ec.message());
+            MoveAside(ec.message(), false);
             return false;
         }
         return true;  // first run
     }
+    std::string reason;
+    if (!ReadObject(path, m_Settings, reason)) {
+        m_Settings = nlohmann::json::object();
+        MoveAside(reason, RestoreBackup());
+        return false;
+    }
+    return true;
+}
+
+bool SettingComponent::ReadObject(const fs::path& path, nlohmann::json& out, std::string& reason) {
     std::string text;
     if (!ReadAll(path, text)) {
-        MoveAside("cannot read it");
+        reason = "cannot read it";
         return false;
     }
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        MoveAside(parsed.is_discarded() ? "not valid JSON" : "not a JSON object");
+        reason = parsed.is_discarded() ? "not valid JSON" : "not a JSON object";
         return false;
     }
-    m_Settings = std::move(parsed);
+    out = std::move(parsed);
     return true;
 }
 
-void SettingComponent::MoveAside(const std::string& reason) {
+// The previous save is the player's last good progress: better than starting from nothing.
+bool SettingComponent::RestoreBackup() {
+    std::error_code ec;
+    const fs::path backup = WithSuffix(m_Path, ".bak");
+    if (!fs::exists(backup, ec)) return false;
+    std::string reason;
+    nlohmann::json restored;
+    if (!ReadObject(backup, restored, reason)) return false;
+    m_Settings = std::move(restored);
+    return true;
+}
+
+void SettingComponent::MoveAside(const std::string& reason, bool restoredBackup) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         const fs::path aside = WithSuffix(m_Path, ".corrupt-" + std::to_string(n));
         if (fs::exists(aside, ec)) continue;
         fs::rename(m_Path, aside, ec);
         if (!ec) {
-            Log::Error("settings file {} is unreadable ({}); kept as {}, using defaults", m_Path.string(), reason,
-                       aside.string());
+            Log::Error("settings file {} is unreadable ({}); kept as {}, {}", m_Path.string(), reason,
+                       aside.string(), restoredBackup ? "the previous save restored from its backup" : "using defaults");
             return;
         }
         break;
     }
     m_SaveBlocked = true;
-    Log::Error("settings file {} is unreadable ({}) and cannot be moved aside ({}); using defaults and not saving",
-               m_Path.string(), reason, ec.message());
+    Log::Error("settings file {} is unreadable ({}) and cannot be moved aside ({}); {} and not saving",
+               m_Path.string(), reason, ec.message(),
+               restoredBackup ? "the previous save restored from its backup" : "using defaults");
 }
 
 bool SettingComponent::Save() {

@@ -23,7 +23,8 @@ enum class SettingSaveStage {
 // Save is atomic: the new content goes to <file>.tmp and is synced, the previous file is kept as
 // <file>.bak, then the temp file is renamed over <file>, so <file> is always a whole old or new
 // version. A file that cannot be read or parsed is moved aside to <file>.corrupt-<n> (and logged),
-// never overwritten; the store then starts from defaults. Main thread only.
+// never overwritten; the store then starts from the previous save (<file>.bak) when that reads,
+// else from defaults. Main thread only.
 class SettingComponent : public FrameworkComponent {
 public:
     using FaultHook = std::function<bool(SettingSaveStage)>;
@@ -77,7 +78,9 @@ public:
 
 private:
     const nlohmann::json* Find(std::string_view key) const;
-    void MoveAside(const std::string& reason);
+    static bool ReadObject(const std::filesystem::path& path, nlohmann::json& out, std::string& reason);
+    bool RestoreBackup();
+    void MoveAside(const std::string& reason, bool restoredBackup);
 
     std::filesystem::path m_Path;
     nlohmann::json m_Settings = nlohmann::json::object();

@@ -171,6 +171,34 @@ TEST_F(SettingComponentTest, AnUnreadableFileIsKeptAsideAndDefaultsAreUsed) {
     EXPECT_EQ(store.GetInt("Coin"), 1);
 }
 
+TEST_F(SettingComponentTest, AnUnreadableFileFallsBackToThePreviousSave) {
+    {
+        SettingComponent store;
+        store.Load(m_File);
+        store.SetInt("Coin", 5);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("Coin", 7);
+        ASSERT_TRUE(store.Save());  // 5 is now the backup
+    }
+    Write(m_File, "{\"Coin\": 7");  // cut short
+    fw::LogCapture log;
+    SettingComponent store;
+    EXPECT_FALSE(store.Load(m_File));
+    EXPECT_EQ(store.GetInt("Coin", -1), 5) << "the last good save, not nothing";
+    EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "restored"));
+    EXPECT_EQ(Read(fs::path(m_File.string() + ".corrupt-1")), "{\"Coin\": 7");
+
+    // Two later saves replace the backup, but the restored values go on in the file itself.
+    store.SetInt("Gem", 1);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());
+    SettingComponent again;
+    EXPECT_TRUE(again.Load(m_File));
+    EXPECT_EQ(again.GetInt("Coin"), 5);
+    EXPECT_EQ(again.GetInt("Gem"), 1);
+}
+
 TEST_F(SettingComponentTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
     fw::LogCapture log;
     SettingComponent store;

@@ -117,6 +117,7 @@ TEST_F(ProgressInTheGame, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
     const std::string whole = ReadBytes(Settings());
     for (const std::string& bad : {whole.substr(0, whole.size() / 2), std::string("\x00\x01junk", 6)}) {
         for (const fs::path& old : FilesWith(m_Dir.Path(), ".corrupt-")) fs::remove(old);
+        fs::remove(fs::path(Settings().string() + ".bak"));  // no earlier save to fall back on
         WriteBytes(Settings(), bad);
         {
             auto game = Start();
@@ -136,6 +137,23 @@ TEST_F(ProgressInTheGame, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
         EXPECT_FLOAT_EQ(Store().GetCoin(), 5.0f);
         Store().SetCoin(800.0f);
     }
+}
+
+// With an earlier save kept as the backup, a corrupt file gives the player that save back.
+TEST_F(ProgressInTheGame, ACorruptSettingsFileFallsBackToThePreviousSave) {
+    {
+        auto game = Start();
+        Store().SetCoin(300.0f);
+        game->App().Pause(true);  // saved: 300
+        Store().SetCoin(800.0f);
+        game->App().Quit();       // saved: 800, with 300 as the backup
+    }
+    const std::string whole = ReadBytes(Settings());
+    WriteBytes(Settings(), whole.substr(0, whole.size() / 2));
+    auto game = Start();
+    EXPECT_EQ(game->Log().Count(fw::LogLevel::Error), 1u);
+    EXPECT_FLOAT_EQ(Store().GetCoin(), 300.0f);
+    EXPECT_EQ(FilesWith(m_Dir.Path(), ".corrupt-").size(), 1u);
 }
 
 // A record the game can parse but not read whole: what is readable loads, the file as it was is
