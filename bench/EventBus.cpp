@@ -10,7 +10,7 @@
 
 namespace {
 
-class BenchEvent : public fw::GameEventArgs {
+class BenchEvent : public fw::EventArgs {
 public:
     int Id() const override { return fw::EventIdOf<BenchEvent>(); }
     void Clear() override { value = 0; }
@@ -24,14 +24,14 @@ void BM_EventDelivery(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
 
     long long sum = 0;
-    auto handler = [&sum](const void*, const fw::GameEventArgs& e) {
+    auto handler = [&sum](const void*, const fw::EventArgs& e) {
         sum += static_cast<const BenchEvent&>(e).value;
     };
 
     fw::EventComponent bus;
     for (int h = 0; h < handlers; ++h) bus.Subscribe(fw::EventIdOf<BenchEvent>(), handler);
 
-    std::vector<std::function<void(const void*, const fw::GameEventArgs&)>> bare(handlers, handler);
+    std::vector<std::function<void(const void*, const fw::EventArgs&)>> bare(handlers, handler);
     BenchEvent plain;
 
     double busSeconds = 0.0;

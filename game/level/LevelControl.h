@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/models/LevelResult.h"
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
@@ -28,7 +28,7 @@ class ProcedureLevel;
 class TimerTask;
 struct TargetSerializableData;
 
-class LevelControl final : public fw::IReference {
+class LevelControl final : public fw::Poolable {
 public:
     // Game seconds from the game-over step to the result form: the delay by result, then 0.2 s.
     static constexpr float RESULT_DELAY = 1.8f;

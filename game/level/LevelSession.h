@@ -1,7 +1,7 @@
 #pragma once
 // The counters and the bound layout of the level being played. Made by the level model from the
 // level's view when a level loads; the level procedure binds the scene's layout to it on entry.
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
@@ -9,7 +9,7 @@ namespace game {
 class LevelData;
 class LevelSerializationData;
 
-class LevelSession final : public fw::IReference {
+class LevelSession final : public fw::Poolable {
 public:
     // A session from the pool for the level of this view.
     static fw::PoolPtr<LevelSession> Create(const LevelData& levelData);

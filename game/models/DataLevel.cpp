@@ -55,7 +55,7 @@ void DataLevel::OnLoad()
     } else {
         for (const DRLevelReward* row : rewards->GetAllDataRows()) m_DicLevelRewardData.try_emplace(row->Id(), *row);
     }
-    Subscribe(LoadSceneFinishEventArgs::EventId(), [this](const void*, const fw::GameEventArgs& e) {
+    Subscribe(LoadSceneFinishEventArgs::EventId(), [this](const void*, const fw::EventArgs& e) {
         OnLoadLevelFinfish(static_cast<const LoadSceneFinishEventArgs&>(e));
     });
     if (PlayerDataCenter* store = GetPlayerData()) {

@@ -2,14 +2,14 @@
 #include <any>
 
 #include "platform/engine/Math.h"
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Where a shown entity is placed, handed to its logic when it is shown. Pooled: the kinds of show
 // data derive from it and clear the base first in their own Clear.
-class EntityShowData : public fw::IReference {
+class EntityShowData : public fw::Poolable {
 public:
     EntityShowData() = default;
 

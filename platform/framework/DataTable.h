@@ -55,9 +55,9 @@ public:
     const std::vector<int>& DuplicateIds() const { return m_DuplicateIds; }
 
 protected:
-    std::unique_ptr<DataRowBase> NewRow() const override { return std::make_unique<TRow>(); }
+    std::unique_ptr<TableRow> NewRow() const override { return std::make_unique<TRow>(); }
 
-    void AddRows(std::vector<std::unique_ptr<DataRowBase>> rows) override {
+    void AddRows(std::vector<std::unique_ptr<TableRow>> rows) override {
         m_Rows.reserve(m_Rows.size() + rows.size());
         for (auto& base : rows) {
             std::unique_ptr<TRow> row(static_cast<TRow*>(base.release()));

@@ -30,7 +30,7 @@ std::string DataTableBase::FullName() const {
 }
 
 bool DataTableBase::ParseText(std::string_view text, void* userData, std::string& error) {
-    std::vector<std::unique_ptr<DataRowBase>> rows;
+    std::vector<std::unique_ptr<TableRow>> rows;
     std::size_t position = 0;
     // Editors like to start UTF-8 files with a byte-order mark; it would hide a first comment line.
     if (text.starts_with("\xEF\xBB\xBF")) {
@@ -66,7 +66,7 @@ bool DataTableBase::ParseText(std::string_view text, void* userData, std::string
 }
 
 bool DataTableBase::ParseBinary(std::span<const std::uint8_t> bytes, void* userData, std::string& error) {
-    std::vector<std::unique_ptr<DataRowBase>> rows;
+    std::vector<std::unique_ptr<TableRow>> rows;
     BinaryReader reader(bytes);
     int recordNumber = 0;
     while (reader.Remaining() > 0) {

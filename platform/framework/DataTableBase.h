@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/framework/DataRowBase.h"
+#include "platform/framework/TableRow.h"
 
 namespace fw {
 
@@ -40,9 +40,9 @@ public:
     bool ParseBinary(std::span<const std::uint8_t> bytes, void* userData, std::string& error);
 
 protected:
-    virtual std::unique_ptr<DataRowBase> NewRow() const = 0;
+    virtual std::unique_ptr<TableRow> NewRow() const = 0;
     // Appends parsed rows in file order.
-    virtual void AddRows(std::vector<std::unique_ptr<DataRowBase>> rows) = 0;
+    virtual void AddRows(std::vector<std::unique_ptr<TableRow>> rows) = 0;
 
 private:
     std::string m_Name;

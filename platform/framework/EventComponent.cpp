@@ -58,7 +58,7 @@ int EventComponent::Count(int id) const {
     return slot == m_Handlers.end() || !slot->second ? 0 : static_cast<int>(slot->second->size());
 }
 
-void EventComponent::Fire(const void* sender, PoolPtr<GameEventArgs> e) {
+void EventComponent::Fire(const void* sender, PoolPtr<EventArgs> e) {
     if (!e) {
         Log::Error("event fired without args ignored");
         return;
@@ -67,7 +67,7 @@ void EventComponent::Fire(const void* sender, PoolPtr<GameEventArgs> e) {
     m_Queue.push_back(Queued{sender, std::move(e)});
 }
 
-void EventComponent::FireNow(const void* sender, PoolPtr<GameEventArgs> e) {
+void EventComponent::FireNow(const void* sender, PoolPtr<EventArgs> e) {
     if (!e) {
         Log::Error("event fired without args ignored");
         return;
@@ -96,7 +96,7 @@ void EventComponent::Update(float, float) {
     m_IsDelivering = false;
 }
 
-void EventComponent::Deliver(const void* sender, const GameEventArgs& e) {
+void EventComponent::Deliver(const void* sender, const EventArgs& e) {
     const int id = e.Id();
     auto slot = m_Handlers.find(id);
     if (slot == m_Handlers.end() || !slot->second) return;

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/framework/FrameworkComponent.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
-using EventHandler = std::function<void(const void* sender, const GameEventArgs& e)>;
+using EventHandler = std::function<void(const void* sender, const EventArgs& e)>;
 
 // Names one subscription, so exactly that handler can be withdrawn. The default value names none.
 struct SubscriptionId {
@@ -42,9 +42,9 @@ public:
     // Subscribes to the events of class T; the handler gets them as T.
     template <class T>
     SubscriptionId Subscribe(std::function<void(const void* sender, const T& e)> handler) {
-        static_assert(std::is_base_of_v<GameEventArgs, T>, "events derive from GameEventArgs");
+        static_assert(std::is_base_of_v<EventArgs, T>, "events derive from EventArgs");
         if (!handler) return Subscribe(EventIdOf<T>(), EventHandler{});
-        return Subscribe(EventIdOf<T>(), [handler = std::move(handler)](const void* sender, const GameEventArgs& e) {
+        return Subscribe(EventIdOf<T>(), [handler = std::move(handler)](const void* sender, const EventArgs& e) {
             if (const T* typed = dynamic_cast<const T*>(&e)) handler(sender, *typed);
         });
     }
@@ -55,9 +55,9 @@ public:
     int Count(int id) const;
 
     // Queues the event for the next delivery. Thread-safe.
-    void Fire(const void* sender, PoolPtr<GameEventArgs> e);
+    void Fire(const void* sender, PoolPtr<EventArgs> e);
     // Delivers at once, inside the call, then returns the args to the pool.
-    void FireNow(const void* sender, PoolPtr<GameEventArgs> e);
+    void FireNow(const void* sender, PoolPtr<EventArgs> e);
 
     // Events waiting for delivery.
     std::size_t QueuedCount() const;
@@ -72,10 +72,10 @@ private:
     using HandlerList = std::vector<std::shared_ptr<Handler>>;
     struct Queued {
         const void* sender;
-        PoolPtr<GameEventArgs> args;
+        PoolPtr<EventArgs> args;
     };
 
-    void Deliver(const void* sender, const GameEventArgs& e);
+    void Deliver(const void* sender, const EventArgs& e);
 
     std::unordered_map<int, std::shared_ptr<const HandlerList>> m_Handlers;
     std::unordered_map<std::uint64_t, int> m_EventOfSubscription;

@@ -19,7 +19,7 @@ inline constexpr int Download = 850;
 inline constexpr int Default = 1000;    // components with nothing to do per frame
 }  // namespace ComponentPriority
 
-// Base of every framework component held by GameFrameworkEntry.
+// Base of every framework component held by FrameworkHost.
 class FrameworkComponent {
 public:
     FrameworkComponent() = default;

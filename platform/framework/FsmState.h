@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 
 namespace fw {
 
@@ -9,7 +9,7 @@ class Fsm;
 // One state of a Fsm<TOwner>. States may come from the reference pool (Clear resets them when the
 // machine goes) or be owned outright.
 template <class TOwner>
-class FsmState : public IReference {
+class FsmState : public Poolable {
 public:
     void Clear() override {}
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A data table could not be loaded: its asset name, why, the user data of the request.
-class LoadDataTableFailureEventArgs : public GameEventArgs {
+class LoadDataTableFailureEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<LoadDataTableFailureEventArgs>(); }
     int Id() const override { return EventId(); }

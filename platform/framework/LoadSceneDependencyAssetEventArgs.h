@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // An asset a scene depends on has loaded. Scene files carry no separately loaded assets yet, so
 // nothing fires it; loaders subscribe it for when they do.
-class LoadSceneDependencyAssetEventArgs : public GameEventArgs {
+class LoadSceneDependencyAssetEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<LoadSceneDependencyAssetEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A scene could not be loaded: its asset name, what went wrong, the user data of the request.
-class LoadSceneFailureEventArgs : public GameEventArgs {
+class LoadSceneFailureEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<LoadSceneFailureEventArgs>(); }
     int Id() const override { return EventId(); }

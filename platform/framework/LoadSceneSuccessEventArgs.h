@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A scene has loaded: its asset name, the real seconds the load took, the user data of the request.
-class LoadSceneSuccessEventArgs : public GameEventArgs {
+class LoadSceneSuccessEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<LoadSceneSuccessEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // Progress of a scene load, 0 to 1, with the asset name and the user data of the request.
-class LoadSceneUpdateEventArgs : public GameEventArgs {
+class LoadSceneUpdateEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<LoadSceneUpdateEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -8,12 +8,12 @@
 
 namespace fw {
 
-IReference::~IReference() = default;
+Poolable::~Poolable() = default;
 
 namespace {
 
 struct Bucket {
-    std::vector<std::unique_ptr<IReference>> free;
+    std::vector<std::unique_ptr<Poolable>> free;
     std::size_t usingCount = 0;
     std::size_t acquireCount = 0;
     std::size_t releaseCount = 0;
@@ -49,13 +49,13 @@ ReferencePoolInfo MakeInfo(std::type_index type, const Bucket& bucket) {
 
 }  // namespace
 
-void PoolDeleter::operator()(IReference* reference) const noexcept { ReferencePool::Release(reference); }
+void PoolDeleter::operator()(Poolable* reference) const noexcept { ReferencePool::Release(reference); }
 
-void ReferencePool::Release(IReference* reference) noexcept {
+void ReferencePool::Release(Poolable* reference) noexcept {
     if (reference == nullptr) return;
     if (g_PoolLife.load() != kAlive) {
         // Objects outliving the pool at exit are simply deleted.
-        std::default_delete<IReference>()(reference);
+        std::default_delete<Poolable>()(reference);
         return;
     }
     // Outside the lock: a Clear may release pooled objects of its own.
@@ -68,14 +68,14 @@ void ReferencePool::Release(IReference* reference) noexcept {
     ++bucket.releaseCount;
 }
 
-IReference* ReferencePool::TakeFree(std::type_index type) {
+Poolable* ReferencePool::TakeFree(std::type_index type) {
     PoolState& state = State();
     std::lock_guard lock(state.mutex);
     Bucket& bucket = state.buckets[type];
     ++bucket.acquireCount;
     ++bucket.usingCount;
     if (bucket.free.empty()) return nullptr;
-    IReference* reference = bucket.free.back().release();
+    Poolable* reference = bucket.free.back().release();
     bucket.free.pop_back();
     return reference;
 }
@@ -108,7 +108,7 @@ std::vector<ReferencePoolInfo> ReferencePool::GetAllInfos() {
 }
 
 void ReferencePool::RemoveAll(std::type_index type) {
-    std::vector<std::unique_ptr<IReference>> dropped;
+    std::vector<std::unique_ptr<Poolable>> dropped;
     {
         PoolState& state = State();
         std::lock_guard lock(state.mutex);
@@ -119,7 +119,7 @@ void ReferencePool::RemoveAll(std::type_index type) {
 }
 
 void ReferencePool::ClearAll() {
-    std::vector<std::unique_ptr<IReference>> dropped;
+    std::vector<std::unique_ptr<Poolable>> dropped;
     {
         PoolState& state = State();
         std::lock_guard lock(state.mutex);

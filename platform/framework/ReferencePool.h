@@ -6,14 +6,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 
 namespace fw {
 
 // Returns an object to the reference pool instead of deleting it. Stateless, so a PoolPtr<Derived>
 // converts to a PoolPtr<Base> and still goes back to the Derived pool.
 struct PoolDeleter {
-    void operator()(IReference* reference) const noexcept;
+    void operator()(Poolable* reference) const noexcept;
 };
 
 template <class T>
@@ -35,17 +35,17 @@ public:
     // A cleared instance: a returned one when the pool holds any, else a new one.
     template <class T>
     static PoolPtr<T> Acquire() {
-        static_assert(std::is_base_of_v<IReference, T>, "pooled types derive from IReference");
+        static_assert(std::is_base_of_v<Poolable, T>, "pooled types derive from Poolable");
         static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
                       "pooled types are concrete and default-constructible");
-        if (IReference* reused = TakeFree(typeid(T))) return PoolPtr<T>(static_cast<T*>(reused));
+        if (Poolable* reused = TakeFree(typeid(T))) return PoolPtr<T>(static_cast<T*>(reused));
         auto made = std::make_unique<T>();
         NoteAdded(typeid(T));
         return PoolPtr<T>(made.release());
     }
 
     // Clears the object and keeps it for the next Acquire of its concrete type.
-    static void Release(IReference* reference) noexcept;
+    static void Release(Poolable* reference) noexcept;
 
     template <class T>
     static ReferencePoolInfo GetInfo() {
@@ -63,7 +63,7 @@ public:
     static void ClearAll();
 
 private:
-    static IReference* TakeFree(std::type_index type);
+    static Poolable* TakeFree(std::type_index type);
     static void NoteAdded(std::type_index type);
 };
 

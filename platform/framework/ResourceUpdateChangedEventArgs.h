@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A resource download has received more bytes: its name, where it goes, its address, the compressed
 // bytes so far and its compressed length.
-class ResourceUpdateChangedEventArgs : public GameEventArgs {
+class ResourceUpdateChangedEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<ResourceUpdateChangedEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A resource download has failed: its name, its address, the failed attempts so far, the attempts
 // allowed and what went wrong.
-class ResourceUpdateFailureEventArgs : public GameEventArgs {
+class ResourceUpdateFailureEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<ResourceUpdateFailureEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A resource download has begun: its name, where it goes, its address, the bytes so far, its
 // compressed length and the failed attempts before this one.
-class ResourceUpdateStartEventArgs : public GameEventArgs {
+class ResourceUpdateStartEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<ResourceUpdateStartEventArgs>(); }
     int Id() const override { return EventId(); }

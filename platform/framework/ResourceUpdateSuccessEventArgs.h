@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A resource has been downloaded, checked and put in place: its name, its path, its address, its
 // length and its compressed length.
-class ResourceUpdateSuccessEventArgs : public GameEventArgs {
+class ResourceUpdateSuccessEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<ResourceUpdateSuccessEventArgs>(); }
     int Id() const override { return EventId(); }

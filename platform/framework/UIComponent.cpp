@@ -5,7 +5,7 @@
 
 #include "platform/framework/Log.h"
 #include "platform/framework/UIForm.h"
-#include "platform/framework/UIFormLogic.h"
+#include "platform/framework/FormLogic.h"
 #include "platform/framework/UIGroup.h"
 #include "platform/framework/UIGroupHelper.h"
 #include "platform/ui/Node.h"
@@ -129,7 +129,7 @@ std::optional<int> UIComponent::OpenUIForm(std::string_view assetName, std::stri
             Log::Error("UI form '{}' not opened: no form class is registered under that asset name", assetName);
             return std::nullopt;
         }
-        std::unique_ptr<UIFormLogic> logic = factory->second();
+        std::unique_ptr<FormLogic> logic = factory->second();
         if (!logic) {
             Log::Error("UI form '{}' not opened: its factory made no form", assetName);
             return std::nullopt;

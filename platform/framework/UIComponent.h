@@ -19,7 +19,7 @@ class Node;
 namespace fw {
 
 class UIForm;
-class UIFormLogic;
+class FormLogic;
 class UIGroup;
 class UIGroupHelper;
 
@@ -41,7 +41,7 @@ class UIGroupHelper;
 // empty. Main thread only.
 class UIComponent : public FrameworkComponent {
 public:
-    using FormFactory = std::function<std::unique_ptr<UIFormLogic>()>;
+    using FormFactory = std::function<std::unique_ptr<FormLogic>()>;
     using GroupHelperFactory = std::function<UIGroupHelper&(ui::Node& groupNode)>;
 
     // Form instances live under a node made as the last child of `parent`.

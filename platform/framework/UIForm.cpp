@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "platform/framework/UIFormLogic.h"
+#include "platform/framework/FormLogic.h"
 #include "platform/ui/Node.h"
 
 namespace fw {
 
-UIForm::UIForm(std::string assetName, std::unique_ptr<UIFormLogic> logic, ui::Node& root)
+UIForm::UIForm(std::string assetName, std::unique_ptr<FormLogic> logic, ui::Node& root)
     : m_AssetName(std::move(assetName)), m_Logic(std::move(logic)), m_Root(&root) {
     m_Logic->m_UIForm = this;
     m_Logic->OnBuild(root);

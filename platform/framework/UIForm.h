@@ -11,7 +11,7 @@ class Node;
 
 namespace fw {
 
-class UIFormLogic;
+class FormLogic;
 class UIGroup;
 
 // One form instance of the UI component: its root node (the instantiated asset), its logic, and
@@ -19,7 +19,7 @@ class UIGroup;
 // serial id changes at every opening of the instance and is never handed out twice.
 class UIForm {
 public:
-    UIForm(std::string assetName, std::unique_ptr<UIFormLogic> logic, ui::Node& root);
+    UIForm(std::string assetName, std::unique_ptr<FormLogic> logic, ui::Node& root);
     UIForm(const UIForm&) = delete;
     UIForm& operator=(const UIForm&) = delete;
     // Drops the logic, then destroys the root node with everything under it.
@@ -36,7 +36,7 @@ public:
     bool PauseCoveredUIForm() const { return m_PauseCoveredUIForm; }
     int Priority() const { return m_Priority; }
 
-    UIFormLogic& Logic() const { return *m_Logic; }
+    FormLogic& Logic() const { return *m_Logic; }
     template <class T>
     T* LogicAs() const {
         return dynamic_cast<T*>(m_Logic.get());
@@ -60,7 +60,7 @@ private:
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup);
 
     std::string m_AssetName;
-    std::unique_ptr<UIFormLogic> m_Logic;
+    std::unique_ptr<FormLogic> m_Logic;
     ui::WeakRef<ui::Node> m_Root;
     int m_SerialId = 0;
     UIGroup* m_UIGroup = nullptr;

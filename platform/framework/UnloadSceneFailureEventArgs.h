@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A scene could not be unloaded (not loaded, still loading, already unloading): its asset name,
 // why, and the user data of the request.
-class UnloadSceneFailureEventArgs : public GameEventArgs {
+class UnloadSceneFailureEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<UnloadSceneFailureEventArgs>(); }
     int Id() const override { return EventId(); }

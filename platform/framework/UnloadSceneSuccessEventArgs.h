@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A scene has been unloaded: its asset name and the user data of the request.
-class UnloadSceneSuccessEventArgs : public GameEventArgs {
+class UnloadSceneSuccessEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<UnloadSceneSuccessEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A web request failed: its serial id, address, what went wrong and the request's user data.
-class WebRequestFailureEventArgs : public GameEventArgs {
+class WebRequestFailureEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<WebRequestFailureEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
 
 // A web request was answered: its serial id, address, the answer's bytes and the request's user data.
-class WebRequestSuccessEventArgs : public GameEventArgs {
+class WebRequestSuccessEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<WebRequestSuccessEventArgs>(); }
     int Id() const override { return EventId(); }

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Text: "<ignored>\t<id>\t<word>"; binary: a 7-bit id and a text.
-class NameRow final : public fw::DataRowBase {
+class NameRow final : public fw::TableRow {
 public:
     bool ParseDataRow(std::string_view line, void*) override {
         const auto a = line.find('\t');

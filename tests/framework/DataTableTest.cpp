@@ -14,7 +14,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Text: "<ignored>\t<id>\t<word>"; binary: a 7-bit id and a text.
-class WordRow final : public fw::DataRowBase {
+class WordRow final : public fw::TableRow {
 public:
     bool ParseDataRow(std::string_view line, void*) override {
         const auto a = line.find('\t');

@@ -12,10 +12,10 @@
 namespace {
 
 using fw::EventComponent;
-using fw::GameEventArgs;
+using fw::EventArgs;
 using fw::ReferencePool;
 
-class NumberEvent : public GameEventArgs {
+class NumberEvent : public EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<NumberEvent>(); }
     int Id() const override { return EventId(); }
@@ -33,7 +33,7 @@ public:
     int thread = -1;
 };
 
-class OtherEvent : public GameEventArgs {
+class OtherEvent : public EventArgs {
 public:
     int Id() const override { return fw::EventIdOf<OtherEvent>(); }
     void Clear() override {}
@@ -67,7 +67,7 @@ TEST_F(EventComponentTest, FiredTwiceIsDeliveredTwiceInOrderAtTheNextPoll) {
 TEST_F(EventComponentTest, HandlerGetsSenderAndOnlyItsEventId) {
     const void* sender = nullptr;
     int numbers = 0;
-    m_Bus.Subscribe(NumberEvent::EventId(), [&](const void* s, const GameEventArgs&) {
+    m_Bus.Subscribe(NumberEvent::EventId(), [&](const void* s, const EventArgs&) {
         sender = s;
         ++numbers;
     });
@@ -155,7 +155,7 @@ TEST_F(EventComponentTest, EventsFiredDuringDeliveryWaitForTheNextFrame) {
 
 TEST_F(EventComponentTest, TokensRemoveExactlyOneOfTwoIdenticalHandlers) {
     int calls = 0;
-    auto handler = [&](const void*, const GameEventArgs&) { ++calls; };
+    auto handler = [&](const void*, const EventArgs&) { ++calls; };
     auto first = m_Bus.Subscribe(NumberEvent::EventId(), handler);
     auto second = m_Bus.Subscribe(NumberEvent::EventId(), handler);
     EXPECT_NE(first, second);

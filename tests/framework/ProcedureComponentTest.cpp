@@ -17,7 +17,7 @@ using fw::ProcedureOwner;
 std::vector<std::string>* g_Trace = nullptr;
 void Trace(std::string line) { g_Trace->push_back(std::move(line)); }
 
-class GoEvent : public fw::GameEventArgs {
+class GoEvent : public fw::EventArgs {
 public:
     int Id() const override { return fw::EventIdOf<GoEvent>(); }
     void Clear() override {}

@@ -9,7 +9,7 @@ namespace {
 using fw::PoolPtr;
 using fw::ReferencePool;
 
-class Base : public fw::IReference {
+class Base : public fw::Poolable {
 public:
     virtual int Kind() const = 0;
 };
@@ -28,7 +28,7 @@ public:
 };
 
 // Holds another pooled object: its Clear releases into the pool while the pool is releasing it.
-class Holder : public fw::IReference {
+class Holder : public fw::Poolable {
 public:
     void Clear() override { inner.reset(); }
     PoolPtr<Pooled> inner;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/LoadSceneDependencyAssetEventArgs.h"
 #include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/LoadSceneSuccessEventArgs.h"
@@ -65,7 +65,7 @@ protected:
 
     fs::path m_Root;
     eng::Engine m_Engine;
-    fw::GameFrameworkEntry m_Entry;
+    fw::FrameworkHost m_Entry;
     fw::EventComponent* m_Events = nullptr;
     fw::SceneComponent* m_Scenes = nullptr;
     int m_Frame = 0;

@@ -11,7 +11,7 @@
 #include "platform/framework/LogCapture.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/framework/UIForm.h"
-#include "platform/framework/UIFormLogic.h"
+#include "platform/framework/FormLogic.h"
 #include "platform/framework/UIGroup.h"
 #include "platform/framework/UIGroupHelper.h"
 #include "platform/ui/Node.h"
@@ -22,7 +22,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Writes every hook it hears as "<tag>.<hook>" and lets a test act inside a hook.
-class RecordingForm : public fw::UIFormLogic {
+class RecordingForm : public fw::FormLogic {
 public:
     RecordingForm(Log& log, std::string tag) : m_Log(log), m_Tag(std::move(tag)) {}
 
@@ -35,48 +35,48 @@ protected:
         Add("Build");
     }
     void OnInit(const std::any& userData) override {
-        UIFormLogic::OnInit(userData);
+        FormLogic::OnInit(userData);
         Add("Init");
     }
     void OnRecycle() override {
-        UIFormLogic::OnRecycle();
+        FormLogic::OnRecycle();
         Add("Recycle");
     }
     void OnOpen(const std::any& userData) override {
-        UIFormLogic::OnOpen(userData);
+        FormLogic::OnOpen(userData);
         lastUserData = userData;
         Add("Open");
     }
     void OnClose(bool isShutdown, const std::any& userData) override {
-        UIFormLogic::OnClose(isShutdown, userData);
+        FormLogic::OnClose(isShutdown, userData);
         Add(isShutdown ? "Close(shutdown)" : "Close");
     }
     void OnPause() override {
-        UIFormLogic::OnPause();
+        FormLogic::OnPause();
         Add("Pause");
     }
     void OnResume() override {
-        UIFormLogic::OnResume();
+        FormLogic::OnResume();
         Add("Resume");
     }
     void OnCover() override {
-        UIFormLogic::OnCover();
+        FormLogic::OnCover();
         Add("Cover");
     }
     void OnReveal() override {
-        UIFormLogic::OnReveal();
+        FormLogic::OnReveal();
         Add("Reveal");
     }
     void OnRefocus(const std::any& userData) override {
-        UIFormLogic::OnRefocus(userData);
+        FormLogic::OnRefocus(userData);
         Add("Refocus");
     }
     void OnUpdate(float elapse, float realElapse) override {
-        UIFormLogic::OnUpdate(elapse, realElapse);
+        FormLogic::OnUpdate(elapse, realElapse);
         Add("Update");
     }
     void OnDepthChanged(int groupDepth, int depth) override {
-        UIFormLogic::OnDepthChanged(groupDepth, depth);
+        FormLogic::OnDepthChanged(groupDepth, depth);
         Add("Depth(" + std::to_string(groupDepth) + "," + std::to_string(depth) + ")");
     }
 

@@ -5,12 +5,12 @@
 #include <map>
 
 #include "platform/framework/EventComponent.h"
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
-class EventSubscriber final : public fw::IReference {
+class EventSubscriber final : public fw::Poolable {
 public:
     EventSubscriber() = default;
 

@@ -11,7 +11,7 @@
 #include "game/data/tables/BinaryRowWriter.h"
 #include "game/data/tables/RowDescriber.h"
 #include "game/data/tables/TextRowReader.h"
-#include "platform/framework/DataRowBase.h"
+#include "platform/framework/TableRow.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ namespace game {
 enum class TextLayout : int { A = 2, B = 3 };
 
 template <class TRow, TextLayout Layout>
-class DataRow : public fw::DataRowBase {
+class DataRow : public fw::TableRow {
 public:
     static constexpr TextLayout kLayout = Layout;
 

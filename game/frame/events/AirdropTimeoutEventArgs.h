@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The airdrop timer ran out.
-class AirdropTimeoutEventArgs final : public fw::GameEventArgs {
+class AirdropTimeoutEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<AirdropTimeoutEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The player sets off for the next area.
-class AreaStartEventArgs final : public fw::GameEventArgs {
+class AreaStartEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<AreaStartEventArgs>(); }
 

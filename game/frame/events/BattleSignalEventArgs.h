@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A signal to the battle HUD; nothing fires it yet.
-class BattleSignalEventArgs final : public fw::GameEventArgs {
+class BattleSignalEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<BattleSignalEventArgs>(); }
 

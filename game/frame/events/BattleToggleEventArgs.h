@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Shows or hides a part of the battle HUD.
-class BattleToggleEventArgs final : public fw::GameEventArgs {
+class BattleToggleEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<BattleToggleEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Bullets left after a shot, or the refilled count after a revive (Refilled).
-class BulletCountChangeEventArgs final : public fw::GameEventArgs {
+class BulletCountChangeEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<BulletCountChangeEventArgs>(); }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Stop the toast and drop the waiting ones.
-class ClearTipsEventArgs final : public fw::GameEventArgs {
+class ClearTipsEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ClearTipsEventArgs>(); }
 

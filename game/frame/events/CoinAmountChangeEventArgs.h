@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The coin balance after PlayerDataCenter.SetCoin stored it. Nothing listens to it yet.
-class CoinAmountChangeEventArgs final : public fw::GameEventArgs {
+class CoinAmountChangeEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<CoinAmountChangeEventArgs>(); }
 

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The coin balance changed; what shows it refreshes. Settled is false for each coin of a flight
 // that lands and true once the balance is final.
-class CoinChangedEventArgs final : public fw::GameEventArgs {
+class CoinChangedEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<CoinChangedEventArgs>(); }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "platform/engine/Math.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A coin box died: its position on the HUD, its coins and the flight parameter.
-class CoinTargetHitEventArgs final : public fw::GameEventArgs {
+class CoinTargetHitEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<CoinTargetHitEventArgs>(); }
 

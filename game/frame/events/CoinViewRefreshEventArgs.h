@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A flying coin landed; the coin bar plays its refresh.
-class CoinViewRefreshEventArgs final : public fw::GameEventArgs {
+class CoinViewRefreshEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<CoinViewRefreshEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The fire control was pressed.
-class FirePressEventArgs final : public fw::GameEventArgs {
+class FirePressEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<FirePressEventArgs>(); }
 

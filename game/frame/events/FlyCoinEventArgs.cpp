@@ -7,7 +7,7 @@ namespace game {
 fw::PoolPtr<FlyCoinEventArgs> FlyCoinEventArgs::Create(double amount,
                                                        const eng::Vec3& from,
                                                        std::string targetKey,
-                                                       fw::PoolPtr<fw::GameEventArgs> followUp) {
+                                                       fw::PoolPtr<fw::EventArgs> followUp) {
     auto e = fw::ReferencePool::Acquire<FlyCoinEventArgs>();
     e->m_Amount = amount;
     e->m_From = from;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Math.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 // Start a coin flight of Amount from From towards the coin bar under TargetKey. FollowUp is an
 // unfired event that the flight fires when it ends; the flight takes it over with TakeFollowUp.
 // Clear leaves From as it was.
-class FlyCoinEventArgs final : public fw::GameEventArgs {
+class FlyCoinEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<FlyCoinEventArgs>(); }
 
@@ -20,7 +20,7 @@ public:
     static fw::PoolPtr<FlyCoinEventArgs> Create(double amount,
                                                 const eng::Vec3& from,
                                                 std::string targetKey,
-                                                fw::PoolPtr<fw::GameEventArgs> followUp);
+                                                fw::PoolPtr<fw::EventArgs> followUp);
 
     void Clear() override;
     int Id() const override { return EventId(); }
@@ -30,14 +30,14 @@ public:
     const std::string& TargetKey() const { return m_TargetKey; }
     bool HasFollowUp() const { return m_FollowUp != nullptr; }
     // Hands the follow-up over to the coin flight, which fires it when the flight ends.
-    fw::PoolPtr<fw::GameEventArgs> TakeFollowUp() const { return std::move(m_FollowUp); }
+    fw::PoolPtr<fw::EventArgs> TakeFollowUp() const { return std::move(m_FollowUp); }
 
 private:
     double m_Amount = 0.0;
     eng::Vec3 m_From{0.0f};
     std::string m_TargetKey;
     // Mutable so the handler, which sees the event as const, can take it over.
-    mutable fw::PoolPtr<fw::GameEventArgs> m_FollowUp;
+    mutable fw::PoolPtr<fw::EventArgs> m_FollowUp;
 };
 
 }  // namespace game

@@ -2,13 +2,13 @@
 #include <any>
 
 #include "game/models/LevelResult.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The level is over: passed, or lost. Every loss carries the integer 0 as user data.
-class GameResultEventArgs final : public fw::GameEventArgs {
+class GameResultEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<GameResultEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // An entity of the level is done: hide it now, or (RecordOnly) only note it among the hidden ones.
-class HideEntityInLevelEventArgs final : public fw::GameEventArgs {
+class HideEntityInLevelEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<HideEntityInLevelEventArgs>(); }
 

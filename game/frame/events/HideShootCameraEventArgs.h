@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Close the scope, animated or at once, and optionally set off for the next area afterwards.
-class HideShootCameraEventArgs final : public fw::GameEventArgs {
+class HideShootCameraEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<HideShootCameraEventArgs>(); }
 

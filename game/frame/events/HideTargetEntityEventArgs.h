@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A target died; the level controller counts it as removed.
-class HideTargetEntityEventArgs final : public fw::GameEventArgs {
+class HideTargetEntityEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<HideTargetEntityEventArgs>(); }
 

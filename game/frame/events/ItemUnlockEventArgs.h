@@ -1,12 +1,12 @@
 #pragma once
 #include "game/data/progress/UnlockType.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // An item was selected (Unlocked false) or unlocked (true). Clear sets Kind to Gun, not None.
-class ItemUnlockEventArgs final : public fw::GameEventArgs {
+class ItemUnlockEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ItemUnlockEventArgs>(); }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The kill-cam started (true) or ended (false).
-class KillCamEventArgs final : public fw::GameEventArgs {
+class KillCamEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<KillCamEventArgs>(); }
 

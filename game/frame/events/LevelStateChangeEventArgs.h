@@ -2,7 +2,7 @@
 #include <any>
 
 #include "game/models/LevelState.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 class LevelData;
 
 // The level model moved from OldState to NewState; it stores the new state before it fires.
-class LevelStateChangeEventArgs final : public fw::GameEventArgs {
+class LevelStateChangeEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<LevelStateChangeEventArgs>(); }
 

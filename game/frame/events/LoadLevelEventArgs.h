@@ -1,7 +1,7 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
@@ -9,7 +9,7 @@ namespace game {
 class LevelData;
 
 // The level model asks the menu to load a level.
-class LoadLevelEventArgs final : public fw::GameEventArgs {
+class LoadLevelEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<LoadLevelEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A level scene has finished loading; the level model leaves its loading state on it.
-class LoadSceneFinishEventArgs final : public fw::GameEventArgs {
+class LoadSceneFinishEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<LoadSceneFinishEventArgs>(); }
 

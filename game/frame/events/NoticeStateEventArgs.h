@@ -1,12 +1,12 @@
 #pragma once
 #include "game/frame/events/NoticeType.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Show or hide the main menu's red dot of one kind.
-class NoticeStateEventArgs final : public fw::GameEventArgs {
+class NoticeStateEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<NoticeStateEventArgs>(); }
 

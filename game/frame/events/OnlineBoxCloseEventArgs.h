@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // An online box was put into the box list.
-class OnlineBoxCloseEventArgs final : public fw::GameEventArgs {
+class OnlineBoxCloseEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<OnlineBoxCloseEventArgs>(); }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The video for an online box was watched to the end.
-class OnlineBoxRewardEventArgs final : public fw::GameEventArgs {
+class OnlineBoxRewardEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<OnlineBoxRewardEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The player is sent to the next area.
-class PlayerAreaChangeEventArgs final : public fw::GameEventArgs {
+class PlayerAreaChangeEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<PlayerAreaChangeEventArgs>(); }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // An enemy bullet hit the player.
-class PlayerHitEventArgs final : public fw::GameEventArgs {
+class PlayerHitEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<PlayerHitEventArgs>(); }
 

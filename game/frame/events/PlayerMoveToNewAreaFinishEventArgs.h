@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The player has arrived at the new area.
-class PlayerMoveToNewAreaFinishEventArgs final : public fw::GameEventArgs {
+class PlayerMoveToNewAreaFinishEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<PlayerMoveToNewAreaFinishEventArgs>(); }
 

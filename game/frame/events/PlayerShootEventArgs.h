@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The player fired a shot; its bullet has been used.
-class PlayerShootEventArgs final : public fw::GameEventArgs {
+class PlayerShootEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<PlayerShootEventArgs>(); }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include "game/models/PurchaseShopType.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A product has been bought.
-class PurchaseSuccessEventArgs final : public fw::GameEventArgs {
+class PurchaseSuccessEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<PurchaseSuccessEventArgs>(); }
 

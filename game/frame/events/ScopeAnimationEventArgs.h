@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The camera played the recoil; the HUD plays the scope animation.
-class ScopeAnimationEventArgs final : public fw::GameEventArgs {
+class ScopeAnimationEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ScopeAnimationEventArgs>(); }
 

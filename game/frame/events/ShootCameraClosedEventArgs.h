@@ -2,13 +2,13 @@
 #include <any>
 #include <functional>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // The scope is closing. When animated, OnClosed runs once the HUD's close animation has finished.
-class ShootCameraClosedEventArgs final : public fw::GameEventArgs {
+class ShootCameraClosedEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ShootCameraClosedEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <any>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Whether the player has stopped dragging the aim: false when a drag begins, true after a pause.
-class ShootCameraInputEventArgs final : public fw::GameEventArgs {
+class ShootCameraInputEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ShootCameraInputEventArgs>(); }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <typeindex>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace fw {
@@ -18,7 +18,7 @@ class EntityShowData;
 
 // Something in the level wants an entity shown: an effect, a bullet. The show data is shared with
 // the firer and the shown entity; Clear only lets go of it.
-class ShowEntityInLevelEventArgs final : public fw::GameEventArgs {
+class ShowEntityInLevelEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ShowEntityInLevelEventArgs>(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Show a toast with Text for Duration seconds at height PositionY.
-class ShowTipEventArgs final : public fw::GameEventArgs {
+class ShowTipEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<ShowTipEventArgs>(); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
@@ -8,7 +8,7 @@ class TargetSerializableData;
 
 // The level session wants one target of the layout shown. The point belongs to the layout and is
 // not dropped by Clear: a reused instance may still name the previous point until Create sets one.
-class SpawnTargetEventArgs final : public fw::GameEventArgs {
+class SpawnTargetEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<SpawnTargetEventArgs>(); }
 

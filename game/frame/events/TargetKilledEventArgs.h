@@ -4,14 +4,14 @@
 
 #include "game/targets/KillKind.h"
 #include "game/targets/TargetType.h"
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A target with an icon was killed. The kill-kind list is the target's own, so the HUD reads it as
 // it stands at delivery.
-class TargetKilledEventArgs final : public fw::GameEventArgs {
+class TargetKilledEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<TargetKilledEventArgs>(); }
 

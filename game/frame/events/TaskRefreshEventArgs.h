@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // A task reward has been claimed; the task list refreshes.
-class TaskRefreshEventArgs final : public fw::GameEventArgs {
+class TaskRefreshEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<TaskRefreshEventArgs>(); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 #include "platform/ui/Sprite.h"
 
@@ -7,7 +7,7 @@ namespace game {
 
 // A task's reward was claimed: the amount, which of its rewards, the icon and the task. Clear
 // leaves Icon as it was.
-class TaskRewardEventArgs final : public fw::GameEventArgs {
+class TaskRewardEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<TaskRewardEventArgs>(); }
 

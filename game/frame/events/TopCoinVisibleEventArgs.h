@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // Shows or hides the coin bar's coin item.
-class TopCoinVisibleEventArgs final : public fw::GameEventArgs {
+class TopCoinVisibleEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<TopCoinVisibleEventArgs>(); }
 

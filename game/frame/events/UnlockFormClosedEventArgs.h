@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 #include "platform/framework/ReferencePool.h"
 
 namespace game {
 
 // An unlock or box form closed; AfterReward when it follows a reward flight.
-class UnlockFormClosedEventArgs final : public fw::GameEventArgs {
+class UnlockFormClosedEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<UnlockFormClosedEventArgs>(); }
 

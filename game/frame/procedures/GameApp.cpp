@@ -54,7 +54,7 @@
 #include "platform/framework/FileSystemComponent.h"
 #include "platform/framework/FsmComponent.h"
 #include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/NetworkComponent.h"
 #include "platform/framework/ObjectPoolComponent.h"
 #include "platform/framework/ProcedureComponent.h"
@@ -113,7 +113,7 @@ GameApp::GameApp(LaunchOptions options)
     : m_Options(std::move(options)),
       m_UIRoot(std::make_unique<ui::UIRoot>()),
       m_Engine(std::make_unique<eng::Engine>()),
-      m_Framework(std::make_unique<fw::GameFrameworkEntry>()),
+      m_Framework(std::make_unique<fw::FrameworkHost>()),
       m_Tweens(std::make_unique<tween::TweenManager>())
 {
     std::error_code ec;
@@ -134,7 +134,7 @@ GameApp::~GameApp()
 
 void GameApp::AddFrameworkComponents()
 {
-    fw::GameFrameworkEntry& fw = *m_Framework;
+    fw::FrameworkHost& fw = *m_Framework;
     auto& base = fw.Add<fw::BaseComponent>();
     base.SetEditorResourceMode(m_Options.resourceMode == "editor");
     base.SetEditorLanguage(fw::Language::English);
@@ -177,7 +177,7 @@ void GameApp::AddFrameworkComponents()
 void GameApp::AddGameComponents()
 {
     // The hub's object survives every scene load; the game's components live on it.
-    eng::GameObject& hub = m_Engine->CreateGameObject("GameFramework");
+    eng::GameObject& hub = m_Engine->CreateGameObject("Framework");
     m_Engine->DontDestroyOnLoad(hub);
     hub.AddComponent<MainThreadDispatcher>();
     hub.AddComponent<GameManager>(*m_Framework);

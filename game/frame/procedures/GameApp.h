@@ -8,7 +8,7 @@ namespace eng {
 class Engine;
 }
 namespace fw {
-class GameFrameworkEntry;
+class FrameworkHost;
 }
 namespace tween {
 class TweenManager;
@@ -48,7 +48,7 @@ public:
 
     eng::Engine& Engine() { return *m_Engine; }
     ui::UIRoot& UIRoot() { return *m_UIRoot; }
-    fw::GameFrameworkEntry& Framework() { return *m_Framework; }
+    fw::FrameworkHost& Framework() { return *m_Framework; }
     const LaunchOptions& Options() const { return m_Options; }
 
 private:
@@ -64,7 +64,7 @@ private:
     // The interface outlives the engine's objects and the framework, which hold on to its nodes.
     std::unique_ptr<ui::UIRoot> m_UIRoot;
     std::unique_ptr<eng::Engine> m_Engine;
-    std::unique_ptr<fw::GameFrameworkEntry> m_Framework;
+    std::unique_ptr<fw::FrameworkHost> m_Framework;
     std::unique_ptr<tween::TweenManager> m_Tweens;
     bool m_Quit = false;
     bool m_StartLevelAsked = false;

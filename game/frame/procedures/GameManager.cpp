@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/Log.h"
 
 #include "platform/framework/BaseComponent.h"
@@ -41,7 +41,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 }
 
-GameManager::GameManager(eng::GameObject& owner, fw::GameFrameworkEntry& framework)
+GameManager::GameManager(eng::GameObject& owner, fw::FrameworkHost& framework)
     : eng::Behaviour(owner), m_Framework(framework)
 {
 }

@@ -2,7 +2,7 @@
 #include "platform/engine/Component.h"
 
 namespace fw {
-class GameFrameworkEntry;
+class FrameworkHost;
 class BaseComponent;
 class ConfigComponent;
 class DataNodeComponent;
@@ -41,7 +41,7 @@ class BuiltinDataComponent;
 // application is paused or quits.
 class GameManager : public eng::Behaviour {
 public:
-    GameManager(eng::GameObject& owner, fw::GameFrameworkEntry& framework);
+    GameManager(eng::GameObject& owner, fw::FrameworkHost& framework);
 
 #define LONGSHOT_REGISTRY(Type, Name)                  \
     static Type* Name() { return s_##Name; }           \
@@ -90,7 +90,7 @@ public:
 private:
     void SaveProgress();
 
-    fw::GameFrameworkEntry& m_Framework;
+    fw::FrameworkHost& m_Framework;
 
     static inline fw::BaseComponent* s_Base = nullptr;
     static inline fw::ConfigComponent* s_Config = nullptr;

@@ -71,7 +71,7 @@ void UGuiForm::ApplySafeArea()
 
 void UGuiForm::OnInit(const std::any& userData)
 {
-    UIFormLogic::OnInit(userData);
+    FormLogic::OnInit(userData);
     ui::Node& root = CachedTransform();
     ui::Canvas& canvas = root.GetOrAddComponent<ui::Canvas>();
     canvas.SetOverrideSorting(true);
@@ -88,35 +88,35 @@ void UGuiForm::OnInit(const std::any& userData)
 
 void UGuiForm::OnOpen(const std::any& userData)
 {
-    UIFormLogic::OnOpen(userData);
+    FormLogic::OnOpen(userData);
     FadeIn();
     AnalyticsEvents::Instance().OpenForm(Name(), true);
 }
 
-void UGuiForm::OnRecycle() { UIFormLogic::OnRecycle(); }
+void UGuiForm::OnRecycle() { FormLogic::OnRecycle(); }
 
-void UGuiForm::OnPause() { UIFormLogic::OnPause(); }
+void UGuiForm::OnPause() { FormLogic::OnPause(); }
 
-void UGuiForm::OnReveal() { UIFormLogic::OnReveal(); }
+void UGuiForm::OnReveal() { FormLogic::OnReveal(); }
 
 void UGuiForm::OnClose(bool isShutdown, const std::any& userData)
 {
-    UIFormLogic::OnClose(isShutdown, userData);
+    FormLogic::OnClose(isShutdown, userData);
     if (!isShutdown) AnalyticsEvents::Instance().OpenForm(Name(), false);
 }
 
 void UGuiForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
-    UIFormLogic::OnUpdate(elapseSeconds, realElapseSeconds);
+    FormLogic::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
-void UGuiForm::OnCover() { UIFormLogic::OnCover(); }
+void UGuiForm::OnCover() { FormLogic::OnCover(); }
 
-void UGuiForm::OnRefocus(const std::any& userData) { UIFormLogic::OnRefocus(userData); }
+void UGuiForm::OnRefocus(const std::any& userData) { FormLogic::OnRefocus(userData); }
 
 void UGuiForm::OnResume()
 {
-    UIFormLogic::OnResume();
+    FormLogic::OnResume();
     FadeIn();
 }
 
@@ -124,7 +124,7 @@ void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
 {
     // Read before anything else: the delta is measured from the order the canvas has now.
     const int oldOrder = GetSortingOrder();
-    UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    FormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
     const ui::Node* root = GetUIForm().Handle();
     if (root == nullptr) return;
     m_CanvasBuffer = root->GetComponentsInChildren<ui::Canvas>(true);

@@ -2,7 +2,7 @@
 #include <any>
 #include <vector>
 
-#include "platform/framework/UIFormLogic.h"
+#include "platform/framework/FormLogic.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
@@ -23,7 +23,7 @@ namespace game {
 //
 // Derived forms lay out their widgets in OnBuild (setting IsNeedAnim and Rect_Anchor there, as
 // the form's asset would) and call the base first in every hook they override.
-class UGuiForm : public fw::UIFormLogic {
+class UGuiForm : public fw::FormLogic {
 public:
     static constexpr int DepthFactor = 100;
     static constexpr float FadeDuration = 0.3f;

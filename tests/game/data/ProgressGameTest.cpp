@@ -12,7 +12,7 @@
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "tests/support/TestGame.h"
 

@@ -46,7 +46,7 @@ protected:
     // Delivers one fired event of the id and says how many handlers got it.
     int Deliver(int id) {
         m_Received = 0;
-        struct Probe final : fw::GameEventArgs {
+        struct Probe final : fw::EventArgs {
             int id = 0;
             void Clear() override {}
             int Id() const override { return id; }
@@ -58,7 +58,7 @@ protected:
         return m_Received;
     }
     fw::EventHandler Counter() {
-        return [this](const void*, const fw::GameEventArgs&) { ++m_Received; };
+        return [this](const void*, const fw::EventArgs&) { ++m_Received; };
     }
 
     fw::EventComponent m_Events;

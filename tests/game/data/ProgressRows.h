@@ -14,7 +14,7 @@ public:
     template <class TRow>
     const TRow* Make(const std::string& line) {
         auto row = std::make_unique<TRow>();
-        const bool parsed = static_cast<fw::DataRowBase&>(*row).ParseDataRow(std::string_view(line), nullptr);
+        const bool parsed = static_cast<fw::TableRow&>(*row).ParseDataRow(std::string_view(line), nullptr);
         EXPECT_TRUE(parsed) << line;
         const TRow* kept = row.get();
         m_Rows.push_back(std::move(row));
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<fw::DataRowBase>> m_Rows;
+    std::vector<std::unique_ptr<fw::TableRow>> m_Rows;
 };
 
 }  // namespace game::testing

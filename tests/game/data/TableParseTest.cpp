@@ -44,12 +44,12 @@ std::string GunLine(const std::string& id = "1001", const std::string& name = "R
 
 template <class TRow>
 bool ParseText(TRow& row, const std::string& line) {
-    return static_cast<fw::DataRowBase&>(row).ParseDataRow(std::string_view(line), nullptr);
+    return static_cast<fw::TableRow&>(row).ParseDataRow(std::string_view(line), nullptr);
 }
 
 template <class TRow>
 bool ParseBytes(TRow& row, const Bytes& bytes) {
-    return static_cast<fw::DataRowBase&>(row).ParseDataRow(std::span<const std::uint8_t>(bytes), nullptr);
+    return static_cast<fw::TableRow&>(row).ParseDataRow(std::span<const std::uint8_t>(bytes), nullptr);
 }
 
 template <class TRow>

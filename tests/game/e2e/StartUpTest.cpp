@@ -9,7 +9,7 @@
 #include "game/frame/procedures/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "tests/support/TestGame.h"

@@ -99,9 +99,9 @@ struct Case {
     std::string name;
     // Empties the class's pool, so the next Acquire makes a fresh instance.
     std::function<void()> dropPool;
-    std::function<fw::PoolPtr<fw::GameEventArgs>()> acquire;
-    std::function<fw::PoolPtr<fw::GameEventArgs>()> create;
-    std::function<std::string(const fw::GameEventArgs&)> describe;
+    std::function<fw::PoolPtr<fw::EventArgs>()> acquire;
+    std::function<fw::PoolPtr<fw::EventArgs>()> create;
+    std::function<std::string(const fw::EventArgs&)> describe;
     int eventId;
     std::string fresh;    // a new instance
     std::string created;  // after Create with the case's arguments
@@ -113,9 +113,9 @@ Case Make(std::string name, std::function<fw::PoolPtr<T>()> create, std::functio
           std::string fresh, std::string created, std::string cleared) {
     return Case{std::move(name),
                 [] { fw::ReferencePool::RemoveAll<T>(); },
-                [] { return fw::PoolPtr<fw::GameEventArgs>(fw::ReferencePool::Acquire<T>()); },
-                [create] { return fw::PoolPtr<fw::GameEventArgs>(create()); },
-                [describe](const fw::GameEventArgs& e) { return describe(dynamic_cast<const T&>(e)); },
+                [] { return fw::PoolPtr<fw::EventArgs>(fw::ReferencePool::Acquire<T>()); },
+                [create] { return fw::PoolPtr<fw::EventArgs>(create()); },
+                [describe](const fw::EventArgs& e) { return describe(dynamic_cast<const T&>(e)); },
                 T::EventId(),
                 std::move(fresh),
                 std::move(created),
@@ -316,7 +316,7 @@ TEST(EventArgs, NewCreateAndClearFollowEachClassRules) {
         auto fresh = c.acquire();
         EXPECT_EQ(c.describe(*fresh), c.fresh);
         EXPECT_EQ(fresh->Id(), c.eventId);
-        const fw::GameEventArgs* instance = fresh.get();
+        const fw::EventArgs* instance = fresh.get();
         fresh.reset();
 
         auto created = c.create();
@@ -396,7 +396,7 @@ TEST(EventArgs, SharedPayloadsAreSeenAtDeliveryAndOnlyDroppedByClear) {
 TEST(EventArgs, FlyCoinFollowUpIsTakenOverOrReturnedWithTheEvent) {
     fw::ReferencePool::RemoveAll<UnlockFormClosedEventArgs>();
     fw::EventComponent events;
-    fw::PoolPtr<fw::GameEventArgs> taken;
+    fw::PoolPtr<fw::EventArgs> taken;
     auto flight = events.Subscribe<FlyCoinEventArgs>([&](const void*, const FlyCoinEventArgs& e) {
         if (e.HasFollowUp()) taken = e.TakeFollowUp();
     });

@@ -11,7 +11,7 @@
 #include "platform/framework/DataComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/SettingComponent.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "tests/support/TestGame.h"
 

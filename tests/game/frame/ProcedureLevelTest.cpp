@@ -34,7 +34,7 @@ using game::LevelState;
 using game::ProcedureLevel;
 using game::ProcedureMenu;
 
-void Fire(fw::PoolPtr<fw::GameEventArgs> e) { game::GameManager::Event()->Fire(nullptr, std::move(e)); }
+void Fire(fw::PoolPtr<fw::EventArgs> e) { game::GameManager::Event()->Fire(nullptr, std::move(e)); }
 
 LevelControl& Control(test::TestGame& game)
 {

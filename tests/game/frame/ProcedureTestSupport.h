@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "game/frame/procedures/GameApp.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "tests/support/TestGame.h"

@@ -21,7 +21,7 @@
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/DownloadComponent.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/ResourceCodec.h"
 #include "platform/framework/ResourceComponent.h"
@@ -116,7 +116,7 @@ protected:
         options.dataDir = DataDir();
         options.resourceMode = "updatable";
         m_Game = std::make_unique<TestGame>(options);
-        fw::GameFrameworkEntry& framework = m_Game->App().Framework();
+        fw::FrameworkHost& framework = m_Game->App().Framework();
         framework.Get<fw::WebRequestComponent>()->SetTimeout(std::chrono::milliseconds(2000), std::chrono::milliseconds(400));
         framework.Get<fw::DownloadComponent>()->SetTimeout(std::chrono::milliseconds(2000), std::chrono::milliseconds(400));
         if (beforeFirstFrame) beforeFirstFrame(m_Game->App());

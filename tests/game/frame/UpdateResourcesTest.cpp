@@ -13,7 +13,7 @@
 #include "game/frame/procedures/ProcedureUpdateResources.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/ResourceUpdateChangedEventArgs.h"
 #include "platform/framework/ResourceUpdateFailureEventArgs.h"

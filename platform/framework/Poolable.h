@@ -4,9 +4,9 @@ namespace fw {
 
 // Anything the reference pool can hold. Clear puts the object back into the state a fresh one
 // has, so the pool can hand it out again.
-class IReference {
+class Poolable {
 public:
-    virtual ~IReference();
+    virtual ~Poolable();
     virtual void Clear() = 0;
 };
 

@@ -16,12 +16,12 @@ class UIForm;
 //
 // The base keeps the visibility switch: the form's root node is shown on open and resume and
 // hidden on pause and close. Derived forms call the base hook first.
-class UIFormLogic {
+class FormLogic {
 public:
-    UIFormLogic() = default;
-    UIFormLogic(const UIFormLogic&) = delete;
-    UIFormLogic& operator=(const UIFormLogic&) = delete;
-    virtual ~UIFormLogic();
+    FormLogic() = default;
+    FormLogic(const FormLogic&) = delete;
+    FormLogic& operator=(const FormLogic&) = delete;
+    virtual ~FormLogic();
 
     // The form instance this logic belongs to, and its root node.
     UIForm& GetUIForm() const { return *m_UIForm; }

@@ -12,12 +12,12 @@ namespace fw {
 
 // Owns the framework components, one per type, and runs them once a frame in priority order.
 // Shutdown runs them in reverse order. Main thread only.
-class GameFrameworkEntry {
+class FrameworkHost {
 public:
-    GameFrameworkEntry() = default;
-    GameFrameworkEntry(const GameFrameworkEntry&) = delete;
-    GameFrameworkEntry& operator=(const GameFrameworkEntry&) = delete;
-    ~GameFrameworkEntry();
+    FrameworkHost() = default;
+    FrameworkHost(const FrameworkHost&) = delete;
+    FrameworkHost& operator=(const FrameworkHost&) = delete;
+    ~FrameworkHost();
 
     // Adds a component of type T. A second Add of the same type keeps the first and says so.
     template <class T, class... A>

@@ -1,12 +1,12 @@
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 
 #include <algorithm>
 
 namespace fw {
 
-GameFrameworkEntry::~GameFrameworkEntry() { Shutdown(); }
+FrameworkHost::~FrameworkHost() { Shutdown(); }
 
-void GameFrameworkEntry::Insert(std::type_index type, std::unique_ptr<FrameworkComponent> component) {
+void FrameworkHost::Insert(std::type_index type, std::unique_ptr<FrameworkComponent> component) {
     m_IsShutdown = false;
     const int priority = component->Priority();
     // After every component of lower or equal priority, so equal priorities keep insertion order.
@@ -15,7 +15,7 @@ void GameFrameworkEntry::Insert(std::type_index type, std::unique_ptr<FrameworkC
     m_Components.insert(at, Entry{type, std::move(component)});
 }
 
-void GameFrameworkEntry::Update(float elapseSeconds, float realElapseSeconds) {
+void FrameworkHost::Update(float elapseSeconds, float realElapseSeconds) {
     // A component may add another while it updates; the newcomer starts next frame.
     std::vector<FrameworkComponent*> order;
     order.reserve(m_Components.size());
@@ -23,7 +23,7 @@ void GameFrameworkEntry::Update(float elapseSeconds, float realElapseSeconds) {
     for (FrameworkComponent* component : order) component->Update(elapseSeconds, realElapseSeconds);
 }
 
-void GameFrameworkEntry::Shutdown() {
+void FrameworkHost::Shutdown() {
     if (m_IsShutdown) return;
     m_IsShutdown = true;
     for (auto it = m_Components.rbegin(); it != m_Components.rend(); ++it) it->component->Shutdown();

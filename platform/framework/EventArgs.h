@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/IReference.h"
+#include "platform/framework/Poolable.h"
 
 namespace fw {
 
@@ -17,7 +17,7 @@ int EventIdOf() {
 
 // Base of everything carried by the event bus. Instances come from the reference pool and go back
 // to it after delivery.
-class GameEventArgs : public IReference {
+class EventArgs : public Poolable {
 public:
     virtual int Id() const = 0;
 };

@@ -7,9 +7,9 @@
 
 namespace fw {
 
-class DataRowBase {
+class TableRow {
 public:
-    virtual ~DataRowBase() = default;
+    virtual ~TableRow() = default;
 
     // One line of the text form, without its line end. False when a column is missing or a cell
     // does not parse; the row is then discarded.

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/GameFrameworkEntry.h"
+#include "platform/framework/FrameworkHost.h"
 
 namespace {
 
 using fw::FrameworkComponent;
-using fw::GameFrameworkEntry;
+using fw::FrameworkHost;
 
 std::vector<std::string>* g_Trace = nullptr;
 
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GameFrameworkEntryTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
     {
-        GameFrameworkEntry entry;
+        FrameworkHost entry;
         entry.Add<Late>();
         entry.Add<Middle>();
         entry.Add<Early>();
@@ -57,7 +57,7 @@ TEST_F(GameFrameworkEntryTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
 }
 
 TEST_F(GameFrameworkEntryTest, GetFindsByTypeAndAddKeepsOnePerType) {
-    GameFrameworkEntry entry;
+    FrameworkHost entry;
     EXPECT_EQ(entry.Get<Early>(), nullptr);
     Early& early = entry.Add<Early>();
     EXPECT_EQ(entry.Get<Early>(), &early);
@@ -68,7 +68,7 @@ TEST_F(GameFrameworkEntryTest, GetFindsByTypeAndAddKeepsOnePerType) {
 }
 
 TEST_F(GameFrameworkEntryTest, DestructionShutsDownComponents) {
-    { GameFrameworkEntry entry; entry.Add<Early>(); }
+    { FrameworkHost entry; entry.Add<Early>(); }
     EXPECT_EQ(m_Trace, (std::vector<std::string>{"shutdown early"}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(GameFrameworkEntryTest, DestructionShutsDownComponents) {
 
 namespace {
 
-class PingEvent : public fw::GameEventArgs {
+class PingEvent : public fw::EventArgs {
 public:
     int Id() const override { return fw::EventIdOf<PingEvent>(); }
     void Clear() override {}
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(GameFrameworkEntryTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) {
     Hud hud;
-    GameFrameworkEntry entry;
+    FrameworkHost entry;
     // Added out of order on purpose: the priorities decide.
     auto& fsm = entry.Add<fw::FsmComponent>();
     auto& procedures = entry.Add<fw::ProcedureComponent>();

@@ -1,4 +1,4 @@
-#include "platform/framework/GameEventArgs.h"
+#include "platform/framework/EventArgs.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "platform/framework/UIFormLogic.h"
+#include "platform/framework/FormLogic.h"
 
 #include "platform/framework/Log.h"
 #include "platform/framework/UIForm.h"
@@ -7,17 +7,17 @@
 
 namespace fw {
 
-UIFormLogic::~UIFormLogic() = default;
+FormLogic::~FormLogic() = default;
 
-ui::Node& UIFormLogic::CachedTransform() const { return m_UIForm->Root(); }
+ui::Node& FormLogic::CachedTransform() const { return m_UIForm->Root(); }
 
-const std::string& UIFormLogic::Name() const {
+const std::string& FormLogic::Name() const {
     static const std::string kNone;
     const ui::Node* root = m_UIForm->Handle();
     return root != nullptr ? root->Name() : kNone;
 }
 
-void UIFormLogic::SetVisible(bool visible) {
+void FormLogic::SetVisible(bool visible) {
     if (!m_Available) {
         Log::Warning("UI form '{}' is not open and cannot be shown or hidden", m_UIForm->UIFormAssetName());
         return;
@@ -27,7 +27,7 @@ void UIFormLogic::SetVisible(bool visible) {
     if (ui::Node* root = m_UIForm->Handle()) root->SetActive(visible);
 }
 
-void UIFormLogic::AnchorUISafeArea(ui::Node& rect) const {
+void FormLogic::AnchorUISafeArea(ui::Node& rect) const {
     const ui::UIRoot* root = rect.Root();
     if (root == nullptr) return;
     const float inset = root->ScreenSize().y - root->SafeArea().height;
@@ -36,41 +36,41 @@ void UIFormLogic::AnchorUISafeArea(ui::Node& rect) const {
     t.SetOffsetMax({offsetMax.x, offsetMax.y - inset});
 }
 
-void UIFormLogic::OnBuild(ui::Node& root) { (void)root; }
+void FormLogic::OnBuild(ui::Node& root) { (void)root; }
 
-void UIFormLogic::OnInit(const std::any& userData) { (void)userData; }
+void FormLogic::OnInit(const std::any& userData) { (void)userData; }
 
-void UIFormLogic::OnRecycle() {}
+void FormLogic::OnRecycle() {}
 
-void UIFormLogic::OnOpen(const std::any& userData) {
+void FormLogic::OnOpen(const std::any& userData) {
     (void)userData;
     m_Available = true;
     SetVisible(true);
 }
 
-void UIFormLogic::OnClose(bool isShutdown, const std::any& userData) {
+void FormLogic::OnClose(bool isShutdown, const std::any& userData) {
     (void)isShutdown;
     (void)userData;
     SetVisible(false);
     m_Available = false;
 }
 
-void UIFormLogic::OnPause() { SetVisible(false); }
+void FormLogic::OnPause() { SetVisible(false); }
 
-void UIFormLogic::OnResume() { SetVisible(true); }
+void FormLogic::OnResume() { SetVisible(true); }
 
-void UIFormLogic::OnCover() {}
+void FormLogic::OnCover() {}
 
-void UIFormLogic::OnReveal() {}
+void FormLogic::OnReveal() {}
 
-void UIFormLogic::OnRefocus(const std::any& userData) { (void)userData; }
+void FormLogic::OnRefocus(const std::any& userData) { (void)userData; }
 
-void UIFormLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+void FormLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     (void)elapseSeconds;
     (void)realElapseSeconds;
 }
 
-void UIFormLogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+void FormLogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
     (void)uiGroupDepth;
     (void)depthInUIGroup;
 }
