@@ -32,14 +32,14 @@ struct Early : Recorder { Early() : Recorder("early", fw::ComponentPriority::Eve
 struct Middle : Recorder { Middle() : Recorder("middle", fw::ComponentPriority::Fsm) {} };
 struct MiddleToo : Recorder { MiddleToo() : Recorder("middle2", fw::ComponentPriority::Fsm) {} };
 
-class GameFrameworkEntryTest : public ::testing::Test {
+class FrameworkHostTest : public ::testing::Test {
 protected:
     void SetUp() override { g_Trace = &m_Trace; }
     void TearDown() override { g_Trace = nullptr; }
     std::vector<std::string> m_Trace;
 };
 
-TEST_F(GameFrameworkEntryTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
+TEST_F(FrameworkHostTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
     {
         FrameworkHost entry;
         entry.Add<Late>();
@@ -56,7 +56,7 @@ TEST_F(GameFrameworkEntryTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
                            "shutdown late", "shutdown middle2", "shutdown middle", "shutdown early"}));
 }
 
-TEST_F(GameFrameworkEntryTest, GetFindsByTypeAndAddKeepsOnePerType) {
+TEST_F(FrameworkHostTest, GetFindsByTypeAndAddKeepsOnePerType) {
     FrameworkHost entry;
     EXPECT_EQ(entry.Get<Early>(), nullptr);
     Early& early = entry.Add<Early>();
@@ -67,7 +67,7 @@ TEST_F(GameFrameworkEntryTest, GetFindsByTypeAndAddKeepsOnePerType) {
     EXPECT_EQ(entry.Get<Late>(), nullptr);
 }
 
-TEST_F(GameFrameworkEntryTest, DestructionShutsDownComponents) {
+TEST_F(FrameworkHostTest, DestructionShutsDownComponents) {
     { FrameworkHost entry; entry.Add<Early>(); }
     EXPECT_EQ(m_Trace, (std::vector<std::string>{"shutdown early"}));
 }
@@ -107,7 +107,7 @@ protected:
     void OnUpdate(fw::Fsm<Hud>&, float, float) override { g_Trace->push_back("state update"); }
 };
 
-TEST_F(GameFrameworkEntryTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) {
+TEST_F(FrameworkHostTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) {
     Hud hud;
     FrameworkHost entry;
     // Added out of order on purpose: the priorities decide.
