@@ -12,6 +12,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonText.h"
 
 namespace eng {
 
@@ -156,35 +157,11 @@ nlohmann::ordered_json NodeJson(const SceneNode& node)
     return j;
 }
 
-// Deeper nesting than the limit is refused before parsing: copying and freeing a JSON value recurse
-// once per level, so a hostile file could otherwise exhaust the stack.
-bool NestingWithin(std::string_view text, int limit)
-{
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<SceneDocument> SceneLoader::Parse(std::string_view text, std::string_view source, std::string& error)
 {
-    if (!NestingWithin(text, kMaxJsonDepth)) {
+    if (!JsonText::NestingWithin(text, kMaxJsonDepth)) {
         error = std::string(source) + ": JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;
     }
