@@ -55,25 +55,14 @@ void ProcedureUpdateGunResources::StartUpdateResources(const void* /*userData*/)
 
 void ProcedureUpdateGunResources::Subscribe()
 {
-    fw::EventComponent* events = GameManager::Event();
-    if (events == nullptr) return;
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateStartEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateStartEventArgs& e) { OnResourceUpdateStart(sender, e); }));
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateChangedEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateChangedEventArgs& e) { OnResourceUpdateChanged(sender, e); }));
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateSuccessEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateSuccessEventArgs& e) { OnResourceUpdateSuccess(sender, e); }));
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateFailureEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateFailureEventArgs& e) { OnResourceUpdateFailure(sender, e); }));
+    UpdateProgress::Subscribe(m_Subscriptions,
+                              {[this](const void* sender, const auto& e) { OnResourceUpdateStart(sender, e); },
+                               [this](const void* sender, const auto& e) { OnResourceUpdateChanged(sender, e); },
+                               [this](const void* sender, const auto& e) { OnResourceUpdateSuccess(sender, e); },
+                               [this](const void* sender, const auto& e) { OnResourceUpdateFailure(sender, e); }});
 }
 
-void ProcedureUpdateGunResources::Unsubscribe()
-{
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
-    }
-    m_Subscriptions.clear();
-}
+void ProcedureUpdateGunResources::Unsubscribe() { UpdateProgress::Unsubscribe(m_Subscriptions); }
 
 void ProcedureUpdateGunResources::CancelUpdateRes()
 {
@@ -84,57 +73,25 @@ void ProcedureUpdateGunResources::CancelUpdateRes()
 
 void ProcedureUpdateGunResources::OnResourceUpdateStart(const void* /*sender*/, const fw::ResourceUpdateStartEventArgs& e)
 {
-    if (UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name())) {
-        GameLog::LogWarning("Update gun resource '{}' is invalid.", e.Name());
-        entry->Length = 0;
-        RefreshProgress();
-        return;
-    }
-    m_UpdateLengthData.emplace_back(e.Name());
+    if (UpdateProgress::OnStart(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateChanged(const void* /*sender*/,
-                                                          const fw::ResourceUpdateChangedEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateChanged(const void* /*sender*/, const fw::ResourceUpdateChangedEventArgs& e)
 {
-    UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name());
-    if (entry == nullptr) {
-        GameLog::LogWarning("Update gun resource '{}' is invalid.", e.Name());
-        return;
-    }
-    entry->Length = e.CurrentLength();
-    RefreshProgress();
+    if (UpdateProgress::OnChanged(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateSuccess(const void* /*sender*/,
-                                                          const fw::ResourceUpdateSuccessEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateSuccess(const void* /*sender*/, const fw::ResourceUpdateSuccessEventArgs& e)
 {
-    GameLog::LogInfo("Update gun resource '{}' success.", e.Name());
-    UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name());
-    if (entry == nullptr) {
-        GameLog::LogWarning("Update gun resource '{}' is invalid.", e.Name());
-        return;
-    }
-    entry->Length = e.CompressedLength();
+    if (!UpdateProgress::OnSuccess(m_UpdateLengthData, "gun resource", e)) return;
     ++m_UpdateSuccessCount;
     RefreshProgress();
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateFailure(const void* /*sender*/,
-                                                          const fw::ResourceUpdateFailureEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateFailure(const void* /*sender*/, const fw::ResourceUpdateFailureEventArgs& e)
 {
-    if (e.RetryCount() >= e.TotalRetryCount()) {
-        GameLog::LogError("Update gun resource '{}' failure from '{}' with error message '{}', retry count '{}'.",
-                          e.Name(), e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
-        return;
-    }
-    GameLog::LogInfo("Update gun resource '{}' failure from '{}' with error message '{}', retry count '{}'.", e.Name(),
-                     e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
-    if (!UpdateProgress::Remove(m_UpdateLengthData, e.Name())) {
-        GameLog::LogWarning("Update gun resource '{}' is invalid.", e.Name());
-        return;
-    }
-    RefreshProgress();
+    if (UpdateProgress::OnFailure(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
 }
 
 void ProcedureUpdateGunResources::RefreshProgress()

@@ -45,75 +45,35 @@ void ProcedureUpdateResources::StartUpdateResources(const void* /*userData*/)
 
 void ProcedureUpdateResources::Subscribe()
 {
-    fw::EventComponent* events = GameManager::Event();
-    if (events == nullptr) return;
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateStartEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateStartEventArgs& e) { OnResourceUpdateStart(sender, e); }));
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateChangedEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateChangedEventArgs& e) { OnResourceUpdateChanged(sender, e); }));
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateSuccessEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateSuccessEventArgs& e) { OnResourceUpdateSuccess(sender, e); }));
-    m_Subscriptions.push_back(events->Subscribe<fw::ResourceUpdateFailureEventArgs>(
-        [this](const void* sender, const fw::ResourceUpdateFailureEventArgs& e) { OnResourceUpdateFailure(sender, e); }));
+    UpdateProgress::Subscribe(m_Subscriptions,
+                              {[this](const void* sender, const auto& e) { OnResourceUpdateStart(sender, e); },
+                               [this](const void* sender, const auto& e) { OnResourceUpdateChanged(sender, e); },
+                               [this](const void* sender, const auto& e) { OnResourceUpdateSuccess(sender, e); },
+                               [this](const void* sender, const auto& e) { OnResourceUpdateFailure(sender, e); }});
 }
 
-void ProcedureUpdateResources::Unsubscribe()
-{
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
-    }
-    m_Subscriptions.clear();
-}
+void ProcedureUpdateResources::Unsubscribe() { UpdateProgress::Unsubscribe(m_Subscriptions); }
 
 void ProcedureUpdateResources::OnResourceUpdateStart(const void* /*sender*/, const fw::ResourceUpdateStartEventArgs& e)
 {
-    if (UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name())) {
-        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
-        entry->Length = 0;
-        RefreshProgress();
-        return;
-    }
-    m_UpdateLengthData.emplace_back(e.Name());
+    if (UpdateProgress::OnStart(m_UpdateLengthData, "resource", e)) RefreshProgress();
 }
 
 void ProcedureUpdateResources::OnResourceUpdateChanged(const void* /*sender*/, const fw::ResourceUpdateChangedEventArgs& e)
 {
-    UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name());
-    if (entry == nullptr) {
-        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
-        return;
-    }
-    entry->Length = e.CurrentLength();
-    RefreshProgress();
+    if (UpdateProgress::OnChanged(m_UpdateLengthData, "resource", e)) RefreshProgress();
 }
 
 void ProcedureUpdateResources::OnResourceUpdateSuccess(const void* /*sender*/, const fw::ResourceUpdateSuccessEventArgs& e)
 {
-    GameLog::LogInfo("Update resource '{}' success.", e.Name());
-    UpdateLengthData* entry = UpdateProgress::Find(m_UpdateLengthData, e.Name());
-    if (entry == nullptr) {
-        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
-        return;
-    }
-    entry->Length = e.CompressedLength();
+    if (!UpdateProgress::OnSuccess(m_UpdateLengthData, "resource", e)) return;
     ++m_UpdateSuccessCount;
     RefreshProgress();
 }
 
 void ProcedureUpdateResources::OnResourceUpdateFailure(const void* /*sender*/, const fw::ResourceUpdateFailureEventArgs& e)
 {
-    if (e.RetryCount() >= e.TotalRetryCount()) {
-        GameLog::LogError("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", e.Name(),
-                          e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
-        return;
-    }
-    GameLog::LogInfo("Update resource '{}' failure from '{}' with error message '{}', retry count '{}'.", e.Name(),
-                     e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
-    if (!UpdateProgress::Remove(m_UpdateLengthData, e.Name())) {
-        GameLog::LogWarning("Update resource '{}' is invalid.", e.Name());
-        return;
-    }
-    RefreshProgress();
+    if (UpdateProgress::OnFailure(m_UpdateLengthData, "resource", e)) RefreshProgress();
 }
 
 void ProcedureUpdateResources::RefreshProgress()

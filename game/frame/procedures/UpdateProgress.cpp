@@ -6,6 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "platform/framework/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/ResourceUpdateStartEventArgs.h"
+#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
+
 namespace game {
 
 namespace {
@@ -70,6 +77,78 @@ std::string UpdateProgress::GetByteLengthString(std::int64_t byteLength)
     while (unit + 1 < static_cast<int>(kUnits.size()) && byteLength >= (std::int64_t{1} << (10 * (unit + 2)))) ++unit;
     const float scaled = static_cast<float>(byteLength) * std::ldexp(1.0f, -10 * (unit + 1));
     return Number(scaled) + " " + kUnits[unit];
+}
+
+bool UpdateProgress::OnStart(std::vector<UpdateLengthData>& entries, std::string_view what,
+                             const fw::ResourceUpdateStartEventArgs& e)
+{
+    if (UpdateLengthData* entry = Find(entries, e.Name())) {
+        GameLog::LogWarning("Update {} '{}' is invalid.", what, e.Name());
+        entry->Length = 0;
+        return true;
+    }
+    entries.emplace_back(e.Name());
+    return false;
+}
+
+bool UpdateProgress::OnChanged(std::vector<UpdateLengthData>& entries, std::string_view what,
+                               const fw::ResourceUpdateChangedEventArgs& e)
+{
+    UpdateLengthData* entry = Find(entries, e.Name());
+    if (entry == nullptr) {
+        GameLog::LogWarning("Update {} '{}' is invalid.", what, e.Name());
+        return false;
+    }
+    entry->Length = e.CurrentLength();
+    return true;
+}
+
+bool UpdateProgress::OnSuccess(std::vector<UpdateLengthData>& entries, std::string_view what,
+                               const fw::ResourceUpdateSuccessEventArgs& e)
+{
+    GameLog::LogInfo("Update {} '{}' success.", what, e.Name());
+    UpdateLengthData* entry = Find(entries, e.Name());
+    if (entry == nullptr) {
+        GameLog::LogWarning("Update {} '{}' is invalid.", what, e.Name());
+        return false;
+    }
+    entry->Length = e.CompressedLength();
+    return true;
+}
+
+bool UpdateProgress::OnFailure(std::vector<UpdateLengthData>& entries, std::string_view what,
+                               const fw::ResourceUpdateFailureEventArgs& e)
+{
+    if (e.RetryCount() >= e.TotalRetryCount()) {
+        GameLog::LogError("Update {} '{}' failure from '{}' with error message '{}', retry count '{}'.", what, e.Name(),
+                          e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
+        return false;
+    }
+    GameLog::LogInfo("Update {} '{}' failure from '{}' with error message '{}', retry count '{}'.", what, e.Name(),
+                     e.DownloadUri(), e.ErrorMessage(), e.RetryCount());
+    if (!Remove(entries, e.Name())) {
+        GameLog::LogWarning("Update {} '{}' is invalid.", what, e.Name());
+        return false;
+    }
+    return true;
+}
+
+void UpdateProgress::Subscribe(std::vector<fw::SubscriptionId>& ids, Handlers handlers)
+{
+    fw::EventComponent* events = GameManager::Event();
+    if (events == nullptr) return;
+    ids.push_back(events->Subscribe<fw::ResourceUpdateStartEventArgs>(std::move(handlers.start)));
+    ids.push_back(events->Subscribe<fw::ResourceUpdateChangedEventArgs>(std::move(handlers.changed)));
+    ids.push_back(events->Subscribe<fw::ResourceUpdateSuccessEventArgs>(std::move(handlers.success)));
+    ids.push_back(events->Subscribe<fw::ResourceUpdateFailureEventArgs>(std::move(handlers.failure)));
+}
+
+void UpdateProgress::Unsubscribe(std::vector<fw::SubscriptionId>& ids)
+{
+    if (fw::EventComponent* events = GameManager::Event()) {
+        for (const fw::SubscriptionId id : ids) events->Unsubscribe(id);
+    }
+    ids.clear();
 }
 
 }  // namespace game
