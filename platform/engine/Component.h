@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/WeakRef.h"
 
 namespace eng {
 
@@ -6,18 +7,26 @@ class GameObject;
 class Transform;
 
 // Anything attached to a game object. Behaviours add the per-frame callbacks.
-class Component {
+class Component : public Tracked {
 public:
-    explicit Component(GameObject& owner) : m_Owner(owner) {}
+    explicit Component(GameObject& owner);
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return m_Owner; }
     Transform& transform() const;
+    // Unique among everything the run has made; never reused.
+    int InstanceId() const { return m_InstanceId; }
+    // GameObject::DestroyComponent was called; the component leaves at the end of the frame.
+    bool DestroyPending() const { return m_DestroyPending; }
 
 private:
+    friend class GameObject;
+    friend class Engine;
     GameObject& m_Owner;
+    int m_InstanceId;
+    bool m_DestroyPending = false;
 };
 
 // A component the engine calls every frame while it is enabled and its object is active.

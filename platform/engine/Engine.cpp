@@ -123,12 +123,17 @@ void Engine::DestroyPending()
         // By index: an OnDestroy may make objects and behaviours, which join the list.
         for (size_t i = 0; i < m_Behaviours.size(); ++i) {
             Behaviour* b = m_Behaviours[i];
-            if (!b->m_Destroyed && b->gameObject().m_Destroyed) {
+            if (!b->m_Destroyed && (b->gameObject().m_Destroyed || b->m_DestroyPending)) {
                 b->m_Destroyed = true;
                 b->OnDestroy();
             }
         }
         std::erase_if(m_Behaviours, [](Behaviour* b) { return b->m_Destroyed; });
+        if (m_PendingComponentDestroy) {
+            m_PendingComponentDestroy = false;
+            for (size_t i = 0; i < m_Objects.size(); ++i)
+                if (!m_Objects[i]->m_Destroyed) m_Objects[i]->RemovePendingComponents();
+        }
         // Children first, so a parent never outlives the pointer its child keeps.
         std::vector<std::unique_ptr<GameObject>> doomed;
         for (auto& go : m_Objects)

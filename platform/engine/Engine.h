@@ -18,7 +18,8 @@ namespace eng {
 // Where other layers plug into a frame. A frame runs, in order:
 //   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
 //   FrameworkUpdate; behaviours' Update in creation order; Timers; Animation;
-//   behaviours' LateUpdate; Tweens; Render; EndOfFrame; then deferred destroys.
+//   behaviours' LateUpdate; Tweens; Render; EndOfFrame; then deferred destroys (objects and
+//   single components).
 enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tweens, Render, EndOfFrame };
 
 using HookId = std::uint64_t;
@@ -78,6 +79,7 @@ private:
         std::function<void(const Time&)> fn;
     };
     void RegisterBehaviour(Behaviour& b);
+    void MarkComponentDestroyed() { m_PendingDestroy = m_PendingComponentDestroy = true; }
     void RunHooks(FrameStage stage);
     template <class F>
     void ForEachBehaviour(F&& f);
@@ -94,6 +96,7 @@ private:
     std::vector<Hook> m_Hooks;
     HookId m_NextHook = 1;
     bool m_PendingDestroy = false;
+    bool m_PendingComponentDestroy = false;
     bool m_QuitRequested = false;
     std::map<std::string, Random, std::less<>> m_Random;
 };

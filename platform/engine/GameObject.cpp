@@ -1,15 +1,32 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "platform/engine/Engine.h"
 
 namespace eng {
 
+namespace {
+int NextInstanceId()
+{
+    static std::atomic<int> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
 GameObject::GameObject(Engine& engine, std::string name, std::string scene)
-    : m_Engine(engine), m_Name(std::move(name)), m_Scene(std::move(scene)), m_Transform(*this)
+    : m_Engine(engine), m_InstanceId(NextInstanceId()), m_Name(std::move(name)), m_Scene(std::move(scene)),
+      m_Transform(*this)
 {
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject()
+{
+    // References to the object and its components read as empty while the components come apart.
+    ExpireToken();
+    for (auto& c : m_Components) c->ExpireToken();
+}
 
 bool GameObject::ActiveInHierarchy() const
 {
@@ -22,6 +39,30 @@ void GameObject::OnComponentAdded(Component& c)
 {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) m_Engine.RegisterBehaviour(*b);
 }
+
+void GameObject::CollectInChildren(bool includeInactive, const std::function<void(Component&)>& take) const
+{
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : m_Components) take(*c);
+    for (const Transform* child : m_Transform.Children())
+        child->gameObject().CollectInChildren(includeInactive, take);
+}
+
+void GameObject::DestroyComponent(Component& c)
+{
+    if (&c.gameObject() != this || c.m_DestroyPending) return;
+    c.m_DestroyPending = true;
+    m_Engine.MarkComponentDestroyed();
+}
+
+void GameObject::RemovePendingComponents()
+{
+    for (auto& c : m_Components)
+        if (c->m_DestroyPending) c->ExpireToken();
+    std::erase_if(m_Components, [](const std::unique_ptr<Component>& c) { return c->m_DestroyPending; });
+}
+
+Component::Component(GameObject& owner) : m_Owner(owner), m_InstanceId(NextInstanceId()) {}
 
 Transform& Component::transform() const { return m_Owner.transform(); }
 

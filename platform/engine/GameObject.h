@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace eng {
 class Engine;
 
 // A named object of the scene: a transform and a list of components.
-class GameObject {
+class GameObject : public Tracked {
 public:
     GameObject(Engine& engine, std::string name, std::string scene);
     GameObject(const GameObject&) = delete;
@@ -27,6 +28,8 @@ public:
     Transform& transform() { return m_Transform; }
     const Transform& transform() const { return m_Transform; }
     Engine& engine() const { return m_Engine; }
+    // Unique among everything the run has made; never reused.
+    int InstanceId() const { return m_InstanceId; }
 
     bool ActiveSelf() const { return m_Active; }
     bool ActiveInHierarchy() const;
@@ -67,13 +70,42 @@ public:
         return nullptr;
     }
 
+    // This object's and every descendant's components of type T, depth first, parents before
+    // children. Without includeInactive, objects inactive in the hierarchy (and so their subtrees)
+    // are left out.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        CollectInChildren(includeInactive, [&out](Component& c) {
+            if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+        });
+        return out;
+    }
+
+    // The first component of type T on this object or the nearest ancestor that has one.
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        for (const Transform* t = &m_Transform; t; t = t->Parent())
+            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    // The component leaves the object at the end of the frame (a behaviour hears OnDestroy then).
+    // A component of another object is ignored.
+    void DestroyComponent(Component& c);
+
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
 private:
     friend class Engine;
     void OnComponentAdded(Component& c);
+    void CollectInChildren(bool includeInactive, const std::function<void(Component&)>& take) const;
+    void RemovePendingComponents();
 
     Engine& m_Engine;
+    int m_InstanceId;
     std::string m_Name;
     std::string m_Scene;
     Transform m_Transform;
