@@ -3,6 +3,7 @@
 
 namespace eng {
 
+class Camera;
 class GameObject;
 class Transform;
 
@@ -31,12 +32,14 @@ private:
 
 // A component the engine calls every frame while it is enabled and its object is active.
 // Start runs once, in the first frame the behaviour is updated, before its first Update.
+// OnEnable runs whenever the behaviour becomes enabled and active in the hierarchy (first just
+// after Awake), OnDisable whenever it stops being so, and before OnDestroy when it was.
 class Behaviour : public Component {
 public:
     using Component::Component;
 
     bool Enabled() const { return m_Enabled; }
-    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    void SetEnabled(bool enabled);
     bool Started() const { return m_Started; }
     bool IsActiveAndEnabled() const;
 
@@ -48,12 +51,19 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    // Around each render of a camera on this behaviour's object (image effects).
+    virtual void OnBeforeRender(Camera& /*camera*/) {}
+    virtual void OnAfterRender(Camera& /*camera*/) {}
 
 private:
     friend class Engine;
     bool m_Enabled = true;
     bool m_Started = false;
     bool m_Destroyed = false;
+    bool m_Awake = false;
+    bool m_EnableSent = false;  // OnEnable ran last, not OnDisable
 };
 
 }  // namespace eng

@@ -11,12 +11,18 @@ const Time g_NoTime{};
 constexpr float kSmoothing = 0.2f;
 }  // namespace
 
-Engine::Engine() { g_Current = this; }
+Engine::Engine() : m_Render(std::make_unique<RenderWorld>()) { g_Current = this; }
 
 Engine::~Engine()
 {
     for (auto& go : m_Objects) go->m_Destroyed = true;
-    ForEachBehaviour([](Behaviour& b) { b.OnDestroy(); });
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.m_EnableSent) {
+            b.m_EnableSent = false;
+            b.OnDisable();
+        }
+        b.OnDestroy();
+    });
     m_Behaviours.clear();
     m_Objects.clear();
     if (g_Current == this) g_Current = nullptr;
@@ -97,7 +103,9 @@ void Engine::Tick(float realDt)
         if (b.m_Started && b.IsActiveAndEnabled()) b.LateUpdate();
     });
     RunHooks(FrameStage::Tweens);
+    m_Render->RenderCameras(m_RenderSettings);
     RunHooks(FrameStage::Render);
+    m_Render->EndFrame();
     RunHooks(FrameStage::EndOfFrame);
     DestroyPending();
 }
@@ -124,6 +132,10 @@ void Engine::DestroyPending()
         for (size_t i = 0; i < m_Behaviours.size(); ++i) {
             Behaviour* b = m_Behaviours[i];
             if (!b->m_Destroyed && (b->gameObject().m_Destroyed || b->m_DestroyPending)) {
+                if (b->m_EnableSent) {
+                    b->m_EnableSent = false;
+                    b->OnDisable();
+                }
                 b->m_Destroyed = true;
                 b->OnDestroy();
             }
@@ -225,6 +237,29 @@ void Engine::RegisterBehaviour(Behaviour& b)
 {
     m_Behaviours.push_back(&b);
     b.Awake();
+    b.m_Awake = true;
+    RefreshEnabled(b);
+}
+
+void Engine::RefreshEnabled(Behaviour& b)
+{
+    if (!b.m_Awake || b.m_Destroyed) return;
+    const bool on = b.IsActiveAndEnabled();
+    if (on == b.m_EnableSent) return;
+    b.m_EnableSent = on;
+    if (on)
+        b.OnEnable();
+    else
+        b.OnDisable();
+}
+
+void Engine::RefreshEnabled(GameObject& go)
+{
+    // By index: a handler may add components or children.
+    for (std::size_t i = 0; i < go.m_Components.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(go.m_Components[i].get())) RefreshEnabled(*b);
+    const auto& children = go.transform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) RefreshEnabled(children[i]->gameObject());
 }
 
 }  // namespace eng

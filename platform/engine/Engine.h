@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/AssetCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RenderSettings.h"
+#include "platform/engine/RenderWorld.h"
 #include "platform/engine/Time.h"
 
 namespace eng {
@@ -18,8 +20,8 @@ namespace eng {
 // Where other layers plug into a frame. A frame runs, in order:
 //   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
 //   FrameworkUpdate; behaviours' Update in creation order; Timers; Animation;
-//   behaviours' LateUpdate; Tweens; Render; EndOfFrame; then deferred destroys (objects and
-//   single components).
+//   behaviours' LateUpdate; Tweens; Render (the cameras by depth, then the Render hooks, then the
+//   back end's EndFrame); EndOfFrame; then deferred destroys (objects and single components).
 enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tweens, Render, EndOfFrame };
 
 using HookId = std::uint64_t;
@@ -49,6 +51,9 @@ public:
     Input& GetInput() { return m_Input; }
     RenderSettings& GetRenderSettings() { return m_RenderSettings; }
     const RenderSettings& GetRenderSettings() const { return m_RenderSettings; }
+    RenderWorld& Render() { return *m_Render; }
+    const RenderWorld& Render() const { return *m_Render; }
+    AssetCache& Assets() { return m_Assets; }
 
     GameObject& CreateGameObject(std::string name, std::string scene = "");
     // Marks the object and its children; they leave the engine at the end of the frame.
@@ -69,6 +74,11 @@ public:
 
     // Named, seeded random streams; tests script them.
     Random& GetRandom(std::string_view stream = "default");
+
+    // Sends OnEnable or OnDisable to the behaviours of the object and its children whose state
+    // changed; the engine calls it when activity, enabling or a parent changes.
+    void RefreshEnabled(GameObject& go);
+    void RefreshEnabled(Behaviour& b);
 
 private:
     friend class GameObject;
@@ -91,6 +101,9 @@ private:
     double m_FixedAccumulator = 0.0;
     Input m_Input;
     RenderSettings m_RenderSettings;
+    // Before the objects, so that renderers and cameras going down can still leave it.
+    std::unique_ptr<RenderWorld> m_Render;
+    AssetCache m_Assets;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Behaviour*> m_Behaviours;  // creation order
     std::vector<Hook> m_Hooks;

@@ -35,6 +35,13 @@ bool GameObject::ActiveInHierarchy() const
     return true;
 }
 
+void GameObject::SetActive(bool active)
+{
+    if (m_Active == active) return;
+    m_Active = active;
+    m_Engine.RefreshEnabled(*this);
+}
+
 void GameObject::OnComponentAdded(Component& c)
 {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) m_Engine.RegisterBehaviour(*b);
@@ -65,6 +72,13 @@ void GameObject::RemovePendingComponents()
 Component::Component(GameObject& owner) : m_Owner(owner), m_InstanceId(NextInstanceId()) {}
 
 Transform& Component::transform() const { return m_Owner.transform(); }
+
+void Behaviour::SetEnabled(bool enabled)
+{
+    if (m_Enabled == enabled) return;
+    m_Enabled = enabled;
+    gameObject().engine().RefreshEnabled(*this);
+}
 
 bool Behaviour::IsActiveAndEnabled() const
 {

@@ -33,7 +33,7 @@ public:
 
     bool ActiveSelf() const { return m_Active; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { m_Active = active; }
+    void SetActive(bool active);
     bool Destroyed() const { return m_Destroyed; }
 
     // Physics layer (an index of the table in Layers.h) and tag; scene files set both.

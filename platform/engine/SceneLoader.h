@@ -26,7 +26,21 @@
 //   BoxCollider       center [3], size [3], isTrigger
 //   SphereCollider    center [3], radius, isTrigger
 //   CapsuleCollider   center [3], radius, height, direction (0 x, 1 y, 2 z), isTrigger
-//   PrimitiveRenderer shape ("Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"), color [r, g, b, a]
+//   PrimitiveRenderer shape ("Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"), color [r, g, b, a],
+//                     materials [asset names] (instead of its own material of that colour), enabled
+//   MeshFilter        (no fields; the mesh comes from a model, see "model")
+//   MeshRenderer      materials [asset names], enabled
+//   Camera            fieldOfView (vertical degrees, 60), near (0.3), far (1000), depth (0),
+//                     cullingMask [layer names] (every layer), clear ("Skybox", "SolidColor", "Depth",
+//                     "Nothing"), background [r, g, b, a], orthographic (false), orthographicSize (5),
+//                     viewport [x, y, width, height] (0, 0, 1, 1), allowMSAA, allowHDR, occlusionCulling
+//                     (true), enabled
+//   Light             kind ("Directional", "Point", "Spot"), color [r, g, b, a], intensity (1), range (10),
+//                     spotAngle (30), shadows ("None", "Hard", "Soft"), enabled
+//   Projector         orthographic (false), orthographicSize (10), fieldOfView (60), aspect (1), near (0.1),
+//                     far (100), ignoreLayers [layer names], material (asset name), enabled
+// Numbers in brackets are the defaults. An engine component with an unknown field or a value of the
+// wrong kind is skipped with a warning that names the field.
 // A collider takes the layer and tag of its object.
 //
 // Building makes every object of the file first (file order, parents before children, with their

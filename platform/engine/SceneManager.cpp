@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/engine/SceneLoader.h"
 
 namespace eng {
@@ -13,6 +14,8 @@ namespace eng {
 SceneManager::SceneManager(Engine& engine, std::filesystem::path assetRoot)
     : m_Engine(engine), m_AssetRoot(std::move(assetRoot))
 {
+    RegisterEngineComponents(m_Registry);
+    m_Engine.Assets().AddRoot(m_AssetRoot);
 }
 
 // Pending futures wait for their workers as they go.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace eng {
@@ -47,6 +48,8 @@ void Transform::SetParent(Transform* parent)
     if (m_Parent) std::erase(m_Parent->m_Children, this);
     m_Parent = parent;
     if (m_Parent) m_Parent->m_Children.push_back(this);
+    // Under an inactive parent the object's behaviours are no longer active, and back.
+    m_Owner.engine().RefreshEnabled(m_Owner);
 }
 
 Transform* Transform::Find(std::string_view path) const

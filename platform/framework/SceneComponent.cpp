@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/Warnings.h"
 #include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/LoadSceneSuccessEventArgs.h"
 #include "platform/framework/LoadSceneUpdateEventArgs.h"
@@ -14,6 +15,7 @@ namespace fw {
 SceneComponent::SceneComponent(eng::Engine& engine, EventComponent& events, std::filesystem::path assetRoot)
     : m_Events(events), m_Manager(std::make_unique<eng::SceneManager>(engine, std::move(assetRoot))) {
     m_Manager->Registry().SetWarningSink([](std::string_view message) { Log::Warning("{}", message); });
+    eng::SetWarningSink([](std::string_view message) { Log::Warning("{}", message); });
 }
 
 SceneComponent::~SceneComponent() = default;

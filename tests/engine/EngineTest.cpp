@@ -254,3 +254,53 @@ TEST(EngineMath, EulerRoundTrip)
 }
 
 }  // namespace
+
+namespace {
+
+struct Switch : eng::Behaviour {
+    Switch(eng::GameObject& go, std::vector<std::string>& log) : Behaviour(go), m_Log(log) {}
+    void OnEnable() override { m_Log.push_back(gameObject().Name() + ".on"); }
+    void OnDisable() override { m_Log.push_back(gameObject().Name() + ".off"); }
+    void OnDestroy() override { m_Log.push_back(gameObject().Name() + ".destroy"); }
+    std::vector<std::string>& m_Log;
+};
+
+TEST(Engine, BehavioursHearWhenTheyBecomeActiveAndEnabledAndWhenTheyStop)
+{
+    std::vector<std::string> log;
+    Engine engine;
+    auto& parent = engine.CreateGameObject("p");
+    auto& child = engine.CreateGameObject("c");
+    child.transform().SetParent(&parent.transform());
+    parent.AddComponent<Switch>(log);
+    auto& c = child.AddComponent<Switch>(log);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.on", "c.on"}));
+    log.clear();
+
+    parent.SetActive(false);  // the child goes with its parent
+    parent.SetActive(false);  // no change, no call
+    c.SetEnabled(false);      // already inactive in the hierarchy: nothing to say
+    EXPECT_EQ(log, (std::vector<std::string>{"p.off", "c.off"}));
+    log.clear();
+    parent.SetActive(true);  // the child stays off: it is disabled
+    c.SetEnabled(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.on", "c.on"}));
+    log.clear();
+
+    // Leaving an inactive parent brings it back; joining one takes it away.
+    auto& asleep = engine.CreateGameObject("asleep");
+    asleep.SetActive(false);
+    child.transform().SetParent(&asleep.transform());
+    child.transform().SetParent(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.off", "c.on"}));
+    log.clear();
+
+    // A behaviour added to an inactive object hears nothing until the object wakes.
+    asleep.AddComponent<Switch>(log);
+    EXPECT_TRUE(log.empty());
+    engine.Destroy(child);
+    engine.Tick(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.off", "c.destroy"}));
+}
+
+}  // namespace
