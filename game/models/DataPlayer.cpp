@@ -27,6 +27,7 @@ void DataPlayer::OnLoad()
     } else {
         for (const DRHero* row : heroes->GetAllDataRows()) m_HeroIds.insert(row->Id());
     }
+    m_HeroTableLoaded = heroes != nullptr;
     SetSniperSensitivity();
 }
 
@@ -52,6 +53,16 @@ const GunInfo* DataPlayer::GetGunInfo(int gunId) const
 {
     const auto it = m_GunInfos.find(gunId);
     return it != m_GunInfos.end() ? &it->second : nullptr;
+}
+
+const GunInfo* DataPlayer::CurUseGun() const
+{
+    PlayerDataCenter* store = GetPlayerData();
+    if (!m_HeroTableLoaded || store == nullptr) {
+        GameLog::LogError("DataPlayer: no current gun before the tables and the progress have loaded");
+        return nullptr;
+    }
+    return GetGunInfo(store->GetEquippedGun());
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     bool CheckIsHasHeroConfig(int heroId) const { return m_HeroIds.contains(heroId); }
     // The view of a gun row; none for an id the gun table does not have.
     const GunInfo* GetGunInfo(int gunId) const;
+    // The view of the equipped gun's row; none, with an error, before the tables have loaded.
+    const GunInfo* CurUseGun() const;
 
     // The equipped gun's sensitivity pair as last built; none when that gun has no row.
     const SniperSensitivity* CurSniperSensitivity() const
@@ -33,6 +35,7 @@ protected:
 private:
     std::map<int, GunInfo> m_GunInfos;
     std::set<int> m_HeroIds;
+    bool m_HeroTableLoaded = false;
     std::optional<SniperSensitivity> m_CurSniperSensitivity;
 };
 
