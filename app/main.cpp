@@ -1,4 +1,5 @@
 // longshot: the game's executable. Boots the engine and the framework and runs frames.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -6,13 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include <SDL2/SDL.h>
+
+#include "app/DesktopSession.h"
 #include "game/frame/procedures/GameApp.h"
 #include "game/frame/procedures/GameLog.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/MixerAudioOutput.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -27,8 +34,11 @@ void PrintHelp()
 {
     std::puts(
         "usage: longshot [options]\n"
-        "  --headless              run without a window (the only mode so far)\n"
+        "  --headless              run without a window (the default without a display)\n"
+        "  --window WxH            the window's size in points (default 540x960)\n"
         "  --frames N              stop after N frames (default: run until quit)\n"
+        "  --screenshot FILE       write the last frame as PNG (with --frames N; fixed\n"
+        "                          1/60 s frames; drawn offscreen without a display)\n"
         "  --data-dir DIR          where progress and settings are kept\n"
         "                          (default: $XDG_DATA_HOME/longshot or ~/.local/share/longshot)\n"
         "  --resource-mode MODE    editor | package | updatable (default: editor)\n"
@@ -60,6 +70,48 @@ std::optional<long> ParseCount(std::string_view text)
     }
 }
 
+std::optional<glm::ivec2> ParseSize(std::string_view text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseCount(text.substr(0, x));
+    const auto h = ParseCount(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return std::nullopt;
+    return glm::ivec2(static_cast<int>(*w), static_cast<int>(*h));
+}
+
+// A headless run: fixed frames, as fast as it can when counted, in real time otherwise.
+void RunHeadless(game::GameApp& app, long frames)
+{
+    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<float>(kHeadlessFrame));
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested() && !g_Stop; ++frame) {
+        app.Tick(kHeadlessFrame);
+        if (frames < 0) {
+            next += frameTime;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+// A windowed run: real time between frames (a long stall counts as a tenth of a second), or fixed
+// frames for a screenshot, so it shows the same point on every machine.
+void RunWindow(DesktopSession& session, long frames, bool fixedFrames)
+{
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0; (frames < 0 || frame < frames) && !g_Stop; ++frame) {
+        const auto now = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (fixedFrames || frame == 0) dt = kHeadlessFrame;
+        dt = std::min(dt, 0.1f);
+        if (!session.Frame(dt)) break;
+        // A paused (unfocused) window waits for its events without spinning.
+        if (session.Paused()) SDL_WaitEventTimeout(nullptr, 100);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +119,9 @@ int main(int argc, char** argv)
     game::LaunchOptions options;
     options.dataDir = DefaultDataDir();
     long frames = -1;
+    bool headless = false;
+    glm::ivec2 windowSize{540, 960};
+    std::optional<std::filesystem::path> screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -83,7 +138,19 @@ int main(int argc, char** argv)
             std::puts("longshot " LONGSHOT_VERSION);
             return 0;
         } else if (arg == "--headless") {
-            // No window back end yet: every run is headless.
+            headless = true;
+        } else if (arg == "--window") {
+            auto v = value();
+            auto size = v ? ParseSize(*v) : std::nullopt;
+            if (!size) {
+                std::fprintf(stderr, "longshot: --window takes a size like 540x960\n");
+                return 2;
+            }
+            windowSize = *size;
+        } else if (arg == "--screenshot") {
+            auto v = value();
+            if (!v) return 2;
+            screenshot = std::filesystem::path(std::string(*v));
         } else if (arg == "--debug") {
             options.debug = true;
         } else if (arg == "--frames") {
@@ -123,24 +190,63 @@ int main(int argc, char** argv)
         }
     }
 
-    game::GameLog::LogInfo("longshot {} starting headless (no window back end yet); data in {}", LONGSHOT_VERSION,
-                           options.dataDir.string());
+    if (screenshot && headless) {
+        std::fprintf(stderr, "longshot: --screenshot needs pictures; it cannot go with --headless\n");
+        return 2;
+    }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    game::GameApp app(options);
-    // A counted run goes as fast as it can; an open-ended one keeps real time. A quit asked for in
-    // the game (e.g. from the update dialogs) ends the run after its frame.
-    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<float>(kHeadlessFrame));
-    auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested() && !g_Stop; ++frame) {
-        app.Tick(kHeadlessFrame);
-        if (frames < 0) {
-            next += frameTime;
-            std::this_thread::sleep_until(next);
+
+    std::unique_ptr<desk::DesktopPlatform> platform;
+    std::string why = "--headless";
+    if (!headless) {
+        std::string noDisplay;
+        const bool display = desk::DesktopPlatform::HasDisplay(noDisplay);
+        if (!display && screenshot) desk::DesktopPlatform::UseOffscreenDriver();
+        if (display || screenshot) {
+            desk::WindowOptions window;
+            window.size = windowSize;
+            window.hidden = !display;
+            window.vsync = !screenshot;
+            window.assetRoot = options.assetRoot;
+            platform = desk::DesktopPlatform::Open(window, why);
+        } else {
+            why = noDisplay;
         }
     }
-    app.Quit();
+    if (screenshot && !platform) {
+        game::GameLog::LogError("cannot draw the screenshot: {}", why);
+        return 1;
+    }
+    if (platform) {
+        const std::filesystem::path assets = options.assetRoot;
+        options.audioOutput = [assets] { return std::make_unique<desk::MixerAudioOutput>(assets); };
+        game::GameLog::LogInfo("longshot {} starting in a window; data in {}", LONGSHOT_VERSION,
+                               options.dataDir.string());
+    } else {
+        game::GameLog::LogInfo("longshot {} starting headless ({}); data in {}", LONGSHOT_VERSION, why,
+                               options.dataDir.string());
+    }
+
+    int status = 0;
+    {
+        game::GameApp app(options);
+        if (platform) {
+            DesktopSession session(app, *platform);
+            RunWindow(session, frames, screenshot.has_value());
+            if (screenshot) {
+                if (platform->SaveScreenshot(*screenshot))
+                    game::GameLog::LogInfo("screenshot {} written", screenshot->string());
+                else
+                    status = 1;
+            }
+        } else {
+            RunHeadless(app, frames);
+        }
+        app.Quit();
+    }
+    platform.reset();
+    SDL_Quit();
     game::GameLog::LogInfo("longshot stopped");
-    return 0;
+    return status;
 }

@@ -27,7 +27,12 @@ public:
     bool MultiTouchEnabled() const { return m_MultiTouch; }
 
     void QueueTouch(const Touch& t) { m_Queued.push_back(t); }
+    // The look axes of the next frame, in the units of a drag: drawable pixels moved during the
+    // frame times kLookAxisPerPixel (x to the right, y up). QueueAxes sets them, AddAxes adds to
+    // what is queued (a back end with several motions in a frame).
+    static constexpr float kLookAxisPerPixel = 0.1f;
     void QueueAxes(const Vec2& look) { m_QueuedAxes = look; }
+    void AddAxes(const Vec2& delta) { m_QueuedAxes += delta; }
     void SetGyroGravity(const Vec3& g) { m_Gravity = g; }
     void SetGyroAttitude(const Quat& q) { m_Attitude = q; }
 

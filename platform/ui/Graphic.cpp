@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Node.h"
 
 namespace ui {
@@ -18,6 +19,15 @@ glm::vec4 Graphic::EffectiveColor() const
     glm::vec4 c = m_Color * m_Tint;
     c.a *= CanvasGroup::EffectiveAlpha(GetNode());
     return c;
+}
+
+StencilMaterial Graphic::GetModifiedMaterial(const StencilMaterial& baseMaterial)
+{
+    const int depth = Mask::StencilDepth(GetNode());
+    if (depth <= 0 || GetNode().GetComponent<Mask>() != nullptr) return baseMaterial;
+    StencilMaterial material = StencilMaterial::Masked(depth);
+    material.baseMaterial = baseMaterial.baseMaterial;
+    return material;
 }
 
 Rect Graphic::GetPixelAdjustedRect() const

@@ -4,6 +4,7 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/MeshBuilder.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/StencilMaterial.h"
 
 namespace ui {
 
@@ -30,6 +31,11 @@ public:
 
     // The rectangle the mesh is built in: the node's local rectangle.
     Rect GetPixelAdjustedRect() const;
+
+    // The material the renderer draws this graphic with, made from the base material: under d > 0
+    // masks (and with no mask on its own node) the stencil test of Masked(d), else the base as it
+    // is. A mask's own graphic is drawn by the mask's write instead.
+    virtual StencilMaterial GetModifiedMaterial(const StencilMaterial& baseMaterial);
 
     void SetVerticesDirty() { m_Dirty = true; }
     bool VerticesDirty() const { return m_Dirty; }

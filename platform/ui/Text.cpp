@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace ui {
 namespace {
 
-// Decodes one UTF-8 code point at text[i] and advances i; a malformed byte counts as one
-// character of its own.
-std::uint32_t NextCodePoint(std::string_view text, std::size_t& i)
+}  // namespace
+
+std::uint32_t Text::NextCodePoint(std::string_view text, std::size_t& i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -40,28 +41,23 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& i)
     return cp;
 }
 
-bool IsWide(std::uint32_t cp)
-{
-    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
-}
+namespace {
 
-float AdvanceFactor(std::uint32_t cp)
+struct GlyphAdvance {
+    std::uint32_t codePoint;
+    int advance;  // font units
+};
+
+#include "platform/ui/GlyphAdvances.inc"
+
+// The font's advance in ems; a code point it has no glyph for draws its box, 1 em wide.
+float AdvanceEm(std::uint32_t cp)
 {
-    switch (cp) {
-    case ' ':
-    case '.':
-    case ',':
-    case ':':
-    case ';':
-    case '!':
-    case '\'':
-    case '|':
-        return 0.30f;
-    default:
-        return IsWide(cp) ? 1.0f : 0.55f;
-    }
+    const auto* end = std::end(kGlyphAdvances);
+    const auto* it = std::lower_bound(std::begin(kGlyphAdvances), end, cp,
+                                      [](const GlyphAdvance& g, std::uint32_t c) { return g.codePoint < c; });
+    if (it == end || it->codePoint != cp) return 1.0f;
+    return static_cast<float>(it->advance) / static_cast<float>(kGlyphUnitsPerEm);
 }
 
 }  // namespace
@@ -109,9 +105,14 @@ float Text::MeasureWidth(std::string_view text, int fontSize)
             line = 0.0f;
             continue;
         }
-        line += size * AdvanceFactor(cp);
+        line += Advance(cp, static_cast<int>(size));
     }
     return std::max(widest, line);
+}
+
+float Text::Advance(std::uint32_t codePoint, int fontSize)
+{
+    return static_cast<float>(std::max(1, fontSize)) * AdvanceEm(codePoint);
 }
 
 float Text::MeasureHeight(std::string_view text, int fontSize, float lineSpacing)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -6,15 +7,17 @@
 
 namespace ui {
 
-// A text label. Layout is left to the renderer; what the game measures is deterministic:
+// A text label. What the game measures is what the renderer draws: glyphs are placed one by one
+// (no kerning) by the advances of the interface's font (DejaVu Sans), from a table made by
+// tools/glyphadv and built in, so measuring needs no font:
 //
-//   advance(c) = fontSize x 0.30  for a space and . , : ; ! ' |
-//              = fontSize x 1.00  for wide characters (CJK, Hangul, full-width forms)
-//              = fontSize x 0.55  for every other character (one per UTF-8 code point)
+//   advance(c) = fontSize x the font's advance of c in ems
+//              = fontSize x 1.00  for a code point the font has no glyph for (CJK, Thai, Hangul, ...;
+//                                  drawn as the font's box), one per UTF-8 code point
 //   preferred width  = the widest line's sum of advances (lines split at '\n')
 //   preferred height = number of lines x fontSize x 1.2 x lineSpacing  (0 for an empty text)
 //
-// Text builds no mesh of its own.
+// Text builds no mesh of its own; the renderer lays its glyphs out.
 class Text : public Graphic {
 public:
     enum class Anchor {
@@ -39,6 +42,11 @@ public:
     // The measures of any text at a font size, by the rule above.
     static float MeasureWidth(std::string_view text, int fontSize);
     static float MeasureHeight(std::string_view text, int fontSize, float lineSpacing = 1.0f);
+    // One code point's advance at a font size, by the rule above; the renderer places glyphs by it.
+    static float Advance(std::uint32_t codePoint, int fontSize);
+    // Decodes the UTF-8 code point at text[i] and moves i past it; a malformed byte is a
+    // character of its own.
+    static std::uint32_t NextCodePoint(std::string_view text, std::size_t& i);
 
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
 

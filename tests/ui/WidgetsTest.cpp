@@ -36,11 +36,13 @@ struct WidthCase {
 TEST(Text, PreferredSizeFollowsTheStatedRule)
 {
     const WidthCase cases[] = {
-        {"15", 30, 33.0f, 36.0f},                  // 2 x 0.55 x 30; one line of 1.2 x 30
-        {"Hi, you!", 20, 73.0f, 24.0f},            // five letters at 0.55, ", " and "!" at 0.30
-        {"ab\nabcd", 10, 22.0f, 24.0f},            // the widest line; two lines
-        {"\xE9\x87\x91\xE5\xB8\x81", 10, 20.0f, 12.0f},  // two wide characters
-        {"\xFF" "a", 10, 11.0f, 12.0f},            // a stray byte counts as one character
+        // The font's advances in units of 1/2048 em: 1 5 1303, H 1540, i 569, , and space 651,
+        // y 1212, o 1253, u 1298, ! 821, a 1255, b 1300, c 1126, d 1300, \xFF (as U+00FF) 1212.
+        {"15", 30, 2 * 1303 * 30 / 2048.0f, 36.0f},  // one line of 1.2 x 30
+        {"Hi, you!", 20, (1540 + 569 + 651 + 651 + 1212 + 1253 + 1298 + 821) * 20 / 2048.0f, 24.0f},
+        {"ab\nabcd", 10, (1255 + 1300 + 1126 + 1300) * 10 / 2048.0f, 24.0f},  // the widest line; two lines
+        {"\xE9\x87\x91\xE5\xB8\x81", 10, 20.0f, 12.0f},  // no glyphs: the box, 1 em each
+        {"\xFF" "a", 10, (1212 + 1255) * 10 / 2048.0f, 12.0f},  // a stray byte counts as one character
         {"", 30, 0.0f, 0.0f},
     };
     ui::UIRoot root;

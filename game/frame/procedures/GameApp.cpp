@@ -167,7 +167,8 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
-    SoundExtension::AddSoundGroups(fw.Add<fw::SoundComponent>());
+    SoundExtension::AddSoundGroups(m_Options.audioOutput ? fw.Add<fw::SoundComponent>(m_Options.audioOutput())
+                                                         : fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
     auto& setting = fw.Add<fw::SettingComponent>();
     setting.Load(m_Options.dataDir / kSettingsFile);
@@ -257,7 +258,11 @@ void GameApp::RouteTouches()
 
 void GameApp::Tick(float realDt) { m_Engine->Tick(realDt); }
 
-void GameApp::Pause(bool paused) { m_Engine->NotifyApplicationPause(paused); }
+void GameApp::Pause(bool paused)
+{
+    if (paused) m_UIRoot->Events().CancelAllPointers();
+    m_Engine->NotifyApplicationPause(paused);
+}
 
 void GameApp::Quit()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@ namespace eng {
 class Engine;
 }
 namespace fw {
+class AudioOutput;
 class FrameworkHost;
 }
 namespace tween {
@@ -30,6 +32,8 @@ struct LaunchOptions {
     // A level to start as soon as the menu is up, as the battle button would after the debug
     // form set it as the current level (a test and debugging aid).
     std::optional<int> startLevel;
+    // Where the sounds are heard; empty: the null output, which plays nothing (headless, tests).
+    std::function<std::unique_ptr<fw::AudioOutput>()> audioOutput;
 };
 
 // The start scene: the engine, the framework's components, the hub object with the game's
@@ -43,6 +47,7 @@ public:
 
     void Tick(float realDt);
     // The platform's notices: pause (true) / resume (false), and quit, which also shuts down.
+    // A pause ends any touch held on the interface without a click.
     void Pause(bool paused);
     void Quit();
 

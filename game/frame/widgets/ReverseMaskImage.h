@@ -13,7 +13,7 @@ public:
     // The material to draw with, made from the base material. Under d > 0 masks (and with no mask
     // on its own node) it is the stencil material with reference 2^d - 1 compared not-equal;
     // otherwise the base material as it is.
-    StencilMaterial GetModifiedMaterial(const StencilMaterial& baseMaterial);
+    StencilMaterial GetModifiedMaterial(const StencilMaterial& baseMaterial) override;
 
     bool Maskable() const { return m_Maskable; }
     void SetMaskable(bool on);

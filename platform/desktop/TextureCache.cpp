@@ -1,0 +1,105 @@
+#include "platform/desktop/TextureCache.h"
+
+#include <cstring>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "platform/framework/Log.h"
+
+namespace desk {
+
+namespace {
+
+// Asset names stay inside the asset root.
+bool IsSafeName(std::string_view name)
+{
+    const std::filesystem::path p(name);
+    if (name.empty() || p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+GlTexture Upload(const unsigned char* rgba, int w, int h)
+{
+    GlTexture t;
+    t.size = {w, h};
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(std::filesystem::path assetRoot) : m_Root(std::move(assetRoot))
+{
+    const unsigned char white[4] = {255, 255, 255, 255};
+    m_White = Upload(white, 1, 1);
+}
+
+TextureCache::~TextureCache()
+{
+    for (auto& [name, t] : m_Textures) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &m_White.id);
+}
+
+const GlTexture& TextureCache::White() { return m_White; }
+
+const GlTexture* TextureCache::Load(const std::string& assetName)
+{
+    if (auto it = m_Textures.find(assetName); it != m_Textures.end()) return &it->second;
+    if (!IsSafeName(assetName)) return nullptr;
+    const std::filesystem::path file = m_Root / assetName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (pixels == nullptr) {
+        fw::Log::Warning("picture {} cannot be read: {}", assetName, stbi_failure_reason());
+        return nullptr;
+    }
+    // Pictures are stored top row first; GL's texture rows start at the bottom (v = 0).
+    const auto row = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> flipped(row * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) std::memcpy(&flipped[static_cast<size_t>(y) * row], pixels + static_cast<size_t>(h - 1 - y) * row, row);
+    stbi_image_free(pixels);
+    return &m_Textures.emplace(assetName, Upload(flipped.data(), w, h)).first->second;
+}
+
+const GlTexture& TextureCache::Get(std::string_view name)
+{
+    if (auto it = m_Named.find(name); it != m_Named.end()) return it->second;
+    const std::string key(name);
+    const GlTexture* t = nullptr;
+    if (std::filesystem::path(key).has_extension()) {
+        t = Load(key);
+    } else {
+        t = Load("textures/" + key + ".png");
+        if (t == nullptr) t = Load("sprites/" + key + ".png");
+    }
+    if (t != nullptr) return *t;
+    if (m_Missing.insert(key).second) fw::Log::Warning("picture {} is missing; drawn white", key);
+    return m_White;
+}
+
+const GlTexture& TextureCache::Sprite(std::string_view spriteName)
+{
+    const std::string key(spriteName);
+    if (const GlTexture* t = Load(std::filesystem::path(key).has_extension() ? key : "sprites/" + key + ".png"))
+        return *t;
+    if (m_Missing.insert(key).second) fw::Log::Warning("sprite {} is missing; drawn white", key);
+    return m_White;
+}
+
+}  // namespace desk
