@@ -3,7 +3,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Model.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Warnings.h"
 
@@ -18,6 +20,11 @@ constexpr int kMaxDepth = 8;
 AssetCache::AssetCache()
 {
     SetParser<Material>([](const AssetSource& s, std::string& error) { return Material::Parse(s.bytes, s.name, error); });
+    SetParser<Model>(
+        [](const AssetSource& s, std::string& error) { return Model::Parse(s.bytes, s.name, s.file, s.root, error); });
+    SetParser<AnimatorController>([](const AssetSource& s, std::string& error) {
+        return AnimatorController::Parse(s.bytes, s.name, s.cache, error);
+    });
 }
 
 void AssetCache::AddRoot(fs::path root)

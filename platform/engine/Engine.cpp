@@ -11,7 +11,10 @@ const Time g_NoTime{};
 constexpr float kSmoothing = 0.2f;
 }  // namespace
 
-Engine::Engine() : m_Render(std::make_unique<RenderWorld>()) { g_Current = this; }
+Engine::Engine() : m_Render(std::make_unique<RenderWorld>()), m_Animation(std::make_unique<AnimationWorld>())
+{
+    g_Current = this;
+}
 
 Engine::~Engine()
 {
@@ -98,6 +101,7 @@ void Engine::Tick(float realDt)
         b.Update();
     });
     RunHooks(FrameStage::Timers);
+    m_Animation->Step(m_Time);
     RunHooks(FrameStage::Animation);
     ForEachBehaviour([](Behaviour& b) {
         if (b.m_Started && b.IsActiveAndEnabled()) b.LateUpdate();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/AnimationWorld.h"
 #include "platform/engine/AssetCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -19,7 +20,8 @@ namespace eng {
 
 // Where other layers plug into a frame. A frame runs, in order:
 //   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
-//   FrameworkUpdate; behaviours' Update in creation order; Timers; Animation;
+//   FrameworkUpdate; behaviours' Update in creation order; Timers; animators and clip players, then
+//   the Animation hooks;
 //   behaviours' LateUpdate; Tweens; Render (the cameras by depth, then the Render hooks, then the
 //   back end's EndFrame); EndOfFrame; then deferred destroys (objects and single components).
 enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tweens, Render, EndOfFrame };
@@ -54,6 +56,7 @@ public:
     RenderWorld& Render() { return *m_Render; }
     const RenderWorld& Render() const { return *m_Render; }
     AssetCache& Assets() { return m_Assets; }
+    AnimationWorld& Animation() { return *m_Animation; }
 
     GameObject& CreateGameObject(std::string name, std::string scene = "");
     // Marks the object and its children; they leave the engine at the end of the frame.
@@ -103,6 +106,7 @@ private:
     RenderSettings m_RenderSettings;
     // Before the objects, so that renderers and cameras going down can still leave it.
     std::unique_ptr<RenderWorld> m_Render;
+    std::unique_ptr<AnimationWorld> m_Animation;
     AssetCache m_Assets;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Behaviour*> m_Behaviours;  // creation order

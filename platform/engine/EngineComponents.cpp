@@ -1,6 +1,9 @@
 #include "platform/engine/EngineComponents.h"
 
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Model.h"
 #include "platform/engine/PrimitiveRenderer.h"
 #include "platform/engine/Projector.h"
 
@@ -142,6 +146,47 @@ Component* MakeProjector(GameObject& owner, const json& j, const SceneBuildConte
     return &p;
 }
 
+Component* MakeAnimator(GameObject& owner, const json& j, const SceneBuildContext&)
+{
+    const ComponentFields f(j, {"enabled", "controller", "rootMotion", "updateMode", "speed"});
+    const std::string name = f.Text("controller");
+    const bool rootMotion = f.Bool("rootMotion", false);
+    const AnimatorUpdateMode mode = f.Enum("updateMode", AnimatorUpdateMode::Normal, +[](std::string_view n) {
+        return n == "Normal"         ? std::optional(AnimatorUpdateMode::Normal)
+               : n == "UnscaledTime" ? std::optional(AnimatorUpdateMode::UnscaledTime)
+                                     : std::nullopt;
+    });
+    const float speed = f.Float("speed", 1.0f);
+    const bool enabled = f.Bool("enabled", true);
+    std::shared_ptr<const AnimatorController> controller;
+    if (!name.empty()) controller = owner.engine().Assets().Get<AnimatorController>(name);
+    auto& a = owner.AddComponent<Animator>(std::move(controller));
+    a.SetApplyRootMotion(rootMotion);
+    a.SetUpdateMode(mode);
+    a.SetSpeed(speed);
+    a.SetEnabled(enabled);
+    return &a;
+}
+
+Component* MakeClipPlayer(GameObject& owner, const json& j, const SceneBuildContext&)
+{
+    const ComponentFields f(j, {"enabled", "model", "clip", "loop", "playOnStart"});
+    const std::string model = f.Text("model"), clipName = f.Text("clip");
+    const bool loop = f.Bool("loop", false), play = f.Bool("playOnStart", true), enabled = f.Bool("enabled", true);
+    std::shared_ptr<const AnimationClip> clip;
+    if (!model.empty()) {
+        if (const auto m = owner.engine().Assets().Get<Model>(model)) {
+            clip = m->FindClip(clipName);
+            if (!clip) ComponentFields::Fail("clip", "names no clip \"" + clipName + "\" of " + model);
+        }
+    }
+    auto& p = owner.AddComponent<ClipPlayer>(std::move(clip));
+    p.SetLoop(loop);
+    p.SetPlayOnStart(play);
+    p.SetEnabled(enabled);
+    return &p;
+}
+
 }  // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry)
@@ -152,6 +197,8 @@ void RegisterEngineComponents(ComponentRegistry& registry)
     registry.Register("MeshFilter", MakeMeshFilter);
     registry.Register("MeshRenderer", MakeMeshRenderer);
     registry.Register("Projector", MakeProjector);
+    registry.Register("Animator", MakeAnimator);
+    registry.Register("ClipPlayer", MakeClipPlayer);
 }
 
 }  // namespace eng

@@ -127,6 +127,8 @@ CameraFrame RenderWorld::BuildFrame(const Camera& camera, const RenderSettings& 
 void RenderWorld::RenderCameras(const RenderSettings& settings)
 {
     RenderBackend& backend = Backend();
+    for (Renderer* r : m_Renderers)
+        if (r->IsVisible()) r->PrepareFrame();
     backend.BeginFrame();
     for (Camera* camera : CamerasInOrder()) {
         // A camera removed by an earlier camera's hook is skipped.

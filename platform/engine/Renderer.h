@@ -41,6 +41,9 @@ public:
     virtual std::span<const Mat4> SkinMatrices() const { return {}; }
     // The box around what is drawn, in world space.
     virtual Bounds WorldBounds() const;
+    // Once a frame before the cameras draw, for a visible renderer (skinned ones update their
+    // skin matrices here).
+    virtual void PrepareFrame() {}
 
 private:
     bool m_Enabled = true;

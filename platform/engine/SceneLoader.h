@@ -39,6 +39,9 @@
 //                     spotAngle (30), shadows ("None", "Hard", "Soft"), enabled
 //   Projector         orthographic (false), orthographicSize (10), fieldOfView (60), aspect (1), near (0.1),
 //                     far (100), ignoreLayers [layer names], material (asset name), enabled
+//   Animator          controller (asset name, animators/*.json; see AnimatorController.h), rootMotion (false),
+//                     updateMode ("Normal", "UnscaledTime"), speed (1), enabled
+//   ClipPlayer        model (asset name), clip (a clip of that model), loop (false), playOnStart (true), enabled
 // Numbers in brackets are the defaults. An engine component with an unknown field or a value of the
 // wrong kind is skipped with a warning that names the field.
 // A collider takes the layer and tag of its object.
