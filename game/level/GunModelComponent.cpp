@@ -52,4 +52,13 @@ void GunModelComponent::CheckMenuGunsReady()
     if (!pending) m_IsMenuGunReady = true;
 }
 
+void GunModelComponent::PreloadGunBuild(const GunBuildInfo* build, std::function<void()> callback)
+{
+    if (build == nullptr) {
+        if (callback) callback();
+        return;
+    }
+    m_PendingPreloads.push_back(PreloadRequest{*build, std::move(callback)});
+}
+
 }  // namespace game

@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "game/level/GunBuildInfo.h"
 
 #include "platform/engine/Component.h"
 
@@ -28,6 +31,15 @@ public:
     // The menu's answers to a gun-resource check: run the kept callback, if any. It stays kept.
     void InvokeGunResReady();
     void InvokeGunResCancel();
+    // Loads a build's gun with its parts ahead of showing it; none: the callback runs at once. Until
+    // the gun models can be loaded, a build and its callback wait here as a request.
+    void PreloadGunBuild(const GunBuildInfo* build, std::function<void()> callback);
+    struct PreloadRequest {
+        GunBuildInfo Build;
+        std::function<void()> Callback;
+    };
+    const std::vector<PreloadRequest>& PendingPreloads() const { return m_PendingPreloads; }
+
     // The showroom and the menu guns have loaded; the main menu opens only from then on.
     bool IsMenuGunReady() const { return m_IsMenuGunReady; }
 
@@ -42,6 +54,7 @@ private:
     // Menu resource name -> loaded.
     std::map<std::string, bool, std::less<>> m_MenuFlags;
     bool m_IsMenuGunReady = false;
+    std::vector<PreloadRequest> m_PendingPreloads;
     DataPlayer* m_DataPlayer = nullptr;
     DataGamePrefs* m_DataGamePrefs = nullptr;
     DataUnlock* m_DataUnlock = nullptr;

@@ -60,6 +60,9 @@ public:
     int CurDayFailCount() const { return m_CurDayFailCount; }
     // The day's wins and losses start again.
     void ResetCurBattleCount();
+    // A try gun was taken for the coming battle: its level gets the try-gun bullets.
+    void DoTryUseGun() { m_IsTryGunBullet = true; }
+    bool IsTryGunBullet() const { return m_IsTryGunBullet; }
 
     virtual void SaveData();
 
@@ -68,6 +71,7 @@ protected:
     void OnLoad() override;
 
 private:
+    bool m_IsTryGunBullet = false;
     void InternalLoadLevel(const LevelData& levelData);
     void OnLoadLevelFinfish(const LoadSceneFinishEventArgs& e);
 

@@ -30,4 +30,16 @@ void AnalyticsEvents::Send(const std::string& eventName, const std::vector<std::
     GameLog::LogDebug(std::string_view(line));
 }
 
+void AnalyticsEvents::EnterBattle()
+{
+    AnalyticsSessionData& session = GetSessionData();
+    session.AddBattleCount();
+    Send(ENTER_BATTLE_EVENT, {BATTLE_COUNT_KEY}, {std::to_string(session.BattleCount())});
+}
+
+void AnalyticsEvents::PurchaseSucceed(std::string_view product)
+{
+    Send(PURCHASE_EVENT, {PRODUCT_KEY}, {std::string(product)});
+}
+
 }  // namespace game

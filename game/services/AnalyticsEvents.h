@@ -31,6 +31,16 @@ public:
     // A form opened (true) or closed (false), by the name of its root object.
     void OpenForm(std::string_view formName, bool opened);
 
+    static constexpr const char* ENTER_BATTLE_EVENT = "battle_enter";
+    static constexpr const char* BATTLE_COUNT_KEY = "battles";
+    // A battle starts: counted in the session data, then reported.
+    void EnterBattle();
+
+    static constexpr const char* PURCHASE_EVENT = "purchase";
+    static constexpr const char* PRODUCT_KEY = "product";
+    // A product was bought.
+    void PurchaseSucceed(std::string_view product);
+
     // Replaces the sender (an empty one goes back to the debug log) and answers the previous one.
     EventSender SetEventSender(EventSender sender);
 

@@ -42,6 +42,7 @@ void AnalyticsSessionData::Save() const {
 }
 
 void AnalyticsSessionData::Load(PlayerDataCenter& store) {
+    m_BattleCount = 0;  // a new run
     m_InstallDate = store.GetInstallDate();
     if (ProgressValueText::IsBlank(m_InstallDate)) m_InstallDate = TodayDateKey();
     m_AnalyticsCounter = store.GetAnalyticsCounter();

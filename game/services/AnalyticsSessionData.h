@@ -14,11 +14,15 @@ public:
     static constexpr int DAY_COUNT = 7;
     using DayCounts = std::array<int, DAY_COUNT>;
 
-    // Reads every stored counter through the progress store of DataGamePrefs; a blank install date
+    // Reads every stored counter (and starts the battle count of the run at 0) through the progress store of DataGamePrefs; a blank install date
     // becomes today's date. Damaged texts read as 0.
     void Load();
     // Writes them all back with the matching setters.
     void Save() const;
+
+    // Battles started in this run; not stored.
+    int BattleCount() const { return m_BattleCount; }
+    void AddBattleCount() { ++m_BattleCount; }
 
     // A new game day: today's rewarded-video and interstitial counts start again.
     void ResetDailyCounters();
@@ -44,6 +48,7 @@ public:
     static DayCounts ParseDayCounts(const std::string& text);
 
 private:
+    int m_BattleCount = 0;
     std::string m_InstallDate;
     int m_AnalyticsCounter = 0;
     int m_TotalRewardedVideoCount = 0;

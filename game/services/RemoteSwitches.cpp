@@ -38,4 +38,16 @@ bool RemoteSwitches::IsTaskLevelReached() const
     return level != nullptr && level->GetCurLevelID() >= TASK_LEVEL;
 }
 
+bool RemoteSwitches::IsTryGunLevelReached() const
+{
+    const DataLevel* level = GetDataManager<DataLevel>();
+    return level != nullptr && level->GetCurLevelID() >= GetInt(TRY_GUN_LEVEL_KEY, TRY_GUN_LEVEL_DEFAULT);
+}
+
+bool RemoteSwitches::IsPurchaseShopOn() const
+{
+    GetInt(PURCHASE_SHOP_KEY, PURCHASE_SHOP_DEFAULT);
+    return false;
+}
+
 }  // namespace game

@@ -42,6 +42,10 @@ public:
     virtual void RequestPermissions(std::span<const std::string> permissions,
                                     std::shared_ptr<PermissionCallback> callback) = 0;
 
+    // Purchases. Starts a store purchase; its outcome comes back later as a callback into the game,
+    // "OnPaySuccess" or "OnPayFail" with the product identifier as the text.
+    virtual void Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) = 0;
+
     // Callbacks into the game as method name plus text; nullptr stops them.
     virtual void SetGameListener(std::shared_ptr<GameCallbackListener> listener) = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/android/SimulatedBackend.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace android {
 
@@ -19,6 +20,13 @@ bool ValidTimings(std::span<const std::int64_t> timings, int repeat) {
     if (timings.empty()) return false;
     if (std::any_of(timings.begin(), timings.end(), [](std::int64_t t) { return t < 0; })) return false;
     return repeat >= -1 && repeat < static_cast<int>(timings.size());
+}
+
+// The shortest text that reads back as the same float: 9.99f gives "9.99".
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -131,6 +139,30 @@ void SimulatedBackend::RequestPermissions(std::span<const std::string> permissio
             }
         });
     }
+}
+
+void SimulatedBackend::Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) {
+    Record("purchase", {std::string(sku), std::string(productId), FloatText(price), std::to_string(purchaseKind)});
+    PurchaseAnswer answer;
+    {
+        const std::lock_guard lock(m_Mutex);
+        answer = m_PurchaseAnswer;
+    }
+    const std::string product(productId);
+    switch (answer) {
+        case PurchaseAnswer::NoAnswer: break;
+        case PurchaseAnswer::Success: SendToGame("OnPaySuccess", product); break;
+        case PurchaseAnswer::Failure: SendToGame("OnPayFail", product); break;
+        case PurchaseAnswer::Twice:
+            SendToGame("OnPaySuccess", product);
+            SendToGame("OnPaySuccess", product);
+            break;
+    }
+}
+
+void SimulatedBackend::SetPurchaseAnswer(PurchaseAnswer answer) {
+    const std::lock_guard lock(m_Mutex);
+    m_PurchaseAnswer = answer;
 }
 
 void SimulatedBackend::SetGameListener(std::shared_ptr<GameCallbackListener> listener) {

@@ -12,6 +12,7 @@
 #include "platform/android/CallLog.h"
 #include "platform/android/CallbackWorker.h"
 #include "platform/android/PermissionAnswer.h"
+#include "platform/android/PurchaseAnswer.h"
 
 namespace android {
 
@@ -25,6 +26,9 @@ namespace android {
 //   "createOneShot" {ms, amplitude}      "createWaveform" {timings, amplitudes, repeat}
 //   "vibrateEffect" {effect id}          "checkPermission" {permission}
 //   "requestPermissions" {permissions}   "setGameListener" {"set" | "cleared"}
+//   "purchase" {sku, product id, price, kind}
+// A purchase is answered as scripted (no answer at start) with "OnPaySuccess" or "OnPayFail" and
+// the product id.
 // Scripting and reading may happen from any thread.
 class SimulatedBackend : public Backend {
 public:
@@ -47,6 +51,7 @@ public:
     bool CheckPermission(std::string_view permission) override;
     void RequestPermissions(std::span<const std::string> permissions,
                             std::shared_ptr<PermissionCallback> callback) override;
+    void Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) override;
     void SetGameListener(std::shared_ptr<GameCallbackListener> listener) override;
 
     // Scripting.
@@ -59,6 +64,7 @@ public:
     void SetPermissionAnswer(const std::string& permission, PermissionAnswer answer);
     void SetDefaultPermissionAnswer(PermissionAnswer answer);  // Granted at start
     void SetPermissionGranted(const std::string& permission, bool granted);
+    void SetPurchaseAnswer(PurchaseAnswer answer);
 
     // Sends a callback into the game's listener after the latency, on the worker. Later groups of
     // calls answer through this, and tests use it to play the Android side.
@@ -88,6 +94,7 @@ private:
     std::map<std::string, PermissionAnswer, std::less<>> m_PermissionAnswers;
     PermissionAnswer m_DefaultPermissionAnswer = PermissionAnswer::Granted;
     std::set<std::string, std::less<>> m_Granted;
+    PurchaseAnswer m_PurchaseAnswer = PurchaseAnswer::NoAnswer;
     std::shared_ptr<GameCallbackListener> m_Listener;
     // Last member: its thread stops first, before the state its tasks touch goes away.
     CallbackWorker m_Worker;

@@ -212,6 +212,32 @@ TEST(SimulatedBackend, CallbacksIntoTheGameArriveAsTextOnTheAndroidThread) {
               (std::vector<CallRecord>{{"setGameListener", {"set"}}, {"setGameListener", {"cleared"}}}));
 }
 
+TEST(SimulatedBackend, PurchasesAreRecordedAndAnsweredAsScripted) {
+    SimulatedBackend android;
+    const auto listener = std::make_shared<RecordingListener>();
+    android.SetGameListener(listener);
+    struct Case {
+        android::PurchaseAnswer answer;
+        std::vector<std::string> callbacks;
+    };
+    const std::vector<Case> cases = {
+        {android::PurchaseAnswer::NoAnswer, {}},
+        {android::PurchaseAnswer::Success, {"OnPaySuccess(coins_big)"}},
+        {android::PurchaseAnswer::Failure, {"OnPayFail(coins_big)"}},
+        {android::PurchaseAnswer::Twice, {"OnPaySuccess(coins_big)", "OnPaySuccess(coins_big)"}},
+    };
+    std::vector<std::string> heard;
+    for (const Case& c : cases) {
+        android.SetPurchaseAnswer(c.answer);
+        android.Purchase("sku.big", "coins_big", 9.99f, 0);
+        ASSERT_TRUE(android.WaitIdle());
+        heard.insert(heard.end(), c.callbacks.begin(), c.callbacks.end());
+        EXPECT_EQ(listener->Calls(), heard);
+    }
+    EXPECT_EQ(android.Log().Calls("purchase"),
+              std::vector<CallRecord>(cases.size(), CallRecord{"purchase", {"sku.big", "coins_big", "9.99", "0"}}));
+}
+
 TEST(SimulatedBackend, LogTakesCallsFromManyThreads) {
     SimulatedBackend android;
     std::vector<std::thread> threads;

@@ -26,6 +26,7 @@
 #include "game/models/DataPlayer.h"
 #include "game/models/DataScene.h"
 #include "game/models/DataTryGun.h"
+#include "game/models/DataUIPurchaseShop.h"
 #include "game/models/DataUIAddCoin.h"
 #include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUIClockUpdateTask.h"
@@ -92,6 +93,7 @@ void AddDataManagers(fw::DataComponent& data)
     data.Add<DataLevel>();
     data.Add<DataPlayer>();
     data.Add<DataInstrumen>();
+    data.Add<DataUIPurchaseShop>();
     data.Add<DataTryGun>();
     data.Add<DataUIAddCoin>();
     data.Add<DataUIAirdrop>();

@@ -26,6 +26,7 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTryGun.h"
+#include "game/models/DataUIPurchaseShop.h"
 #include "game/models/GunPartKind.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/ResourceComponent.h"
@@ -100,6 +101,7 @@ protected:
             data.Add<DataLevel>();
             data.Add<DataPlayer>();
             data.Add<DataInstrumen>();
+            data.Add<DataUIPurchaseShop>();
             data.Add<DataTryGun>();
         });
     }
@@ -107,6 +109,7 @@ protected:
     DataInstrumen& Catalogue() { return *m_Data->Get<DataInstrumen>(); }
     DataUnlock& Unlock() { return *m_Data->Get<DataUnlock>(); }
     DataTryGun& TryGun() { return *m_Data->Get<DataTryGun>(); }
+    DataUIPurchaseShop& Shop() { return *m_Data->Get<DataUIPurchaseShop>(); }
 
     static std::string Bool(bool value) { return value ? "True" : "False"; }
 

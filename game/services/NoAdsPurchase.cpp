@@ -1,0 +1,26 @@
+#include "game/services/NoAdsPurchase.h"
+
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/frame/events/PurchaseSuccessEventArgs.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/models/DataManagers.h"
+#include "game/services/AnalyticsEvents.h"
+#include "platform/framework/EventComponent.h"
+
+namespace game {
+
+void NoAdsPurchase::OnPurchaseSuccess()
+{
+    if (PlayerDataCenter* store = GetPlayerData()) {
+        store->SetIsNoAds(true);
+    } else {
+        GameLog::LogError("NoAdsPurchase: no progress store to keep the no-ads purchase in");
+    }
+    if (fw::EventComponent* events = GameManager::Event()) {
+        events->Fire(nullptr, PurchaseSuccessEventArgs::Create(PurchaseShopType::NoADS));
+    }
+    AnalyticsEvents::Instance().PurchaseSucceed("NoADS");
+}
+
+}  // namespace game
