@@ -15,3 +15,5 @@ foreach(text ${longshot_table_texts})
   list(APPEND longshot_table_bytes ${bytes})
 endforeach()
 add_custom_target(longshot_tables ALL DEPENDS ${longshot_table_bytes})
+
+add_subdirectory(contentgen)

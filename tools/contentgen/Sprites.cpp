@@ -1,0 +1,510 @@
+#include "tools/contentgen/Sprites.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "game/frame/ui/SpriteNames.h"
+#include "tools/contentgen/Rng.h"
+
+namespace contentgen {
+
+namespace {
+
+namespace sn = game::SpriteNames;
+using namespace shape;
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Recipe {
+    int width;
+    int height;
+    std::optional<std::array<int, 4>> border;  // left, bottom, right, top
+    std::function<void(Canvas&)> draw;
+};
+
+const Rgba kInk = Hex(0x1B2330);
+const Rgba kWhite = Hex(0xFFFFFF);
+const Rgba kGold = Hex(0xF6C343);
+const Rgba kShadow = Hex(0x000000, 0.35);
+
+// A raised button face: a dark rim, a gradient face and a light top edge.
+void DrawButton(Canvas& c, const Rgba& colour) {
+    const double w = c.Width(), h = c.Height();
+    c.Fill(Box(0, 4, w, h, 20), Shade(colour, 0.55));
+    c.FillGradient(Box(0, 0, w, h - 6, 20), Shade(colour, 1.25), colour);
+    c.Fill(Box(8, 4, w - 8, 14, 6), Hex(0xFFFFFF, 0.25));
+}
+
+void DrawPanel(Canvas& c, const Rgba& face, const Rgba& rim, double radius) {
+    const double w = c.Width(), h = c.Height();
+    c.Fill(Box(0, 0, w, h, radius), rim);
+    c.FillGradient(Box(4, 4, w - 4, h - 4, radius - 3), Shade(face, 1.1), face);
+}
+
+void DrawRoundIcon(Canvas& c, const Rgba& colour) {
+    const double w = c.Width();
+    c.Fill(Circle(w / 2, w / 2 + 2, w / 2 - 2), Shade(colour, 0.55));
+    c.FillGradient(Circle(w / 2, w / 2, w / 2 - 3), Shade(colour, 1.25), colour);
+}
+
+void DrawCoin(Canvas& c) {
+    const double w = c.Width(), m = w / 2;
+    c.Fill(Circle(m, m + 2, m - 3), Hex(0xB07A10));
+    c.FillGradient(Circle(m, m, m - 4), Hex(0xFFE27A), Hex(0xE5A81C));
+    c.Stroke(Circle(m, m, m * 0.62), 3, Hex(0xB07A10));
+    c.Fill(Star(m, m, m * 0.4, m * 0.18, 5), Hex(0xFFF3C0));
+}
+
+void DrawDiamond(Canvas& c) {
+    const double w = c.Width();
+    c.Fill(Polygon({w * 0.2, w * 0.38, w * 0.35, w * 0.18, w * 0.65, w * 0.18, w * 0.8, w * 0.38, w * 0.5, w * 0.86}),
+           Hex(0x2E8BE6));
+    c.Fill(Polygon({w * 0.2, w * 0.38, w * 0.8, w * 0.38, w * 0.5, w * 0.86}), Hex(0x5BB8FF));
+    c.Fill(Polygon({w * 0.35, w * 0.38, w * 0.65, w * 0.38, w * 0.5, w * 0.86}), Hex(0x9ADAFF));
+}
+
+void DrawLock(Canvas& c) {
+    const double w = c.Width();
+    c.Stroke(Box(w * 0.3, w * 0.12, w * 0.7, w * 0.6, w * 0.2), w * 0.09, Hex(0x9AA4B0));
+    c.FillGradient(Box(w * 0.2, w * 0.42, w * 0.8, w * 0.9, 6), Hex(0xFFD45A), Hex(0xD69A14));
+    c.Fill(Circle(w * 0.5, w * 0.6, w * 0.07), kInk);
+    c.Fill(Box(w * 0.47, w * 0.6, w * 0.53, w * 0.76), kInk);
+}
+
+void DrawCheck(Canvas& c) {
+    const double w = c.Width();
+    DrawRoundIcon(c, Hex(0x3DBE5B));
+    c.Fill(Union(Segment(w * 0.28, w * 0.52, w * 0.44, w * 0.68, w * 0.06),
+                 Segment(w * 0.44, w * 0.68, w * 0.74, w * 0.34, w * 0.06)),
+           kWhite);
+}
+
+void DrawStar(Canvas& c, const Rgba& colour) {
+    const double w = c.Width();
+    c.Fill(Star(w / 2, w / 2 + 3, w * 0.47, w * 0.2, 5), Shade(colour, 0.6));
+    c.Fill(Star(w / 2, w / 2, w * 0.46, w * 0.2, 5), colour);
+}
+
+// A box picture: a crate with a lid band and a clasp.
+void DrawBox(Canvas& c, const Rgba& body, const Rgba& band) {
+    const double w = c.Width();
+    c.Fill(Box(w * 0.1, w * 0.3, w * 0.9, w * 0.92, 6), Shade(body, 0.6));
+    c.FillGradient(Box(w * 0.12, w * 0.3, w * 0.88, w * 0.88, 5), Shade(body, 1.2), body);
+    c.Fill(Box(w * 0.06, w * 0.22, w * 0.94, w * 0.42, 5), band);
+    c.Fill(Box(w * 0.44, w * 0.3, w * 0.56, w * 0.55, 3), kGold);
+    c.Fill(Box(w * 0.16, w * 0.5, w * 0.22, w * 0.84), Shade(body, 0.75));
+    c.Fill(Box(w * 0.78, w * 0.5, w * 0.84, w * 0.84), Shade(body, 0.75));
+}
+
+void DrawCoinBag(Canvas& c, bool chest) {
+    const double w = c.Width();
+    if (chest) {
+        DrawBox(c, Hex(0x8A4B22), Hex(0xE5A81C));
+    } else {
+        c.Fill(Circle(w * 0.5, w * 0.6, w * 0.34), Hex(0xC89A5A));
+        c.Fill(Polygon({w * 0.35, w * 0.12, w * 0.65, w * 0.12, w * 0.58, w * 0.3, w * 0.42, w * 0.3}), Hex(0xB0824A));
+        c.Fill(Box(w * 0.38, w * 0.28, w * 0.62, w * 0.34, 2), Hex(0x6B4A22));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.3 + 0.2 * i);
+        c.Fill(Circle(x, w * 0.78, w * 0.1), Hex(0xB07A10));
+        c.Fill(Circle(x, w * 0.76, w * 0.09), Hex(0xFFD45A));
+    }
+}
+
+void DrawReticle(Canvas& c, int type) {
+    const double w = c.Width(), m = w / 2;
+    const Rgba line = Hex(0x000000, 0.95);
+    c.Fill(Segment(0, m, m - 10, m, 1.2), line);
+    c.Fill(Segment(m + 10, m, w, m, 1.2), line);
+    c.Fill(Segment(m, m + 10, m, w, 1.2), line);
+    if (type == 1) {
+        // Mil-dots along the lines, and a thin top post.
+        c.Fill(Segment(m, 0, m, m - 10, 1.2), line);
+        for (int k = 1; k <= 4; ++k) {
+            const double d = k * w * 0.1;
+            c.Fill(Circle(m - d, m, 2.4), line);
+            c.Fill(Circle(m + d, m, 2.4), line);
+            c.Fill(Circle(m, m + d, 2.4), line);
+            c.Fill(Circle(m, m - d, 2.4), line);
+        }
+        c.Fill(Circle(m, m, 1.5), Hex(0xE02020));
+    } else {
+        // A chevron over the centre and stadia ticks below.
+        c.Fill(Union(Segment(m - 12, m + 12, m, m, 1.6), Segment(m, m, m + 12, m + 12, 1.6)), Hex(0xE02020));
+        for (int k = 1; k <= 4; ++k) {
+            const double y = m + k * w * 0.08;
+            c.Fill(Segment(m - 6.0 * (5 - k), y, m + 6.0 * (5 - k), y, 1.0), line);
+        }
+    }
+}
+
+void DrawLens(Canvas& c) {
+    const double w = c.Width(), m = w / 2;
+    // Black outside the glass, a dark rim and a faint blue tint at the edge of the glass.
+    c.Fill(Subtract(Box(0, 0, w, w), Circle(m, m, m - 8)), Hex(0x000000));
+    c.Stroke(Circle(m, m, m - 8), 10, Hex(0x141820));
+    c.Fill(Ring(m, m, m - 18, 6), Hex(0x3050A0, 0.25));
+    c.Fill(Circle(m * 0.7, m * 0.6, m * 0.18), Hex(0xFFFFFF, 0.06));
+}
+
+void DrawHand(Canvas& c) {
+    const double w = c.Width();
+    const Rgba skin = Hex(0xF2C9A0);
+    c.Fill(Segment(w * 0.42, w * 0.1, w * 0.42, w * 0.55, w * 0.08), skin);
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.54 + 0.1 * i);
+        c.Fill(Segment(x, w * 0.38 + i * 2, x, w * 0.6, w * 0.065), skin);
+    }
+    c.Fill(Box(w * 0.3, w * 0.5, w * 0.82, w * 0.92, w * 0.14), skin);
+    c.Stroke(Box(w * 0.3, w * 0.5, w * 0.82, w * 0.92, w * 0.14), 2, Hex(0x9A6A40));
+    c.Fill(Circle(w * 0.42, w * 0.08, w * 0.06), Hex(0xFFFFFF, 0.8));
+}
+
+void DrawBullet(Canvas& c, bool full) {
+    const double w = c.Width(), h = c.Height();
+    const Sdf shell = Union(Box(w * 0.2, h * 0.35, w * 0.8, h * 0.95, 2), Circle(w * 0.5, h * 0.32, w * 0.3));
+    if (full) {
+        c.Fill(Box(w * 0.2, h * 0.45, w * 0.8, h * 0.95, 2), Hex(0xD9A43A));
+        c.Fill(Union(Box(w * 0.2, h * 0.3, w * 0.8, h * 0.46), Circle(w * 0.5, h * 0.3, w * 0.3)), Hex(0xB87333));
+        c.Fill(Box(w * 0.15, h * 0.9, w * 0.85, h * 0.97, 1), Hex(0x9A7A2A));
+    } else {
+        c.Stroke(shell, 2, Hex(0xFFFFFF, 0.5));
+    }
+}
+
+void DrawKillMark(Canvas& c, bool head) {
+    const double w = c.Width(), m = w / 2;
+    c.Fill(Circle(m, m * 0.85, w * 0.32), kWhite);
+    c.Fill(Box(m - w * 0.18, m * 1.05, m + w * 0.18, w * 0.9, 4), kWhite);
+    c.Fill(Circle(m - w * 0.12, m * 0.85, w * 0.08), kInk);
+    c.Fill(Circle(m + w * 0.12, m * 0.85, w * 0.08), kInk);
+    c.Fill(Box(m - 2, w * 0.75, m + 2, w * 0.9), kInk);
+    if (head) c.Stroke(Circle(m, m, w * 0.46), 3, Hex(0xE02020));
+}
+
+void DrawIndicator(Canvas& c, bool bomb) {
+    const double w = c.Width(), m = w / 2;
+    c.Fill(Circle(m, m, m - 2), bomb ? Hex(0xFF8A00, 0.9) : Hex(0xE02020, 0.9));
+    c.Stroke(Circle(m, m, m - 3), 3, kWhite);
+    if (bomb) {
+        c.Fill(Circle(m, m * 1.1, w * 0.24), kInk);
+        c.Fill(Segment(m + w * 0.1, m * 0.7, m + w * 0.2, m * 0.45, 2), Hex(0xFFE27A));
+    } else {
+        c.Fill(Circle(m, m * 0.7, w * 0.13), kWhite);
+        c.Fill(Box(m - w * 0.2, m * 0.95, m + w * 0.2, m * 1.5, w * 0.08), kWhite);
+    }
+}
+
+void DrawArrow(Canvas& c) {
+    const double w = c.Width();
+    c.Fill(Polygon({w * 0.5, w * 0.05, w * 0.92, w * 0.7, w * 0.5, w * 0.55, w * 0.08, w * 0.7}), Hex(0xE02020));
+    c.Stroke(Polygon({w * 0.5, w * 0.05, w * 0.92, w * 0.7, w * 0.5, w * 0.55, w * 0.08, w * 0.7}), 2, kWhite);
+}
+
+void DrawGrade(Canvas& c, int rank) {
+    static const std::array<std::uint32_t, 4> kColours{0x8A939E, 0x3DBE5B, 0x2E8BE6, 0xB04BE0};
+    const double w = c.Width();
+    const Rgba colour = Hex(kColours[static_cast<std::size_t>(rank)]);
+    c.Fill(Polygon({w * 0.5, w * 0.04, w * 0.92, w * 0.28, w * 0.92, w * 0.72, w * 0.5, w * 0.96, w * 0.08, w * 0.72,
+                    w * 0.08, w * 0.28}),
+           Shade(colour, 0.6));
+    c.Fill(Polygon({w * 0.5, w * 0.1, w * 0.86, w * 0.31, w * 0.86, w * 0.69, w * 0.5, w * 0.9, w * 0.14, w * 0.69,
+                    w * 0.14, w * 0.31}),
+           colour);
+    for (int i = 0; i < rank; ++i) {
+        const double y = w * (0.62 - 0.14 * i);
+        c.Fill(Union(Segment(w * 0.3, y, w * 0.5, y - w * 0.1, 2.5), Segment(w * 0.5, y - w * 0.1, w * 0.7, y, 2.5)),
+               kWhite);
+    }
+    if (rank == 0) c.Fill(Circle(w * 0.5, w * 0.5, w * 0.1), kWhite);
+}
+
+// A small landscape for a level map: sky, hills or dunes, and the scene's ground colour.
+void DrawMap(Canvas& c, std::uint32_t sky, std::uint32_t far, std::uint32_t ground, bool night, std::uint64_t seed) {
+    const double w = c.Width(), h = c.Height();
+    Rng rng(seed);
+    c.FillGradient(Box(0, 0, w, h, 10), Hex(sky), Shade(Hex(sky), night ? 0.6 : 1.15));
+    const double phase = rng.Range(0.0, 6.0);
+    c.Fill(
+        [&](double x, double y) { return h * 0.55 + 10.0 * std::sin(x / w * 7.0 + phase) - y; },
+        Hex(far));
+    c.Fill([&](double x, double y) { return h * 0.72 + 6.0 * std::sin(x / w * 11.0 + phase * 2.0) - y; },
+           Hex(ground));
+    if (night) {
+        c.Fill(Circle(w * 0.8, h * 0.2, 7), Hex(0xF0F0D0));
+        for (int i = 0; i < 8; ++i) c.Fill(Circle(rng.Range(4, w - 4), rng.Range(4, h * 0.4), 0.9), kWhite);
+    } else {
+        c.Fill(Circle(w * 0.8, h * 0.2, 8), Hex(0xFFF0A0));
+    }
+    c.Stroke(Box(1, 1, w - 1, h - 1, 10), 2, Hex(0xFFFFFF, 0.8));
+}
+
+void DrawProduct(Canvas& c, int kind) {
+    const double w = c.Width();
+    c.Fill(Circle(w / 2, w / 2, w * 0.46), Hex(0x2A3650));
+    c.Fill(Ring(w / 2, w / 2, w * 0.44, 2), Hex(0xF6C343));
+    if (kind <= 2) {
+        // Coin piles, bigger with the gift.
+        for (int i = 0; i <= kind + 1; ++i) {
+            const double x = w * (0.5 + 0.16 * (i - (kind + 1) / 2.0));
+            for (int k = 0; k <= kind + 1; ++k) {
+                c.Fill(Box(x - w * 0.1, w * (0.68 - 0.07 * k), x + w * 0.1, w * (0.74 - 0.07 * k), 4), Hex(0xB07A10));
+                c.Fill(Box(x - w * 0.1, w * (0.66 - 0.07 * k), x + w * 0.1, w * (0.71 - 0.07 * k), 4), Hex(0xFFD45A));
+            }
+        }
+    } else if (kind == 3) {
+        c.Fill(Box(w * 0.14, w * 0.44, w * 0.86, w * 0.52, 3), Hex(0x5A6470));
+        c.Fill(Box(w * 0.5, w * 0.52, w * 0.6, w * 0.66, 2), Hex(0x6B4A22));
+        c.Fill(Box(w * 0.36, w * 0.36, w * 0.62, w * 0.44, 2), Hex(0x20262E));
+    } else if (kind == 4) {
+        c.Fill(Circle(w * 0.5, w * 0.38, w * 0.13), Hex(0xF2C9A0));
+        c.Fill(Box(w * 0.3, w * 0.52, w * 0.7, w * 0.8, 10), Hex(0x4E7A3A));
+    } else if (kind == 5) {
+        c.Fill(Star(w * 0.5, w * 0.52, w * 0.3, w * 0.13, 5), Hex(0xFFD45A));
+    } else {
+        c.Fill(Box(w * 0.26, w * 0.34, w * 0.74, w * 0.66, 6), kWhite);
+        c.Fill(Polygon({w * 0.44, w * 0.42, w * 0.44, w * 0.58, w * 0.58, w * 0.5}), Hex(0x2A3650));
+        c.Fill(Segment(w * 0.24, w * 0.76, w * 0.76, w * 0.24, 4), Hex(0xE02020));
+    }
+}
+
+std::map<std::string, Recipe, std::less<>> Recipes() {
+    std::map<std::string, Recipe, std::less<>> r;
+    const std::array<int, 4> buttonBorder{24, 24, 24, 24};
+    const auto button = [&](std::string_view name, std::uint32_t colour) {
+        r[std::string(name)] = {160, 72, buttonBorder, [colour](Canvas& c) { DrawButton(c, Hex(colour)); }};
+    };
+    button(sn::ButtonGreen, 0x3DBE5B);
+    button(sn::ButtonYellow, 0xF2B230);
+    button(sn::ButtonBlue, 0x2E8BE6);
+    button(sn::ButtonRed, 0xE0463A);
+    button(sn::ButtonGray, 0x7A8494);
+    r[std::string(sn::PanelPopup)] = {128, 128, std::array{40, 40, 40, 40},
+                                      [](Canvas& c) { DrawPanel(c, Hex(0x2A3650), Hex(0xE7EEF7), 28); }};
+    r[std::string(sn::PanelDark)] = {64, 64, std::array{20, 20, 20, 20},
+                                     [](Canvas& c) { DrawPanel(c, Hex(0x000000, 0.6), Hex(0x000000, 0.7), 16); }};
+    r[std::string(sn::PanelItem)] = {96, 96, std::array{28, 28, 28, 28},
+                                     [](Canvas& c) { DrawPanel(c, Hex(0x3A4866), Hex(0x1B2330), 18); }};
+    r[std::string(sn::PanelItemSelected)] = {96, 96, std::array{28, 28, 28, 28},
+                                             [](Canvas& c) { DrawPanel(c, Hex(0x3A4866), Hex(0xF6C343), 18); }};
+    r[std::string(sn::PanelTitle)] = {128, 48, std::array{22, 22, 22, 22},
+                                      [](Canvas& c) { DrawPanel(c, Hex(0xF2B230), Hex(0x8A5A10), 20); }};
+    r[std::string(sn::TabOn)] = {96, 48, std::array{18, 18, 18, 18},
+                                 [](Canvas& c) { DrawPanel(c, Hex(0xF2B230), Hex(0x8A5A10), 14); }};
+    r[std::string(sn::TabOff)] = {96, 48, std::array{18, 18, 18, 18},
+                                  [](Canvas& c) { DrawPanel(c, Hex(0x4A5670), Hex(0x1B2330), 14); }};
+    r[std::string(sn::ProgressBack)] = {48, 20, std::array{9, 9, 9, 9},
+                                        [](Canvas& c) { c.Fill(Box(0, 0, 48, 20, 9), Hex(0x101620, 0.85)); }};
+    r[std::string(sn::ProgressFill)] = {48, 20, std::array{9, 9, 9, 9}, [](Canvas& c) {
+                                            c.FillGradient(Box(2, 2, 46, 18, 7), Hex(0x8EF08E), Hex(0x2EA84A));
+                                        }};
+    r[std::string(sn::SliderTrack)] = {48, 16, std::array{7, 7, 7, 7},
+                                       [](Canvas& c) { c.Fill(Box(0, 1, 48, 15, 7), Hex(0x101620, 0.8)); }};
+    r[std::string(sn::White)] = {4, 4, std::array{1, 1, 1, 1}, [](Canvas& c) { c.Fill(Box(-1, -1, 5, 5), kWhite); }};
+
+    r[std::string(sn::ButtonClose)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                           DrawRoundIcon(c, Hex(0xE0463A));
+                                           c.Fill(Union(Segment(22, 22, 42, 42, 4), Segment(42, 22, 22, 42, 4)), kWhite);
+                                       }};
+    r[std::string(sn::ButtonBack)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                          DrawRoundIcon(c, Hex(0x2E8BE6));
+                                          c.Fill(Polygon({20, 32, 38, 18, 38, 46}), kWhite);
+                                      }};
+    r[std::string(sn::ButtonPause)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                           DrawRoundIcon(c, Hex(0x4A5670));
+                                           c.Fill(Box(22, 20, 29, 44, 2), kWhite);
+                                           c.Fill(Box(35, 20, 42, 44, 2), kWhite);
+                                       }};
+    r[std::string(sn::ButtonSettings)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                              DrawRoundIcon(c, Hex(0x4A5670));
+                                              c.Fill(Subtract(Star(32, 32, 18, 13, 8), Circle(32, 32, 6)), kWhite);
+                                          }};
+    r[std::string(sn::ButtonPlay)] = {96, 96, std::nullopt, [](Canvas& c) {
+                                          DrawRoundIcon(c, Hex(0x3DBE5B));
+                                          c.Fill(Polygon({36, 26, 36, 70, 72, 48}), kWhite);
+                                      }};
+    r[std::string(sn::ToggleOn)] = {96, 48, std::nullopt, [](Canvas& c) {
+                                        c.Fill(Box(2, 4, 94, 44, 20), Hex(0x3DBE5B));
+                                        c.Fill(Circle(72, 24, 17), kWhite);
+                                    }};
+    r[std::string(sn::ToggleOff)] = {96, 48, std::nullopt, [](Canvas& c) {
+                                         c.Fill(Box(2, 4, 94, 44, 20), Hex(0x7A8494));
+                                         c.Fill(Circle(24, 24, 17), kWhite);
+                                     }};
+    r[std::string(sn::SliderKnob)] = {40, 40, std::nullopt, [](Canvas& c) {
+                                          c.Fill(Circle(20, 21, 17), kShadow);
+                                          c.FillGradient(Circle(20, 19, 16), kWhite, Hex(0xC8D0DA));
+                                      }};
+
+    r[std::string(sn::Coin)] = {64, 64, std::nullopt, DrawCoin};
+    r[std::string(sn::Diamond)] = {64, 64, std::nullopt, DrawDiamond};
+    r[std::string(sn::Lock)] = {64, 64, std::nullopt, DrawLock};
+    r[std::string(sn::Check)] = {64, 64, std::nullopt, DrawCheck};
+    r[std::string(sn::Video)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                     c.Fill(Box(8, 18, 44, 46, 6), Hex(0xE0463A));
+                                     c.Fill(Polygon({44, 32, 58, 20, 58, 44}), Hex(0xE0463A));
+                                     c.Fill(Polygon({20, 24, 20, 40, 34, 32}), kWhite);
+                                 }};
+    r[std::string(sn::RedDot)] = {24, 24, std::nullopt, [](Canvas& c) {
+                                      c.Fill(Circle(12, 12, 10), Hex(0xE02020));
+                                      c.Stroke(Circle(12, 12, 10), 2, kWhite);
+                                  }};
+    r[std::string(sn::Gift)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                    c.Fill(Box(10, 26, 54, 58, 4), Hex(0xE0463A));
+                                    c.Fill(Box(6, 18, 58, 28, 3), Hex(0xF06A5A));
+                                    c.Fill(Box(28, 18, 36, 58), kGold);
+                                    c.Stroke(Circle(24, 14, 6), 3, kGold);
+                                    c.Stroke(Circle(40, 14, 6), 3, kGold);
+                                }};
+    r[std::string(sn::Task)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                    c.Fill(Box(12, 6, 52, 58, 5), Hex(0xE7EEF7));
+                                    for (int i = 0; i < 4; ++i) c.Fill(Box(20, 16 + 10.0 * i, 44, 20 + 10.0 * i, 2), kInk);
+                                }};
+    r[std::string(sn::Calendar)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                        c.Fill(Box(8, 12, 56, 58, 6), Hex(0xE7EEF7));
+                                        c.Fill(Box(8, 12, 56, 24, 6), Hex(0xE0463A));
+                                        for (int i = 0; i < 3; ++i)
+                                            for (int k = 0; k < 3; ++k)
+                                                c.Fill(Box(16 + 12.0 * k, 30 + 9.0 * i, 24 + 12.0 * k, 36 + 9.0 * i, 1),
+                                                       Hex(0x7A8494));
+                                    }};
+    r[std::string(sn::Clock)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                     c.Fill(Circle(32, 32, 26), Hex(0xE7EEF7));
+                                     c.Stroke(Circle(32, 32, 26), 4, Hex(0x4A5670));
+                                     c.Fill(Segment(32, 32, 32, 16, 2.5), kInk);
+                                     c.Fill(Segment(32, 32, 44, 36, 2.5), kInk);
+                                 }};
+    r[std::string(sn::Music)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                     c.Fill(Circle(22, 46, 8), kWhite);
+                                     c.Fill(Circle(46, 40, 8), kWhite);
+                                     c.Fill(Box(27, 12, 31, 46), kWhite);
+                                     c.Fill(Box(51, 8, 55, 40), kWhite);
+                                     c.Fill(Polygon({27, 12, 55, 6, 55, 14, 27, 20}), kWhite);
+                                 }};
+    r[std::string(sn::Sound)] = {64, 64, std::nullopt, [](Canvas& c) {
+                                     c.Fill(Polygon({10, 24, 22, 24, 36, 10, 36, 54, 22, 40, 10, 40}), kWhite);
+                                     c.Fill(Subtract(Ring(36, 32, 14, 2.5), Box(0, 0, 40, 64)), kWhite);
+                                     c.Fill(Subtract(Ring(36, 32, 22, 2.5), Box(0, 0, 40, 64)), kWhite);
+                                 }};
+    r[std::string(sn::StarOn)] = {64, 64, std::nullopt, [](Canvas& c) { DrawStar(c, kGold); }};
+    r[std::string(sn::StarOff)] = {64, 64, std::nullopt, [](Canvas& c) { DrawStar(c, Hex(0x4A5670)); }};
+    for (int rank = 0; rank < 4; ++rank) {
+        r[std::string(sn::Grades[static_cast<std::size_t>(rank)])] = {48, 48, std::nullopt,
+                                                                      [rank](Canvas& c) { DrawGrade(c, rank); }};
+    }
+
+    r[std::string(sn::OnlineBoxes[0])] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0xA8703A), Hex(0x6B4A22)); }};
+    r[std::string(sn::OnlineBoxes[1])] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0x8A939E), Hex(0x4A5670)); }};
+    r[std::string(sn::OnlineBoxes[2])] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0xF2B230), Hex(0xB07A10)); }};
+    r[std::string(sn::OnlineBoxes[3])] = {96, 96, std::nullopt, [](Canvas& c) { DrawCoinBag(c, false); }};
+    r[std::string(sn::OnlineBoxes[4])] = {96, 96, std::nullopt, [](Canvas& c) { DrawCoinBag(c, true); }};
+    r[std::string(sn::BoxGun)] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0x4E6A3A), Hex(0x2E3A22)); }};
+    r[std::string(sn::BoxHero)] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0x2E6AB0), Hex(0x1A3A6A)); }};
+    r[std::string(sn::BoxPart)] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0x6A4AA0), Hex(0x3A2A60)); }};
+    r[std::string(sn::Airdrop)] = {96, 96, std::nullopt, [](Canvas& c) {
+                                       c.Fill(Subtract(Circle(48, 40, 38), Box(0, 40, 96, 96)), Hex(0xE7EEF7));
+                                       for (double x : {16.0, 48.0, 80.0}) c.Fill(Segment(x, 40, 48, 66, 1.2), kInk);
+                                       DrawBox(c, Hex(0x4E6A3A), Hex(0x2E3A22));
+                                   }};
+
+    r[std::string(sn::ScopeLens)] = {256, 256, std::nullopt, DrawLens};
+    r[std::string(sn::Reticles[1])] = {256, 256, std::nullopt, [](Canvas& c) { DrawReticle(c, 1); }};
+    r[std::string(sn::Reticles[2])] = {256, 256, std::nullopt, [](Canvas& c) { DrawReticle(c, 2); }};
+    r[std::string(sn::HudFire)] = {128, 128, std::nullopt, [](Canvas& c) {
+                                       c.Fill(Circle(64, 64, 60), Hex(0xE0463A, 0.85));
+                                       c.Stroke(Circle(64, 64, 58), 5, Hex(0xFFFFFF, 0.9));
+                                       c.Fill(Union(Box(54, 52, 74, 96, 3), Circle(64, 50, 10)), kWhite);
+                                   }};
+    r[std::string(sn::HudScope)] = {128, 128, std::nullopt, [](Canvas& c) {
+                                        c.Fill(Circle(64, 64, 60), Hex(0x2A3650, 0.8));
+                                        c.Stroke(Circle(64, 64, 58), 5, Hex(0xFFFFFF, 0.9));
+                                        c.Stroke(Circle(64, 64, 26), 5, kWhite);
+                                        c.Fill(Box(62, 28, 66, 100), kWhite);
+                                        c.Fill(Box(28, 62, 100, 66), kWhite);
+                                    }};
+    r[std::string(sn::HudScopeClose)] = {96, 96, std::nullopt, [](Canvas& c) {
+                                             c.Fill(Circle(48, 48, 44), Hex(0x2A3650, 0.8));
+                                             c.Fill(Union(Segment(32, 32, 64, 64, 5), Segment(64, 32, 32, 64, 5)), kWhite);
+                                         }};
+    r[std::string(sn::HudReload)] = {96, 96, std::nullopt, [](Canvas& c) {
+                                         c.Fill(Circle(48, 48, 44), Hex(0x2A3650, 0.8));
+                                         c.Fill(Subtract(Ring(48, 48, 22, 4), Box(48, 20, 80, 48)), kWhite);
+                                         c.Fill(Polygon({48, 14, 62, 26, 48, 38}), kWhite);
+                                     }};
+    r[std::string(sn::HudZoomTrack)] = {24, 256, std::array{10, 10, 10, 10}, [](Canvas& c) {
+                                            c.Fill(Box(4, 0, 20, 256, 8), Hex(0x101620, 0.7));
+                                            for (int i = 1; i < 8; ++i) c.Fill(Box(8, 32.0 * i - 1, 16, 32.0 * i + 1), Hex(0xFFFFFF, 0.6));
+                                        }};
+    r[std::string(sn::HudZoomKnob)] = {48, 48, std::nullopt, [](Canvas& c) {
+                                           c.Fill(Circle(24, 24, 20), kWhite);
+                                           c.Stroke(Circle(24, 24, 14), 3, Hex(0x2A3650));
+                                       }};
+    r[std::string(sn::HudAimPad)] = {192, 192, std::nullopt, [](Canvas& c) {
+                                         c.Fill(Circle(96, 96, 90), Hex(0xFFFFFF, 0.12));
+                                         c.Stroke(Circle(96, 96, 88), 3, Hex(0xFFFFFF, 0.4));
+                                         for (int k = 0; k < 4; ++k) {
+                                             const double a = k * kPi / 2.0;
+                                             const double x = 96 + 70 * std::cos(a), y = 96 + 70 * std::sin(a);
+                                             c.Fill(Circle(x, y, 6), Hex(0xFFFFFF, 0.5));
+                                         }
+                                     }};
+    r[std::string(sn::BulletFull)] = {24, 64, std::nullopt, [](Canvas& c) { DrawBullet(c, true); }};
+    r[std::string(sn::BulletEmpty)] = {24, 64, std::nullopt, [](Canvas& c) { DrawBullet(c, false); }};
+    r[std::string(sn::KillMark)] = {48, 48, std::nullopt, [](Canvas& c) { DrawKillMark(c, false); }};
+    r[std::string(sn::KillMarkHead)] = {48, 48, std::nullopt, [](Canvas& c) { DrawKillMark(c, true); }};
+    r[std::string(sn::IndicatorHuman)] = {64, 64, std::nullopt, [](Canvas& c) { DrawIndicator(c, false); }};
+    r[std::string(sn::IndicatorBomb)] = {64, 64, std::nullopt, [](Canvas& c) { DrawIndicator(c, true); }};
+    r[std::string(sn::IndicatorArrow)] = {48, 48, std::nullopt, DrawArrow};
+    r[std::string(sn::ReviveRing)] = {128, 128, std::nullopt, [](Canvas& c) {
+                                          c.Fill(Ring(64, 64, 54, 8), Hex(0x3DBE5B));
+                                          c.Stroke(Ring(64, 64, 54, 8), 2, kWhite);
+                                      }};
+    r[std::string(sn::TutorialHand)] = {96, 96, std::nullopt, DrawHand};
+    for (int kind = 0; kind < 7; ++kind) {
+        r[std::string(sn::Products[static_cast<std::size_t>(kind)])] = {96, 96, std::nullopt,
+                                                                        [kind](Canvas& c) { DrawProduct(c, kind); }};
+    }
+    struct MapLook {
+        std::uint32_t sky, far, ground;
+    };
+    static const std::array<MapLook, 4> kLooks{{{0x8FC8F0, 0xD8B878, 0xE8CF90},
+                                                {0x7CC8F8, 0x3C8A4A, 0x2E90C0},
+                                                {0xB8D4EC, 0xDCE6F0, 0xF4F8FC},
+                                                {0x90C0E0, 0x5A8A4A, 0x6A9A50}}};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const MapLook look = kLooks[i % 4];
+        const bool night = i >= 4;
+        const std::uint32_t sky = night ? 0x1A2440 : look.sky;
+        r[std::string(sn::Maps[i])] = {128, 96, std::nullopt, [=](Canvas& c) {
+                                           DrawMap(c, sky, look.far, look.ground, night, 700 + i % 4);
+                                       }};
+    }
+    return r;
+}
+
+}  // namespace
+
+void AddSprites(FileSet& files) {
+    const auto recipes = Recipes();
+    for (std::string_view name : sn::All) {
+        const auto it = recipes.find(name);
+        if (it == recipes.end()) throw std::logic_error("no sprite recipe for " + std::string(name));
+        const Recipe& recipe = it->second;
+        Canvas canvas(recipe.width, recipe.height);
+        recipe.draw(canvas);
+        files.Add(sn::Path(name), canvas.EncodePng());
+        if (recipe.border) {
+            const auto& b = *recipe.border;
+            files.AddJson(sn::SlicePath(name), nlohmann::ordered_json{{"border", {b[0], b[1], b[2], b[3]}}});
+        }
+    }
+    if (recipes.size() != sn::All.size()) throw std::logic_error("a sprite recipe has no name in the header");
+}
+
+}  // namespace contentgen
