@@ -63,9 +63,9 @@ protected:
         fs::remove_all(out);
         fs::copy(AssetRoot(), source, fs::copy_options::recursive);
         std::string music = ReadFile(source / "tables" / "Music.txt");
-        const auto row = music.find("\tbgm_main\tTrue\t0.6");
+        const auto row = music.find("\tbgm_main\tFalse\t0.6");
         ASSERT_NE(row, std::string::npos);
-        music.replace(row, std::string("\tbgm_main\tTrue\t0.6").size(), "\tbgm_main\tTrue\t0.25");
+        music.replace(row, std::string("\tbgm_main\tFalse\t0.6").size(), "\tbgm_main\tFalse\t0.25");
         std::ofstream(source / "tables" / "Music.txt", std::ios::trunc) << music;
         std::ofstream(source / "config" / "DefaultConfig.txt", std::ios::app) << "# served by the update server\n";
 
