@@ -17,7 +17,7 @@
 
 #include "app/DesktopSession.h"
 #include "game/frame/procedures/GameApp.h"
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/engine/Engine.h"
@@ -117,7 +117,7 @@ void RunWindow(DesktopSession& session, long frames, bool fixedFrames)
 int main(int argc, char** argv)
 {
     game::LaunchOptions options;
-    options.dataDir = DefaultDataDir();
+    options.DataDir = DefaultDataDir();
     long frames = -1;
     bool headless = false;
     glm::ivec2 windowSize{540, 960};
@@ -168,22 +168,22 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "longshot: --level takes a level number from 1\n");
                 return 2;
             }
-            options.startLevel = static_cast<int>(*n);
+            options.StartLevel = static_cast<int>(*n);
         } else if (arg == "--data-dir") {
             auto v = value();
             if (!v) return 2;
-            options.dataDir = std::string(*v);
+            options.DataDir = std::string(*v);
         } else if (arg == "--assets") {
             auto v = value();
             if (!v) return 2;
-            options.assetRoot = std::string(*v);
+            options.AssetRoot = std::string(*v);
         } else if (arg == "--resource-mode") {
             auto v = value();
             if (!v || (*v != "editor" && *v != "package" && *v != "updatable")) {
                 std::fprintf(stderr, "longshot: --resource-mode is editor, package or updatable\n");
                 return 2;
             }
-            options.resourceMode = std::string(*v);
+            options.ResourceMode = std::string(*v);
         } else {
             std::fprintf(stderr, "longshot: unknown option %s (see --help)\n", argv[i]);
             return 2;
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
             window.size = windowSize;
             window.hidden = !display;
             window.vsync = !screenshot;
-            window.assetRoot = options.assetRoot;
+            window.AssetRoot = options.AssetRoot;
             platform = desk::DesktopPlatform::Open(window, why);
         } else {
             why = noDisplay;
@@ -219,13 +219,13 @@ int main(int argc, char** argv)
         return 1;
     }
     if (platform) {
-        const std::filesystem::path assets = options.assetRoot;
+        const std::filesystem::path assets = options.AssetRoot;
         options.audioOutput = [assets] { return std::make_unique<desk::MixerAudioOutput>(assets); };
         game::GameLog::LogInfo("longshot {} starting in a window; data in {}", LONGSHOT_VERSION,
-                               options.dataDir.string());
+                               options.DataDir.string());
     } else {
         game::GameLog::LogInfo("longshot {} starting headless ({}); data in {}", LONGSHOT_VERSION, why,
-                               options.dataDir.string());
+                               options.DataDir.string());
     }
 
     int status = 0;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace {
 

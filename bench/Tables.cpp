@@ -11,7 +11,7 @@
 
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DataTableConverter.h"
-#include "platform/framework/DataTable.h"
+#include "platform/framework/data/DataTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/frame/ui/TimerComponent.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/models/DataGM.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (fw::Log::SetConsoleEnabled(false), true);

@@ -14,13 +14,13 @@
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsDataPoint.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/Log.h"
-#include "platform/framework/SettingComponent.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/base/Log.h"
+#include "platform/framework/data/SettingComponent.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/ResourceCodec.h"
-#include "platform/framework/ResourceVersionList.h"
+#include "platform/framework/resource/ResourceCodec.h"
+#include "platform/framework/resource/ResourceVersionList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "game/frame/procedures/VersionInfo.h"
-#include "platform/framework/ResourceCodec.h"
-#include "platform/framework/ResourceUpdater.h"
-#include "platform/framework/ResourceVersionList.h"
+#include "platform/framework/resource/ResourceCodec.h"
+#include "platform/framework/resource/ResourceUpdater.h"
+#include "platform/framework/resource/ResourceVersionList.h"
 
 namespace {
 

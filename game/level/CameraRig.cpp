@@ -4,7 +4,7 @@
 #include "game/frame/events/OpenShootCameraEventArgs.h"
 #include "game/frame/events/ShootCameraClosedEventArgs.h"
 #include "game/frame/events/ShootCameraInputEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataManagers.h"

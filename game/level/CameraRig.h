@@ -11,7 +11,7 @@
 #include "game/data/progress/SniperSensitivity.h"
 
 #include "platform/engine/Component.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/frame/events/AreaStartEventArgs.h"
 #include "game/frame/events/ShootCameraClosedEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TimerComponent.h"
@@ -19,9 +19,9 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/TargetSerializableData.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/models/LevelResult.h"
-#include "platform/framework/Poolable.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/base/Poolable.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace fw {
 class Entity;

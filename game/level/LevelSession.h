@@ -1,8 +1,8 @@
 #pragma once
 // The counters and the bound layout of the level being played. Made by the level model from the
 // level's view when a level loads; the level procedure binds the scene's layout to it on entry.
-#include "platform/framework/Poolable.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/base/Poolable.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/DataManagers.h"
 
 namespace game {

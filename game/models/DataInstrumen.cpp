@@ -8,15 +8,15 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/tables/DRComponent.h"
 #include "game/data/tables/DRGun.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/GunData.h"
 #include "game/models/GunPartInfo.h"
 #include "game/models/RefitGunInfo.h"
-#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/level/GunBuildInfo.h"
 #include "game/models/GunPartKind.h"
 

@@ -9,13 +9,13 @@
 #include "game/frame/events/LevelStateChangeEventArgs.h"
 #include "game/frame/events/LoadLevelEventArgs.h"
 #include "game/frame/events/LoadSceneFinishEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataScene.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // battle counters kept in the progress.
 #include <map>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/data/progress/LevelData.h"
 #include "game/data/progress/LevelRewardData.h"
 #include "game/level/LevelSession.h"

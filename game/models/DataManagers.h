@@ -1,8 +1,8 @@
 #pragma once
 // Lookups the models share: a data manager by type, and the progress store.
 #include "game/data/progress/DataGamePrefs.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataComponent.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataComponent.h"
 
 namespace game {
 

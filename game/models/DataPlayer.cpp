@@ -2,11 +2,11 @@
 
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRHero.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataManagers.h"
-#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 

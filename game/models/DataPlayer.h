@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/data/progress/GunInfo.h"
 #include "game/data/progress/SniperSensitivity.h"
 

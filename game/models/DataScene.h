@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/data/progress/SceneData.h"
 #include "game/models/LevelSerializationEntry.h"
 

@@ -5,8 +5,8 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/tables/DRTryGun.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
@@ -16,8 +16,8 @@
 #include "game/models/RefitGunInfo.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 

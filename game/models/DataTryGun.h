@@ -2,7 +2,7 @@
 #include <map>
 #include <memory>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/level/GunBuildInfo.h"
 #include "platform/engine/Random.h"
 

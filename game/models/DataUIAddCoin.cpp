@@ -1,7 +1,7 @@
 #include "game/models/DataUIAddCoin.h"
 
 #include "game/models/DataManagers.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/models/DataUIAirdrop.h"
 
 #include "game/frame/events/AirdropTimeoutEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/EventComponent.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/models/DataManagers.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataUIAddCoin.h"
 #include "game/models/DataUITask.h"

@@ -1,6 +1,6 @@
 #include "game/models/DataUINotice.h"
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 
 namespace game {

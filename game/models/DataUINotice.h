@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/models/DataUIPop.h"
 
 #include "game/data/tables/UIFormId.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataUIOnlineBox.h"

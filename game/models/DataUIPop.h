@@ -1,7 +1,7 @@
 #pragma once
 #include <deque>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/models/PopType.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "game/models/DataManagers.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 

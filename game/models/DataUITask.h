@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/models/TaskType.h"
 
 namespace game {

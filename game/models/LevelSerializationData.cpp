@@ -1,6 +1,6 @@
 #include "game/models/LevelSerializationData.h"
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 
 namespace game {
 

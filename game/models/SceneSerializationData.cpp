@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/LevelLayoutText.h"
 
 namespace game {

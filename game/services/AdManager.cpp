@@ -1,8 +1,8 @@
 #include "game/services/AdManager.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataNodeComponent.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataNodeComponent.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/procedures/GameSingleton.h"
+#include "game/core/GameSingleton.h"
 #include "game/services/AdInitArgs.h"
 #include "game/services/NativeAdSdk.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/procedures/GameSingleton.h"
+#include "game/core/GameSingleton.h"
 #include "game/services/AnalyticsSessionData.h"
 
 namespace game {

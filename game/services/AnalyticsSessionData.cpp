@@ -4,10 +4,10 @@
 
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/ProgressValueText.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "game/frame/widgets/GameUtility.h"
-#include "platform/framework/DataComponent.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
+#include "platform/framework/data/DataComponent.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/frame/procedures/GameSingleton.h"
+#include "game/core/GameSingleton.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/frame/procedures/GameSingleton.h"
+#include "game/core/GameSingleton.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include <any>
 
 #include "platform/engine/Math.h"
-#include "platform/framework/Poolable.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/base/Poolable.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneBuildContext.h"
@@ -120,28 +120,28 @@ SceneLighting::SceneLighting(eng::GameObject& owner, const nlohmann::json& field
 {
     if (!fields.is_object()) throw std::runtime_error("SceneLighting: expected an object");
     eng::RenderSettings& s = m_Settings;
-    ReadBool(fields, "fog", s.fog);
-    ReadFogMode(fields, s.fogMode);
-    ReadFloat(fields, "fogStartDistance", s.fogStartDistance);
-    ReadFloat(fields, "fogEndDistance", s.fogEndDistance);
-    ReadColor(fields, "fogColor", s.fogColor);
-    ReadFloat(fields, "fogDensity", s.fogDensity);
-    ReadAmbientMode(fields, s.ambientMode);
-    ReadColor(fields, "ambientSkyColor", s.ambientSkyColor);
-    ReadColor(fields, "ambientEquatorColor", s.ambientEquatorColor);
-    ReadColor(fields, "ambientGroundColor", s.ambientGroundColor);
-    ReadFloat(fields, "ambientIntensity", s.ambientIntensity);
-    ReadText(fields, "skybox", s.skybox);
-    ReadText(fields, "sun", s.sun);
-    ReadFloat(fields, "reflectionIntensity", s.reflectionIntensity);
-    ReadInt(fields, "reflectionBounces", s.reflectionBounces);
-    ReadFloat(fields, "haloStrength", s.haloStrength);
-    ReadFloat(fields, "flareStrength", s.flareStrength);
-    ReadFloat(fields, "flareFadeSpeed", s.flareFadeSpeed);
-    if (!s.sun.empty() && context.FindObject(s.sun) == nullptr) {
+    ReadBool(fields, "fog", s.Fog);
+    ReadFogMode(fields, s.FogMode);
+    ReadFloat(fields, "fogStartDistance", s.FogStartDistance);
+    ReadFloat(fields, "fogEndDistance", s.FogEndDistance);
+    ReadColor(fields, "fogColor", s.FogColor);
+    ReadFloat(fields, "fogDensity", s.FogDensity);
+    ReadAmbientMode(fields, s.AmbientMode);
+    ReadColor(fields, "ambientSkyColor", s.AmbientSkyColor);
+    ReadColor(fields, "ambientEquatorColor", s.AmbientEquatorColor);
+    ReadColor(fields, "ambientGroundColor", s.AmbientGroundColor);
+    ReadFloat(fields, "ambientIntensity", s.AmbientIntensity);
+    ReadText(fields, "skybox", s.Skybox);
+    ReadText(fields, "sun", s.Sun);
+    ReadFloat(fields, "reflectionIntensity", s.ReflectionIntensity);
+    ReadInt(fields, "reflectionBounces", s.ReflectionBounces);
+    ReadFloat(fields, "haloStrength", s.HaloStrength);
+    ReadFloat(fields, "flareStrength", s.FlareStrength);
+    ReadFloat(fields, "flareFadeSpeed", s.FlareFadeSpeed);
+    if (!s.Sun.empty() && context.FindObject(s.Sun) == nullptr) {
         GameLog::LogWarning("SceneLighting in '{}': no sun object '{}'; the scene is lit without one", context.Source(),
-                            s.sun);
-        s.sun.clear();
+                            s.Sun);
+        s.Sun.clear();
     }
 }
 

@@ -23,7 +23,7 @@ std::vector<CallRecord> CallLog::Calls(std::string_view name) const {
     const std::lock_guard lock(m_Mutex);
     std::vector<CallRecord> out;
     std::copy_if(m_Calls.begin(), m_Calls.end(), std::back_inserter(out),
-                 [name](const CallRecord& c) { return c.name == name; });
+                 [name](const CallRecord& c) { return c.Name == name; });
     return out;
 }
 
@@ -35,13 +35,13 @@ std::size_t CallLog::Count() const {
 std::size_t CallLog::Count(std::string_view name) const {
     const std::lock_guard lock(m_Mutex);
     return static_cast<std::size_t>(std::count_if(
-        m_Calls.begin(), m_Calls.end(), [name](const CallRecord& c) { return c.name == name; }));
+        m_Calls.begin(), m_Calls.end(), [name](const CallRecord& c) { return c.Name == name; }));
 }
 
 std::optional<CallRecord> CallLog::Last(std::string_view name) const {
     const std::lock_guard lock(m_Mutex);
     const auto it = std::find_if(m_Calls.rbegin(), m_Calls.rend(),
-                                 [name](const CallRecord& c) { return c.name == name; });
+                                 [name](const CallRecord& c) { return c.Name == name; });
     if (it == m_Calls.rend()) return std::nullopt;
     return *it;
 }

@@ -9,8 +9,8 @@ namespace android {
 // One call the game made into the Android side: its name and its arguments as text, in order.
 // Number lists are written comma-separated ("0,40,18"), text lists likewise.
 struct CallRecord {
-    std::string name;
-    std::vector<std::string> args;
+    std::string Name;
+    std::vector<std::string> Args;
 
     bool operator==(const CallRecord&) const = default;
 

@@ -67,10 +67,10 @@ bool SimulatedBackend::Vibrate(std::span<const std::int64_t> timings, int repeat
 }
 
 bool SimulatedBackend::Vibrate(const VibrationEffect& effect) {
-    Record("vibrateEffect", {std::to_string(effect.id)});
+    Record("vibrateEffect", {std::to_string(effect.Id)});
     if (ApiLevel() < 26) return false;
     const std::lock_guard lock(m_Mutex);
-    return m_Effects.count(effect.id) != 0;
+    return m_Effects.count(effect.Id) != 0;
 }
 
 std::optional<VibrationEffect> SimulatedBackend::CreateOneShot(std::int64_t milliseconds, int amplitude) {
@@ -79,7 +79,7 @@ std::optional<VibrationEffect> SimulatedBackend::CreateOneShot(std::int64_t mill
     if (ApiLevel() < 26 || milliseconds <= 0 || !ValidOneShotAmplitude(amplitude)) return std::nullopt;
     const std::lock_guard lock(m_Mutex);
     VibrationEffect effect{m_NextEffectId++, VibrationEffect::Kind::OneShot, {milliseconds}, {amplitude}, -1};
-    m_Effects.insert(effect.id);
+    m_Effects.insert(effect.Id);
     return effect;
 }
 
@@ -96,7 +96,7 @@ std::optional<VibrationEffect> SimulatedBackend::CreateWaveform(std::span<const 
     const std::lock_guard lock(m_Mutex);
     VibrationEffect effect{m_NextEffectId++, VibrationEffect::Kind::Waveform,
                            {timings.begin(), timings.end()}, {amplitudes.begin(), amplitudes.end()}, repeat};
-    m_Effects.insert(effect.id);
+    m_Effects.insert(effect.Id);
     return effect;
 }
 

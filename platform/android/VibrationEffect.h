@@ -12,11 +12,11 @@ struct VibrationEffect {
     static constexpr int kDefaultAmplitude = -1;  // the device's own strength
     static constexpr int kMaxAmplitude = 255;
 
-    std::uint64_t id = 0;  // as handed out by the Android side, 1 upwards
-    Kind kind = Kind::OneShot;
-    std::vector<std::int64_t> timings;  // one entry for a one-shot: its duration
-    std::vector<int> amplitudes;        // one entry for a one-shot
-    int repeat = -1;                    // waveform index to loop from; -1 plays once
+    std::uint64_t Id = 0;  // as handed out by the Android side, 1 upwards
+    Kind Kind = Kind::OneShot;
+    std::vector<std::int64_t> Timings;  // one entry for a one-shot: its duration
+    std::vector<int> Amplitudes;        // one entry for a one-shot
+    int Repeat = -1;                    // waveform index to loop from; -1 plays once
 };
 
 }  // namespace android

@@ -38,11 +38,11 @@ const Time& GetTime()
     return g_Current ? g_Current->GetTime() : g_NoTime;
 }
 
-void Engine::SetTimeScale(float scale) { m_Time.timeScale = std::max(0.0f, scale); }
+void Engine::SetTimeScale(float scale) { m_Time.TimeScale = std::max(0.0f, scale); }
 
 void Engine::SetFixedDeltaTime(float step)
 {
-    if (step > 0.0f) m_Time.fixedDeltaTime = step;
+    if (step > 0.0f) m_Time.FixedDeltaTime = step;
 }
 
 template <class F>
@@ -61,32 +61,32 @@ void Engine::Tick(float realDt)
 {
     realDt = std::max(0.0f, realDt);
     Time& t = m_Time;
-    ++t.frameCount;
-    t.unscaledDeltaTime = realDt;
-    t.deltaTime = realDt * t.timeScale;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime
-                                          : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * kSmoothing;
-    t.unscaledTime += realDt;
-    t.realtimeSinceStartup += realDt;
-    t.time += t.deltaTime;
+    ++t.FrameCount;
+    t.UnscaledDeltaTime = realDt;
+    t.DeltaTime = realDt * t.TimeScale;
+    t.SmoothDeltaTime = t.FrameCount == 1 ? t.DeltaTime
+                                          : t.SmoothDeltaTime + (t.DeltaTime - t.SmoothDeltaTime) * kSmoothing;
+    t.UnscaledTime += realDt;
+    t.RealtimeSinceStartup += realDt;
+    t.GameTime += t.DeltaTime;
 
     // Fixed steps run on game time, so at game speed 0 none runs.
-    m_FixedAccumulator += t.deltaTime;
+    m_FixedAccumulator += t.DeltaTime;
     int steps = 0;
-    const float frameDelta = t.deltaTime;
-    while (m_FixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < m_MaxFixedSteps) {
-        m_FixedAccumulator -= t.fixedDeltaTime;
+    const float frameDelta = t.DeltaTime;
+    while (m_FixedAccumulator + 1e-9 >= t.FixedDeltaTime && steps < m_MaxFixedSteps) {
+        m_FixedAccumulator -= t.FixedDeltaTime;
         ++steps;
-        t.inFixedStep = true;
-        t.deltaTime = t.fixedDeltaTime;
+        t.InFixedStep = true;
+        t.DeltaTime = t.FixedDeltaTime;
         RunHooks(FrameStage::FixedStep);
         ForEachBehaviour([](Behaviour& b) {
             if (b.m_Started && b.IsActiveAndEnabled()) b.FixedUpdate();
         });
-        t.deltaTime = frameDelta;
-        t.inFixedStep = false;
+        t.DeltaTime = frameDelta;
+        t.InFixedStep = false;
     }
-    if (steps == m_MaxFixedSteps) m_FixedAccumulator = std::min(m_FixedAccumulator, double(t.fixedDeltaTime));
+    if (steps == m_MaxFixedSteps) m_FixedAccumulator = std::min(m_FixedAccumulator, double(t.FixedDeltaTime));
 
     m_Input.BeginFrame();
     RunHooks(FrameStage::Input);

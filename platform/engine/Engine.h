@@ -44,7 +44,7 @@ public:
     void Tick(float realDt);
 
     const Time& GetTime() const { return m_Time; }
-    float TimeScale() const { return m_Time.timeScale; }
+    float TimeScale() const { return m_Time.TimeScale; }
     void SetTimeScale(float scale);              // clamped at 0
     void SetFixedDeltaTime(float step);          // > 0
     void SetMaximumFixedSteps(int steps) { m_MaxFixedSteps = steps; }

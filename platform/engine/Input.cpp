@@ -9,12 +9,12 @@ void Input::BeginFrame()
         if (!m_MultiTouch) {
             if (!m_Finger) {
                 // A finger already down when it was not followed has no Began to start from.
-                if (t.phase != TouchPhase::Began) continue;
-                m_Finger = t.fingerId;
-            } else if (*m_Finger != t.fingerId) {
+                if (t.Phase != TouchPhase::Began) continue;
+                m_Finger = t.FingerId;
+            } else if (*m_Finger != t.FingerId) {
                 continue;
             }
-            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) m_Finger.reset();
+            if (t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled) m_Finger.reset();
         }
         m_Touches.push_back(t);
     }

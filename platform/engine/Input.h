@@ -9,10 +9,10 @@ namespace eng {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;
-    Vec2 position{0.0f};
-    Vec2 deltaPosition{0.0f};
-    TouchPhase phase = TouchPhase::Began;
+    int FingerId = 0;
+    Vec2 Position{0.0f};
+    Vec2 DeltaPosition{0.0f};
+    TouchPhase Phase = TouchPhase::Began;
 };
 
 // Touches, look axes and the gyroscope of the current frame. Back ends and tests queue input;

@@ -11,12 +11,12 @@ std::optional<Prefab> Prefab::FromDocument(std::optional<SceneDocument> document
                                            std::string& error)
 {
     if (!document) return std::nullopt;
-    if (document->objects.size() != 1) {
+    if (document->Objects.size() != 1) {
         error = std::string(assetName) + ": a prefab holds exactly one root object, this one has " +
-                std::to_string(document->objects.size());
+                std::to_string(document->Objects.size());
         return std::nullopt;
     }
-    return Prefab(std::string(assetName), std::move(document->objects.front()));
+    return Prefab(std::string(assetName), std::move(document->Objects.front()));
 }
 
 std::optional<Prefab> Prefab::Parse(std::string_view text, std::string_view assetName, std::string& error)

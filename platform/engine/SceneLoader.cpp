@@ -60,27 +60,27 @@ public:
         const auto name = j.find("name");
         if (name == j.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
             return Fail(where, "\"name\" must be a non-empty text");
-        node.name = name->get<std::string>();
-        if (node.name.find('/') != std::string::npos) return Fail(where, "\"name\" must not contain '/'");
-        const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        node.Name = name->get<std::string>();
+        if (node.Name.find('/') != std::string::npos) return Fail(where, "\"name\" must not contain '/'");
+        const std::string path = parentPath.empty() ? node.Name : parentPath + "/" + node.Name;
         const std::string at = path + " (" + where + ")";
 
         if (auto it = j.find("active"); it != j.end()) {
             if (!it->is_boolean()) return Fail(at, "\"active\" must be true or false");
-            node.active = it->get<bool>();
+            node.Active = it->get<bool>();
         }
         if (auto it = j.find("layer"); it != j.end()) {
             const int layer = it->is_string() ? Layers::NameToLayer(it->get_ref<const std::string&>()) : -1;
             if (layer < 0) return Fail(at, "\"layer\" must be a layer name of the layer table");
-            node.layer = layer;
+            node.Layer = layer;
         }
         if (auto it = j.find("tag"); it != j.end()) {
             if (!it->is_string() || !Layers::IsTag(it->get_ref<const std::string&>()))
                 return Fail(at, "\"tag\" must be a tag of the tag table");
-            node.tag = it->get<std::string>();
+            node.Tag = it->get<std::string>();
         }
-        for (auto [key, out] : {std::pair{"position", &node.position}, std::pair{"rotation", &node.rotation},
-                                std::pair{"scale", &node.scale}}) {
+        for (auto [key, out] : {std::pair{"position", &node.Position}, std::pair{"rotation", &node.Rotation},
+                                std::pair{"scale", &node.Scale}}) {
             if (auto it = j.find(key); it != j.end() && !ReadVec3(*it, *out))
                 return Fail(at, std::string("\"") + key + "\" must be an array of three finite numbers");
         }
@@ -93,15 +93,15 @@ public:
                     type->get_ref<const std::string&>().empty())
                     return Fail(at, "components[" + std::to_string(i) + "] must be an object with a \"type\" text");
                 SceneNode::Component component{type->get<std::string>(), c};
-                component.fields.erase("type");
-                node.components.push_back(std::move(component));
+                component.Fields.erase("type");
+                node.Components.push_back(std::move(component));
             }
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) return Fail(at, "\"children\" must be an array");
-            node.children.resize(it->size());
+            node.Children.resize(it->size());
             for (std::size_t i = 0; i < it->size(); ++i)
-                if (!Read((*it)[i], where + ".children[" + std::to_string(i) + "]", path, depth + 1, node.children[i]))
+                if (!Read((*it)[i], where + ".children[" + std::to_string(i) + "]", path, depth + 1, node.Children[i]))
                     return false;
         }
         return true;
@@ -134,25 +134,25 @@ nlohmann::ordered_json Vec3Json(const Vec3& v) { return {Number(v.x), Number(v.y
 nlohmann::ordered_json NodeJson(const SceneNode& node)
 {
     nlohmann::ordered_json j;
-    j["name"] = node.name;
-    if (!node.active) j["active"] = false;
-    if (node.layer != Layers::kDefault) j["layer"] = std::string(Layers::LayerToName(node.layer));
-    if (node.tag != Layers::kTagUntagged) j["tag"] = node.tag;
-    if (node.position != Vec3(0.0f)) j["position"] = Vec3Json(node.position);
-    if (node.rotation != Vec3(0.0f)) j["rotation"] = Vec3Json(node.rotation);
-    if (node.scale != Vec3(1.0f)) j["scale"] = Vec3Json(node.scale);
-    if (!node.components.empty()) {
+    j["name"] = node.Name;
+    if (!node.Active) j["active"] = false;
+    if (node.Layer != Layers::kDefault) j["layer"] = std::string(Layers::LayerToName(node.Layer));
+    if (node.Tag != Layers::kTagUntagged) j["tag"] = node.Tag;
+    if (node.Position != Vec3(0.0f)) j["position"] = Vec3Json(node.Position);
+    if (node.Rotation != Vec3(0.0f)) j["rotation"] = Vec3Json(node.Rotation);
+    if (node.Scale != Vec3(1.0f)) j["scale"] = Vec3Json(node.Scale);
+    if (!node.Components.empty()) {
         auto& list = j["components"] = nlohmann::ordered_json::array();
-        for (const SceneNode::Component& c : node.components) {
+        for (const SceneNode::Component& c : node.Components) {
             nlohmann::ordered_json entry;
-            entry["type"] = c.type;
-            for (const auto& [key, value] : c.fields.items()) entry[key] = value;
+            entry["type"] = c.Type;
+            for (const auto& [key, value] : c.Fields.items()) entry[key] = value;
             list.push_back(std::move(entry));
         }
     }
-    if (!node.children.empty()) {
+    if (!node.Children.empty()) {
         auto& list = j["children"] = nlohmann::ordered_json::array();
-        for (const SceneNode& child : node.children) list.push_back(NodeJson(child));
+        for (const SceneNode& child : node.Children) list.push_back(NodeJson(child));
     }
     return j;
 }
@@ -193,10 +193,10 @@ std::optional<SceneDocument> SceneLoader::Parse(std::string_view text, std::stri
         return std::nullopt;
     }
     SceneDocument document;
-    document.source = std::string(source);
-    document.objects.resize(objects->size());
+    document.Source = std::string(source);
+    document.Objects.resize(objects->size());
     for (std::size_t i = 0; i < objects->size(); ++i)
-        if (!reader.Read((*objects)[i], "objects[" + std::to_string(i) + "]", "", 0, document.objects[i]))
+        if (!reader.Read((*objects)[i], "objects[" + std::to_string(i) + "]", "", 0, document.Objects[i]))
             return std::nullopt;
     return document;
 }
@@ -273,7 +273,7 @@ std::string SceneLoader::Write(const SceneDocument& document)
     nlohmann::ordered_json j;
     j["format"] = kFormat;
     auto& list = j["objects"] = nlohmann::ordered_json::array();
-    for (const SceneNode& node : document.objects) list.push_back(NodeJson(node));
+    for (const SceneNode& node : document.Objects) list.push_back(NodeJson(node));
     return j.dump(2) + "\n";
 }
 
@@ -281,7 +281,7 @@ std::vector<GameObject*> SceneLoader::Build(const SceneDocument& document, Engin
                                             const ComponentRegistry& registry, const std::string& sceneName,
                                             Transform* parent)
 {
-    return Build(document.objects, document.source, engine, registry, sceneName, parent);
+    return Build(document.Objects, document.Source, engine, registry, sceneName, parent);
 }
 
 std::vector<GameObject*> SceneLoader::Build(std::span<const SceneNode> objects, std::string_view sourceName,
@@ -297,17 +297,17 @@ std::vector<GameObject*> SceneLoader::Build(std::span<const SceneNode> objects, 
     std::vector<GameObject*> roots;
     const std::function<void(const SceneNode&, Transform*, const std::string&)> make =
         [&](const SceneNode& node, Transform* under, const std::string& parentPath) {
-            GameObject& go = engine.CreateGameObject(node.name, sceneName);
+            GameObject& go = engine.CreateGameObject(node.Name, sceneName);
             go.transform().SetParent(under);
-            go.transform().SetLocalPosition(node.position);
-            go.transform().SetLocalEulerAngles(node.rotation);
-            go.transform().SetLocalScale(node.scale);
-            go.SetActive(node.active);
-            go.SetLayer(node.layer);
-            go.SetTag(node.tag);
-            const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+            go.transform().SetLocalPosition(node.Position);
+            go.transform().SetLocalEulerAngles(node.Rotation);
+            go.transform().SetLocalScale(node.Scale);
+            go.SetActive(node.Active);
+            go.SetLayer(node.Layer);
+            go.SetTag(node.Tag);
+            const std::string path = parentPath.empty() ? node.Name : parentPath + "/" + node.Name;
             made.push_back({&node, &go, path});
-            for (const SceneNode& child : node.children) make(child, &go.transform(), path);
+            for (const SceneNode& child : node.Children) make(child, &go.transform(), path);
         };
     for (const SceneNode& node : objects) {
         const std::size_t at = made.size();
@@ -324,20 +324,20 @@ std::vector<GameObject*> SceneLoader::Build(std::span<const SceneNode> objects, 
     };
     std::vector<Unknown> unknown;
     for (const Made& m : made) {
-        for (const SceneNode::Component& c : m.node->components) {
-            const ComponentFactory* factory = registry.Find(c.type);
+        for (const SceneNode::Component& c : m.node->Components) {
+            const ComponentFactory* factory = registry.Find(c.Type);
             if (!factory) {
                 auto it =
-                    std::find_if(unknown.begin(), unknown.end(), [&](const Unknown& u) { return u.type == c.type; });
+                    std::find_if(unknown.begin(), unknown.end(), [&](const Unknown& u) { return u.type == c.Type; });
                 if (it == unknown.end())
-                    unknown.push_back({c.type, 1, m.path});
+                    unknown.push_back({c.Type, 1, m.path});
                 else
                     ++it->count;
                 continue;
             }
-            const std::string what = source + ": component '" + c.type + "' on " + m.path;
+            const std::string what = source + ": component '" + c.Type + "' on " + m.path;
             try {
-                if (!(*factory)(*m.object, c.fields, context)) registry.Warn(what + " refused its fields; skipped");
+                if (!(*factory)(*m.object, c.Fields, context)) registry.Warn(what + " refused its fields; skipped");
             } catch (const std::exception& e) {
                 registry.Warn(what + ": " + e.what() + "; skipped");
             } catch (...) {

@@ -28,7 +28,7 @@ void SceneManager::LoadSceneAsync(std::string assetName, int priority, LoadCallb
                         priority,
                         std::move(callbacks),
                         {},
-                        m_Engine.GetTime().realtimeSinceStartup};
+                        m_Engine.GetTime().RealtimeSinceStartup};
     if (request.name == Engine::kDontDestroyOnLoad) {
         std::promise<Parsed> refused;
         refused.set_value({std::nullopt, "scene name '" + request.name + "' is reserved"});
@@ -115,7 +115,7 @@ void SceneManager::CompleteLoad(LoadRequest& request)
     m_Scenes.push_back({std::make_unique<Scene>(m_Engine, request.name), false});
     Scene& scene = *m_Scenes.back().scene;
     if (request.callbacks.progress) request.callbacks.progress(1.0f);
-    const float duration = static_cast<float>(m_Engine.GetTime().realtimeSinceStartup - request.requestedAt);
+    const float duration = static_cast<float>(m_Engine.GetTime().RealtimeSinceStartup - request.requestedAt);
     if (request.callbacks.success) request.callbacks.success(scene, duration);
 }
 

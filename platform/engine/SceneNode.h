@@ -12,20 +12,20 @@ namespace eng {
 struct SceneNode {
     // A component entry: its registered type name and every other key of its JSON object.
     struct Component {
-        std::string type;
-        nlohmann::json fields = nlohmann::json::object();
+        std::string Type;
+        nlohmann::json Fields = nlohmann::json::object();
         friend bool operator==(const Component&, const Component&) = default;
     };
 
-    std::string name;
-    bool active = true;
-    int layer = Layers::kDefault;
-    std::string tag{Layers::kTagUntagged};
-    Vec3 position{0.0f};
-    Vec3 rotation{0.0f};  // local Euler degrees, as written
-    Vec3 scale{1.0f};
-    std::vector<Component> components;
-    std::vector<SceneNode> children;
+    std::string Name;
+    bool Active = true;
+    int Layer = Layers::kDefault;
+    std::string Tag{Layers::kTagUntagged};
+    Vec3 Position{0.0f};
+    Vec3 Rotation{0.0f};  // local Euler degrees, as written
+    Vec3 Scale{1.0f};
+    std::vector<Component> Components;
+    std::vector<SceneNode> Children;
 
     friend bool operator==(const SceneNode&, const SceneNode&) = default;
 };

@@ -120,14 +120,14 @@ bool SequenceNode::Walk(double from, double to, bool forward) {
 void SequenceNode::Render(const Position& to, bool forward) {
     const double length = Duration();
     const double target = TimelineTime(to);
-    if (to.loop <= m_LastLoop) {
+    if (to.Loop <= m_LastLoop) {
         if (!Walk(m_LastTime, target, forward)) return;
     } else {
         const double end = PlaysForward(m_LastLoop) ? length : 0.0;
         if (!Walk(m_LastTime, end, forward)) return;
         // A long run of short cycles inside one frame: only the last few can leave a trace.
-        std::int64_t loop = std::max(m_LastLoop + 1, to.loop - 2);
-        for (; loop <= to.loop; ++loop) {
+        std::int64_t loop = std::max(m_LastLoop + 1, to.Loop - 2);
+        for (; loop <= to.Loop; ++loop) {
             const bool ahead = PlaysForward(loop);
             if (GetLoopType() == LoopType::Restart) {
                 RewindChildren();
@@ -138,11 +138,11 @@ void SequenceNode::Render(const Position& to, bool forward) {
             const double start = ahead ? 0.0 : length;
             m_LastLoop = loop;
             m_LastTime = start;
-            const double stop = loop == to.loop ? target : (ahead ? length : 0.0);
+            const double stop = loop == to.Loop ? target : (ahead ? length : 0.0);
             if (!Walk(start, stop, forward)) return;
         }
     }
-    m_LastLoop = to.loop;
+    m_LastLoop = to.Loop;
     m_LastTime = target;
 }
 

@@ -53,9 +53,9 @@ TweenId TweenCore::Add(std::unique_ptr<TweenNode> node) {
 }
 
 TweenNode* TweenCore::Find(TweenId id) const {
-    if (id.generation == 0 || id.index >= m_Slots.size()) return nullptr;
-    const Slot& slot = m_Slots[id.index];
-    if (slot.generation != id.generation || !slot.node || slot.node->m_Dead) return nullptr;
+    if (id.Generation == 0 || id.Index >= m_Slots.size()) return nullptr;
+    const Slot& slot = m_Slots[id.Index];
+    if (slot.generation != id.Generation || !slot.node || slot.node->m_Dead) return nullptr;
     return slot.node.get();
 }
 
@@ -75,10 +75,10 @@ void TweenCore::Retire(TweenNode& root) {
     root.CollectAll(nodes);
     for (TweenNode* node : nodes) {
         node->m_Dead = true;
-        Slot& slot = m_Slots[node->m_Id.index];
+        Slot& slot = m_Slots[node->m_Id.Index];
         if (++slot.generation == 0) slot.generation = 1;
         m_Retired.push_back(std::move(slot.node));
-        m_Free.push_back(node->m_Id.index);
+        m_Free.push_back(node->m_Id.Index);
     }
 }
 

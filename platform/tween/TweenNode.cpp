@@ -58,10 +58,10 @@ Position TweenNode::Locate(double sinceStart) const {
 double TweenNode::Progress(const Position& at) const {
     double p;
     if (m_Duration <= 0.0) {
-        p = PlaysForward(at.loop) ? 1.0 : 0.0;
+        p = PlaysForward(at.Loop) ? 1.0 : 0.0;
     } else {
-        p = at.local / m_Duration;
-        if (!PlaysForward(at.loop)) p = 1.0 - p;
+        p = at.Local / m_Duration;
+        if (!PlaysForward(at.Loop)) p = 1.0 - p;
     }
     // Linear stays in double: a timeline must land exactly on the start times of its entries.
     if (m_Curve) return static_cast<double>(m_Curve(static_cast<float>(p)));
@@ -71,20 +71,20 @@ double TweenNode::Progress(const Position& at) const {
 
 double TweenNode::Elapsed(bool includeLoops) const {
     if (!m_Started) return 0.0;
-    if (!includeLoops) return m_Pos.local;
+    if (!includeLoops) return m_Pos.Local;
     return std::max(0.0, m_Time - m_Delay);
 }
 
 double TweenNode::ElapsedPercentage(bool includeLoops) const {
     const double whole = includeLoops ? Duration(true) : m_Duration;
-    if (whole <= 0.0) return m_Pos.complete ? 1.0 : 0.0;
-    const double part = includeLoops && m_Loops >= 0 ? Elapsed(true) : m_Pos.local;
+    if (whole <= 0.0) return m_Pos.Complete ? 1.0 : 0.0;
+    const double part = includeLoops && m_Loops >= 0 ? Elapsed(true) : m_Pos.Local;
     return std::clamp(part / whole, 0.0, 1.0);
 }
 
 std::int64_t TweenNode::CompletedLoops() const {
     if (!m_Started) return 0;
-    return m_Pos.complete ? m_Pos.loop + 1 : m_Pos.loop;
+    return m_Pos.Complete ? m_Pos.Loop + 1 : m_Pos.Loop;
 }
 
 void TweenNode::Fire(const Callback& cb) {
@@ -128,7 +128,7 @@ bool TweenNode::Goto(double time, bool forward) {
     m_Pos = to;
     Fire(m_OnUpdate);
     if (m_Dead) return false;
-    return to.complete;
+    return to.Complete;
 }
 
 void TweenNode::ResetClock() {
@@ -142,7 +142,7 @@ void TweenNode::Rewind() {
 }
 
 void TweenNode::MakeFinite() {
-    if (EffectiveLoops() < 0) m_LoopOverride = static_cast<int>(std::min<std::int64_t>(m_Pos.loop + 1, 1 << 30));
+    if (EffectiveLoops() < 0) m_LoopOverride = static_cast<int>(std::min<std::int64_t>(m_Pos.Loop + 1, 1 << 30));
 }
 
 }  // namespace tween::detail

@@ -18,9 +18,9 @@ inline constexpr double kTimeEpsilon = 1e-5;
 
 // Where a tween stands: which cycle, how far into it, and whether the last cycle has ended.
 struct Position {
-    std::int64_t loop = 0;
-    double local = 0.0;
-    bool complete = false;
+    std::int64_t Loop = 0;
+    double Local = 0.0;
+    bool Complete = false;
 };
 
 class TweenNode {

@@ -22,8 +22,8 @@ using Setter = std::function<void(T)>;
 
 // Slot and generation of a tween inside its manager; generation 0 never names a tween.
 struct TweenId {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
+    std::uint32_t Index = 0;
+    std::uint32_t Generation = 0;
     friend bool operator==(const TweenId&, const TweenId&) = default;
 };
 

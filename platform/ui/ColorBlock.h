@@ -5,11 +5,11 @@ namespace ui {
 
 // The tints a selectable widget puts on its target graphic in each state.
 struct ColorBlock {
-    glm::vec4 normal{1.0f, 1.0f, 1.0f, 1.0f};
-    glm::vec4 highlighted{0.96f, 0.96f, 0.96f, 1.0f};
-    glm::vec4 pressed{0.78f, 0.78f, 0.78f, 1.0f};
-    glm::vec4 disabled{0.78f, 0.78f, 0.78f, 0.5f};
-    float colorMultiplier = 1.0f;
+    glm::vec4 Normal{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec4 Highlighted{0.96f, 0.96f, 0.96f, 1.0f};
+    glm::vec4 Pressed{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 Disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    float ColorMultiplier = 1.0f;
 };
 
 }  // namespace ui

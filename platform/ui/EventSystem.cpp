@@ -167,10 +167,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const
     Walk walk{screenPoint, 0, {}};
     Visit(m_Root.RootNode(), glm::mat4(1.0f), Rect{}, 0, true, walk);
     std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const RaycastResult& l, const RaycastResult& r) {
-        if (l.sortingOrder != r.sortingOrder) {
-            return l.sortingOrder > r.sortingOrder;
+        if (l.SortingOrder != r.SortingOrder) {
+            return l.SortingOrder > r.SortingOrder;
         }
-        return l.depth > r.depth;
+        return l.Depth > r.Depth;
     });
     return walk.hits;
 }
@@ -187,7 +187,7 @@ std::optional<RaycastResult> EventSystem::Raycast(glm::vec2 screenPoint) const
 Node* EventSystem::HitNode(glm::vec2 position) const
 {
     const auto hit = Raycast(position);
-    return hit.has_value() ? hit->node : nullptr;
+    return hit.has_value() ? hit->Node : nullptr;
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const

@@ -140,7 +140,7 @@ void Image::SetPreserveAspect(bool on)
 
 void Image::SetNativeSize()
 {
-    const glm::vec2 size = ActiveSprite().size;
+    const glm::vec2 size = ActiveSprite().Size;
     if (size.x <= 0.0f || size.y <= 0.0f) {
         return;
     }
@@ -153,7 +153,7 @@ void Image::SetNativeSize()
 Rect Image::DrawRect() const
 {
     Rect r = GetPixelAdjustedRect();
-    const glm::vec2 s = ActiveSprite().size;
+    const glm::vec2 s = ActiveSprite().Size;
     if (!m_PreserveAspect || s.x <= 0.0f || s.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) {
         return r;
     }

@@ -24,7 +24,7 @@ public:
     const Sprite& GetSprite() const { return m_Sprite; }
     void SetSprite(Sprite sprite);
     void SetSpriteName(std::string name) { SetSprite(Sprite{std::move(name), {0.0f, 0.0f}}); }
-    const std::string& SpriteName() const { return m_Sprite.name; }
+    const std::string& SpriteName() const { return m_Sprite.Name; }
     // Shown instead of the sprite while set (button sprite swaps).
     const Sprite& OverrideSprite() const { return m_OverrideSprite; }
     void SetOverrideSprite(Sprite sprite);

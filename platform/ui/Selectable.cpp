@@ -131,22 +131,22 @@ void Selectable::ApplyTransition()
         return;
     }
     if (m_Transition == Transition::ColorTint) {
-        glm::vec4 tint = m_Colors.normal;
+        glm::vec4 tint = m_Colors.Normal;
         switch (state) {
         case State::Normal:
-            tint = m_Colors.normal;
+            tint = m_Colors.Normal;
             break;
         case State::Highlighted:
-            tint = m_Colors.highlighted;
+            tint = m_Colors.Highlighted;
             break;
         case State::Pressed:
-            tint = m_Colors.pressed;
+            tint = m_Colors.Pressed;
             break;
         case State::Disabled:
-            tint = m_Colors.disabled;
+            tint = m_Colors.Disabled;
             break;
         }
-        target->SetTint(glm::clamp(tint * m_Colors.colorMultiplier, glm::vec4(0.0f), glm::vec4(1.0f)));
+        target->SetTint(glm::clamp(tint * m_Colors.ColorMultiplier, glm::vec4(0.0f), glm::vec4(1.0f)));
     } else if (m_Transition == Transition::SpriteSwap) {
         if (Image* image = dynamic_cast<Image*>(target)) {
             switch (state) {
@@ -154,13 +154,13 @@ void Selectable::ApplyTransition()
                 image->SetOverrideSprite({});
                 break;
             case State::Highlighted:
-                image->SetOverrideSprite(m_Sprites.highlighted);
+                image->SetOverrideSprite(m_Sprites.Highlighted);
                 break;
             case State::Pressed:
-                image->SetOverrideSprite(m_Sprites.pressed);
+                image->SetOverrideSprite(m_Sprites.Pressed);
                 break;
             case State::Disabled:
-                image->SetOverrideSprite(m_Sprites.disabled);
+                image->SetOverrideSprite(m_Sprites.Disabled);
                 break;
             }
         }

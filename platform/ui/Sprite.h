@@ -8,10 +8,10 @@ namespace ui {
 // A sprite as the UI knows it: the asset name the renderer draws and its native size in pixels
 // (zero when unknown; Image::SetNativeSize then leaves the size alone).
 struct Sprite {
-    std::string name;
-    glm::vec2 size{0.0f};
+    std::string Name;
+    glm::vec2 Size{0.0f};
 
-    bool Empty() const { return name.empty(); }
+    bool Empty() const { return Name.empty(); }
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 

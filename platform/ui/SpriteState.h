@@ -6,9 +6,9 @@ namespace ui {
 // The sprites a selectable widget swaps onto its target image in each state; an empty slot shows
 // the image's own sprite.
 struct SpriteState {
-    Sprite highlighted;
-    Sprite pressed;
-    Sprite disabled;
+    Sprite Highlighted;
+    Sprite Pressed;
+    Sprite Disabled;
 };
 
 }  // namespace ui

@@ -77,7 +77,7 @@ TEST(SimulatedBackend, RecordsEveryVibratorCallWithItsArguments) {
     const auto oneShot = android.CreateOneShot(18, 255);
     const auto waveform = android.CreateWaveform(timings, amplitudes, -1);
     ASSERT_TRUE(oneShot && waveform);
-    EXPECT_NE(oneShot->id, waveform->id);
+    EXPECT_NE(oneShot->Id, waveform->Id);
     EXPECT_TRUE(android.Vibrate(*waveform));
 
     const std::vector<CallRecord> expected{
@@ -85,11 +85,11 @@ TEST(SimulatedBackend, RecordsEveryVibratorCallWithItsArguments) {
         {"vibratePattern", {"0,40,18,300", "-1"}},
         {"createOneShot", {"18", "255"}},
         {"createWaveform", {"0,40,18,300", "0,255,0,255", "-1"}},
-        {"vibrateEffect", {std::to_string(waveform->id)}},
+        {"vibrateEffect", {std::to_string(waveform->Id)}},
     };
     EXPECT_EQ(android.Log().Calls(), expected);
     EXPECT_EQ(android.Log().Count("createOneShot"), 1u);
-    EXPECT_EQ(android.Log().Last("vibrate")->args, std::vector<std::string>{"40"});
+    EXPECT_EQ(android.Log().Last("vibrate")->Args, std::vector<std::string>{"40"});
     EXPECT_FALSE(android.Log().Last("checkPermission").has_value());
 }
 
@@ -126,7 +126,7 @@ TEST(SimulatedBackend, EffectsExistFromApiLevel26AndRefuseWhatADeviceRefuses) {
     EXPECT_FALSE(android.Vibrate(timings, 3));
     EXPECT_FALSE(android.Vibrate(std::vector<std::int64_t>{}, -1));
     android::VibrationEffect unknown;
-    unknown.id = 99;  // never handed out
+    unknown.Id = 99;  // never handed out
     EXPECT_FALSE(android.Vibrate(unknown));
 }
 
@@ -164,7 +164,7 @@ TEST(SimulatedBackend, PermissionAnswersComeLaterOnTheAndroidThread) {
     EXPECT_NE(callback->Thread(), std::this_thread::get_id());
     EXPECT_TRUE(android.CheckPermission("CAMERA"));
     EXPECT_FALSE(android.CheckPermission("MICROPHONE"));
-    EXPECT_EQ(android.Log().Last("requestPermissions")->args,
+    EXPECT_EQ(android.Log().Last("requestPermissions")->Args,
               std::vector<std::string>{"CAMERA,MICROPHONE,LOCATION,CONTACTS"});
 }
 

@@ -75,17 +75,17 @@ TEST(Engine, TimeReadingsFollowGameSpeed)
     int fixedSteps = 0;
     engine.AddHook(FrameStage::FixedStep, [&](const eng::Time&) { ++fixedSteps; });
     engine.Tick(0.1f);
-    EXPECT_EQ(eng::GetTime().deltaTime, 0.0f);
-    EXPECT_FLOAT_EQ(eng::GetTime().unscaledDeltaTime, 0.1f);
+    EXPECT_EQ(eng::GetTime().DeltaTime, 0.0f);
+    EXPECT_FLOAT_EQ(eng::GetTime().UnscaledDeltaTime, 0.1f);
     EXPECT_EQ(fixedSteps, 0) << "no fixed steps while the game stands still";
     engine.SetTimeScale(0.5f);
     engine.SetFixedDeltaTime(0.025f);
     engine.Tick(0.1f);
-    EXPECT_FLOAT_EQ(eng::GetTime().deltaTime, 0.05f);
+    EXPECT_FLOAT_EQ(eng::GetTime().DeltaTime, 0.05f);
     EXPECT_EQ(fixedSteps, 2);
-    EXPECT_NEAR(eng::GetTime().time, 0.05, 1e-6);
-    EXPECT_NEAR(eng::GetTime().realtimeSinceStartup, 0.2, 1e-6);
-    EXPECT_EQ(eng::GetTime().frameCount, 2);
+    EXPECT_NEAR(eng::GetTime().GameTime, 0.05, 1e-6);
+    EXPECT_NEAR(eng::GetTime().RealtimeSinceStartup, 0.2, 1e-6);
+    EXPECT_EQ(eng::GetTime().FrameCount, 2);
 }
 
 TEST(Engine, BehaviourMadeDuringUpdateStartsNextFrame)
@@ -188,7 +188,7 @@ TEST(Engine, SingleTouchModeReportsOneTouch)
     engine.GetInput().QueueTouch({1, {50, 50}, {}, eng::TouchPhase::Began});
     engine.Tick(0.016f);
     ASSERT_EQ(engine.GetInput().TouchCount(), 1);
-    EXPECT_EQ(engine.GetInput().GetTouch(0).fingerId, 0);
+    EXPECT_EQ(engine.GetInput().GetTouch(0).FingerId, 0);
     engine.Tick(0.016f);
     EXPECT_EQ(engine.GetInput().TouchCount(), 0);
 }
@@ -203,7 +203,7 @@ TEST(Engine, SingleTouchModeFollowsOneFingerUntilItLifts)
         for (const eng::Touch& t : touches) input.QueueTouch(t);
         engine.Tick(0.016f);
         std::vector<std::pair<int, TouchPhase>> seen;
-        for (int i = 0; i < input.TouchCount(); ++i) seen.emplace_back(input.GetTouch(i).fingerId, input.GetTouch(i).phase);
+        for (int i = 0; i < input.TouchCount(); ++i) seen.emplace_back(input.GetTouch(i).FingerId, input.GetTouch(i).Phase);
         return seen;
     };
     using Seen = std::vector<std::pair<int, TouchPhase>>;

@@ -66,22 +66,22 @@ TEST_F(SceneFormat, ExampleReadsWithEveryKindOfValue)
     std::string error;
     const auto doc = SceneLoader::ReadAsset(kData, "scenes/Example.json", error);
     ASSERT_TRUE(doc) << error;
-    ASSERT_EQ(doc->objects.size(), 2u);
-    const eng::SceneNode& level = doc->objects[0];
-    EXPECT_EQ(level.name, "Level");
-    ASSERT_EQ(level.children.size(), 2u);
-    const eng::SceneNode& ground = level.children[0];
-    EXPECT_EQ(ground.layer, Layers::kScenery);
-    EXPECT_EQ(ground.tag, "Stone");
-    EXPECT_EQ(ground.scale, eng::Vec3(200, 1, 200));
-    ASSERT_EQ(ground.components.size(), 2u);
-    EXPECT_EQ(ground.components[0].type, "BoxCollider");
-    EXPECT_EQ(ground.components[0].fields, json::parse(R"({"center":[0,0,0],"size":[1,1,1],"isTrigger":false})"));
-    const eng::SceneNode& area = level.children[1];
-    EXPECT_EQ(area.rotation, eng::Vec3(0, 90, 0));
-    EXPECT_FALSE(area.children[1].active);
-    EXPECT_TRUE(area.children[0].active);
-    EXPECT_EQ(doc->objects[1].layer, Layers::kTargetBody);
+    ASSERT_EQ(doc->Objects.size(), 2u);
+    const eng::SceneNode& level = doc->Objects[0];
+    EXPECT_EQ(level.Name, "Level");
+    ASSERT_EQ(level.Children.size(), 2u);
+    const eng::SceneNode& ground = level.Children[0];
+    EXPECT_EQ(ground.Layer, Layers::kScenery);
+    EXPECT_EQ(ground.Tag, "Stone");
+    EXPECT_EQ(ground.Scale, eng::Vec3(200, 1, 200));
+    ASSERT_EQ(ground.Components.size(), 2u);
+    EXPECT_EQ(ground.Components[0].Type, "BoxCollider");
+    EXPECT_EQ(ground.Components[0].Fields, json::parse(R"({"center":[0,0,0],"size":[1,1,1],"isTrigger":false})"));
+    const eng::SceneNode& area = level.Children[1];
+    EXPECT_EQ(area.Rotation, eng::Vec3(0, 90, 0));
+    EXPECT_FALSE(area.Children[1].Active);
+    EXPECT_TRUE(area.Children[0].Active);
+    EXPECT_EQ(doc->Objects[1].Layer, Layers::kTargetBody);
 }
 
 TEST_F(SceneFormat, WriteThenParseGivesTheSameDocument)
@@ -92,7 +92,7 @@ TEST_F(SceneFormat, WriteThenParseGivesTheSameDocument)
     const std::string text = SceneLoader::Write(*doc);
     const auto again = SceneLoader::Parse(text, "written", error);
     ASSERT_TRUE(again) << error << "\n" << text;
-    EXPECT_EQ(again->objects, doc->objects);
+    EXPECT_EQ(again->Objects, doc->Objects);
     EXPECT_EQ(SceneLoader::Write(*again), text) << "writing is stable";
     // Defaults are left out and short decimals stay short.
     EXPECT_EQ(text.find("\"active\": true"), std::string::npos);
@@ -107,11 +107,11 @@ TEST_F(SceneFormat, MinimalObjectTakesTheDefaults)
     const auto doc = SceneLoader::Parse(R"({"objects":[{"name":"A"}]})", "min", error);
     ASSERT_TRUE(doc) << error;
     eng::SceneNode expected;
-    expected.name = "A";
-    EXPECT_EQ(doc->objects[0], expected);
+    expected.Name = "A";
+    EXPECT_EQ(doc->Objects[0], expected);
     const auto empty = SceneLoader::Parse(R"({"objects":[]})", "empty", error);
     ASSERT_TRUE(empty) << error;
-    EXPECT_TRUE(empty->objects.empty());
+    EXPECT_TRUE(empty->Objects.empty());
 }
 
 TEST_F(SceneFormat, MalformedFilesFailWithAMessageThatSaysWhere)

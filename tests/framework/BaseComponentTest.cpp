@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

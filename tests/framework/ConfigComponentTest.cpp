@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

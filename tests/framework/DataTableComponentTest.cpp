@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/BinaryReader.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/LoadDataTableFailureEventArgs.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/data/BinaryReader.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/data/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/data/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

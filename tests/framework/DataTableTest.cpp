@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/BinaryReader.h"
-#include "platform/framework/DataTable.h"
+#include "platform/framework/data/BinaryReader.h"
+#include "platform/framework/data/DataTable.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/DownloadComponent.h"
+#include "platform/framework/net/DownloadComponent.h"
 #include "tests/framework/WebRequestTestServer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 
@@ -91,11 +91,11 @@ TEST_F(EventComponentTest, ArgsGoBackToThePoolAfterDeliveryHandledOrNot) {
         m_Bus.Fire(this, std::move(e));
     }
     m_Bus.Fire(this, ReferencePool::Acquire<OtherEvent>());  // nobody listens
-    EXPECT_EQ(ReferencePool::GetInfo<NumberEvent>().unusedCount, 0u);
+    EXPECT_EQ(ReferencePool::GetInfo<NumberEvent>().UnusedCount, 0u);
     Poll();
     EXPECT_EQ(payloadDuringDelivery, 42);
-    EXPECT_EQ(ReferencePool::GetInfo<NumberEvent>().unusedCount, 1u);
-    EXPECT_EQ(ReferencePool::GetInfo<OtherEvent>().unusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<NumberEvent>().UnusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<OtherEvent>().UnusedCount, 1u);
     auto reused = ReferencePool::Acquire<NumberEvent>();
     EXPECT_EQ(reused.get(), raw);
     EXPECT_EQ(reused->value, 0) << "cleared on the way back";
@@ -229,7 +229,7 @@ TEST_F(EventComponentTest, ShutdownReturnsQueuedArgsAndDropsHandlers) {
     auto id = m_Bus.Subscribe<NumberEvent>([&](const void*, const NumberEvent&) { ++calls; });
     m_Bus.Fire(this, NumberEvent::Create(1));
     m_Bus.Shutdown();
-    EXPECT_EQ(ReferencePool::GetInfo<NumberEvent>().unusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<NumberEvent>().UnusedCount, 1u);
     EXPECT_FALSE(m_Bus.Check(id));
     Poll();
     EXPECT_EQ(calls, 0);

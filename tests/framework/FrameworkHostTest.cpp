@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/FrameworkHost.h"
+#include "platform/framework/base/FrameworkHost.h"
 
 namespace {
 
@@ -74,19 +74,19 @@ TEST_F(FrameworkHostTest, DestructionShutsDownComponents) {
 
 }  // namespace
 
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/DebuggerComponent.h"
-#include "platform/framework/EntityComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/FileSystemComponent.h"
-#include "platform/framework/FsmComponent.h"
-#include "platform/framework/NetworkComponent.h"
-#include "platform/framework/ObjectPoolComponent.h"
-#include "platform/framework/ProcedureComponent.h"
-#include "platform/framework/SettingComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/base/DebuggerComponent.h"
+#include "platform/framework/entity/EntityComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/resource/FileSystemComponent.h"
+#include "platform/framework/procedure/FsmComponent.h"
+#include "platform/framework/net/NetworkComponent.h"
+#include "platform/framework/entity/ObjectPoolComponent.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/FsmComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/procedure/FsmComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST_F(FsmComponentTest, AStateMayDestroyItsOwnMachineAndStatesReturnToThePool) 
                                                         "destroy dead", "after destroy"}));
     EXPECT_EQ(m_Machines.Count(), 0u);
     EXPECT_FALSE(m_Machines.HasFsm<Target>("t1"));
-    EXPECT_EQ(ReferencePool::GetInfo<Idle>().unusedCount, 1u);
-    EXPECT_EQ(ReferencePool::GetInfo<Dead>().unusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Idle>().UnusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Dead>().UnusedCount, 1u);
     m_Machines.Update(0.1f, 0.1f);
     EXPECT_EQ(m_Target.trace.size(), 5u);
 }

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

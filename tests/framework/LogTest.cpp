@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/Log.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/Log.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace {
 
@@ -43,19 +43,19 @@ TEST(ReferencePoolTest, ReleasedInstanceIsClearedAndReused) {
         first = a.get();
         a->value = 7;
         a->text = "payload";
-        EXPECT_EQ(ReferencePool::GetInfo<Pooled>().usingCount, before.usingCount + 1);
+        EXPECT_EQ(ReferencePool::GetInfo<Pooled>().UsingCount, before.UsingCount + 1);
     }
     auto afterRelease = ReferencePool::GetInfo<Pooled>();
-    EXPECT_EQ(afterRelease.unusedCount, 1u);
-    EXPECT_EQ(afterRelease.usingCount, before.usingCount);
-    EXPECT_EQ(afterRelease.releaseCount, before.releaseCount + 1);
+    EXPECT_EQ(afterRelease.UnusedCount, 1u);
+    EXPECT_EQ(afterRelease.UsingCount, before.UsingCount);
+    EXPECT_EQ(afterRelease.ReleaseCount, before.ReleaseCount + 1);
 
     PoolPtr<Pooled> b = ReferencePool::Acquire<Pooled>();
     EXPECT_EQ(b.get(), first);
     EXPECT_EQ(b->value, -1);
     EXPECT_TRUE(b->text.empty());
     EXPECT_EQ(b->clears, 1);
-    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().addCount, before.addCount + 1);
+    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().AddCount, before.AddCount + 1);
 }
 
 TEST(ReferencePoolTest, BasePointerReturnsToTheConcretePool) {
@@ -63,8 +63,8 @@ TEST(ReferencePoolTest, BasePointerReturnsToTheConcretePool) {
     PoolPtr<Base> asBase = ReferencePool::Acquire<Pooled>();
     Base* raw = asBase.get();
     asBase.reset();
-    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().unusedCount, 1u);
-    EXPECT_EQ(ReferencePool::GetInfo<Base>().unusedCount, 0u);
+    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().UnusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Base>().UnusedCount, 0u);
     EXPECT_EQ(ReferencePool::Acquire<Pooled>().get(), raw);
 }
 
@@ -75,8 +75,8 @@ TEST(ReferencePoolTest, ClearMayReleaseNestedPooledObjects) {
         PoolPtr<Holder> holder = ReferencePool::Acquire<Holder>();
         holder->inner = ReferencePool::Acquire<Pooled>();
     }
-    EXPECT_EQ(ReferencePool::GetInfo<Holder>().unusedCount, 1u);
-    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().unusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Holder>().UnusedCount, 1u);
+    EXPECT_EQ(ReferencePool::GetInfo<Pooled>().UnusedCount, 1u);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/DownloadComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ResourceCodec.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/ResourceUpdateChangedEventArgs.h"
-#include "platform/framework/ResourceUpdateFailureEventArgs.h"
-#include "platform/framework/ResourceUpdateStartEventArgs.h"
-#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
+#include "platform/framework/net/DownloadComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/resource/ResourceCodec.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/resource/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateStartEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateSuccessEventArgs.h"
 #include "tests/framework/WebRequestTestServer.h"
 
 namespace {

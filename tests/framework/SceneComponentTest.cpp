@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/LoadSceneDependencyAssetEventArgs.h"
-#include "platform/framework/LoadSceneFailureEventArgs.h"
-#include "platform/framework/LoadSceneSuccessEventArgs.h"
-#include "platform/framework/LoadSceneUpdateEventArgs.h"
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/SceneComponent.h"
-#include "platform/framework/UnloadSceneFailureEventArgs.h"
-#include "platform/framework/UnloadSceneSuccessEventArgs.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/scene/LoadSceneDependencyAssetEventArgs.h"
+#include "platform/framework/scene/LoadSceneFailureEventArgs.h"
+#include "platform/framework/scene/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/scene/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/scene/SceneComponent.h"
+#include "platform/framework/scene/UnloadSceneFailureEventArgs.h"
+#include "platform/framework/scene/UnloadSceneSuccessEventArgs.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         m_Events = &m_Entry.Add<fw::EventComponent>();
         m_Scenes = &m_Entry.Add<fw::SceneComponent>(m_Engine, *m_Events, m_Root);
         m_Engine.AddHook(eng::FrameStage::FrameworkUpdate,
-                         [this](const eng::Time& t) { m_Entry.Update(t.deltaTime, t.unscaledDeltaTime); });
+                         [this](const eng::Time& t) { m_Entry.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         Listen<fw::LoadSceneUpdateEventArgs>("update",
                                              [](auto& e) { return std::to_string(e.Progress()).substr(0, 3); });
         Listen<fw::LoadSceneSuccessEventArgs>("success", [](auto&) { return std::string(); });

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/SettingComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/data/SettingComponent.h"
 
 namespace {
 

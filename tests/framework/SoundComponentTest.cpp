@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/NullAudioOutput.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/sound/NullAudioOutput.h"
+#include "platform/framework/sound/SoundComponent.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/UIComponent.h"
-#include "platform/framework/UIForm.h"
-#include "platform/framework/FormLogic.h"
-#include "platform/framework/UIGroup.h"
-#include "platform/framework/UIGroupHelper.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/ui/UIComponent.h"
+#include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/FormLogic.h"
+#include "platform/framework/ui/UIGroup.h"
+#include "platform/framework/ui/UIGroupHelper.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
 

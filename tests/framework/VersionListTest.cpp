@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/ResourceCodec.h"
-#include "platform/framework/ResourceVersionList.h"
+#include "platform/framework/resource/ResourceCodec.h"
+#include "platform/framework/resource/ResourceVersionList.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/HttpFetch.h"
-#include "platform/framework/WebRequestComponent.h"
-#include "platform/framework/WebRequestFailureEventArgs.h"
-#include "platform/framework/WebRequestSuccessEventArgs.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/net/HttpFetch.h"
+#include "platform/framework/net/WebRequestComponent.h"
+#include "platform/framework/net/WebRequestFailureEventArgs.h"
+#include "platform/framework/net/WebRequestSuccessEventArgs.h"
 #include "tests/framework/WebRequestTestServer.h"
 
 namespace {

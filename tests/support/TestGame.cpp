@@ -26,9 +26,9 @@ TempDir::~TempDir()
 
 TestGame::TestGame(game::LaunchOptions options) : m_Options(std::move(options))
 {
-    if (m_Options.dataDir.empty()) {
+    if (m_Options.DataDir.empty()) {
         m_OwnDir = std::make_unique<TempDir>();
-        m_Options.dataDir = m_OwnDir->Path();
+        m_Options.DataDir = m_OwnDir->Path();
     }
     m_App = std::make_unique<game::GameApp>(m_Options);
 }

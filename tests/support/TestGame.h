@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/frame/procedures/GameApp.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace test {
 
@@ -33,7 +33,7 @@ public:
     ~TestGame();
 
     game::GameApp& App() { return *m_App; }
-    const std::filesystem::path& DataDir() const { return m_Options.dataDir; }
+    const std::filesystem::path& DataDir() const { return m_Options.DataDir; }
     fw::LogCapture& Log() { return m_Log; }
 
     void Step(int frames = 1, float dt = kFrame);

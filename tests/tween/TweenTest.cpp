@@ -279,7 +279,7 @@ TEST_F(TweenTest, AStaleHandleDoesNothingToTheTweenThatReusedItsSlot) {
 
     int kills = 0;
     const Tween fresh = MoveY(10.0f, 1.0f).OnKill([&] { ++kills; });
-    EXPECT_EQ(fresh.Id().index, old.Id().index);  // the slot is reused...
+    EXPECT_EQ(fresh.Id().Index, old.Id().Index);  // the slot is reused...
     EXPECT_FALSE(fresh == old);                   // ...under a new generation
     old.Kill();
     old.Complete();

@@ -28,21 +28,21 @@ TEST(HitTest, LaterSiblingsAndChildrenAreOnTop)
     ui::Node& inner = AddBox(back, "inner", {0, 0}, {50, 50});
     const glm::vec2 centre{540, 960};
 
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &front);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &front);
     // Only back reaches this far left; its child is above it there.
-    EXPECT_EQ(root.Events().Raycast({400, 960})->node, &back);
+    EXPECT_EQ(root.Events().Raycast({400, 960})->Node, &back);
 
     back.SetAsLastSibling();
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &inner);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &inner);
     const auto all = root.Events().RaycastAll(centre);
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[1].node, &back);
-    EXPECT_EQ(all[2].node, &front);
+    EXPECT_EQ(all[1].Node, &back);
+    EXPECT_EQ(all[2].Node, &front);
 
     // A graphic that is no raycast target is seen through.
     inner.GetComponent<ui::Image>()->SetRaycastTarget(false);
     back.GetComponent<ui::Image>()->SetEnabled(false);
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &front);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &front);
 }
 
 TEST(HitTest, CanvasSortingOrderBeatsHierarchyOrder)
@@ -60,22 +60,22 @@ TEST(HitTest, CanvasSortingOrderBeatsHierarchyOrder)
 
     EXPECT_EQ(nested.GetComponent<ui::Canvas>()->EffectiveSortingOrder(), 20305);
     const auto hit = root.Events().Raycast(centre);
-    EXPECT_EQ(hit->node, &highBox);
-    EXPECT_EQ(hit->sortingOrder, 20305);
+    EXPECT_EQ(hit->Node, &highBox);
+    EXPECT_EQ(hit->SortingOrder, 20305);
 
     canvas.SetSortingOrder(-1);  // below the root layer (0)
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &later);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &later);
 
     // A sorting canvas without override inherits; with override off the layer is the root's,
     // and hierarchy order decides again.
     canvas.SetOverrideSorting(false);
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &later);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &later);
     later.SetAsFirstSibling();
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &highBox);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &highBox);
 
     // A disabled canvas takes its subtree out.
     nested.GetComponent<ui::Canvas>()->SetEnabled(false);
-    EXPECT_EQ(root.Events().Raycast(centre)->node, &later);
+    EXPECT_EQ(root.Events().Raycast(centre)->Node, &later);
 }
 
 // Refuses touches in its right half.
@@ -193,7 +193,7 @@ TEST(HitTest, GroupsBelowASortingCanvasStillCountButFiltersAboveItDoNot)
 
     // The touch walk stops at the form's own canvas...
     group.SetBlocksRaycasts(false);
-    EXPECT_EQ(root.Events().Raycast({540, 960})->node, &box);
+    EXPECT_EQ(root.Events().Raycast({540, 960})->Node, &box);
     // ...but interactability reaches through every parent.
     group.SetInteractable(false);
     EXPECT_FALSE(button.IsInteractable());

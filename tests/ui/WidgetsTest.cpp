@@ -213,19 +213,19 @@ TEST(Button, ListenersAreRemovedExactlyAndStatesTintTheTarget)
 
     root.Events().PointerDown({540, 960});
     EXPECT_EQ(button.CurrentState(), ui::Selectable::State::Pressed);
-    EXPECT_EQ(image.Tint(), button.Colors().pressed);
+    EXPECT_EQ(image.Tint(), button.Colors().Pressed);
     root.Events().PointerUp({540, 960});
-    EXPECT_EQ(image.Tint(), button.Colors().normal);
+    EXPECT_EQ(image.Tint(), button.Colors().Normal);
     button.SetInteractable(false);
-    EXPECT_EQ(image.Tint(), button.Colors().disabled);
+    EXPECT_EQ(image.Tint(), button.Colors().Disabled);
 
     button.SetInteractable(true);
     button.SetTransition(ui::Selectable::Transition::SpriteSwap);
     ui::SpriteState sprites;
-    sprites.pressed = {"btn_down", {10, 10}};
+    sprites.Pressed = {"btn_down", {10, 10}};
     button.SetSprites(sprites);
     root.Events().PointerDown({540, 960});
-    EXPECT_EQ(image.ActiveSprite().name, "btn_down");
+    EXPECT_EQ(image.ActiveSprite().Name, "btn_down");
     root.Events().PointerUp({540, 960});
     EXPECT_TRUE(image.OverrideSprite().Empty());
 }
@@ -337,10 +337,10 @@ TEST(Image, FillsAndNativeSize)
     image.SetFillAmount(0.25f);
     const auto& h = image.GetMesh();
     ASSERT_EQ(h.VertexCount(), 4);
-    EXPECT_FLOAT_EQ(h.Vertices()[2].position.x, -25.0f);
-    EXPECT_FLOAT_EQ(h.Vertices()[2].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(h.Vertices()[2].Position.x, -25.0f);
+    EXPECT_FLOAT_EQ(h.Vertices()[2].Uv.x, 0.25f);
     image.SetFillOrigin(1);
-    EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[0].position.x, 25.0f);
+    EXPECT_FLOAT_EQ(image.GetMesh().Vertices()[0].Position.x, 25.0f);
 
     // A quarter turn clockwise from the bottom ends at the left edge, through the lower-left corner.
     image.SetFillMethod(ui::Image::FillMethod::Radial360);
@@ -348,12 +348,12 @@ TEST(Image, FillsAndNativeSize)
     const auto& r = image.GetMesh();
     ASSERT_EQ(r.VertexCount(), 4);
     ASSERT_EQ(r.TriangleCount(), 2);
-    EXPECT_NEAR(r.Vertices()[1].position.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(r.Vertices()[1].position.y, -50.0f, 1e-3f);
-    EXPECT_NEAR(r.Vertices()[2].position.x, -50.0f, 1e-3f);
-    EXPECT_NEAR(r.Vertices()[2].position.y, -50.0f, 1e-3f);
-    EXPECT_NEAR(r.Vertices()[3].position.x, -50.0f, 1e-3f);
-    EXPECT_NEAR(r.Vertices()[3].position.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(r.Vertices()[1].Position.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(r.Vertices()[1].Position.y, -50.0f, 1e-3f);
+    EXPECT_NEAR(r.Vertices()[2].Position.x, -50.0f, 1e-3f);
+    EXPECT_NEAR(r.Vertices()[2].Position.y, -50.0f, 1e-3f);
+    EXPECT_NEAR(r.Vertices()[3].Position.x, -50.0f, 1e-3f);
+    EXPECT_NEAR(r.Vertices()[3].Position.y, 0.0f, 1e-3f);
     image.SetFillAmount(1.0f);
     EXPECT_EQ(image.GetMesh().VertexCount(), 7);  // centre, start, four corners, end
 
@@ -374,13 +374,13 @@ TEST(Image, FillsAndNativeSize)
     image.SetType(ui::Image::Type::Simple);
     image.SetPreserveAspect(true);
     const auto& q = image.GetMesh();
-    EXPECT_FLOAT_EQ(q.Vertices()[0].position.y, -25.0f);
-    EXPECT_FLOAT_EQ(q.Vertices()[1].position.y, 25.0f);
+    EXPECT_FLOAT_EQ(q.Vertices()[0].Position.y, -25.0f);
+    EXPECT_FLOAT_EQ(q.Vertices()[1].Position.y, 25.0f);
 
     auto& raw = root.RootNode().AddChild("raw").AddComponent<ui::RawImage>();
     raw.SetUvRect({0.5f, 0.0f, 0.5f, 1.0f});
-    EXPECT_FLOAT_EQ(raw.GetMesh().Vertices()[2].uv.x, 1.0f);
-    EXPECT_FLOAT_EQ(raw.GetMesh().Vertices()[0].uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(raw.GetMesh().Vertices()[2].Uv.x, 1.0f);
+    EXPECT_FLOAT_EQ(raw.GetMesh().Vertices()[0].Uv.x, 0.5f);
 }
 
 // A custom shape whose mesh reads a setting that does not mark it dirty.
@@ -409,7 +409,7 @@ TEST(MeshGraphic, RebuildsWhenDirtiedReenabledOrResized)
     auto& shape = n.AddComponent<Triangles>();
     shape.SetColor({1, 0, 0, 0.5f});
     EXPECT_EQ(shape.GetMesh().TriangleCount(), 1);
-    EXPECT_EQ(shape.GetMesh().Vertices()[0].color, glm::vec4(1, 0, 0, 0.5f));
+    EXPECT_EQ(shape.GetMesh().Vertices()[0].Color, glm::vec4(1, 0, 0, 0.5f));
 
     shape.count = 2;
     EXPECT_EQ(shape.GetMesh().TriangleCount(), 1);  // not told
@@ -419,7 +419,7 @@ TEST(MeshGraphic, RebuildsWhenDirtiedReenabledOrResized)
     shape.count = 3;
     n.Transform().SetSizeDelta({10, 10});
     EXPECT_EQ(shape.GetMesh().TriangleCount(), 3);
-    EXPECT_FLOAT_EQ(shape.GetMesh().Vertices()[0].position.x, -5.0f);
+    EXPECT_FLOAT_EQ(shape.GetMesh().Vertices()[0].Position.x, -5.0f);
 }
 
 TEST(Mask, StencilDepthCountsMasksAboveUpToTheSortingCanvas)

@@ -8,8 +8,8 @@
 
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsRecordReader.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIAddCoin.h"
@@ -20,11 +20,11 @@
 #include "game/models/DataUIRemark.h"
 #include "game/models/DataUITask.h"
 #include "game/services/AnalyticsEvents.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/DataNode.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/SettingComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/data/DataNode.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 
 namespace game {
 

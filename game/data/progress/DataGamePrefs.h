@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/progress/PrefsDataPoint.h"
 

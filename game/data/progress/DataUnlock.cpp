@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/data/progress/DataGamePrefs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/TypeName.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/base/TypeName.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/data/progress/UnlockInfo.h"
 #include "game/data/tables/DRComponent.h"
 #include "game/data/tables/DRGunShop.h"

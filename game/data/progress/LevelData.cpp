@@ -1,9 +1,9 @@
 #include "game/data/progress/LevelData.h"
 
 #include "game/data/progress/ProgressValueText.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/LocalizationComponent.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/localization/LocalizationComponent.h"
 
 namespace game {
 

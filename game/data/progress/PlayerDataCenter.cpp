@@ -6,12 +6,12 @@
 #include <type_traits>
 
 #include "game/data/progress/ProgressValueText.h"
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/frame/events/CoinAmountChangeEventArgs.h"
 #include "game/frame/events/CoinChangedEventArgs.h"
-#include "platform/framework/DataNode.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/data/DataNode.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

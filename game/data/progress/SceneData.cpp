@@ -1,6 +1,6 @@
 #include "game/data/progress/SceneData.h"
 
-#include "game/frame/procedures/AssetPaths.h"
+#include "game/core/AssetPaths.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "game/data/tables/CellTypes.h"
 #include "platform/engine/Math.h"
-#include "platform/framework/BinaryReader.h"
+#include "platform/framework/data/BinaryReader.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/BinaryReader.h"
+#include "platform/framework/data/BinaryReader.h"
 
 namespace game {
 

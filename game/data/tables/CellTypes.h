@@ -24,7 +24,7 @@ struct TableColor32 {
 // A date as a count of 100-nanosecond ticks since 0001-01-01 00:00:00, without time zone.
 using TableTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 struct TableDateTime {
-    TableTicks sinceEpoch{0};
+    TableTicks SinceEpoch{0};
     // The last tick of 9999-12-31, the latest date the binary form can hold.
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
     bool operator==(const TableDateTime&) const = default;

@@ -11,7 +11,7 @@
 #include "game/data/tables/BinaryRowWriter.h"
 #include "game/data/tables/RowDescriber.h"
 #include "game/data/tables/TextRowReader.h"
-#include "platform/framework/TableRow.h"
+#include "platform/framework/data/TableRow.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "game/data/tables/DRTryGun.h"
 #include "game/data/tables/DRUIForm.h"
 #include "game/data/tables/DRUISound.h"
-#include "platform/framework/DataTable.h"
+#include "platform/framework/data/DataTable.h"
 
 namespace game {
 

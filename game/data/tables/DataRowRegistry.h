@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/framework/DataTableBase.h"
+#include "platform/framework/data/DataTableBase.h"
 
 namespace game {
 

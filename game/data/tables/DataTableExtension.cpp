@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "game/data/tables/DataRowRegistry.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/base/Log.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/engine/Math.h"
-#include "platform/framework/EventArgs.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventArgs.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 #include <any>
 
 #include "game/models/LevelResult.h"
-#include "platform/framework/EventArgs.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventArgs.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace game {
 

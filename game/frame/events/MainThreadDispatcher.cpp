@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 
 namespace game {
 

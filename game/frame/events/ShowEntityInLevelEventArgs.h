@@ -5,8 +5,8 @@
 #include <optional>
 #include <typeindex>
 
-#include "platform/framework/EventArgs.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventArgs.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace fw {
 class Entity;

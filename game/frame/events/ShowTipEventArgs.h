@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/framework/EventArgs.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventArgs.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "game/targets/KillKind.h"
 #include "game/targets/TargetType.h"
-#include "platform/framework/EventArgs.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventArgs.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 
 namespace game {

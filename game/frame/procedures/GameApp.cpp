@@ -6,8 +6,8 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/frame/events/MainThreadDispatcher.h"
 #include "game/frame/procedures/BuiltinDataComponent.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedureRegistry.h"
 #include "game/frame/ui/CustomLocalizationHelper.h"
@@ -43,28 +43,28 @@
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/DebuggerComponent.h"
-#include "platform/framework/DownloadComponent.h"
-#include "platform/framework/EntityComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/FileSystemComponent.h"
-#include "platform/framework/FsmComponent.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/NetworkComponent.h"
-#include "platform/framework/ObjectPoolComponent.h"
-#include "platform/framework/ProcedureComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/SceneComponent.h"
-#include "platform/framework/SettingComponent.h"
-#include "platform/framework/SoundComponent.h"
-#include "platform/framework/WebRequestComponent.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/base/DebuggerComponent.h"
+#include "platform/framework/net/DownloadComponent.h"
+#include "platform/framework/entity/EntityComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/resource/FileSystemComponent.h"
+#include "platform/framework/procedure/FsmComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/net/NetworkComponent.h"
+#include "platform/framework/entity/ObjectPoolComponent.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/scene/SceneComponent.h"
+#include "platform/framework/data/SettingComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
+#include "platform/framework/net/WebRequestComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
@@ -119,8 +119,8 @@ GameApp::GameApp(LaunchOptions options)
       m_Tweens(std::make_unique<tween::TweenManager>())
 {
     std::error_code ec;
-    std::filesystem::create_directories(m_Options.dataDir, ec);
-    if (ec) GameLog::LogError("cannot create the data folder {}: {}", m_Options.dataDir.string(), ec.message());
+    std::filesystem::create_directories(m_Options.DataDir, ec);
+    if (ec) GameLog::LogError("cannot create the data folder {}: {}", m_Options.DataDir.string(), ec.message());
     AddFrameworkComponents();
     AddGameComponents();
     AddProcedures();
@@ -138,14 +138,14 @@ void GameApp::AddFrameworkComponents()
 {
     fw::FrameworkHost& fw = *m_Framework;
     auto& base = fw.Add<fw::BaseComponent>();
-    base.SetEditorResourceMode(m_Options.resourceMode == "editor");
+    base.SetEditorResourceMode(m_Options.ResourceMode == "editor");
     base.SetEditorLanguage(fw::Language::English);
-    base.SetOpenGM(m_Options.debug);
+    base.SetOpenGM(m_Options.Debug);
     fw.Add<fw::ConfigComponent>();
     fw.Add<fw::DataNodeComponent>();
     auto& events = fw.Add<fw::EventComponent>();
-    auto& resources = fw.Add<fw::ResourceComponent>(m_Options.assetRoot);
-    resources.SetResourceMode(ResourceModeOf(m_Options.resourceMode));
+    auto& resources = fw.Add<fw::ResourceComponent>(m_Options.AssetRoot);
+    resources.SetResourceMode(ResourceModeOf(m_Options.ResourceMode));
     // Every run is headless so far and steps its frames as fast as it can: assets read in the
     // frame keep frames and loads in step, so "--frames N" reaches the same point on every machine.
     resources.SetLoadInBackground(false);
@@ -154,7 +154,7 @@ void GameApp::AddFrameworkComponents()
     fw.Add<fw::WebRequestComponent>(events);
     // The updatable mode reads the data folder's read-write resources first and updates them.
     if (resources.GetResourceMode() == fw::ResourceMode::Updatable)
-        resources.EnableUpdates(m_Options.dataDir, download, events);
+        resources.EnableUpdates(m_Options.DataDir, download, events);
     fw.Add<fw::DebuggerComponent>();
     fw.Add<fw::EntityComponent>();
     fw.Add<fw::FileSystemComponent>();
@@ -163,7 +163,7 @@ void GameApp::AddFrameworkComponents()
     fw.Add<fw::NetworkComponent>();
     fw.Add<fw::ObjectPoolComponent>();
     fw.Add<fw::ProcedureComponent>();
-    auto& scenes = fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.assetRoot);
+    auto& scenes = fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.AssetRoot);
     // What the level scenes carry for the level procedure: the layout holder with its lighting,
     // and the camera rig.
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
@@ -173,7 +173,7 @@ void GameApp::AddFrameworkComponents()
                                                          : fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
     auto& setting = fw.Add<fw::SettingComponent>();
-    setting.Load(m_Options.dataDir / kSettingsFile);
+    setting.Load(m_Options.DataDir / kSettingsFile);
     AddDataManagers(fw.Add<fw::DataComponent>());
 }
 
@@ -190,7 +190,7 @@ void GameApp::AddGameComponents()
     hub.AddComponent<GunModelComponent>();
     hub.AddComponent<TipComponent>();
     hub.AddComponent<TargetAdjunctComponent>();
-    auto& builtin = hub.AddComponent<BuiltinDataComponent>(m_Options.assetRoot);
+    auto& builtin = hub.AddComponent<BuiltinDataComponent>(m_Options.AssetRoot);
     builtin.SetUpdateResourceFormTemplate(&UpdateResourceForm::Create(m_UIRoot->RootNode()));
 }
 
@@ -207,23 +207,23 @@ void GameApp::WireFrame()
     base.SetTimeScaleSink([&engine](float scale) { engine.SetTimeScale(scale); });
     base.SetFixedDeltaTimeSink([&engine](float step) { engine.SetFixedDeltaTime(step); });
     engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
-        m_Framework->Update(t.deltaTime, t.unscaledDeltaTime);
+        m_Framework->Update(t.DeltaTime, t.UnscaledDeltaTime);
     });
     engine.AddHook(eng::FrameStage::Input, [this](const eng::Time&) { RouteTouches(); });
     // The interface's own per-frame work (widgets, fades) follows the framework's forms.
     engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
-        m_UIRoot->Update(t.deltaTime, t.unscaledDeltaTime);
+        m_UIRoot->Update(t.DeltaTime, t.UnscaledDeltaTime);
     }, 10);
     engine.AddHook(eng::FrameStage::Tweens, [this](const eng::Time& t) {
-        m_Tweens->Update(t.deltaTime, t.unscaledDeltaTime);
+        m_Tweens->Update(t.DeltaTime, t.UnscaledDeltaTime);
     });
     // The first procedure starts once every object's first-frame step has run, so the hub's
     // registry is complete before any procedure reads it.
     engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time& t) {
-        if (t.frameCount != 1) return;
+        if (t.FrameCount != 1) return;
         if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
     });
-    if (m_Options.startLevel) {
+    if (m_Options.StartLevel) {
         engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time&) { StartRequestedLevel(); });
     }
 }
@@ -236,8 +236,8 @@ void GameApp::StartRequestedLevel()
     PlayerDataCenter* progress = GetPlayerData();
     if (menu == nullptr || progress == nullptr) return;
     m_StartLevelAsked = true;
-    GameLog::LogInfo("starting level {} from the command line", *m_Options.startLevel);
-    progress->SetCurLevel(*m_Options.startLevel);
+    GameLog::LogInfo("starting level {} from the command line", *m_Options.StartLevel);
+    progress->SetCurLevel(*m_Options.StartLevel);
     menu->MainUI().StartBattle("command line");
 }
 
@@ -248,12 +248,12 @@ void GameApp::RouteTouches()
     ui::EventSystem& events = m_UIRoot->Events();
     for (int i = 0; i < input.TouchCount(); ++i) {
         const eng::Touch& touch = input.GetTouch(i);
-        switch (touch.phase) {
-        case eng::TouchPhase::Began: events.PointerDown(touch.position, touch.fingerId); break;
+        switch (touch.Phase) {
+        case eng::TouchPhase::Began: events.PointerDown(touch.Position, touch.FingerId); break;
         case eng::TouchPhase::Moved:
-        case eng::TouchPhase::Stationary: events.PointerMove(touch.position, touch.fingerId); break;
-        case eng::TouchPhase::Ended: events.PointerUp(touch.position, touch.fingerId); break;
-        case eng::TouchPhase::Canceled: events.PointerCancel(touch.fingerId); break;
+        case eng::TouchPhase::Stationary: events.PointerMove(touch.Position, touch.FingerId); break;
+        case eng::TouchPhase::Ended: events.PointerUp(touch.Position, touch.FingerId); break;
+        case eng::TouchPhase::Canceled: events.PointerCancel(touch.FingerId); break;
         }
     }
 }

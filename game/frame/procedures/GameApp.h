@@ -25,15 +25,15 @@ class GameManager;
 
 // How the game is started: where assets and saved data live, and the resource mode.
 struct LaunchOptions {
-    std::filesystem::path assetRoot = LONGSHOT_SOURCE_ASSETS;
-    std::filesystem::path dataDir;  // required; tests pass a temporary one
-    std::string resourceMode = "editor";  // editor | package | updatable
-    bool debug = false;                  // shows the debug form
+    std::filesystem::path AssetRoot = LONGSHOT_SOURCE_ASSETS;
+    std::filesystem::path DataDir;  // required; tests pass a temporary one
+    std::string ResourceMode = "editor";  // editor | package | updatable
+    bool Debug = false;                  // shows the debug form
     // A level to start as soon as the menu is up, as the battle button would after the debug
     // form set it as the current level (a test and debugging aid).
-    std::optional<int> startLevel;
+    std::optional<int> StartLevel;
     // Where the sounds are heard; empty: the null output, which plays nothing (headless, tests).
-    std::function<std::unique_ptr<fw::AudioOutput>()> audioOutput;
+    std::function<std::unique_ptr<fw::AudioOutput>()> AudioOutput;
 };
 
 // The start scene: the engine, the framework's components, the hub object with the game's

@@ -1,11 +1,11 @@
 #include "game/frame/procedures/ProcedureCheckGunResources.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedureUpdateGunResources.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace game {
 

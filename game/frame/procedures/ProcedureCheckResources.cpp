@@ -1,10 +1,10 @@
 #include "game/frame/procedures/ProcedureCheckResources.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/frame/procedures/ProcedureUpdateResources.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace game {
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "game/frame/procedures/AssetPaths.h"
+#include "game/core/AssetPaths.h"
 #include "game/frame/procedures/BuiltinDataComponent.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckResources.h"
 #include "game/frame/procedures/ProcedureUpdateVersion.h"
 #include "game/frame/procedures/UpdateDialog.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"
 #include "game/frame/ui/UpdateResourceForm.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/UrlOpener.h"
-#include "platform/framework/WebRequestComponent.h"
-#include "platform/framework/WebRequestFailureEventArgs.h"
-#include "platform/framework/WebRequestSuccessEventArgs.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/net/UrlOpener.h"
+#include "platform/framework/net/WebRequestComponent.h"
+#include "platform/framework/net/WebRequestFailureEventArgs.h"
+#include "platform/framework/net/WebRequestSuccessEventArgs.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "game/frame/procedures/VersionInfo.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace fw {
 class WebRequestFailureEventArgs;

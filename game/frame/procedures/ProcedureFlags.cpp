@@ -1,7 +1,7 @@
 #include "game/frame/procedures/ProcedureFlags.h"
 
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataNodeComponent.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataNodeComponent.h"
 
 namespace game {
 

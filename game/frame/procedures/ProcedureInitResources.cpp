@@ -1,9 +1,9 @@
 #include "game/frame/procedures/ProcedureInitResources.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedurePreload.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace game {
 

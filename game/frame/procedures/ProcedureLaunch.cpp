@@ -4,18 +4,18 @@
 #include <stdexcept>
 
 #include "game/frame/procedures/BuiltinDataComponent.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckVersion.h"
 #include "game/frame/procedures/ProcedureInitResources.h"
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SplashComponent.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/SettingComponent.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/data/SettingComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/frame/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/events/SpawnTargetEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/TimerComponent.h"
@@ -28,8 +28,8 @@
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/SceneLighting.h"
 #include "platform/engine/Scene.h"
-#include "platform/framework/SceneComponent.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/scene/SceneComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 
 namespace game {
 

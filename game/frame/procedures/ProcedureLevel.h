@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/models/LevelResult.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ProcedureBase.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureBase.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace eng {
 class Scene;

@@ -2,19 +2,19 @@
 
 #include "game/data/progress/SceneData.h"
 #include "game/frame/events/LoadSceneFinishEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureLevel.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataScene.h"
-#include "platform/framework/LoadSceneDependencyAssetEventArgs.h"
-#include "platform/framework/LoadSceneFailureEventArgs.h"
-#include "platform/framework/LoadSceneSuccessEventArgs.h"
-#include "platform/framework/LoadSceneUpdateEventArgs.h"
-#include "platform/framework/SceneComponent.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/scene/LoadSceneDependencyAssetEventArgs.h"
+#include "platform/framework/scene/LoadSceneFailureEventArgs.h"
+#include "platform/framework/scene/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/scene/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/scene/SceneComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 
 namespace game {
 

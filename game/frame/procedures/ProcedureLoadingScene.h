@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace fw {
 class LoadSceneDependencyAssetEventArgs;

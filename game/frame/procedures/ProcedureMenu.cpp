@@ -2,8 +2,8 @@
 
 #include "game/data/progress/LevelData.h"
 #include "game/frame/events/LoadLevelEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckGunResources.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureLoadingScene.h"
@@ -16,9 +16,9 @@
 #include "game/models/DataUINotice.h"
 #include "game/models/DataUITask.h"
 #include "game/ui/menu/MainUIController.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 
 namespace game {
 

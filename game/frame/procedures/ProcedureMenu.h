@@ -5,8 +5,8 @@
 // tears the menu down when a battle starts.
 #include <memory>
 
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace game {
 

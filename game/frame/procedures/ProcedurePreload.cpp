@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/data/tables/DataTableExtension.h"
-#include "game/frame/procedures/AssetPaths.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/AssetPaths.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/PreloadAssetList.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/SceneKind.h"
@@ -18,14 +18,14 @@
 #include "game/models/DataUISignIn.h"
 #include "game/services/AdManager.h"
 #include "game/services/AndroidAnalyticsChannel.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/LoadDataTableFailureEventArgs.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/data/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/data/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace game {
 
@@ -216,8 +216,8 @@ void ProcedurePreload::SetSdkParams()
     if (config != nullptr && nodes != nullptr) {
         for (const SdkParam& param : SdkParams()) {
             std::string key(SDK_CONFIG_PREFIX);
-            key += param.configSuffix;
-            if (fw::DataNode* node = nodes->GetOrAddNode(param.nodePath)) node->SetString(config->GetString(key));
+            key += param.ConfigSuffix;
+            if (fw::DataNode* node = nodes->GetOrAddNode(param.NodePath)) node->SetString(config->GetString(key));
         }
     }
     InitSDK();

@@ -11,8 +11,8 @@
 
 #include "game/models/DataScene.h"
 #include "game/models/LevelLayoutText.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace fw {
 class LoadDataTableSuccessEventArgs;
@@ -28,8 +28,8 @@ public:
     static constexpr std::string_view DEFAULT_CONFIG = "DefaultConfig";
     static constexpr std::string_view SDK_CONFIG_PREFIX = "Sdk.";
     struct SdkParam {
-        std::string_view configSuffix;
-        std::string_view nodePath;
+        std::string_view ConfigSuffix;
+        std::string_view NodePath;
     };
     static const std::vector<SdkParam>& SdkParams();
     // Data-node paths of the two analytics values (nothing in the game reads them yet).

@@ -14,7 +14,7 @@
 #include "game/frame/procedures/ProcedureUpdateGunResources.h"
 #include "game/frame/procedures/ProcedureUpdateResources.h"
 #include "game/frame/procedures/ProcedureUpdateVersion.h"
-#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
 
 namespace game {
 

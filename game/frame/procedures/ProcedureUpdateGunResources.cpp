@@ -1,7 +1,7 @@
 #include "game/frame/procedures/ProcedureUpdateGunResources.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckGunResources.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureMenu.h"
@@ -9,12 +9,12 @@
 #include "game/frame/procedures/UpdateProgress.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"
 #include "game/frame/ui/UpdateResourceForm.h"
-#include "platform/framework/DownloadComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/ResourceUpdateChangedEventArgs.h"
-#include "platform/framework/ResourceUpdateFailureEventArgs.h"
-#include "platform/framework/ResourceUpdateStartEventArgs.h"
-#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
+#include "platform/framework/net/DownloadComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/resource/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateStartEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateSuccessEventArgs.h"
 
 namespace game {
 

@@ -1,19 +1,19 @@
 #include "game/frame/procedures/ProcedureUpdateResources.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckResources.h"
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/frame/procedures/UpdateDialog.h"
 #include "game/frame/procedures/UpdateProgress.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"
 #include "game/frame/ui/UpdateResourceForm.h"
-#include "platform/framework/DownloadComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/ResourceUpdateChangedEventArgs.h"
-#include "platform/framework/ResourceUpdateFailureEventArgs.h"
-#include "platform/framework/ResourceUpdateStartEventArgs.h"
-#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
+#include "platform/framework/net/DownloadComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/resource/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateStartEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateSuccessEventArgs.h"
 
 namespace game {
 

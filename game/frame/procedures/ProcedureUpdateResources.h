@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/frame/procedures/UpdateLengthData.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ProcedureBase.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureBase.h"
 
 namespace fw {
 class ResourceUpdateChangedEventArgs;

@@ -1,13 +1,13 @@
 #include "game/frame/procedures/ProcedureUpdateVersion.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckResources.h"
 #include "game/frame/procedures/ProcedureCheckVersion.h"
 #include "game/frame/procedures/UpdateDialog.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"
 #include "game/frame/ui/UpdateResourceForm.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/framework/ProcedureBase.h"
-#include "platform/framework/ResourceUpdater.h"
+#include "platform/framework/procedure/ProcedureBase.h"
+#include "platform/framework/resource/ResourceUpdater.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/frame/procedures/UpdateDialog.h"
 
 #include "game/frame/procedures/BuiltinDataComponent.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Node.h"

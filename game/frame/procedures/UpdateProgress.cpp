@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/ResourceUpdateChangedEventArgs.h"
-#include "platform/framework/ResourceUpdateFailureEventArgs.h"
-#include "platform/framework/ResourceUpdateStartEventArgs.h"
-#include "platform/framework/ResourceUpdateSuccessEventArgs.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/resource/ResourceUpdateChangedEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateFailureEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateStartEventArgs.h"
+#include "platform/framework/resource/ResourceUpdateSuccessEventArgs.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/frame/procedures/UpdateLengthData.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace fw {
 class ResourceUpdateChangedEventArgs;

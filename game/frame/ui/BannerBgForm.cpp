@@ -1,6 +1,6 @@
 #include "game/frame/ui/BannerBgForm.h"
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TipComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"

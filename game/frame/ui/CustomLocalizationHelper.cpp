@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "game/data/tables/DRLocalization.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/Log.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/base/Log.h"
 
 namespace game {
 

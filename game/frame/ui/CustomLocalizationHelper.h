@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/Language.h"
-#include "platform/framework/LocalizationHelper.h"
+#include "platform/framework/localization/Language.h"
+#include "platform/framework/localization/LocalizationHelper.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/data/tables/TextId.h"
-#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
 
 namespace game {
 

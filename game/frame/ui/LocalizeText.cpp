@@ -1,8 +1,8 @@
 #include "game/frame/ui/LocalizeText.h"
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/LocalizationExtension.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 

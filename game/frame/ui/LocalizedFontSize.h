@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/framework/Language.h"
+#include "platform/framework/localization/Language.h"
 
 namespace game {
 
 // One language's setting of a UITextLocalizedSizeFitter.
 struct LocalizedFontSize {
-    fw::Language language = fw::Language::Unspecified;
-    int fontSize = 14;
-    bool isNeedLineFeed = false;  // turn LineFeedChar into line breaks
+    fw::Language Language = fw::Language::Unspecified;
+    int FontSize = 14;
+    bool IsNeedLineFeed = false;  // turn LineFeedChar into line breaks
     char16_t LineFeedChar = u'|';
 };
 

@@ -5,14 +5,14 @@
 #include "game/data/tables/DRMusic.h"
 #include "game/data/tables/DRSound.h"
 #include "game/data/tables/DRUISound.h"
-#include "game/frame/procedures/AssetPaths.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/AssetPaths.h"
+#include "game/core/GameManager.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/engine/GameObject.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/Log.h"
-#include "platform/framework/SettingComponent.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/base/Log.h"
+#include "platform/framework/data/SettingComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIScreenFit.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -52,14 +52,14 @@ ui::Node& AddBackdrop(ui::Node& cover, const char* sprite)
 void SplashComponent::Setup(const Layout& layout)
 {
     m_IsSetUp = true;
-    m_SplashRoot = layout.splashRoot;
-    m_SplashFader = layout.splashFader;
-    m_ProgressBars.assign(layout.progressBars.begin(), layout.progressBars.end());
-    m_BarStartWidth = layout.barStartWidth;
-    m_BarEndWidth = layout.barEndWidth;
-    m_MainScaler = layout.mainScaler;
-    m_Backdrops.assign(layout.backdrops.begin(), layout.backdrops.end());
-    m_LoadingLayer = layout.loadingLayer;
+    m_SplashRoot = layout.SplashRoot;
+    m_SplashFader = layout.SplashFader;
+    m_ProgressBars.assign(layout.ProgressBars.begin(), layout.ProgressBars.end());
+    m_BarStartWidth = layout.BarStartWidth;
+    m_BarEndWidth = layout.BarEndWidth;
+    m_MainScaler = layout.MainScaler;
+    m_Backdrops.assign(layout.Backdrops.begin(), layout.Backdrops.end());
+    m_LoadingLayer = layout.LoadingLayer;
 
     if (ui::CanvasScaler* scaler = m_MainScaler.Get()) {
         UIScreenFit::MatchScalerToScreen(*scaler);
@@ -78,27 +78,27 @@ SplashComponent::Layout SplashComponent::CreateLayout(ui::UIRoot& root)
 {
     Layout layout;
     ui::Node& splash = AddCover(root, "Splash");
-    layout.splashRoot = &splash;
-    layout.splashFader = &splash.AddComponent<ui::CanvasGroup>();
-    layout.backdrops.push_back(&AddBackdrop(splash, "splash_bg"));
+    layout.SplashRoot = &splash;
+    layout.SplashFader = &splash.AddComponent<ui::CanvasGroup>();
+    layout.Backdrops.push_back(&AddBackdrop(splash, "splash_bg"));
 
     ui::Node& loading = AddCover(root, "LoadingLayer");
-    layout.loadingLayer = &loading;
-    layout.backdrops.push_back(&AddBackdrop(loading, "loading_bg"));
+    layout.LoadingLayer = &loading;
+    layout.Backdrops.push_back(&AddBackdrop(loading, "loading_bg"));
     ui::Node& track = loading.AddChild("ProgressTrack");
     track.Transform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     track.Transform().SetAnchoredPosition({0.0f, 200.0f});
-    track.Transform().SetSizeDelta({layout.barEndWidth, kBarHeight});
+    track.Transform().SetSizeDelta({layout.BarEndWidth, kBarHeight});
     track.AddComponent<ui::Image>().SetSpriteName("loading_track");
     ui::Node& bar = track.AddChild("ProgressBar");
     bar.Transform().SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     bar.Transform().SetPivot({0.0f, 0.5f});
-    bar.Transform().SetSizeDelta({layout.barStartWidth, kBarHeight});
+    bar.Transform().SetSizeDelta({layout.BarStartWidth, kBarHeight});
     bar.AddComponent<ui::Image>().SetSpriteName("loading_bar");
-    layout.progressBars.push_back(&bar);
+    layout.ProgressBars.push_back(&bar);
     loading.SetActive(false);
 
-    layout.mainScaler = &root.Scaler();
+    layout.MainScaler = &root.Scaler();
     return layout;
 }
 

@@ -24,14 +24,14 @@ class SplashComponent : public eng::Behaviour {
 public:
     // What the scene sets on the component. Empty entries are skipped.
     struct Layout {
-        ui::Node* splashRoot = nullptr;
-        ui::CanvasGroup* splashFader = nullptr;
-        std::vector<ui::Node*> progressBars;
-        float barStartWidth = 0.0f;
-        float barEndWidth = 616.0f;
-        ui::CanvasScaler* mainScaler = nullptr;
-        std::vector<ui::Node*> backdrops;
-        ui::Node* loadingLayer = nullptr;
+        ui::Node* SplashRoot = nullptr;
+        ui::CanvasGroup* SplashFader = nullptr;
+        std::vector<ui::Node*> ProgressBars;
+        float BarStartWidth = 0.0f;
+        float BarEndWidth = 616.0f;
+        ui::CanvasScaler* MainScaler = nullptr;
+        std::vector<ui::Node*> Backdrops;
+        ui::Node* LoadingLayer = nullptr;
     };
 
     static constexpr float SPLASH_FADE_DURATION = 0.2f;

@@ -22,7 +22,7 @@ bool StepValueRoutine::Step()
         m_Start = *current;
     }
     if (m_Elapsed < m_Duration) {
-        m_Elapsed += eng::GetTime().deltaTime;
+        m_Elapsed += eng::GetTime().DeltaTime;
         m_Set(m_Start + (m_Target - m_Start) * std::min(1.0f, m_Elapsed / m_Duration));
         return true;
     }

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -59,7 +59,7 @@ TimerTask::TimerTask(float duration, CompleteAction onComplete, UpdateAction onU
 double TimerTask::Now() const
 {
     const eng::Time& time = eng::GetTime();
-    return m_UseRealTime ? time.realtimeSinceStartup : time.time;
+    return m_UseRealTime ? time.RealtimeSinceStartup : time.GameTime;
 }
 
 bool TimerTask::OwnerGone() const

@@ -1,8 +1,8 @@
 #include "game/frame/ui/TipComponent.h"
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/UIScreenFit.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"

@@ -3,13 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/UGuiGroupHelper.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIRoutine.h"
 #include "game/frame/ui/UIRoutineRunner.h"
 #include "game/services/AnalyticsEvents.h"
-#include "platform/framework/UIForm.h"
+#include "platform/framework/ui/UIForm.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Node.h"

@@ -2,7 +2,7 @@
 #include <any>
 #include <vector>
 
-#include "platform/framework/FormLogic.h"
+#include "platform/framework/ui/FormLogic.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/framework/UIGroupHelper.h"
+#include "platform/framework/ui/UIGroupHelper.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {

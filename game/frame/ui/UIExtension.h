@@ -9,7 +9,7 @@
 
 #include "game/data/tables/UIFormId.h"
 #include "game/data/tables/UISoundId.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/Event.h"
 
 namespace fw {

@@ -7,7 +7,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UITipForm.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/Node.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void UIFormSetup::Configure(fw::UIComponent& uiComponent)
 {
     uiComponent.SetUIGroupHelperFactory(
         [](ui::Node& groupNode) -> fw::UIGroupHelper& { return groupNode.AddComponent<UGuiGroupHelper>(); });
-    for (const GroupConfig& group : UI_GROUPS) uiComponent.AddUIGroup(std::string(group.name), group.depth);
+    for (const GroupConfig& group : UI_GROUPS) uiComponent.AddUIGroup(std::string(group.Name), group.Depth);
     UIExtension::RegisterUIForm<UITipForm>(uiComponent, "UITipForm");
     UIExtension::RegisterUIForm<BannerBgForm>(uiComponent, "BannerBgForm");
     UIExtension::RegisterUIForm<UIGMForm>(uiComponent, "UIGMForm");

@@ -14,8 +14,8 @@ namespace game {
 class UIFormSetup {
 public:
     struct GroupConfig {
-        std::string_view name;
-        int depth;
+        std::string_view Name;
+        int Depth;
     };
 
     static constexpr std::array<GroupConfig, 7> UI_GROUPS{{

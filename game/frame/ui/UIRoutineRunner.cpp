@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/frame/ui/UIRoutine.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Node.h"
@@ -15,7 +15,7 @@ namespace {
 // Without an engine there is no frame count; every UI update then counts as a later frame.
 bool StartedThisFrame(long startFrame)
 {
-    return eng::Engine::Current() != nullptr && eng::GetTime().frameCount == startFrame;
+    return eng::Engine::Current() != nullptr && eng::GetTime().FrameCount == startFrame;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void UIRoutineRunner::StopAll(ui::Node& node)
 UIRoutineRunner::RoutineId UIRoutineRunner::Run(std::unique_ptr<UIRoutine> routine)
 {
     if (!routine || !IsActiveAndEnabled()) return 0;
-    auto entry = std::make_shared<Entry>(Entry{m_NextId++, std::move(routine), eng::GetTime().frameCount});
+    auto entry = std::make_shared<Entry>(Entry{m_NextId++, std::move(routine), eng::GetTime().FrameCount});
     m_Entries.push_back(entry);
     // The entry stays alive through its first step even if that step stops every routine here.
     if (!entry->routine->Step() || entry->stopped) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/Log.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/base/Log.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 
@@ -42,17 +42,17 @@ void UITextLocalizedSizeFitter::OnAwake()
     const fw::Language language = localization ? localization->GetLanguage() : fw::Language::Unspecified;
     m_Chosen = m_localizedFontSize.front();
     for (const LocalizedFontSize& entry : m_localizedFontSize) {
-        if (entry.language == language) {
+        if (entry.Language == language) {
             m_Chosen = entry;
             break;
         }
     }
-    if (ui::Text* text = GetNode().GetComponent<ui::Text>()) text->SetFontSize(m_Chosen->fontSize);
+    if (ui::Text* text = GetNode().GetComponent<ui::Text>()) text->SetFontSize(m_Chosen->FontSize);
 }
 
 void UITextLocalizedSizeFitter::OnEnable()
 {
-    if (!m_Chosen || !m_Chosen->isNeedLineFeed) return;
+    if (!m_Chosen || !m_Chosen->IsNeedLineFeed) return;
     ui::Text* text = GetNode().GetComponent<ui::Text>();
     if (text == nullptr) return;
     const std::string marker = Utf8(m_Chosen->LineFeedChar);

@@ -2,7 +2,7 @@
 
 #include "game/frame/events/ClearTipsEventArgs.h"
 #include "game/frame/events/ShowTipEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TipComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"

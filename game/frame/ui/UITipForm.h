@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/frame/ui/UGuiForm.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {

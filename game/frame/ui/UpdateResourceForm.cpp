@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"
 #include "platform/tween/TweenManager.h"
@@ -62,25 +62,25 @@ UpdateResourceForm& UpdateResourceForm::Create(ui::Node& parent)
     ui::Node& progress = root.AddChild("Progress");
     progress.Transform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     progress.Transform().SetAnchoredPosition({0.0f, 240.0f});
-    progress.Transform().SetSizeDelta({layout.endSizeX, 120.0f});
-    layout.progressObj = &progress;
-    layout.descriptionText = &AddLabel(progress, "Description", {0.0f, 40.0f}, {900.0f, 60.0f}, 36);
-    ui::Node& track = AddBox(progress, "Track", {0.0f, -20.0f}, {layout.endSizeX, kBarHeight}, "update_track");
+    progress.Transform().SetSizeDelta({layout.EndSizeX, 120.0f});
+    layout.ProgressObj = &progress;
+    layout.DescriptionText = &AddLabel(progress, "Description", {0.0f, 40.0f}, {900.0f, 60.0f}, 36);
+    ui::Node& track = AddBox(progress, "Track", {0.0f, -20.0f}, {layout.EndSizeX, kBarHeight}, "update_track");
     ui::Node& bar = track.AddChild("Bar");
     bar.Transform().SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     bar.Transform().SetPivot({0.0f, 0.5f});
-    bar.Transform().SetSizeDelta({layout.startSizeX, kBarHeight});
+    bar.Transform().SetSizeDelta({layout.StartSizeX, kBarHeight});
     bar.AddComponent<ui::Image>().SetSpriteName("update_bar");
-    layout.progressSlider = &bar;
+    layout.ProgressSlider = &bar;
 
     ui::Node& dialog = AddBox(root, "Dialog", {0.0f, 0.0f}, {860.0f, 620.0f}, "update_dialog");
-    layout.updateVesionObj = &dialog;
-    layout.titleText = &AddLabel(dialog, "Title", {0.0f, 230.0f}, {800.0f, 80.0f}, 48);
-    layout.infoText = &AddLabel(dialog, "Info", {0.0f, 40.0f}, {780.0f, 260.0f}, 36);
-    layout.okButton = &AddButton(dialog, "OKButton", {180.0f, -220.0f}, layout.okButtonText);
-    layout.okButtonObj = &layout.okButton->GetNode();
-    layout.cancelButton = &AddButton(dialog, "CancelButton", {-180.0f, -220.0f}, layout.cancelButtonText);
-    layout.cancelButtonObj = &layout.cancelButton->GetNode();
+    layout.UpdateVesionObj = &dialog;
+    layout.TitleText = &AddLabel(dialog, "Title", {0.0f, 230.0f}, {800.0f, 80.0f}, 48);
+    layout.InfoText = &AddLabel(dialog, "Info", {0.0f, 40.0f}, {780.0f, 260.0f}, 36);
+    layout.OkButton = &AddButton(dialog, "OKButton", {180.0f, -220.0f}, layout.OkButtonText);
+    layout.OkButtonObj = &layout.OkButton->GetNode();
+    layout.CancelButton = &AddButton(dialog, "CancelButton", {-180.0f, -220.0f}, layout.CancelButtonText);
+    layout.CancelButtonObj = &layout.CancelButton->GetNode();
     dialog.SetActive(false);
 
     UpdateResourceForm& form = root.AddComponent<UpdateResourceForm>();
@@ -91,21 +91,21 @@ UpdateResourceForm& UpdateResourceForm::Create(ui::Node& parent)
 void UpdateResourceForm::SetLayout(const Layout& layout)
 {
     StopBarTweens();
-    m_DescriptionText = layout.descriptionText;
-    m_ProgressObj = layout.progressObj;
-    m_ProgressSlider = layout.progressSlider;
-    m_BarTarget = layout.progressSlider;
-    m_StartSizeX = layout.startSizeX;
-    m_EndSizeX = layout.endSizeX;
-    m_Obj_UpdateVesion = layout.updateVesionObj;
-    m_UpdateVesionTitleText = layout.titleText;
-    m_UpdateVesionInfoText = layout.infoText;
-    m_UpdateVesion_OKBtn = layout.okButton;
-    m_UpdateVesionInfo_OKBtn_Text = layout.okButtonText;
-    m_UpdateVesion_OKBtn_Obj = layout.okButtonObj;
-    m_UpdateVesion_CancelBtn = layout.cancelButton;
-    m_UpdateVesionInfo_CancelBtn_Text = layout.cancelButtonText;
-    m_UpdateVesion_CancelBtn_Obj = layout.cancelButtonObj;
+    m_DescriptionText = layout.DescriptionText;
+    m_ProgressObj = layout.ProgressObj;
+    m_ProgressSlider = layout.ProgressSlider;
+    m_BarTarget = layout.ProgressSlider;
+    m_StartSizeX = layout.StartSizeX;
+    m_EndSizeX = layout.EndSizeX;
+    m_Obj_UpdateVesion = layout.UpdateVesionObj;
+    m_UpdateVesionTitleText = layout.TitleText;
+    m_UpdateVesionInfoText = layout.InfoText;
+    m_UpdateVesion_OKBtn = layout.OkButton;
+    m_UpdateVesionInfo_OKBtn_Text = layout.OkButtonText;
+    m_UpdateVesion_OKBtn_Obj = layout.OkButtonObj;
+    m_UpdateVesion_CancelBtn = layout.CancelButton;
+    m_UpdateVesionInfo_CancelBtn_Text = layout.CancelButtonText;
+    m_UpdateVesion_CancelBtn_Obj = layout.CancelButtonObj;
 }
 
 void UpdateResourceForm::InitForm()

@@ -23,20 +23,20 @@ class UpdateResourceForm : public ui::Component {
 public:
     // What the scene sets on the component. Any entry may be missing.
     struct Layout {
-        ui::Text* descriptionText = nullptr;
-        ui::Node* progressObj = nullptr;
-        ui::Node* progressSlider = nullptr;
-        float startSizeX = 0.0f;
-        float endSizeX = 616.0f;
-        ui::Node* updateVesionObj = nullptr;
-        ui::Text* titleText = nullptr;
-        ui::Text* infoText = nullptr;
-        ui::Button* okButton = nullptr;
-        ui::Text* okButtonText = nullptr;
-        ui::Node* okButtonObj = nullptr;
-        ui::Button* cancelButton = nullptr;
-        ui::Text* cancelButtonText = nullptr;
-        ui::Node* cancelButtonObj = nullptr;
+        ui::Text* DescriptionText = nullptr;
+        ui::Node* ProgressObj = nullptr;
+        ui::Node* ProgressSlider = nullptr;
+        float StartSizeX = 0.0f;
+        float EndSizeX = 616.0f;
+        ui::Node* UpdateVesionObj = nullptr;
+        ui::Text* TitleText = nullptr;
+        ui::Text* InfoText = nullptr;
+        ui::Button* OkButton = nullptr;
+        ui::Text* OkButtonText = nullptr;
+        ui::Node* OkButtonObj = nullptr;
+        ui::Button* CancelButton = nullptr;
+        ui::Text* CancelButtonText = nullptr;
+        ui::Node* CancelButtonObj = nullptr;
     };
 
     static constexpr int MODE_BOTH = 1;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "platform/android/Bridge.h"
 
 namespace game {

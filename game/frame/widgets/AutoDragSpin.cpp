@@ -1,9 +1,9 @@
 #include "game/frame/widgets/AutoDragSpin.h"
 
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 
@@ -17,7 +17,7 @@ void AutoDragSpin::DragRotate() {
     // Smoothed frame time over game speed is real frame time; at game speed 0 the quotient is
     // 0 / 0, so real frame time is taken directly.
     const float frameTime =
-        time.timeScale > 0.0f ? time.smoothDeltaTime / time.timeScale : time.unscaledDeltaTime;
+        time.TimeScale > 0.0f ? time.SmoothDeltaTime / time.TimeScale : time.UnscaledDeltaTime;
     m_LastDragStep = axis * frameTime;
     eng::Transform& t = transform();
     const eng::Vec3 e = t.LocalEulerAngles();

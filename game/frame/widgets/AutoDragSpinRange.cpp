@@ -6,7 +6,7 @@
 namespace game {
 
 void AutoDragSpinRange::AutoSpin() {
-    const float step = angleRange * eng::GetTime().deltaTime * mSpinTempo * static_cast<float>(m_SwingSign);
+    const float step = angleRange * eng::GetTime().DeltaTime * mSpinTempo * static_cast<float>(m_SwingSign);
     const int axis = static_cast<int>(m_RotateDir);
     if (axis < 0 || axis > 2) return;
     eng::Vec3 euler(0.0f);

@@ -1,9 +1,9 @@
 #include "game/frame/widgets/Haptics.h"
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/widgets/AndroidVibration.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/SettingComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ bool Haptics::TryChannel(int channel) {
     // This build always runs against an Android side (the simulated one on the desktop), so
     // there is no editor case that mutes it.
     if (channel < 0 || channel >= CHANNEL_COUNT || !IsVibrationOn()) return false;
-    const double now = eng::GetTime().time;
+    const double now = eng::GetTime().GameTime;
     double& last = s_LastTimes[static_cast<std::size_t>(channel)];
     // The clock adds up float frame times; a hair of slack keeps "0.05 s later" from reading as 0.0499999.
     if (now - last < COOLDOWN - 1e-6) return false;

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/PointerHandlers.h"
 

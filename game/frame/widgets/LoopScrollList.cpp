@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/ScrollRect.h"
 

@@ -10,7 +10,7 @@ namespace game {
 
 double SpriteAnimation::Now() const {
     const eng::Time& t = eng::GetTime();
-    return m_IgnoreTimeScaleValue ? t.unscaledTime : t.time;
+    return m_IgnoreTimeScaleValue ? t.UnscaledTime : t.GameTime;
 }
 
 float SpriteAnimation::Length() const {

@@ -1,6 +1,6 @@
 #include "game/frame/widgets/ToggleTypeButton.h"
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/frame/ui/UIExtension.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CloneMap.h"

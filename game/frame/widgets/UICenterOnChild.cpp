@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "platform/ui/Node.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/data/tables/MusicId.h"
 #include "game/data/tables/UISoundId.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/ui/SoundExtension.h"
@@ -10,7 +10,7 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/services/RemoteSwitches.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace game::testing {
@@ -48,7 +48,7 @@ protected:
     // A run on the test's data folder, stepped until the menu is up.
     std::unique_ptr<test::TestGame> Start() {
         LaunchOptions options;
-        options.dataDir = m_Dir.Path();
+        options.DataDir = m_Dir.Path();
         auto game = std::make_unique<test::TestGame>(options);
         const bool inMenu = game->StepUntil(
             [&] {

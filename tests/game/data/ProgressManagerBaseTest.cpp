@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/data/progress/EventSubscriber.h"
-#include "game/data/progress/GameDataBase.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "game/core/EventSubscriber.h"
+#include "game/core/GameDataBase.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace game {
 namespace {
@@ -97,10 +97,10 @@ TEST_F(GameDataBaseTest, UnloadWithdrawsEverySubscriptionAndReleasesTheSubscribe
     EXPECT_EQ(Deliver(EVENT_A), 2);
     EXPECT_EQ(Deliver(EVENT_B), 1);
 
-    const auto released = fw::ReferencePool::GetInfo<EventSubscriber>().releaseCount;
+    const auto released = fw::ReferencePool::GetInfo<EventSubscriber>().ReleaseCount;
     manager.Unload();
     EXPECT_EQ(manager.Subscriber(), nullptr);
-    EXPECT_EQ(fw::ReferencePool::GetInfo<EventSubscriber>().releaseCount, released + 1);
+    EXPECT_EQ(fw::ReferencePool::GetInfo<EventSubscriber>().ReleaseCount, released + 1);
     EXPECT_EQ(m_Events.Count(EVENT_A), 0);
     EXPECT_EQ(m_Events.Count(EVENT_B), 0);
     EXPECT_EQ(Deliver(EVENT_A), 0);

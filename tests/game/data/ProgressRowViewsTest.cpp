@@ -6,9 +6,9 @@
 #include "game/data/progress/LevelRewardData.h"
 #include "game/data/progress/SceneData.h"
 #include "game/data/progress/SniperSensitivity.h"
-#include "game/frame/procedures/AssetPaths.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/LocalizationComponent.h"
+#include "game/core/AssetPaths.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/localization/LocalizationComponent.h"
 #include "tests/game/data/ProgressRows.h"
 
 namespace game::testing {

@@ -6,9 +6,9 @@
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/frame/events/CoinAmountChangeEventArgs.h"
 #include "game/frame/events/CoinChangedEventArgs.h"
-#include "platform/framework/DataNode.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/data/DataNode.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "game/data/progress/DataUnlock.h"
 #include "game/models/DataLevel.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "tests/game/data/ProgressFixture.h"
 #include "tests/game/data/ProgressRows.h"
 

@@ -42,7 +42,7 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/data/tables/UISoundId.h"
 #include "game/frame/procedures/PreloadAssetList.h"
-#include "platform/framework/DataTable.h"
+#include "platform/framework/data/DataTable.h"
 
 namespace game {
 namespace {

@@ -16,10 +16,10 @@
 #include "game/data/tables/DRLocalization.h"
 #include "game/data/tables/DataTableExtension.h"
 #include "game/frame/procedures/PreloadAssetList.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/LoadDataTableFailureEventArgs.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/data/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/data/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace game {
 namespace {

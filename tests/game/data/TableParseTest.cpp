@@ -28,7 +28,7 @@
 #include "game/data/tables/SoundId.h"
 #include "game/data/tables/TextId.h"
 #include "game/data/tables/UIFormId.h"
-#include "platform/framework/DataTable.h"
+#include "platform/framework/data/DataTable.h"
 
 namespace game {
 namespace {
@@ -390,7 +390,7 @@ TEST(TableBinaryRowTest, FurtherReaders) {
     EXPECT_EQ(BinaryReaderExtension::ReadStringArray(reader), (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(BinaryReaderExtension::ReadVector2(reader), eng::Vec2(1, 2));
     EXPECT_EQ(BinaryReaderExtension::ReadColor32(reader), (TableColor32{1, 2, 3, 4}));
-    EXPECT_EQ(BinaryReaderExtension::ReadDateTime(reader).sinceEpoch.count(), 0);
+    EXPECT_EQ(BinaryReaderExtension::ReadDateTime(reader).SinceEpoch.count(), 0);
     EXPECT_TRUE(reader.Ok());
     BinaryReaderExtension::ReadDateTime(reader);
     EXPECT_FALSE(reader.Ok());

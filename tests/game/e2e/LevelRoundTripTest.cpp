@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/CameraRig.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
@@ -89,8 +89,8 @@ TEST(LevelRoundTrip, ARestartReentersTheLevelOnceWithANewControllerAndTheSameSce
 
     test::ChangeLevelState(game, LevelState::ReStart);
     EXPECT_TRUE(test::InProcedure<ProcedureLevel>(game));
-    EXPECT_EQ(fw::ReferencePool::GetInfo<LevelControl>().acquireCount, pool.acquireCount + 1);
-    EXPECT_EQ(fw::ReferencePool::GetInfo<LevelControl>().releaseCount, pool.releaseCount + 1);
+    EXPECT_EQ(fw::ReferencePool::GetInfo<LevelControl>().AcquireCount, pool.AcquireCount + 1);
+    EXPECT_EQ(fw::ReferencePool::GetInfo<LevelControl>().ReleaseCount, pool.ReleaseCount + 1);
     const LevelControl& control = *test::LevelProcedure(game).GetLevelControl();
     EXPECT_TRUE(control.IsInitialised());
     EXPECT_FALSE(control.IsPaused());
@@ -111,7 +111,7 @@ TEST(LevelRoundTrip, ARestartReentersTheLevelOnceWithANewControllerAndTheSameSce
 TEST(LevelRoundTrip, TheLevelFlagStartsTheLevelFromTheMenu)
 {
     game::LaunchOptions options;
-    options.startLevel = 12;
+    options.StartLevel = 12;
     test::TestGame game(options);
     test::ReadAssetsInUpdate(game);
     ASSERT_TRUE(test::StepUntilProcedure<ProcedureLevel>(game, 600));

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/ProcedureComponent.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(StartUp, HeadlessRunReachesTheMenuAndIdlesThere)
     const auto lines = game.Log().Lines();
     std::vector<std::string> trail;
     for (const auto& line : lines) {
-        if (line.text.find(" entered") != std::string::npos) trail.push_back(line.text);
+        if (line.Text.find(" entered") != std::string::npos) trail.push_back(line.Text);
     }
     EXPECT_EQ(trail, (std::vector<std::string>{"ProcedureLaunch entered", "ProcedurePreload entered",
                                                "ProcedureMenu entered"}));

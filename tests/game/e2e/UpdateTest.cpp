@@ -18,7 +18,7 @@
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/frame/procedures/ProcedureUpdateResources.h"
 #include "game/frame/procedures/ProcedureUpdateVersion.h"
-#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
 #include "tests/game/frame/UpdateResourcesFixture.h"
 
 extern char** environ;

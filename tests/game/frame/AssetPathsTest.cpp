@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/data/tables/DRScene.h"
-#include "game/frame/procedures/AssetPaths.h"
+#include "game/core/AssetPaths.h"
 #include "game/frame/procedures/PreloadAssetList.h"
-#include "platform/framework/DataTable.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/data/DataTable.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/frame/ui/BannerBgForm.h"
 #include "game/frame/ui/UIExtension.h"
 #include "tests/game/frame/UGuiFormFixture.h"
-#include "platform/framework/UIForm.h"
+#include "platform/framework/ui/UIForm.h"
 #include "platform/ui/Node.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/frame/procedures/ProcedureUpdateVersion.h"
-#include "platform/framework/UrlOpener.h"
-#include "platform/framework/WebRequestFailureEventArgs.h"
-#include "platform/framework/WebRequestSuccessEventArgs.h"
+#include "platform/framework/net/UrlOpener.h"
+#include "platform/framework/net/WebRequestFailureEventArgs.h"
+#include "platform/framework/net/WebRequestSuccessEventArgs.h"
 #include "tests/game/frame/UpdateResourcesFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/models/DataGM.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 #include "tests/game/data/ProgressFixture.h"
 
 namespace game::testing {

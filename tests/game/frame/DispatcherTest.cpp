@@ -8,7 +8,7 @@
 
 #include "game/frame/events/MainThreadDispatcher.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

@@ -54,9 +54,9 @@
 #include "game/data/progress/LevelData.h"
 #include "game/models/TargetSerializableData.h"
 #include "game/targets/EntityShowData.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LoadDataTableSuccessEventArgs.h"
-#include "platform/framework/ReferencePool.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/data/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/base/ReferencePool.h"
 
 namespace {
 
@@ -288,7 +288,7 @@ std::vector<Case> Cases() {
             "TaskReward", [] { return TaskRewardEventArgs::Create(40, true, ui::Sprite{"icon_diamond", {}}, 3); },
             [](const auto& e) {
                 return std::to_string(e.Amount()) + " " + std::to_string(e.UsesFirstReward()) + " '" +
-                       e.Icon().name + "' " + std::to_string(e.TaskId());
+                       e.Icon().Name + "' " + std::to_string(e.TaskId());
             },
             "0 0 '' 0", "40 1 'icon_diamond' 3", "0 0 'icon_diamond' 0"),
         Make<TaskRefreshEventArgs>(
@@ -358,7 +358,7 @@ TEST(EventArgs, TwoFiresInOneFrameAreDeliveredInOrderAndReturnCleared) {
     events.Update(0.0f, 0.0f);
     EXPECT_EQ(seen, (std::vector<int>{3, 1, 5, 2}));
 
-    EXPECT_EQ(fw::ReferencePool::GetInfo<SpawnTargetEventArgs>().unusedCount, 2u);
+    EXPECT_EQ(fw::ReferencePool::GetInfo<SpawnTargetEventArgs>().UnusedCount, 2u);
     auto a = fw::ReferencePool::Acquire<SpawnTargetEventArgs>();
     auto b = fw::ReferencePool::Acquire<SpawnTargetEventArgs>();
     EXPECT_EQ(a->TargetId(), -1);
@@ -418,7 +418,7 @@ TEST(EventArgs, FlyCoinFollowUpIsTakenOverOrReturnedWithTheEvent) {
     events.Update(0.0f, 0.0f);
     events.Update(0.0f, 0.0f);
     EXPECT_FALSE(afterReward) << "a follow-up nobody took is never fired";
-    EXPECT_EQ(fw::ReferencePool::GetInfo<UnlockFormClosedEventArgs>().usingCount, 0u);
+    EXPECT_EQ(fw::ReferencePool::GetInfo<UnlockFormClosedEventArgs>().UsingCount, 0u);
 }
 
 }  // namespace

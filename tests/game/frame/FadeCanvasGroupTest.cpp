@@ -6,7 +6,7 @@
 #include "game/frame/ui/UIRoutine.h"
 #include "game/frame/ui/UIRoutineRunner.h"
 #include "tests/game/frame/UGuiFormFixture.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Slider.h"

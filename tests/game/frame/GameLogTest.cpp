@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/frame/procedures/GameLog.h"
-#include "platform/framework/LogCapture.h"
+#include "game/core/GameLog.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ TEST(GameLog, WritesEachFormAtItsLevel)
         {fw::LogLevel::Error, "table missing"},   {fw::LogLevel::Error, "row 3 of DRGun"},
     };
     for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].level, expected[i].first) << i;
-        EXPECT_EQ(lines[i].text, expected[i].second) << i;
+        EXPECT_EQ(lines[i].Level, expected[i].first) << i;
+        EXPECT_EQ(lines[i].Text, expected[i].second) << i;
     }
 }
 

@@ -4,15 +4,15 @@
 #include <sstream>
 
 #include "game/data/progress/DataGamePrefs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/SettingComponent.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/data/SettingComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -85,7 +85,7 @@ struct SaveCounter {
     }
     void LoadProgress()
     {
-        std::ifstream in(game.App().Options().assetRoot / "config" / "DefaultConfig.txt");
+        std::ifstream in(game.App().Options().AssetRoot / "config" / "DefaultConfig.txt");
         std::stringstream text;
         text << in.rdbuf();
         game::GameManager::Config()->ParseData(text.str());

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/frame/procedures/GameSingleton.h"
+#include "game/core/GameSingleton.h"
 
 namespace {
 

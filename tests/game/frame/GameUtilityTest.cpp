@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "game/frame/ui/TimerTask.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/widgets/AndroidVibration.h"
 #include "game/frame/widgets/Haptics.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/SettingComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace {

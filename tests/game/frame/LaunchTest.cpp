@@ -2,18 +2,18 @@
 
 #include <fstream>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckVersion.h"
 #include "game/frame/procedures/ProcedureInitResources.h"
 #include "game/frame/procedures/ProcedureLaunch.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/frame/ui/SoundExtension.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/NullAudioOutput.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/sound/NullAudioOutput.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST_P(LaunchLanguage, PicksTheLanguageAndVariant)
     const LanguageCase& c = GetParam();
     test::DeviceLanguage device(c.deviceLocale);
     game::LaunchOptions options;
-    options.resourceMode = c.mode;
+    options.ResourceMode = c.mode;
     test::TestGame game(options);
     game.App().Framework().Get<fw::BaseComponent>()->SetEditorLanguage(c.editorLanguage);
     game.Step();
@@ -75,7 +75,7 @@ TEST(Launch, StoredMutedSwitchMutesItsGroupBeforeTheFirstSound)
     test::TempDir dataDir;
     StoreSwitch(dataDir.Path(), game::SoundExtension::MusicMutedKey(), true);
     game::LaunchOptions options;
-    options.dataDir = dataDir.Path();
+    options.DataDir = dataDir.Path();
     test::TestGame game(options);
     test::ReadAssetsInUpdate(game);
     game.Step();
@@ -120,7 +120,7 @@ TEST_P(LaunchRoad, PicksTheRoadByResourceModeInTheFrameAfterItsEntry)
 {
     const RoadCase& c = GetParam();
     game::LaunchOptions options;
-    options.resourceMode = c.mode;
+    options.ResourceMode = c.mode;
     test::TestGame game(options);
     test::ReadAssetsInUpdate(game);
     game.Step();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Launch, LaunchRoad,
 TEST(Launch, UnspecifiedResourceModeGoesThroughTheVersionCheck)
 {
     game::LaunchOptions options;
-    options.resourceMode = "package";
+    options.ResourceMode = "package";
     test::TestGame game(options);
     game.App().Framework().Get<fw::ResourceComponent>()->SetResourceMode(fw::ResourceMode::Unspecified);
     game.Step(2);

@@ -12,13 +12,13 @@
 #include "game/data/tables/DRLevel.h"
 #include "game/data/tables/DRScene.h"
 #include "game/data/tables/DRTarget.h"
-#include "game/frame/procedures/AssetPaths.h"
+#include "game/core/AssetPaths.h"
 #include "game/models/LevelLayoutText.h"
 #include "game/models/SceneSerializationData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/framework/DataTable.h"
+#include "platform/framework/data/DataTable.h"
 
 // The shipped level layouts against the tables and the level scenes. The layout texts carry the
 // layouts of the scenes' holders; after a scene's layouts change, run this suite once with

@@ -10,7 +10,7 @@
 #include "game/models/LevelLayoutText.h"
 #include "game/models/SceneSerializationData.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 

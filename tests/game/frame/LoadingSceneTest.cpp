@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "game/frame/events/LoadSceneFinishEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/UIExtension.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/Node.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LoadSceneSuccessEventArgs.h"
-#include "platform/framework/UnloadSceneSuccessEventArgs.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/scene/LoadSceneSuccessEventArgs.h"
+#include "platform/framework/scene/UnloadSceneSuccessEventArgs.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST(LoadingScene, AFailedLoadIsLoggedOnceWithItsCauseAndTheLoadingWaits)
     test::AssetCopy assets;
     std::ofstream(assets / kDesert, std::ios::trunc) << "{ \"format\": 1, \"objects\": [";
     game::LaunchOptions options;
-    options.assetRoot = assets.Root();
+    options.AssetRoot = assets.Root();
     test::TestGame game(options);
     ASSERT_TRUE(test::BootToMenu(game));
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "game/data/tables/DRLocalization.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/CustomLocalizationHelper.h"
 #include "game/frame/ui/LocalizationExtension.h"
 #include "game/frame/ui/LocalizeText.h"
 #include "game/frame/ui/UITextLocalizedSizeFitter.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LocalizationComponent.h"
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 
@@ -146,9 +146,9 @@ TEST_F(LocalizationTest, LocalizeTextReadsTheDictionaryOnEveryEnable) {
 
 TEST_F(LocalizationTest, SizeFitterPicksTheLanguagesEntryOrTheFirst) {
     const std::vector<LocalizedFontSize> entries{
-        {.language = Language::English, .fontSize = 30, .isNeedLineFeed = false, .LineFeedChar = u'|'},
-        {.language = Language::Japanese, .fontSize = 22, .isNeedLineFeed = true, .LineFeedChar = u'|'},
-        {.language = Language::German, .fontSize = 18, .isNeedLineFeed = true, .LineFeedChar = u'\u00B7'},
+        {.Language = Language::English, .FontSize = 30, .IsNeedLineFeed = false, .LineFeedChar = u'|'},
+        {.Language = Language::Japanese, .FontSize = 22, .IsNeedLineFeed = true, .LineFeedChar = u'|'},
+        {.Language = Language::German, .FontSize = 18, .IsNeedLineFeed = true, .LineFeedChar = u'\u00B7'},
     };
     const struct {
         Language language;

@@ -2,7 +2,7 @@
 
 #include "game/data/progress/LevelData.h"
 #include "game/frame/events/LoadLevelEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureCheckGunResources.h"
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureLevel.h"
@@ -15,8 +15,8 @@
 #include "game/models/DataUINotice.h"
 #include "game/models/DataUITask.h"
 #include "game/ui/menu/MainUIController.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(Menu, FirstEntryFromThePreloadDoesTheFullSetUp)
 TEST(Menu, PackageModeOpensTheMainMenuOnTheFirstEntry)
 {
     game::LaunchOptions options;
-    options.resourceMode = "package";
+    options.ResourceMode = "package";
     MenuGame menu(options);
     ASSERT_TRUE(menu.reached);
     EXPECT_TRUE(GameManager::GunModel()->IsMenuGunReady());

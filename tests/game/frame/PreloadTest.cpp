@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/PreloadAssetList.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedurePreload.h"
@@ -11,10 +11,10 @@
 #include "game/models/DataUISignIn.h"
 #include "game/services/AdManager.h"
 #include "game/services/AndroidAnalyticsChannel.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataNodeComponent.h"
-#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST_P(PreloadBrokenAsset, StaysInThePreloadWithOneErrorNamingTheAsset)
         std::ofstream(assets / c.asset, std::ios::app) << c.content;
     }
     game::LaunchOptions options;
-    options.assetRoot = assets.Root();
+    options.AssetRoot = assets.Root();
     test::TestGame game(options);
     test::ReadAssetsInUpdate(game);
     game.Step(120);

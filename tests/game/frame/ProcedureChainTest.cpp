@@ -41,7 +41,7 @@ TEST(ProcedureChain, EditorAndPackageStartsReachTheMenu)
 {
     for (const char* mode : {"editor", "package"}) {
         game::LaunchOptions options;
-        options.resourceMode = mode;
+        options.ResourceMode = mode;
         test::TestGame game(options);
         test::ReadAssetsInUpdate(game);
         EXPECT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game)) << mode;

@@ -14,7 +14,7 @@
 #include "game/frame/events/OpenShootCameraEventArgs.h"
 #include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/frame/events/SpawnTargetEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelSession.h"
@@ -22,8 +22,8 @@
 #include "game/models/LevelSerializationData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
@@ -76,9 +76,9 @@ TEST(ProcedureLevelEntry, BindsTheLevelsLayoutAppliesTheScenesLightingAndSetsUpI
         EXPECT_EQ(session.Layout()->m_LevelId, session.Level()->GetSceneAreaId());
 
         const eng::RenderSettings& lit = game.App().Engine().GetRenderSettings();
-        EXPECT_TRUE(lit.fog);
-        EXPECT_EQ(lit.fogColor, c.fogColor);
-        EXPECT_EQ(lit.sun, "Sun");
+        EXPECT_TRUE(lit.Fog);
+        EXPECT_EQ(lit.FogColor, c.fogColor);
+        EXPECT_EQ(lit.Sun, "Sun");
 
         const eng::Scene* scene = test::Scenes(game).GetScene(c.scene);
         ASSERT_NE(scene, nullptr);
@@ -246,7 +246,7 @@ TEST_F(InLevel, ExitReturnsToTheMenuInTheNextFrame)
     EXPECT_EQ(saves.Count(), 1);
     EXPECT_TRUE(pending->WasCancelled());
     EXPECT_EQ(test::LevelProcedure(m_Game).GetLevelControl(), nullptr);
-    EXPECT_EQ(fw::ReferencePool::GetInfo<LevelControl>().releaseCount, pool.releaseCount + 1);
+    EXPECT_EQ(fw::ReferencePool::GetInfo<LevelControl>().ReleaseCount, pool.ReleaseCount + 1);
 }
 
 // A level scene whose layout holder or camera rig is missing: logged, nothing drives the level,
@@ -280,7 +280,7 @@ TEST(ProcedureLevelEntry, AMissingLayoutHolderOrCameraRigIsLoggedAndLeavesTheLev
         }
         std::ofstream(file, std::ios::trunc) << scene.dump();
         game::LaunchOptions options;
-        options.assetRoot = assets.Root();
+        options.AssetRoot = assets.Root();
         test::TestGame game(options);
         ASSERT_TRUE(test::BootToMenu(game));
         test::SaveCounter saves(game);

@@ -12,8 +12,8 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/ui/menu/MainUIController.h"
-#include "platform/framework/SceneComponent.h"
-#include "platform/framework/SettingComponent.h"
+#include "platform/framework/scene/SceneComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
 namespace test {

@@ -9,9 +9,9 @@
 #include <typeinfo>
 
 #include "game/frame/procedures/GameApp.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/ProcedureComponent.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace test {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIScreenFit.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -23,9 +23,9 @@ protected:
     SplashTest()
     {
         m_Engine.AddHook(eng::FrameStage::Tweens,
-                         [this](const eng::Time& t) { m_Tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+                         [this](const eng::Time& t) { m_Tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         m_Engine.AddHook(eng::FrameStage::EndOfFrame,
-                         [this](const eng::Time& t) { m_Root.Update(t.deltaTime, t.unscaledDeltaTime); });
+                         [this](const eng::Time& t) { m_Root.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         m_Layout = SplashComponent::CreateLayout(m_Root);
         m_Splash = &m_Engine.CreateGameObject("hub").AddComponent<SplashComponent>();
         m_Splash->Setup(m_Layout);
@@ -35,8 +35,8 @@ protected:
     {
         for (int i = 0; i < frames; ++i) m_Engine.Tick(dt);
     }
-    float Width(std::size_t bar = 0) const { return m_Layout.progressBars.at(bar)->Transform().Size().x; }
-    bool LoadingShown() const { return m_Layout.loadingLayer->ActiveSelf(); }
+    float Width(std::size_t bar = 0) const { return m_Layout.ProgressBars.at(bar)->Transform().Size().x; }
+    bool LoadingShown() const { return m_Layout.LoadingLayer->ActiveSelf(); }
 
     eng::Engine m_Engine;
     tween::TweenManager m_Tweens;
@@ -58,10 +58,10 @@ TEST_F(SplashTest, ABarGrowsToItsShareOfTheFullWidthUnclamped)
 TEST_F(SplashTest, SetLoadingProgressStopsAtTheFirstBarAlreadyAtOrPastTheTarget)
 {
     // Three bars: behind, past and behind the target of 0.9 (554.4).
-    ui::Node& parent = *m_Layout.progressBars[0]->Parent();
-    std::vector<ui::Node*> bars{m_Layout.progressBars[0], &parent.AddChild("Past"), &parent.AddChild("Behind")};
+    ui::Node& parent = *m_Layout.ProgressBars[0]->Parent();
+    std::vector<ui::Node*> bars{m_Layout.ProgressBars[0], &parent.AddChild("Past"), &parent.AddChild("Behind")};
     SplashComponent::Layout layout = m_Layout;
-    layout.progressBars = {bars[0], nullptr, bars[1], bars[2]};
+    layout.ProgressBars = {bars[0], nullptr, bars[1], bars[2]};
     m_Splash->Setup(layout);
     bars[1]->Transform().SetSize({600.0f, 10.0f});
 
@@ -100,8 +100,8 @@ TEST_F(SplashTest, TheLoadingLayerRunsFromEmptyAndHidesWhenFull)
 
 TEST_F(SplashTest, FinishingAFullBarHidesTheLayerAtOnceWithoutATween)
 {
-    m_Layout.loadingLayer->SetActive(true);
-    m_Layout.progressBars[0]->Transform().SetSize({616.0f, 24.0f});
+    m_Layout.LoadingLayer->SetActive(true);
+    m_Layout.ProgressBars[0]->Transform().SetSize({616.0f, 24.0f});
     m_Splash->FinishLoading(0.0f);
     EXPECT_FALSE(LoadingShown());
     EXPECT_EQ(m_Tweens.ActiveCount(), 0u);
@@ -142,7 +142,7 @@ TEST(SplashScreenFitTest, BackdropsCoverTheScreenWithTheReferenceAspect)
         SplashComponent::Layout layout = SplashComponent::CreateLayout(root);
         engine.CreateGameObject("hub").AddComponent<SplashComponent>().Setup(layout);
         EXPECT_EQ(root.Scaler().MatchWidthOrHeight(), c.match);
-        for (const ui::Node* backdrop : layout.backdrops) {
+        for (const ui::Node* backdrop : layout.Backdrops) {
             EXPECT_NEAR(backdrop->Transform().Size().x, c.backdrop.x, 1e-2f) << c.screen.x;
             EXPECT_NEAR(backdrop->Transform().Size().y, c.backdrop.y, 1e-2f) << c.screen.x;
         }

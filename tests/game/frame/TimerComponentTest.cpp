@@ -6,7 +6,7 @@
 
 #include "game/frame/ui/TimerComponent.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
     eng::Engine engine;
     TimerComponent& timers = engine.CreateGameObject("hub").AddComponent<TimerComponent>();
 
-    double GameTime() const { return engine.GetTime().time; }
+    double GameTime() const { return engine.GetTime().GameTime; }
     void Run(int frames, float dt)
     {
         for (int i = 0; i < frames; ++i) engine.Tick(dt);

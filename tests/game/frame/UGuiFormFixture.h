@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "game/data/tables/DRUIForm.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UGuiForm.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIFormSetup.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/UIComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UIRoot.h"
 
@@ -40,14 +40,14 @@ protected:
     UGuiFormFixture()
     {
         m_Engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
-            m_Events.Update(t.deltaTime, t.unscaledDeltaTime);
-            m_UI.Update(t.deltaTime, t.unscaledDeltaTime);
+            m_Events.Update(t.DeltaTime, t.UnscaledDeltaTime);
+            m_UI.Update(t.DeltaTime, t.UnscaledDeltaTime);
             if (m_InFrame) std::exchange(m_InFrame, {})();
         });
         m_Engine.AddHook(eng::FrameStage::Tweens,
-                         [this](const eng::Time& t) { m_Tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+                         [this](const eng::Time& t) { m_Tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         m_Engine.AddHook(eng::FrameStage::EndOfFrame,
-                         [this](const eng::Time& t) { m_Root.Update(t.deltaTime, t.unscaledDeltaTime); });
+                         [this](const eng::Time& t) { m_Root.Update(t.DeltaTime, t.UnscaledDeltaTime); });
 
         auto* table = m_Tables.CreateDataTable<game::DRUIForm>();
         std::ifstream file(std::string(LONGSHOT_SOURCE_ASSETS) + "/tables/UIForm.txt");

@@ -11,14 +11,14 @@
 #include "game/frame/events/AirdropTimeoutEventArgs.h"
 #include "game/frame/events/CoinChangedEventArgs.h"
 #include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataTableComponent.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataTableComponent.h"
 #include "game/frame/procedures/ProcedureLevel.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIGMForm.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 #include "game/level/CameraRig.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataLevel.h"
@@ -28,8 +28,8 @@
 #include "game/models/DataUIOnlineBox.h"
 #include "game/models/DataUIPop.h"
 #include "game/ui/menu/MainUIController.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -143,7 +143,7 @@ private:
     static game::LaunchOptions Options(bool debug)
     {
         game::LaunchOptions options;
-        options.debug = debug;
+        options.Debug = debug;
         return options;
     }
 

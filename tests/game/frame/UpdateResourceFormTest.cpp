@@ -23,7 +23,7 @@ protected:
     UpdateResourceFormTest() : m_Form(UpdateResourceForm::Create(m_Root.RootNode()))
     {
         m_Engine.AddHook(eng::FrameStage::Tweens,
-                         [this](const eng::Time& t) { m_Tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+                         [this](const eng::Time& t) { m_Tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         m_Form.InitForm();
         m_Form.SetVisible(false);
     }

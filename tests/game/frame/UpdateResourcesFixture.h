@@ -16,18 +16,18 @@
 
 #include "game/frame/procedures/BuiltinDataComponent.h"
 #include "game/frame/procedures/GameApp.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/VersionInfo.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/DownloadComponent.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/ProcedureComponent.h"
-#include "platform/framework/ResourceCodec.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/ResourceUpdater.h"
-#include "platform/framework/ResourceVersionList.h"
-#include "platform/framework/WebRequestComponent.h"
+#include "platform/framework/net/DownloadComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
+#include "platform/framework/resource/ResourceCodec.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/resource/ResourceUpdater.h"
+#include "platform/framework/resource/ResourceVersionList.h"
+#include "platform/framework/net/WebRequestComponent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
@@ -112,9 +112,9 @@ protected:
     {
         m_Game.reset();
         game::LaunchOptions options;
-        options.assetRoot = AssetRoot();
-        options.dataDir = DataDir();
-        options.resourceMode = "updatable";
+        options.AssetRoot = AssetRoot();
+        options.DataDir = DataDir();
+        options.ResourceMode = "updatable";
         m_Game = std::make_unique<TestGame>(options);
         fw::FrameworkHost& framework = m_Game->App().Framework();
         framework.Get<fw::WebRequestComponent>()->SetTimeout(std::chrono::milliseconds(2000), std::chrono::milliseconds(400));

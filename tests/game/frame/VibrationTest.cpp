@@ -9,7 +9,7 @@
 #include "game/frame/widgets/AndroidVibration.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ protected:
     std::vector<CallRecord> VibratorCalls() const {
         std::vector<CallRecord> out;
         for (CallRecord& c : m_Android->Log().Calls()) {
-            if (c.name != "operatingSystem" && c.name != "sdkInt") out.push_back(std::move(c));
+            if (c.Name != "operatingSystem" && c.Name != "sdkInt") out.push_back(std::move(c));
         }
         return out;
     }
     std::string LastEffectId() const {
-        return AndroidVibration::LastEffect() ? std::to_string(AndroidVibration::LastEffect()->id) : "none";
+        return AndroidVibration::LastEffect() ? std::to_string(AndroidVibration::LastEffect()->Id) : "none";
     }
 
     android::SimulatedBackend* m_Android = nullptr;
@@ -181,7 +181,7 @@ TEST_F(Vibration, PermissionsGoThroughTheAndroidSide) {
     ASSERT_TRUE(m_Android->WaitIdle());
     EXPECT_EQ(answers->granted, camera);
     EXPECT_TRUE(game::AndroidPermissions::IsPermissionGranted(camera));
-    EXPECT_EQ(m_Android->Log().Last("requestPermissions")->args, std::vector<std::string>{camera});
+    EXPECT_EQ(m_Android->Log().Last("requestPermissions")->Args, std::vector<std::string>{camera});
 }
 
 }  // namespace

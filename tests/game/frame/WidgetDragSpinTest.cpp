@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/widgets/AutoDragSpin.h"
 #include "game/frame/widgets/AutoDragSpinRange.h"

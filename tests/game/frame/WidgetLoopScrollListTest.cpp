@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/frame/widgets/LoopScrollList.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"

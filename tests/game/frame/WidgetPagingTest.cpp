@@ -4,7 +4,7 @@
 
 #include "game/frame/widgets/UICenterOnChild.h"
 #include "game/frame/widgets/UIChildInterpose.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"

@@ -4,7 +4,7 @@
 
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/widgets/ToggleTypeButton.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

@@ -1,9 +1,0 @@
-#include "platform/framework/AudioOutput.h"
-
-namespace fw {
-
-AudioOutput::~AudioOutput() = default;
-
-void AudioOutput::Update(float realElapseSeconds) { (void)realElapseSeconds; }
-
-}  // namespace fw

@@ -1,7 +1,0 @@
-#include "platform/framework/DebuggerComponent.h"
-
-namespace fw {
-
-DebuggerComponent::~DebuggerComponent() = default;
-
-}  // namespace fw

@@ -1,7 +1,0 @@
-#include "platform/framework/EntityComponent.h"
-
-namespace fw {
-
-EntityComponent::~EntityComponent() = default;
-
-}  // namespace fw

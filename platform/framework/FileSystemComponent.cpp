@@ -1,7 +1,0 @@
-#include "platform/framework/FileSystemComponent.h"
-
-namespace fw {
-
-FileSystemComponent::~FileSystemComponent() = default;
-
-}  // namespace fw

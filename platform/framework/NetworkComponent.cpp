@@ -1,7 +1,0 @@
-#include "platform/framework/NetworkComponent.h"
-
-namespace fw {
-
-NetworkComponent::~NetworkComponent() = default;
-
-}  // namespace fw

@@ -1,7 +1,0 @@
-#include "platform/framework/ObjectPoolComponent.h"
-
-namespace fw {
-
-ObjectPoolComponent::~ObjectPoolComponent() = default;
-
-}  // namespace fw

@@ -1,0 +1,7 @@
+#include "platform/framework/entity/EntityComponent.h"
+
+namespace fw {
+
+EntityComponent::~EntityComponent() = default;
+
+}  // namespace fw

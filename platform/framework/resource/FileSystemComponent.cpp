@@ -1,0 +1,7 @@
+#include "platform/framework/resource/FileSystemComponent.h"
+
+namespace fw {
+
+FileSystemComponent::~FileSystemComponent() = default;
+
+}  // namespace fw
