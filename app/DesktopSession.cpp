@@ -6,8 +6,8 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/desktop/SdlInput.h"
-#include "platform/framework/FrameworkHost.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/sound/SoundComponent.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
 

@@ -152,7 +152,7 @@ int main(int argc, char** argv)
             if (!v) return 2;
             screenshot = std::filesystem::path(std::string(*v));
         } else if (arg == "--debug") {
-            options.debug = true;
+            options.Debug = true;
         } else if (arg == "--frames") {
             auto v = value();
             auto n = v ? ParseCount(*v) : std::nullopt;
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
             window.size = windowSize;
             window.hidden = !display;
             window.vsync = !screenshot;
-            window.AssetRoot = options.AssetRoot;
+            window.assetRoot = options.AssetRoot;
             platform = desk::DesktopPlatform::Open(window, why);
         } else {
             why = noDisplay;
@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     }
     if (platform) {
         const std::filesystem::path assets = options.AssetRoot;
-        options.audioOutput = [assets] { return std::make_unique<desk::MixerAudioOutput>(assets); };
+        options.AudioOutput = [assets] { return std::make_unique<desk::MixerAudioOutput>(assets); };
         game::GameLog::LogInfo("longshot {} starting in a window; data in {}", LONGSHOT_VERSION,
                                options.DataDir.string());
     } else {

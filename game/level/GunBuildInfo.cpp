@@ -8,7 +8,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"

@@ -3,9 +3,9 @@
 #include <cfenv>
 #include <cmath>
 
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/LocalizationExtension.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/DataManagers.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "game/data/tables/DRHero.h"
 #include "game/frame/events/FlyCoinEventArgs.h"
 #include "game/frame/events/PurchaseSuccessEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
 #include "game/models/GunData.h"
@@ -20,8 +20,8 @@
 #include "game/services/NativeBridge.h"
 #include "game/services/NoAdsPurchase.h"
 #include "game/services/RemoteSwitches.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

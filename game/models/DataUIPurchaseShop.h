@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/data/tables/DRPurchaseShop.h"
 #include "game/models/PurchaseShopType.h"
 

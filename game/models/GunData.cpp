@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataTableComponent.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/models/GunPartInfo.h"
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/RefitGunInfo.h"

@@ -1,6 +1,6 @@
 #include "game/models/HeroAttrInfo.h"
 
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 #include "game/models/AttrText.h"
 #include "game/models/HeroInfo.h"
 

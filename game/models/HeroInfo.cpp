@@ -1,7 +1,7 @@
 #include "game/models/HeroInfo.h"
 
 #include "game/data/tables/TextId.h"
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/AttrText.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"

@@ -2,11 +2,11 @@
 
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/frame/events/PurchaseSuccessEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

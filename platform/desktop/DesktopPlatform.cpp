@@ -13,7 +13,7 @@
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UIDrawer.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace desk {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace desk {
 

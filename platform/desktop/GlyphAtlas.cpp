@@ -6,7 +6,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <epoxy/gl.h>
 
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace desk {
 

@@ -9,7 +9,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace desk {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/framework/AudioOutput.h"
+#include "platform/framework/sound/AudioOutput.h"
 
 struct Mix_Chunk;
 

@@ -9,7 +9,7 @@
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace desk {
 

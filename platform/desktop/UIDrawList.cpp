@@ -151,7 +151,7 @@ void UIDrawList::Emit(const Item& item, GlyphAtlas& glyphs)
     std::string name;
     if (const auto* image = dynamic_cast<const ui::Image*>(&g); image != nullptr && !image->ActiveSprite().Empty()) {
         source = Source::Sprite;
-        name = image->ActiveSprite().name;
+        name = image->ActiveSprite().Name;
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g); raw != nullptr && !raw->Texture().empty()) {
         source = Source::Texture;
         name = raw->Texture();
@@ -159,8 +159,8 @@ void UIDrawList::Emit(const Item& item, GlyphAtlas& glyphs)
     Batch& batch = BatchFor(source, name, item);
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());
     for (const ui::UIVertex& v : mesh.Vertices()) {
-        const glm::vec4 p = item.world * glm::vec4(v.position, 1.0f);
-        m_Vertices.push_back(Vertex{glm::vec2(p), v.uv, v.color * factor});
+        const glm::vec4 p = item.world * glm::vec4(v.Position, 1.0f);
+        m_Vertices.push_back(Vertex{glm::vec2(p), v.Uv, v.Color * factor});
     }
     for (const int i : mesh.Indices()) m_Indices.push_back(base + static_cast<std::uint32_t>(i));
     batch.indexCount += static_cast<int>(mesh.Indices().size());

@@ -536,7 +536,7 @@ void Animator::Fire(const std::string& name)
 
 void Animator::Step(const Time& time)
 {
-    Update(m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    Update(m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? time.UnscaledDeltaTime : time.DeltaTime);
 }
 
 void Animator::Update(float dt)

@@ -38,7 +38,7 @@ void ClipPlayer::Stop() { m_Playing = false; }
 
 void ClipPlayer::Step(const eng::Time& time)
 {
-    if (m_Playing && IsActiveAndEnabled()) Advance(time.deltaTime);
+    if (m_Playing && IsActiveAndEnabled()) Advance(time.DeltaTime);
 }
 
 void ClipPlayer::Advance(float dt)

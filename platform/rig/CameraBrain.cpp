@@ -12,7 +12,7 @@ CameraBrain::CameraBrain(eng::GameObject& owner) : Behaviour(owner)
 {
     m_Hook = owner.engine().AddHook(
         eng::FrameStage::Tweens,
-        [this](const eng::Time& t) { Step(m_IgnoreTimeScale ? t.unscaledDeltaTime : t.deltaTime); }, kHookOrder);
+        [this](const eng::Time& t) { Step(m_IgnoreTimeScale ? t.UnscaledDeltaTime : t.DeltaTime); }, kHookOrder);
 }
 
 CameraBrain::~CameraBrain() { gameObject().engine().RemoveHook(m_Hook); }

@@ -156,21 +156,21 @@ TEST_F(Session, FocusLossPausesSavesAndStopsTheClockUntilFocusReturns)
     // A touch held when focus goes is cancelled: its release later clicks nothing.
     Mouse(SDL_MOUSEBUTTONDOWN, 150, 210);
     Frames(1);
-    const double clock = game->App().Engine().GetTime().unscaledTime;
-    const long frames = game->App().Engine().GetTime().frameCount;
+    const double clock = game->App().Engine().GetTime().UnscaledTime;
+    const long frames = game->App().Engine().GetTime().FrameCount;
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Frames(1);
     EXPECT_TRUE(session->Paused());
     EXPECT_FALSE(m_Platform->Input().TouchHeld());
     EXPECT_TRUE(std::filesystem::exists(settings));
     for (int i = 0; i < 10; ++i) session->Frame(1.0f);
-    EXPECT_EQ(game->App().Engine().GetTime().frameCount, frames);
-    EXPECT_EQ(game->App().Engine().GetTime().unscaledTime, clock);
+    EXPECT_EQ(game->App().Engine().GetTime().FrameCount, frames);
+    EXPECT_EQ(game->App().Engine().GetTime().UnscaledTime, clock);
     Mouse(SDL_MOUSEBUTTONUP, 150, 210);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     session->Frame(5.0f);  // the time away is not a frame
     EXPECT_FALSE(session->Paused());
-    EXPECT_FLOAT_EQ(game->App().Engine().GetTime().unscaledDeltaTime, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(game->App().Engine().GetTime().UnscaledDeltaTime, 1.0f / 60.0f);
     Frames(1);
     EXPECT_EQ(clicks, 0);
 }

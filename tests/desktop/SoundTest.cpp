@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/MixerAudioOutput.h"
-#include "platform/framework/LogCapture.h"
-#include "platform/framework/SoundComponent.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/sound/SoundComponent.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace {

@@ -169,7 +169,7 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
-    SoundExtension::AddSoundGroups(m_Options.audioOutput ? fw.Add<fw::SoundComponent>(m_Options.audioOutput())
+    SoundExtension::AddSoundGroups(m_Options.AudioOutput ? fw.Add<fw::SoundComponent>(m_Options.AudioOutput())
                                                          : fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
     auto& setting = fw.Add<fw::SettingComponent>();

@@ -27,13 +27,13 @@ StencilMaterial ReverseMaskImage::GetModifiedMaterial(const StencilMaterial& bas
         // The stencil buffer holds eight bits, one per mask level.
         const int id = (1 << std::min(m_StencilValue, 8)) - 1;
         StencilMaterial material = baseMaterial;
-        material.Stencil = true;
-        material.Reference = id;
-        material.Operation = StencilMaterial::Operation::Keep;
-        material.Compare = StencilMaterial::Compare::NotEqual;
-        material.ColorWriteMask = StencilMaterial::kColorWriteAll;
-        material.ReadMask = id;
-        material.WriteMask = 0;
+        material.stencil = true;
+        material.reference = id;
+        material.operation = StencilMaterial::Operation::Keep;
+        material.compare = StencilMaterial::Compare::NotEqual;
+        material.colorWriteMask = StencilMaterial::kColorWriteAll;
+        material.readMask = id;
+        material.writeMask = 0;
         m_MaskMaterial = material;  // the previous one is let go
         return material;
     }

@@ -58,19 +58,19 @@ TEST(ReverseMaskImage, ComparesNotEqualAgainstTheMasksAboveIt) {
         auto& dim = node.AddComponent<game::ReverseMaskImage>();
         if (c.ownMask) node.AddComponent<ui::Mask>();
         const StencilMaterial m = dim.GetModifiedMaterial(base);
-        EXPECT_EQ(m.Stencil, c.stencil);
-        EXPECT_EQ(m.BaseMaterial, "UI/Default");
+        EXPECT_EQ(m.stencil, c.stencil);
+        EXPECT_EQ(m.baseMaterial, "UI/Default");
         if (!c.stencil) {
             EXPECT_EQ(m, base);
             EXPECT_TRUE(m.Passes(c.reference));
             continue;
         }
-        EXPECT_EQ(m.Reference, c.reference);
-        EXPECT_EQ(m.ReadMask, c.reference);
-        EXPECT_EQ(m.WriteMask, 0);
-        EXPECT_EQ(m.Compare, StencilMaterial::Compare::NotEqual);
-        EXPECT_EQ(m.Operation, StencilMaterial::Operation::Keep);
-        EXPECT_EQ(m.ColorWriteMask, StencilMaterial::kColorWriteAll);
+        EXPECT_EQ(m.reference, c.reference);
+        EXPECT_EQ(m.readMask, c.reference);
+        EXPECT_EQ(m.writeMask, 0);
+        EXPECT_EQ(m.compare, StencilMaterial::Compare::NotEqual);
+        EXPECT_EQ(m.operation, StencilMaterial::Operation::Keep);
+        EXPECT_EQ(m.colorWriteMask, StencilMaterial::kColorWriteAll);
         EXPECT_EQ(dim.MaskMaterial(), m);
         // Inside the masks' shape the stencil holds the reference: the image is not drawn there.
         EXPECT_FALSE(m.Passes(c.reference));
@@ -80,13 +80,13 @@ TEST(ReverseMaskImage, ComparesNotEqualAgainstTheMasksAboveIt) {
     // The depth is kept until asked to count again.
     ui::Node& moving = outer.AddChild("moving");
     auto& dim = moving.AddComponent<game::ReverseMaskImage>();
-    EXPECT_EQ(dim.GetModifiedMaterial(base).Reference, 1);
+    EXPECT_EQ(dim.GetModifiedMaterial(base).reference, 1);
     moving.SetParent(inner);
-    EXPECT_EQ(dim.GetModifiedMaterial(base).Reference, 1);
+    EXPECT_EQ(dim.GetModifiedMaterial(base).reference, 1);
     dim.RecalculateMasking();
-    EXPECT_EQ(dim.GetModifiedMaterial(base).Reference, 3);
+    EXPECT_EQ(dim.GetModifiedMaterial(base).reference, 3);
     dim.SetMaskable(false);
-    EXPECT_FALSE(dim.GetModifiedMaterial(base).Stencil);
+    EXPECT_FALSE(dim.GetModifiedMaterial(base).stencil);
 }
 
 // A coin with four frames on the image of its node, stepped by the engine's clocks.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/level/GunBuildInfo.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 
 namespace game {
 namespace {

@@ -28,8 +28,8 @@
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "game/models/GunPartKind.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "tests/game/data/ProgressFixture.h"
 
 // Rows are written with designated initializers that leave most fields at their defaults.

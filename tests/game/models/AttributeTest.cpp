@@ -13,7 +13,7 @@
 #include "game/models/GunData.h"
 #include "game/models/HeroInfo.h"
 #include "game/models/RefitGunInfo.h"
-#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/localization/LocalizationComponent.h"
 #include "tests/game/data/ProgressRows.h"
 #include "tests/game/models/ArmsFixture.h"
 

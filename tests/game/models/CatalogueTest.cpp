@@ -6,7 +6,7 @@
 #include "game/models/ComponentInfo.h"
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/base/LogCapture.h"
 #include "tests/game/models/ArmsFixture.h"
 
 namespace game::testing {

@@ -10,8 +10,8 @@
 #include "game/models/DataUIPurchaseShop.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/base/LogCapture.h"
 #include "tests/game/models/ArmsFixture.h"
 
 namespace game::testing {

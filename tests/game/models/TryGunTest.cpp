@@ -7,8 +7,8 @@
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/services/AnalyticsEvents.h"
-#include "platform/framework/ConfigComponent.h"
-#include "platform/framework/LogCapture.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/base/LogCapture.h"
 #include "tests/game/models/ArmsFixture.h"
 
 namespace game::testing {
