@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/frame/procedures/AssetPaths.h"
-#include "platform/framework/DataTable.h"
+#include "game/core/AssetPaths.h"
+#include "platform/framework/data/DataTable.h"
 
 namespace content_test {
 
