@@ -1,6 +1,9 @@
 #include "tools/contentgen/Generate.h"
 
 #include "tools/contentgen/Audio.h"
+#include "tools/contentgen/Figures.h"
+#include "tools/contentgen/Guns.h"
+#include "tools/contentgen/Machines.h"
 #include "tools/contentgen/Sprites.h"
 
 namespace contentgen {
@@ -9,6 +12,9 @@ FileSet GenerateAll() {
     FileSet files;
     AddSounds(files);
     AddSprites(files);
+    AddFigures(files);
+    AddGuns(files);
+    AddMachines(files);
     return files;
 }
 

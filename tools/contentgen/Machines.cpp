@@ -1,0 +1,795 @@
+#include "tools/contentgen/Machines.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "game/level/KillCamAnimator.h"
+#include "game/targets/CargoAnimator.h"
+#include "game/targets/CarAnimator.h"
+#include "game/targets/CoinBoxAnimator.h"
+#include "game/targets/HelicopterAnimator.h"
+#include "tools/contentgen/Canvas.h"
+#include "tools/contentgen/PrefabJson.h"
+#include "tools/contentgen/Raster.h"
+
+namespace contentgen {
+
+namespace {
+
+constexpr const char* kFlat = "materials/Flat.json";
+
+Channel Spin(int node, float seconds, const glm::vec3& axis) {
+    Channel c;
+    c.node = node;
+    for (int k = 0; k <= 4; ++k) {
+        c.times.push_back(seconds * static_cast<float>(k) / 4.0f);
+        c.rotations.push_back(glm::angleAxis(glm::radians(90.0f * static_cast<float>(k)), axis));
+    }
+    return c;
+}
+
+Channel Turn(int node, std::vector<float> times, const std::vector<glm::vec3>& euler) {
+    Channel c;
+    c.node = node;
+    c.times = std::move(times);
+    for (const glm::vec3& e : euler) c.rotations.push_back(EulerToQuat(e));
+    return c;
+}
+
+Json Param(std::string_view name, const char* type) { return Json{{"name", name}, {"type", type}}; }
+
+// A two-state animator: `idle` until the parameter says go, then `active`.
+Json TwoStates(const std::string& model, std::string_view parameter, bool trigger, std::string_view idle,
+               const std::string& idleClip, std::string_view active, const std::string& activeClip, bool activeLoops) {
+    Json a;
+    a["model"] = model;
+    a["parameters"] = Json::array({Param(parameter, trigger ? "trigger" : "bool")});
+    a["states"] = Json::array({Json{{"name", idle}, {"clip", idleClip}, {"loop", true}},
+                               Json{{"name", active}, {"clip", activeClip}, {"loop", activeLoops}}});
+    a["defaultState"] = idle;
+    Json go{{"from", idle}, {"to", active}, {"duration", 0.2},
+            {"conditions", Json::array({Json{{"parameter", parameter}, {"mode", trigger ? "trigger" : "true"}}})}};
+    Json transitions = Json::array({go});
+    if (!trigger) {
+        transitions.push_back(Json{{"from", active}, {"to", idle}, {"duration", 0.3},
+                                   {"conditions", Json::array({Json{{"parameter", parameter}, {"mode", "false"}}})}});
+    }
+    a["transitions"] = std::move(transitions);
+    return a;
+}
+
+Clip Still(const std::string& name, int node) { return {name, {Turn(node, {0.0f, 1.0f}, {glm::vec3(0.0f), glm::vec3(0.0f)})}}; }
+
+// --- Machines ---
+
+struct Car {
+    Model model;
+};
+
+Model CarModel(std::uint32_t paint, bool pickup) {
+    Model m;
+    const int root = m.AddNode("Car", -1);
+    Mesh body;
+    body.name = "CarBody";
+    body.paint = Colour(paint);
+    body.Box({0.0f, 0.7f, 0.0f}, {1.8f, 0.6f, 4.2f});
+    body.paint = Colour(0x9AB8D0);
+    body.Taper({0.0f, 1.25f, pickup ? 0.6f : -0.1f}, {1.6f, 0.5f, pickup ? 1.6f : 2.2f}, 0.85f);
+    body.paint = Colour(0x1C1E22);
+    body.Box({0.0f, 0.45f, 2.12f}, {1.7f, 0.2f, 0.1f});
+    body.Box({0.0f, 0.45f, -2.12f}, {1.7f, 0.2f, 0.1f});
+    body.paint = Colour(0xF0E080);
+    body.Box({-0.6f, 0.75f, 2.11f}, {0.3f, 0.12f, 0.04f});
+    body.Box({0.6f, 0.75f, 2.11f}, {0.3f, 0.12f, 0.04f});
+    m.meshes.push_back(body);
+    m.AddMeshNode(0, "Body", root);
+    Mesh wheel;
+    wheel.name = "Wheel";
+    wheel.paint = Colour(0x202020);
+    wheel.Cylinder({-0.12f, 0.0f, 0.0f}, {0.12f, 0.0f, 0.0f}, 0.38f, 10);
+    wheel.paint = Colour(0x8A8A8A);
+    wheel.Cylinder({0.12f, 0.0f, 0.0f}, {0.13f, 0.0f, 0.0f}, 0.2f, 8);
+    m.meshes.push_back(wheel);
+    for (const auto& [name, at] : std::map<std::string, glm::vec3>{{"WheelFL", {-0.9f, 0.38f, 1.35f}},
+                                                                    {"WheelFR", {0.9f, 0.38f, 1.35f}},
+                                                                    {"WheelRL", {-0.9f, 0.38f, -1.35f}},
+                                                                    {"WheelRR", {0.9f, 0.38f, -1.35f}}}) {
+        m.AddMeshNode(1, name, root, at);
+    }
+    std::vector<Channel> spin;
+    for (const char* w : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) spin.push_back(Spin(m.Find(w), 0.5f, {1, 0, 0}));
+    m.clips.push_back(Still("Car_Idle", m.Find("WheelFL")));
+    m.clips.push_back({"Car_Drive", spin});
+    return m;
+}
+
+Model HelicopterModel(std::uint32_t paint, float size) {
+    Model m;
+    const int root = m.AddNode("Helicopter", -1);
+    Mesh body;
+    body.name = "Fuselage";
+    body.paint = Colour(paint);
+    body.Sphere({0.0f, 1.4f, 0.6f}, glm::vec3(1.1f, 1.0f, 1.8f) * size);
+    body.Cylinder({0.0f, 1.6f, -0.8f * size}, {0.0f, 1.8f, -5.0f * size}, 0.35f * size, 8, 0.15f * size);
+    body.Box({0.0f, 2.3f, -4.9f * size}, {0.1f, 1.0f * size, 0.6f * size});
+    body.paint = Colour(0x9AB8D0);
+    body.Sphere({0.0f, 1.6f, 1.7f * size}, glm::vec3(0.8f, 0.6f, 0.7f) * size);
+    body.paint = Colour(0x2A2A2A);
+    body.Box({-0.9f * size, 0.3f, 0.5f}, {0.1f, 0.1f, 3.0f * size});
+    body.Box({0.9f * size, 0.3f, 0.5f}, {0.1f, 0.1f, 3.0f * size});
+    body.Box({0.0f, 2.45f * size, 0.5f}, {0.3f, 0.3f, 0.6f});
+    m.meshes.push_back(body);
+    m.AddMeshNode(0, "Body", root);
+    Mesh rotor;
+    rotor.name = "Rotor";
+    rotor.paint = Colour(0x1C1E22);
+    rotor.Box({0.0f, 0.0f, 0.0f}, {0.3f, 0.08f, 9.0f * size});
+    rotor.Box({0.0f, 0.0f, 0.0f}, {9.0f * size, 0.08f, 0.3f});
+    m.meshes.push_back(rotor);
+    m.AddMeshNode(1, "MainRotor", root, {0.0f, 2.65f * size, 0.5f});
+    Mesh tail;
+    tail.name = "TailRotor";
+    tail.paint = Colour(0x1C1E22);
+    tail.Box({0.0f, 0.0f, 0.0f}, {0.05f, 1.4f * size, 0.15f});
+    m.meshes.push_back(tail);
+    m.AddMeshNode(2, "TailRotor", root, {0.15f, 2.1f * size, -4.9f * size});
+    m.clips.push_back(Still("Helicopter_Idle", m.Find("MainRotor")));
+    m.clips.push_back({"Helicopter_Fly", {Spin(m.Find("MainRotor"), 0.3f, {0, 1, 0}), Spin(m.Find("TailRotor"), 0.15f, {1, 0, 0})}});
+    return m;
+}
+
+Model DroneModel() {
+    Model m;
+    const int root = m.AddNode("Drone", -1);
+    Mesh body;
+    body.name = "DroneBody";
+    body.paint = Colour(0xD8DCE0);
+    body.Box({0.0f, 0.0f, 0.0f}, {0.35f, 0.12f, 0.35f});
+    body.paint = Colour(0x2A2A2A);
+    body.Box({0.0f, 0.0f, 0.0f}, {1.1f, 0.04f, 0.06f}, Place{{}, {0.0f, 45.0f, 0.0f}});
+    body.Box({0.0f, 0.0f, 0.0f}, {1.1f, 0.04f, 0.06f}, Place{{}, {0.0f, -45.0f, 0.0f}});
+    body.paint = Colour(0xE02020);
+    body.Sphere({0.0f, -0.1f, 0.12f}, glm::vec3(0.05f));
+    m.meshes.push_back(body);
+    m.AddMeshNode(0, "Body", root);
+    Mesh prop;
+    prop.name = "Propeller";
+    prop.paint = Colour(0x1C1E22);
+    prop.Box({0.0f, 0.0f, 0.0f}, {0.36f, 0.01f, 0.04f});
+    m.meshes.push_back(prop);
+    std::vector<Channel> spin;
+    int i = 0;
+    for (const glm::vec3& at : {glm::vec3(0.39f, 0.05f, 0.39f), glm::vec3(-0.39f, 0.05f, 0.39f),
+                                glm::vec3(0.39f, 0.05f, -0.39f), glm::vec3(-0.39f, 0.05f, -0.39f)}) {
+        const int node = m.AddNode("Propeller" + std::to_string(++i), root, at);
+        m.nodes[static_cast<std::size_t>(node)].mesh = 1;
+        spin.push_back(Spin(node, 0.1f, {0, 1, 0}));
+    }
+    m.clips.push_back(Still("Helicopter_Idle", m.Find("Propeller1")));
+    m.clips.push_back({"Helicopter_Fly", spin});
+    return m;
+}
+
+Model BoatModel(std::uint32_t paint, float length) {
+    Model m;
+    const int root = m.AddNode("Boat", -1);
+    Mesh hull;
+    hull.name = "Hull";
+    hull.paint = Colour(paint);
+    hull.Taper({0.0f, 0.3f, 0.0f}, {2.0f, 0.8f, length}, 1.2f);
+    hull.Taper({0.0f, 0.4f, length * 0.5f + 0.5f}, {1.4f, 0.6f, 1.0f}, 0.3f);
+    hull.paint = Colour(0xE8E8E8);
+    hull.Box({0.0f, 1.1f, -length * 0.15f}, {1.4f, 0.8f, length * 0.3f});
+    hull.paint = Colour(0x2A2A2A);
+    hull.Box({0.0f, 0.6f, -length * 0.5f - 0.2f}, {0.4f, 0.7f, 0.4f});
+    m.meshes.push_back(hull);
+    m.AddMeshNode(0, "Hull", root);
+    return m;
+}
+
+Model SimpleModel(const std::string& name, const std::function<void(Mesh&)>& build) {
+    Model m;
+    Mesh mesh;
+    mesh.name = name;
+    build(mesh);
+    m.meshes.push_back(mesh);
+    m.AddMeshNode(0, name, -1);
+    return m;
+}
+
+Model CargoModel() {
+    Model m;
+    const int rig = m.AddNode("Rig", -1);
+    Mesh cable;
+    cable.name = "Cable";
+    cable.paint = Colour(0x2A2A2A);
+    cable.Cylinder({0.0f, 0.0f, 0.0f}, {0.0f, 6.0f, 0.0f}, 0.03f, 6);
+    m.meshes.push_back(cable);
+    m.AddMeshNode(0, "Cable", rig, {0.0f, 1.6f, 0.0f});
+    Mesh hook;
+    hook.name = "Hook";
+    hook.paint = Colour(0xE0B020);
+    hook.Box({0.0f, 0.0f, 0.0f}, {0.3f, 0.3f, 0.1f});
+    m.meshes.push_back(hook);
+    const int hookNode = m.AddNode("Hook", rig, {0.0f, 1.5f, 0.0f});
+    m.nodes[static_cast<std::size_t>(hookNode)].mesh = 1;
+    Mesh crate;
+    crate.name = "Crate";
+    crate.paint = Colour(0x5A6A3A);
+    crate.Box({0.0f, 0.7f, 0.0f}, {1.6f, 1.4f, 1.6f});
+    crate.paint = Colour(0x3A4A2A);
+    crate.Box({0.0f, 0.7f, 0.0f}, {1.65f, 0.2f, 1.65f});
+    crate.Box({0.0f, 1.35f, 0.0f}, {1.65f, 0.1f, 1.65f});
+    m.meshes.push_back(crate);
+    m.AddMeshNode(2, "Cargo", rig);
+    m.clips.push_back(Still("Cargo_Hold", hookNode));
+    m.clips.push_back({"Cargo_Release", {Turn(hookNode, {0.0f, 0.3f}, {glm::vec3(0.0f), {0.0f, 0.0f, 60.0f}})}});
+    return m;
+}
+
+Model CoinBoxModel() {
+    Model m;
+    const int root = m.AddNode("CoinBox", -1);
+    Mesh box;
+    box.name = "Box";
+    box.paint = Colour(0x8A4B22);
+    box.Box({0.0f, 0.3f, 0.0f}, {0.9f, 0.6f, 0.6f});
+    box.paint = Colour(0xE5A81C);
+    box.Box({0.0f, 0.3f, 0.0f}, {0.95f, 0.08f, 0.65f});
+    m.meshes.push_back(box);
+    m.AddMeshNode(0, "Box", root);
+    Mesh lid;
+    lid.name = "Lid";
+    lid.paint = Colour(0x9A5B2A);
+    lid.Box({0.0f, 0.08f, 0.3f}, {0.9f, 0.16f, 0.6f});
+    lid.paint = Colour(0xE5A81C);
+    lid.Box({0.0f, 0.05f, 0.6f}, {0.12f, 0.14f, 0.04f});
+    m.meshes.push_back(lid);
+    const int lidNode = m.AddNode("Lid", root, {0.0f, 0.6f, -0.3f});
+    m.nodes[static_cast<std::size_t>(lidNode)].mesh = 1;
+    Mesh coins;
+    coins.name = "Coins";
+    coins.paint = Colour(0xFFD45A);
+    coins.Box({0.0f, 0.58f, 0.0f}, {0.8f, 0.06f, 0.5f});
+    m.meshes.push_back(coins);
+    m.AddMeshNode(2, "Coins", root);
+    m.clips.push_back(Still("CoinBox_Closed", lidNode));
+    m.clips.push_back({"CoinBox_Open", {Turn(lidNode, {0.0f, 0.4f}, {glm::vec3(0.0f), {-110.0f, 0.0f, 0.0f}})}});
+    return m;
+}
+
+struct Machine {
+    std::string name;    // model file name
+    std::string entity;  // entity asset path
+    Model model;
+    std::string controller;  // animator, or empty
+    // Extra objects and components on the mirrored tree.
+    std::function<void(Json& root, const std::string& rootName)> dress;
+};
+
+void HitPart(Json& object, const glm::vec3& centre, const glm::vec3& size, const char* layer = "TargetBody") {
+    object["layer"] = layer;
+    Component(object, BoxCollider(centre, size));
+}
+
+// Loose pieces that fly off when the machine blows up: rigid bodies, off until then.
+void LoosePieces(Json& root, const std::string& rootName, int count, float spread) {
+    Json& pieces = Child(root, Object("LoosePieces"));
+    pieces["active"] = false;
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const std::string n = "Piece" + std::to_string(i + 1);
+        const float x = spread * (static_cast<float>(i % 3) - 1.0f) * 0.5f;
+        const float z = spread * (static_cast<float>(i / 3) - 0.5f) * 0.5f;
+        Json& p = Child(pieces, Object(n, {x, 0.8f, z}, {15.0f * i, 40.0f * i, 0.0f}));
+        Component(p, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(glm::vec4(0.2f, 0.2f, 0.22f, 1.0f))}});
+        p["scale"] = Vec(glm::vec3(0.4f, 0.15f, 0.3f));
+        Component(p, BoxCollider({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}));
+        Component(p, Rigidbody(20.0f, false, true));
+        list.push_back(rootName + "/LoosePieces/" + n);
+    }
+    Component(root, Json{{"type", "LoosePieces"}, {"pieces", list}});
+}
+
+std::vector<Machine> Machines() {
+    std::vector<Machine> machines;
+    const auto carDress = [](bool moving) {
+        return [moving](Json& root, const std::string& rootName) {
+            HitPart(ChildNamed(root, "Car"), {0.0f, 0.9f, 0.0f}, {1.8f, 1.2f, 4.2f});
+            Json& fuel = Child(ChildNamed(root, "Car"), Object("FuelTank", {0.6f, 0.5f, -1.6f}));
+            HitPart(fuel, glm::vec3(0.0f), {0.4f, 0.3f, 0.5f});
+            Child(root, Object("ExplodePoint", {0.0f, 0.8f, 0.0f}));
+            Child(root, Object("ForcePoint", {0.0f, 0.2f, 0.0f}));
+            LoosePieces(root, rootName, 6, 3.0f);
+            Json& broken = Child(root, Object("Broken"));
+            broken["active"] = false;
+            Component(broken, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(glm::vec4(0.12f, 0.1f, 0.1f, 1.0f))}});
+            broken["scale"] = Vec(glm::vec3(1.8f, 0.8f, 4.0f));
+            if (moving) {
+                Json& seat = Child(ChildNamed(root, "Car"), Object("DriverSeat", {-0.4f, 0.9f, 0.2f}));
+                (void)seat;
+            }
+        };
+    };
+    machines.push_back({"Car", "Targets/TargetCar", CarModel(0xB03A2A, false), "animators/Car.json", carDress(false)});
+    machines.push_back({"MoveCar", "Targets/TargetMoveCar", CarModel(0x4A6A3A, true), "animators/Car.json", carDress(true)});
+
+    const auto heliDress = [](bool seats) {
+        return [seats](Json& root, const std::string& rootName) {
+            Json& heli = ChildNamed(root, "Helicopter");
+            HitPart(ChildNamed(heli, "Body"), {0.0f, 1.4f, 0.6f}, {2.2f, 2.0f, 3.6f});
+            Json& tail = Child(heli, Object("TailHit", {0.0f, 1.7f, -3.0f}));
+            HitPart(tail, glm::vec3(0.0f), {0.7f, 0.7f, 4.0f});
+            Child(heli, Object("MuzzleLeft", {-1.2f, 0.9f, 1.5f}));
+            Child(heli, Object("MuzzleRight", {1.2f, 0.9f, 1.5f}));
+            if (seats) {
+                Json& s = Child(heli, Object("Seats"));
+                Child(s, Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
+                Child(s, Object("HostageSeat1", {0.6f, 1.0f, -0.2f}));
+                Child(s, Object("HostageSeat2", {-0.6f, 1.0f, -0.2f}));
+            }
+            Child(root, Object("ExplodePoint", {0.0f, 1.4f, 0.0f}));
+            Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
+            Child(root, Object("LookPoint", {0.0f, 1.4f, 0.5f}));
+            LoosePieces(root, rootName, 6, 3.0f);
+        };
+    };
+    machines.push_back({"Helicopter", "Targets/TargetHelicopter", HelicopterModel(0x4A5A3A, 1.0f), "animators/Helicopter.json", heliDress(false)});
+    machines.push_back({"HelicopterOneHit", "Targets/TargetHelicopterOneHit", HelicopterModel(0x2A2E33, 0.9f), "animators/Helicopter.json", heliDress(false)});
+    machines.push_back({"HelicopterOneHitTake", "Targets/TargetHelicopterOneHitTake", HelicopterModel(0x6A5A40, 1.1f), "animators/Helicopter.json", heliDress(true)});
+    machines.push_back({"CarrierHelicopter", "Carriers/Helicopter", HelicopterModel(0x3A4A5A, 1.15f), "animators/Helicopter.json",
+                        [](Json& root, const std::string&) {
+                            Json& heli = ChildNamed(root, "Helicopter");
+                            Child(heli, Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
+                            Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
+                            // The carrier's shadow object: a dark blob the carrier drags on the ground.
+                            Json& shadow = Child(root, Object("Shadow", {0.0f, 0.02f, 0.0f}));
+                            shadow["layer"] = "NoShadow";
+                            Component(shadow, Json{{"type", "PrimitiveRenderer"}, {"shape", "Plane"},
+                                                   {"color", Vec(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))}});
+                            shadow["scale"] = Vec(glm::vec3(0.5f, 1.0f, 0.8f));
+                        }});
+    machines.push_back({"Drone", "Targets/TargetUAV", DroneModel(), "animators/Helicopter.json",
+                        [](Json& root, const std::string&) {
+                            HitPart(ChildNamed(ChildNamed(root, "Drone"), "Body"), glm::vec3(0.0f), {1.0f, 0.25f, 1.0f});
+                            Child(root, Object("ExplodePoint"));
+                        }});
+    const auto boatDress = [](float length) {
+        return [length](Json& root, const std::string& rootName) {
+            // The hull stops shots and casts; the cabin is the hit part.
+            Json& boat = ChildNamed(root, "Boat");
+            HitPart(ChildNamed(boat, "Hull"), {0.0f, 0.3f, 0.0f}, {2.2f, 0.8f, length}, "Hull");
+            Json& cabin = Child(boat, Object("Cabin", {0.0f, 1.1f, -length * 0.15f}));
+            HitPart(cabin, glm::vec3(0.0f), {1.4f, 0.8f, length * 0.3f});
+            Child(root, Object("ExplodePoint", {0.0f, 1.0f, 0.0f}));
+            Child(root, Object("Wake", {0.0f, 0.0f, -length * 0.5f}));
+            LoosePieces(root, rootName, 4, 2.0f);
+        };
+    };
+    machines.push_back({"Boat1", "Targets/TargetBoat1", BoatModel(0x2A5A8A, 5.0f), "", boatDress(5.0f)});
+    machines.push_back({"Boat2", "Targets/TargetBoat2", BoatModel(0x8A2A2A, 7.0f), "", boatDress(7.0f)});
+    const auto drum = [](std::uint32_t colour) {
+        return SimpleModel("Drum", [colour](Mesh& m) {
+            m.paint = Colour(colour);
+            m.Cylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.9f, 0.0f}, 0.3f, 12);
+            m.paint = Colour(0x3A3A3A);
+            m.Cylinder({0.0f, 0.3f, 0.0f}, {0.0f, 0.33f, 0.0f}, 0.31f, 12);
+            m.Cylinder({0.0f, 0.6f, 0.0f}, {0.0f, 0.63f, 0.0f}, 0.31f, 12);
+        });
+    };
+    const auto drumDress = [](Json& root, const std::string&) {
+        HitPart(ChildNamed(root, "Drum"), {0.0f, 0.45f, 0.0f}, {0.6f, 0.9f, 0.6f});
+        Child(root, Object("ExplodePoint", {0.0f, 0.45f, 0.0f}));
+    };
+    machines.push_back({"Drum", "Targets/TargetDrum", drum(0xC02A1A), "", drumDress});
+    machines.push_back({"Drum2Kill", "Targets/TargetDrum2Kill", drum(0x2A6AC0), "", drumDress});
+    machines.push_back({"C4", "Targets/TargetC4", SimpleModel("C4", [](Mesh& m) {
+                            m.paint = Colour(0xC8B888);
+                            m.Box({0.0f, 0.06f, 0.0f}, {0.3f, 0.12f, 0.2f});
+                            m.paint = Colour(0x2A2A2A);
+                            m.Box({0.0f, 0.13f, 0.0f}, {0.12f, 0.03f, 0.08f});
+                            m.paint = Colour(0xE02020);
+                            m.Sphere({0.04f, 0.16f, 0.0f}, glm::vec3(0.015f));
+                        }),
+                        "", [](Json& root, const std::string&) {
+                            HitPart(ChildNamed(root, "C4"), {0.0f, 0.06f, 0.0f}, {0.4f, 0.2f, 0.3f});
+                            Child(root, Object("ExplodePoint", {0.0f, 0.1f, 0.0f}));
+                        }});
+    machines.push_back({"Cargo", "Targets/TargetCargo", CargoModel(), "animators/Cargo.json",
+                        [](Json& root, const std::string&) {
+                            Json& rig = ChildNamed(root, "Rig");
+                            Json& cargo = ChildNamed(rig, "Cargo");
+                            HitPart(cargo, {0.0f, 0.7f, 0.0f}, {1.6f, 1.4f, 1.6f}, "Hull");
+                            Component(cargo, Rigidbody(400.0f, true, false));
+                            HitPart(ChildNamed(rig, "Hook"), glm::vec3(0.0f), {0.4f, 0.4f, 0.3f});
+                        }});
+    machines.push_back({"CoinBox", "Targets/TargetCoinBox", CoinBoxModel(), "animators/CoinBox.json",
+                        [](Json& root, const std::string&) {
+                            HitPart(ChildNamed(ChildNamed(root, "CoinBox"), "Box"), {0.0f, 0.4f, 0.0f}, {1.0f, 0.8f, 0.7f});
+                            Child(root, Object("CoinPoint", {0.0f, 0.8f, 0.0f}));
+                        }});
+    return machines;
+}
+
+// Towers, tents, containers, debris and clouds the level scenes place.
+std::vector<Machine> Props() {
+    std::vector<Machine> props;
+    props.push_back({"Tower", "", SimpleModel("Tower", [](Mesh& m) {
+                         m.paint = Colour(0x7A5230);
+                         for (float x : {-1.2f, 1.2f})
+                             for (float z : {-1.2f, 1.2f}) m.Cylinder({x, 0.0f, z}, {x * 0.8f, 8.0f, z * 0.8f}, 0.12f, 6);
+                         m.paint = Colour(0x9A7248);
+                         m.Box({0.0f, 8.05f, 0.0f}, {2.6f, 0.15f, 2.6f});
+                         m.Box({0.0f, 8.6f, 1.25f}, {2.6f, 1.0f, 0.1f});
+                         m.Box({0.0f, 8.6f, -1.25f}, {2.6f, 1.0f, 0.1f});
+                         m.paint = Colour(0x5A3A20);
+                         m.Taper({0.0f, 10.0f, 0.0f}, {3.0f, 0.8f, 3.0f}, 0.1f);
+                     }),
+                     "", [](Json& root, const std::string& rootName) {
+                         Json& trigger = Child(root, Object("TowerTrigger", {0.0f, 4.0f, 0.0f}));
+                         trigger["layer"] = "Scenery";
+                         trigger["tag"] = "TowerTrigger";
+                         Component(trigger, BoxCollider(glm::vec3(0.0f), {2.6f, 8.0f, 2.6f}));
+                         Json& hit = Child(root, Object("HitCollider", {0.0f, 8.6f, 0.0f}));
+                         hit["layer"] = "Scenery";
+                         hit["tag"] = "Wood";
+                         Component(hit, BoxCollider(glm::vec3(0.0f), {2.6f, 1.2f, 2.6f}));
+                         Child(root, Object("IndicatorPoint", {0.0f, 11.0f, 0.0f}));
+                         Json& items = Child(root, Object("MovableItems", {0.0f, 8.2f, 0.0f}));
+                         Json list = Json::array();
+                         for (int i = 0; i < 3; ++i) {
+                             const std::string n = "Item" + std::to_string(i + 1);
+                             Json& item = Child(items, Object(n, {-0.8f + 0.8f * i, 0.3f, 0.0f}));
+                             Component(item, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"},
+                                                  {"color", Vec(Colour(0x6A4A2A))}});
+                             item["scale"] = Vec(glm::vec3(0.5f));
+                             Component(item, BoxCollider(glm::vec3(0.0f), glm::vec3(1.0f)));
+                             Component(item, Rigidbody(15.0f, true, true));
+                             list.push_back(rootName + "/MovableItems/" + n);
+                         }
+                         Component(root, Json{{"type", "TowerCollapse"}, {"items", list}});
+                     }});
+    props.push_back({"Tent", "", SimpleModel("Tent", [](Mesh& m) {
+                         m.paint = Colour(0x7A7A4A);
+                         m.Taper({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}, 0.05f);
+                         m.paint = Colour(0x2A2A1A);
+                         m.Box({0.0f, 0.6f, 1.98f}, {0.8f, 1.2f, 0.05f});
+                     }),
+                     "", [](Json& root, const std::string&) {
+                         Json& t = ChildNamed(root, "Tent");
+                         t["layer"] = "Scenery";
+                         t["tag"] = "Wood";
+                         Component(t, BoxCollider({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}));
+                     }});
+    props.push_back({"Containers", "", SimpleModel("Containers", [](Mesh& m) {
+                         const std::array<std::uint32_t, 4> colours{0xB03A2A, 0x2A6AB0, 0x4A7A3A, 0xC89A30};
+                         for (int i = 0; i < 4; ++i) {
+                             m.paint = Colour(colours[static_cast<std::size_t>(i)]);
+                             m.Box({i < 3 ? 0.0f : 0.0f, 1.3f + 2.6f * (i == 3 ? 1.0f : 0.0f), i < 3 ? -2.6f + 2.6f * i : 0.0f},
+                                   {6.0f, 2.6f, 2.5f});
+                         }
+                     }),
+                     "", [](Json& root, const std::string&) {
+                         Json& c = ChildNamed(root, "Containers");
+                         c["layer"] = "Scenery";
+                         c["tag"] = "Iron";
+                         Component(c, BoxCollider({0.0f, 1.3f, 0.0f}, {6.0f, 2.6f, 7.7f}));
+                         Component(c, BoxCollider({0.0f, 3.9f, 0.0f}, {6.0f, 2.6f, 2.5f}));
+                     }});
+    props.push_back({"BoatDebris", "", SimpleModel("BoatDebris", [](Mesh& m) {
+                         m.paint = Colour(0x5A4A3A);
+                         m.Box({0.0f, 0.1f, 0.0f}, {1.5f, 0.2f, 0.4f}, Place{{}, {0.0f, 20.0f, 5.0f}});
+                         m.Box({1.0f, 0.1f, 0.8f}, {1.0f, 0.15f, 0.3f}, Place{{}, {0.0f, -35.0f, 0.0f}});
+                         m.paint = Colour(0x2A5A8A);
+                         m.Box({-0.8f, 0.15f, 0.6f}, {0.8f, 0.3f, 0.6f}, Place{{}, {10.0f, 60.0f, 0.0f}});
+                     }),
+                     "", {}});
+    props.push_back({"Cloud", "", SimpleModel("Cloud", [](Mesh& m) {
+                         m.paint = Colour(0xF4F6F8);
+                         m.Sphere({0.0f, 0.0f, 0.0f}, {6.0f, 2.5f, 4.0f});
+                         m.Sphere({4.0f, -0.5f, 1.0f}, {4.0f, 2.0f, 3.0f});
+                         m.Sphere({-4.5f, -0.6f, -0.5f}, {4.0f, 1.8f, 3.0f});
+                     }),
+                     "", {}});
+    return props;
+}
+
+Json ParticleFile(const std::string& texture, glm::vec4 colour, float size, float speed, float life, int burst,
+                  float gravity) {
+    return Json{{"texture", texture},
+                {"duration", Number(life)},
+                {"loop", false},
+                {"burst", burst},
+                {"startLifetime", Number(life)},
+                {"startSpeed", Number(speed)},
+                {"startSize", Number(size)},
+                {"startColor", Vec(colour)},
+                {"gravity", Number(gravity)},
+                {"shape", "Sphere"},
+                {"endSize", Number(size * 1.8f)},
+                {"endAlpha", 0}};
+}
+
+
+// The menus' stage: a view per form that shows a model, each with its camera, pose and mount;
+// the background meshes and picture, the light and the lighting record.
+void AddShowroom(FileSet& files) {
+    {
+        Canvas bg(64, 128);
+        bg.FillGradient(shape::Box(-1, -1, 65, 129), Hex(0x3A4A66), Hex(0x10141C));
+        files.Add("textures/showroom/background.png", bg.EncodePng());
+    }
+    Model m;
+    Mesh floor;
+    floor.name = "Floor";
+    floor.paint = Colour(0x2A3346);
+    floor.Cylinder({0.0f, -0.05f, 0.0f}, {0.0f, 0.0f, 0.0f}, 3.0f, 24);
+    floor.paint = Colour(0x4A5A7A);
+    floor.Cylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.02f, 0.0f}, 2.6f, 24);
+    m.meshes.push_back(floor);
+    Mesh wall;
+    wall.name = "Backdrop";
+    wall.paint = Colour(0x1E2636);
+    for (int i = 0; i < 12; ++i) {
+        const float a0 = glm::radians(-90.0f + 15.0f * i), a1 = glm::radians(-75.0f + 15.0f * i);
+        wall.Box({0.0f, 2.0f, 0.0f}, {0.1f, 4.0f, 6.0f * (a1 - a0)},
+                 Place{{6.0f * std::sin((a0 + a1) / 2), 0.0f, 6.0f * std::cos((a0 + a1) / 2)},
+                       {0.0f, glm::degrees((a0 + a1) / 2) + 90.0f, 0.0f}});
+    }
+    m.meshes.push_back(wall);
+    const int bgs = m.AddNode("RefitBg", -1);
+    m.AddMeshNode(0, "Floor", bgs);
+    m.AddMeshNode(1, "Backdrop", bgs);
+    files.Add("models/Showroom.glb", WriteGlb(m));
+
+    Json root = Object("Showroom");
+    MirrorModel(root, m, "models/Showroom.glb", kFlat);
+    Child(root, Object("TempParent", {0.0f, -50.0f, 0.0f}));
+    Child(root, Object("FollowCameraRot"));
+    Json& light = Child(root, Object("Light"));
+    Json& dir = Child(light, Object("DirLight", {}, {40.0f, 0.0f, 0.0f}));
+    Component(dir, Json{{"type", "Light"}, {"kind", "Directional"}, {"intensity", 1.1}});
+    Json& canvas = Child(root, Object("BgCanvas"));
+    canvas["active"] = false;
+    Component(canvas, Json{{"type", "RawImage"}, {"texture", "textures/showroom/background.png"}});
+
+    struct ViewSpec {
+        const char* form;
+        int id;
+        bool hero;
+        glm::vec3 camera;
+        float fov;
+        bool light;
+    };
+    const std::vector<ViewSpec> views{
+        {"UIMainNewForm", 1001, false, {0.0f, 1.1f, 1.6f}, 35.0f, true},
+        {"UITryUseForm", 1009, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
+        {"UIGunShopForm", 1011, false, {0.0f, 1.1f, 1.5f}, 32.0f, true},
+        {"UIGunBoxForm", 1020, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
+        {"UIUnlockGunForm", 1022, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
+        {"UIRefitGunForm", 1025, false, {0.0f, 1.2f, 1.3f}, 30.0f, true},
+        {"UIGunComBoxForm", 1026, false, {0.0f, 1.1f, 1.2f}, 35.0f, true},
+        {"UIFireForm", 1027, false, {0.8f, 1.1f, 0.8f}, 40.0f, true},
+        {"UINewBuyGunForm", 1028, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
+        {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 0.8f}, 30.0f, false},
+        {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 0.8f}, 30.0f, false},
+        {"UIHeroBoxForm", 1021, true, {0.0f, 1.0f, 3.0f}, 35.0f, true},
+        {"UIUnlockActorForm", 1030, true, {0.0f, 1.0f, 3.0f}, 35.0f, true},
+    };
+    Child(root, Object("Gun"));
+    Child(root, Object("Hero"))["active"] = false;
+    Json gunViews = Json::array(), heroViews = Json::array(), cameras = Json::array(), mounts = Json::array();
+    for (const ViewSpec& v : views) {
+        Json& parent = ChildNamed(root, v.hero ? "Hero" : "Gun");
+        const std::string base = std::string("Showroom/") + (v.hero ? "Hero/" : "Gun/") + v.form;
+        Json& view = Child(parent, Object(v.form));
+        Json& mount = Child(view, Object("Mount", {0.0f, 1.0f, 0.0f}, {0.0f, v.hero ? 180.0f : 90.0f, 0.0f}));
+        mount["active"] = false;
+        Json& pose = Child(view, Object("CameraPos", v.camera, {8.0f, 180.0f, 0.0f}));
+        (void)pose;
+        Json& cam = Child(view, Object("Camera", v.camera, {8.0f, 180.0f, 0.0f}));
+        Component(cam, Json{{"type", "Camera"}, {"fieldOfView", v.fov}, {"near", 0.05}, {"far", 50}, {"depth", 2},
+                            {"clear", "SolidColor"}, {"background", Vec(glm::vec4(0.12f, 0.15f, 0.2f, 1.0f))}, {"enabled", false}});
+        Json record{{"Name", v.form},
+                    {"UIForm", v.id},
+                    {"GunParent", base + "/Mount"},
+                    {"CurCamera", base + "/Camera"},
+                    {"CameraPos", base + "/CameraPos"},
+                    {"NeedShowBgCanvas", ""},
+                    {"Tex_Bg", "textures/showroom/background.png"},
+                    {"obj_BgMesh", "Showroom/RefitBg/Floor"},
+                    {"isNeedDirLight", v.light}};
+        (v.hero ? heroViews : gunViews).push_back(record);
+        if (!v.hero) cameras.push_back(base + "/Camera");
+        mounts.push_back(base + "/Mount");
+    }
+    Component(root, Json{{"type", "ShopCameraEntity"},
+                         {"TempParent", "Showroom/TempParent"},
+                         {"Gun", "Showroom/Gun"},
+                         {"Hero", "Showroom/Hero"},
+                         {"FollowCameraRot", "Showroom/FollowCameraRot"},
+                         {"RefitBg", Json::array({"Showroom/RefitBg/Floor", "Showroom/RefitBg/Backdrop"})},
+                         {"rImg_Bg", "Showroom/BgCanvas"},
+                         {"anim_Gun", "Showroom/Gun"},
+                         {"bgCanvas", "Showroom/BgCanvas"},
+                         {"obj_Ligth", "Showroom/Light"},
+                         {"trans_DirLigth", "Showroom/Light/DirLight"},
+                         {"gunCameraList", cameras},
+                         {"formParentObjList", mounts},
+                         {"FormGunObjList", gunViews},
+                         {"FormHeroObjList", heroViews}});
+    Component(root, Json{{"type", "SceneLighting"},
+                         {"fog", false},
+                         {"ambientMode", "Flat"},
+                         {"ambientSkyColor", Vec(glm::vec4(0.45f, 0.48f, 0.55f, 1.0f))},
+                         {"ambientIntensity", 1}});
+    files.AddJson("prefabs/showroom/Showroom.json", PrefabFile(std::move(root)));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, Model>> MachineModels() {
+    std::vector<std::pair<std::string, Model>> out;
+    for (Machine& m : Machines()) out.emplace_back(m.name, std::move(m.model));
+    for (Machine& m : Props()) out.emplace_back(m.name, std::move(m.model));
+    return out;
+}
+
+void AddMachines(FileSet& files) {
+    AddShowroom(files);
+    const auto write = [&](const Machine& machine, const std::string& prefabAsset, const std::string& iconAsset) {
+        const std::string modelAsset = "models/" + machine.name + ".glb";
+        files.Add(modelAsset, WriteGlb(machine.model));
+        const std::string rootName = machine.entity.empty() ? machine.name : machine.entity.substr(machine.entity.find('/') + 1);
+        Json root = Object(rootName);
+        root["layer"] = "TargetModel";
+        MirrorModel(root, machine.model, modelAsset, kFlat);
+        if (!machine.controller.empty()) Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
+        if (machine.dress) machine.dress(root, rootName);
+        files.AddJson(prefabAsset, PrefabFile(std::move(root)));
+        if (!iconAsset.empty()) {
+            Canvas icon(96, 96);
+            RenderModel(icon, machine.model, View{{0.8f, 0.45f, 0.7f}});
+            files.Add(iconAsset, icon.EncodePng());
+        }
+    };
+    for (const Machine& m : Machines()) {
+        const std::string icon = m.entity.rfind("Targets/", 0) == 0 ? "ui/textures/icon_" + m.entity.substr(8) + ".png" : "";
+        write(m, "prefabs/entities/" + m.entity + ".json", icon);
+    }
+    for (const Machine& p : Props()) write(p, "prefabs/level/" + p.name + ".json", "");
+
+    namespace ca = game::CarAnimator;
+    namespace ha = game::HelicopterAnimator;
+    namespace cg = game::CargoAnimator;
+    namespace cb = game::CoinBoxAnimator;
+    files.AddJson(ca::Controller.data(), TwoStates("models/Car.glb", ca::Drive, false, ca::IdleState, "Car_Idle",
+                                                   ca::DriveState, "Car_Drive", true));
+    files.AddJson(ha::Controller.data(), TwoStates("models/Helicopter.glb", ha::Fly, false, ha::IdleState,
+                                                   "Helicopter_Idle", ha::FlyState, "Helicopter_Fly", true));
+    files.AddJson(cg::Controller.data(), TwoStates("models/Cargo.glb", cg::Release, true, cg::HoldState, "Cargo_Hold",
+                                                   cg::ReleaseState, "Cargo_Release", false));
+    files.AddJson(cb::Controller.data(), TwoStates("models/CoinBox.glb", cb::Open, true, cb::ClosedState,
+                                                   "CoinBox_Closed", cb::OpenState, "CoinBox_Open", false));
+
+    // Effects: one particle file and one prefab per effect entity, with a soft round picture.
+    {
+        Canvas puff(32, 32);
+        puff.Fill(shape::Circle(16, 16, 15), [](double x, double y) {
+            const double d = std::hypot(x - 16, y - 16) / 15.0;
+            return Rgba{1, 1, 1, std::clamp(1.0 - d, 0.0, 1.0)};
+        });
+        files.Add("textures/particles/puff.png", puff.EncodePng());
+        Canvas spark(16, 16);
+        spark.Fill(shape::Circle(8, 8, 3), Rgba{1, 1, 1, 1});
+        spark.Fill(shape::Circle(8, 8, 7), Rgba{1, 1, 1, 0.3});
+        files.Add("textures/particles/spark.png", spark.EncodePng());
+        Canvas drop(16, 16);
+        drop.Fill(shape::Union(shape::Circle(8, 10, 4), shape::Polygon({8, 2, 11.5, 9, 4.5, 9})), Rgba{1, 1, 1, 1});
+        files.Add("textures/particles/drop.png", drop.EncodePng());
+    }
+    struct Effect {
+        std::string name;
+        Json particles;
+    };
+    const std::vector<Effect> effects{
+        {"Explosion", ParticleFile("textures/particles/puff.png", {1.0f, 0.55f, 0.15f, 1.0f}, 2.5f, 8.0f, 1.2f, 40, -0.5f)},
+        {"Blood", ParticleFile("textures/particles/drop.png", {0.6f, 0.05f, 0.05f, 1.0f}, 0.12f, 3.0f, 0.6f, 20, 1.0f)},
+        {"Fx_miss", ParticleFile("textures/particles/puff.png", {0.75f, 0.68f, 0.5f, 0.9f}, 0.5f, 1.5f, 0.8f, 12, 0.3f)},
+        {"HitFire", ParticleFile("textures/particles/spark.png", {1.0f, 0.85f, 0.4f, 1.0f}, 0.08f, 6.0f, 0.35f, 24, 1.0f)},
+        {"Eff_HitWood", ParticleFile("textures/particles/spark.png", {0.55f, 0.38f, 0.2f, 1.0f}, 0.1f, 3.0f, 0.6f, 16, 1.0f)},
+        {"Eff_HitStone", ParticleFile("textures/particles/puff.png", {0.6f, 0.6f, 0.6f, 0.9f}, 0.35f, 2.0f, 0.7f, 16, 0.6f)},
+        {"Eff_HitIron", ParticleFile("textures/particles/spark.png", {1.0f, 0.9f, 0.6f, 1.0f}, 0.06f, 7.0f, 0.3f, 28, 1.0f)},
+        {"Explosion_UAV", ParticleFile("textures/particles/puff.png", {1.0f, 0.6f, 0.2f, 1.0f}, 1.2f, 5.0f, 0.9f, 30, -0.3f)},
+        {"Explosion_C4", ParticleFile("textures/particles/puff.png", {1.0f, 0.5f, 0.1f, 1.0f}, 3.0f, 10.0f, 1.4f, 50, -0.5f)},
+        {"Eff_HitWater", ParticleFile("textures/particles/drop.png", {0.75f, 0.85f, 1.0f, 0.9f}, 0.15f, 4.0f, 0.8f, 30, 1.0f)},
+        {"HitTip", ParticleFile("textures/particles/spark.png", {1.0f, 0.2f, 0.2f, 1.0f}, 0.4f, 0.0f, 0.6f, 1, 0.0f)},
+        {"MuzzleFlash", ParticleFile("textures/particles/spark.png", {1.0f, 0.85f, 0.5f, 1.0f}, 0.25f, 0.5f, 0.08f, 6, 0.0f)},
+    };
+    for (const Effect& e : effects) {
+        files.AddJson("particles/" + e.name + ".json", e.particles);
+        if (e.name == "MuzzleFlash") continue;
+        Json root = Object(e.name);
+        root["layer"] = "TransparentFX";
+        Component(root, Json{{"type", "ParticleSystem"}, {"asset", "particles/" + e.name + ".json"}});
+        Component(root, Json{{"type", "EffectEntity"}, {"lifetime", e.particles["duration"]}});
+        files.AddJson("prefabs/entities/Effects/" + e.name + ".json", PrefabFile(std::move(root)));
+    }
+
+    // Bullets: the player's round with its trail, and the enemies' tracer.
+    for (const auto& [name, colour] : std::map<std::string, glm::vec4>{{"NormalBullet", {0.85f, 0.55f, 0.2f, 1.0f}},
+                                                                      {"NormalTargetBullet", {1.0f, 0.9f, 0.5f, 1.0f}}}) {
+        Json root = Object(name);
+        Json& body = Child(root, Object("Round", {}, {90.0f, 0.0f, 0.0f}));
+        Component(body, Json{{"type", "PrimitiveRenderer"}, {"shape", "Capsule"}, {"color", Vec(colour)}});
+        body["scale"] = Vec(glm::vec3(0.03f, 0.06f, 0.03f));
+        Component(root, Json{{"type", "BulletEntity"}, {"m_MoveSpeed", name == "NormalBullet" ? 300 : 120},
+                             {"m_ActualHitTime", 0.05}});
+        files.AddJson("prefabs/entities/Bullets/" + name + ".json", PrefabFile(std::move(root)));
+    }
+
+    // The shadow projector and its two materials: the player's and the targets'.
+    files.AddJson("materials/ShadowPlayer.json", Json{{"shader", "ProjectorShadow"}, {"queue", 2500},
+                                                       {"colors", {{"_Color", Vec(glm::vec4(0, 0, 0, 0.5f))}}}});
+    files.AddJson("materials/ShadowTargets.json", Json{{"shader", "ProjectorShadow"}, {"queue", 2500},
+                                                        {"colors", {{"_Color", Vec(glm::vec4(0, 0, 0, 0.35f))}}}});
+    {
+        Json root = Object("ProjectorShadow");
+        Component(root, Json{{"type", "Projector"}, {"orthographic", true}, {"orthographicSize", 2}, {"near", 0.1},
+                             {"far", 40}, {"material", "materials/ShadowPlayer.json"}});
+        Component(root, Json{{"type", "ProjectorShadow"},
+                             {"m_ShadowMatArr", Json::array({"materials/ShadowPlayer.json", "materials/ShadowTargets.json"})}});
+        files.AddJson("prefabs/level/ProjectorShadow.json", PrefabFile(std::move(root)));
+    }
+    // Camera effects.
+    files.AddJson("materials/NightVision.json", Json{{"shader", "NightVision"}, {"floats", {{"_Brightness", 1.6}, {"_Noise", 0.08}}},
+                                                      {"colors", {{"_Color", Vec(glm::vec4(0.3f, 1.0f, 0.4f, 1.0f))}}}});
+    files.AddJson("materials/RadialBlur.json", Json{{"shader", "RadialBlur"}, {"floats", {{"_Strength", 0.25}, {"_Samples", 8}}},
+                                                     {"vectors", {{"_Center", Json::array({0.5, 0.5})}}}});
+
+    // The kill-cam: a camera that circles the bullet, and the bullet's spin.
+    {
+        Model m;
+        const int root = m.AddNode("KillCam", -1);
+        const int pivot = m.AddNode("Pivot", root);
+        const int camera = m.AddNode("Camera", pivot, {0.0f, 0.1f, -0.6f});
+        Mesh bullet;
+        bullet.name = "Bullet";
+        bullet.paint = Colour(0xB87333);
+        bullet.Cylinder({0.0f, 0.0f, -0.03f}, {0.0f, 0.0f, 0.03f}, 0.008f, 8);
+        bullet.Cylinder({0.0f, 0.0f, 0.03f}, {0.0f, 0.0f, 0.05f}, 0.008f, 8, 0.0f);
+        m.meshes.push_back(bullet);
+        const int bulletNode = m.AddNode("Bullet", root);
+        m.nodes[static_cast<std::size_t>(bulletNode)].mesh = 0;
+        Channel orbit = Turn(pivot, {0.0f, 1.0f, 2.0f}, {glm::vec3(0.0f), {0.0f, 90.0f, 0.0f}, {0.0f, 180.0f, 0.0f}});
+        Channel push;
+        push.node = camera;
+        push.times = {0.0f, 2.0f};
+        push.translations = {{0.0f, 0.1f, -0.6f}, {0.0f, 0.05f, -0.3f}};
+        m.clips.push_back({"KillCam_Idle", {Turn(pivot, {0.0f, 1.0f}, {glm::vec3(0.0f), glm::vec3(0.0f)})}});
+        m.clips.push_back({"KillCam_Kill", {orbit, push, Spin(bulletNode, 0.2f, {0, 0, 1})}});
+        files.Add("models/KillCam.glb", WriteGlb(m));
+        namespace ka = game::KillCamAnimator;
+        Json a;
+        a["model"] = "models/KillCam.glb";
+        a["parameters"] = Json::array({Json{{"name", ka::Speed}, {"type", "float"}, {"default", 1}}, Param(ka::Kill, "trigger")});
+        a["states"] = Json::array({Json{{"name", ka::IdleState}, {"clip", "KillCam_Idle"}, {"loop", true}},
+                                   Json{{"name", ka::KillState}, {"clip", "KillCam_Kill"}, {"loop", false},
+                                        {"speedParameter", ka::Speed}}});
+        a["defaultState"] = ka::IdleState;
+        a["transitions"] = Json::array({Json{{"from", "any"}, {"to", ka::KillState}, {"duration", 0.0},
+                                             {"conditions", Json::array({Json{{"parameter", ka::Kill}, {"mode", "trigger"}}})}}});
+        files.AddJson(ka::Controller.data(), a);
+        Json prefab = Object("KillCam");
+        MirrorModel(prefab, m, "models/KillCam.glb", kFlat);
+        Component(prefab, Json{{"type", "Animator"}, {"controller", ka::Controller}});
+        Json& cam = AtPath(prefab, "KillCam/Pivot/Camera");
+        Component(cam, Json{{"type", "Camera"}, {"fieldOfView", 40}, {"near", 0.01}, {"far", 800}, {"depth", 5}, {"enabled", false}});
+        Component(prefab, Json{{"type", "KillCamEntity"}, {"camera", "KillCam/KillCam/Pivot/Camera"},
+                               {"blurMaterial", "materials/RadialBlur.json"}});
+        files.AddJson("prefabs/level/KillCam.json", PrefabFile(std::move(prefab)));
+    }
+}
+
+}  // namespace contentgen
