@@ -13,9 +13,28 @@
 
 namespace game {
 
+// Where a feature manager's part of a progress save runs: every save writes the features in this
+// order before the progress record itself is stored.
+enum class SaveSlot : int {
+    None = -1,  // the manager writes nothing at save time
+    TryGun,
+    OnlineBox,
+    Task,
+    Airdrop,
+    AddCoin,
+    ClockUpdateTask,
+    Remark,
+    Level,
+    Guidance,
+};
+
 class GameDataBase : public fw::DataModule {
 public:
     GameDataBase() = default;
+
+    // The manager's part of a progress save and its place among the others.
+    virtual SaveSlot SaveOrder() const { return SaveSlot::None; }
+    virtual void OnSave() {}
 
     void Init() final;
     void Preload() final;

@@ -26,14 +26,7 @@
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/framework/net/WebRequestComponent.h"
 #include "platform/framework/data/DataComponent.h"
-#include "game/data/progress/DataGamePrefs.h"
-#include "game/frame/procedures/BuiltinDataComponent.h"
-#include "game/frame/ui/TimerComponent.h"
-#include "game/frame/ui/SplashComponent.h"
-#include "game/frame/ui/TipComponent.h"
-#include "game/level/GunModelComponent.h"
-#include "game/level/TargetAdjunctComponent.h"
-#include "game/ui/battle/FlyWalletComponent.h"
+#include "game/core/ProgressSaver.h"
 
 namespace game {
 
@@ -41,20 +34,11 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 }
 
-GameManager::GameManager(eng::GameObject& owner, fw::FrameworkHost& framework)
-    : eng::Behaviour(owner), m_Framework(framework)
-{
-}
+GameManager::GameManager(eng::GameObject& owner) : eng::Behaviour(owner) {}
 
-void GameManager::Start()
-{
-    RegisterFrameworkComponents();
-    RegisterGameComponents();
-}
+#define LONGSHOT_FILL(Name, Type) Set##Name(framework.Get<Type>())
 
-#define LONGSHOT_FILL(Name, Type) Set##Name(m_Framework.Get<Type>())
-
-void GameManager::RegisterFrameworkComponents()
+void GameManager::RegisterFrameworkComponents(fw::FrameworkHost& framework)
 {
     LONGSHOT_FILL(Base, fw::BaseComponent);
     LONGSHOT_FILL(Config, fw::ConfigComponent);
@@ -80,22 +64,10 @@ void GameManager::RegisterFrameworkComponents()
 
 #undef LONGSHOT_FILL
 
-void GameManager::RegisterGameComponents()
+void GameManager::ConfigureEngine(eng::Engine& engine)
 {
-    eng::Engine& engine = gameObject().engine();
     engine.SetTargetFrameRate(kTargetFrameRate);
     engine.GetInput().SetMultiTouchEnabled(false);
-
-    SetData(m_Framework.Get<fw::DataComponent>());
-    // Game components live on the hub's object or below it.
-    const eng::GameObject& root = gameObject();
-    SetSplash(root.GetComponentInChildren<SplashComponent>());
-    SetTimer(root.GetComponentInChildren<TimerComponent>());
-    SetFlyWallet(root.GetComponentInChildren<FlyWalletComponent>());
-    SetGunModel(root.GetComponentInChildren<GunModelComponent>());
-    SetTip(root.GetComponentInChildren<TipComponent>());
-    SetTargetAdjunct(root.GetComponentInChildren<TargetAdjunctComponent>());
-    SetBuiltinData(root.GetComponentInChildren<BuiltinDataComponent>());
 }
 
 void GameManager::ClearRegistry()
@@ -142,8 +114,12 @@ void GameManager::OnDestroy() { ClearRegistry(); }
 void GameManager::SaveProgress()
 {
     // SaveDB itself refuses to store anything before the progress has been loaded.
-    if (Data() == nullptr) return;
-    if (auto* prefs = Data()->Get<DataGamePrefs>()) prefs->SaveDB();
+    for (fw::DataModule* module : Data()->Modules()) {
+        if (auto* saver = dynamic_cast<ProgressSaver*>(module)) {
+            saver->SaveDB();
+            return;
+        }
+    }
 }
 
 }  // namespace game

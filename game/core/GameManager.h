@@ -26,8 +26,13 @@ class WebRequestComponent;
 class DataComponent;
 }  // namespace fw
 
+namespace eng {
+class Engine;
+}
+
 namespace game {
 
+class ProgressSaver;
 class SplashComponent;
 class TimerComponent;
 class FlyWalletComponent;
@@ -36,12 +41,13 @@ class TipComponent;
 class TargetAdjunctComponent;
 class BuiltinDataComponent;
 
-// The hub on the framework's object. On its first frame it fills the registry through which all
-// game code reaches the framework's and the game's components; it saves the progress when the
-// application is paused or quits.
+// The hub on the framework's object: the registry through which all game code reaches the
+// framework's and the game's components. The application fills it before the first frame (the
+// framework's components first, in the order below, then the game's), so no entry is empty during
+// play. The hub saves the progress when the application is paused or quits.
 class GameManager : public eng::Behaviour {
 public:
-    GameManager(eng::GameObject& owner, fw::FrameworkHost& framework);
+    explicit GameManager(eng::GameObject& owner);
 
 #define LONGSHOT_REGISTRY(Type, Name)                  \
     static Type* Name() { return s_##Name; }           \
@@ -77,20 +83,19 @@ public:
     LONGSHOT_REGISTRY(BuiltinDataComponent, BuiltinData)
 #undef LONGSHOT_REGISTRY
 
-    void RegisterFrameworkComponents();
-    void RegisterGameComponents();
-    // Empties every property; the next hub to start fills them again.
+    // The framework's part of the registry, in its fixed order.
+    static void RegisterFrameworkComponents(fw::FrameworkHost& framework);
+    // The hub's engine settings, applied before the game's part of the registry is filled.
+    static void ConfigureEngine(eng::Engine& engine);
+    // Empties every property; the next application fills them again.
     static void ClearRegistry();
 
-    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
     void SaveProgress();
-
-    fw::FrameworkHost& m_Framework;
 
     static inline fw::BaseComponent* s_Base = nullptr;
     static inline fw::ConfigComponent* s_Config = nullptr;

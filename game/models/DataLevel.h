@@ -65,6 +65,9 @@ public:
     bool IsTryGunBullet() const { return m_IsTryGunBullet; }
 
     virtual void SaveData();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::Level; }
+    void OnSave() override { SaveData(); }
 
 protected:
     void OnInit() override;

@@ -65,6 +65,9 @@ public:
 
     // Stores the current try gun's text (empty when none) and the four counters.
     virtual void SaveBattleTryGun();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::TryGun; }
+    void OnSave() override { SaveBattleTryGun(); }
 
     // The offers, by row id, and the builds of those that offer one.
     const std::map<int, const DRTryGun*>& TryGunRows() const { return m_TryGunGroupDic; }

@@ -14,6 +14,9 @@ public:
     void ResetGetCoinAtNextDay();
 
     virtual void SaveGetCoin();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::AddCoin; }
+    void OnSave() override { SaveGetCoin(); }
 
 protected:
     void OnLoad() override;

@@ -17,6 +17,9 @@ public:
     float AirAnimTime() const { return m_AirAnimTime; }
 
     virtual void SaveUAV();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::Airdrop; }
+    void OnSave() override { SaveUAV(); }
 
 private:
     bool m_IsShowAirDrop = false;

@@ -24,6 +24,9 @@ public:
     std::int64_t UpdateTime() const { return m_UpdateTime; }
 
     virtual void SaveTimeTask();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::ClockUpdateTask; }
+    void OnSave() override { SaveTimeTask(); }
 
 protected:
     void OnLoad() override;

@@ -9,6 +9,9 @@ namespace game {
 class DataUIGuidance : public GameDataBase {
 public:
     virtual void SaveLoadStage();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::Guidance; }
+    void OnSave() override { SaveLoadStage(); }
 };
 
 }  // namespace game

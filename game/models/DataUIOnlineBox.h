@@ -9,6 +9,9 @@ namespace game {
 class DataUIOnlineBox : public GameDataBase {
 public:
     virtual void SaveOnlineBox();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::OnlineBox; }
+    void OnSave() override { SaveOnlineBox(); }
 
     // The type of the box waiting to be added to the box list; 0 when none is pending.
     int TempOnlineBoxType() const { return m_Temp_OnlineBox_Type; }

@@ -9,6 +9,9 @@ namespace game {
 class DataUIRemark : public GameDataBase {
 public:
     virtual void SaveRemark();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::Remark; }
+    void OnSave() override { SaveRemark(); }
 };
 
 }  // namespace game

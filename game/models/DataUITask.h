@@ -19,6 +19,9 @@ public:
     void ResetAssignment() { m_Progress.clear(); }
 
     virtual void SaveAssignment();
+    // Runs in its slot of every progress save.
+    SaveSlot SaveOrder() const override { return SaveSlot::Task; }
+    void OnSave() override { SaveAssignment(); }
 
 private:
     std::map<TaskType, int> m_Progress;

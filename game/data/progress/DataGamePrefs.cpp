@@ -1,5 +1,7 @@
 #include "game/data/progress/DataGamePrefs.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -10,15 +12,6 @@
 #include "game/data/progress/PrefsRecordReader.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/models/DataLevel.h"
-#include "game/models/DataTryGun.h"
-#include "game/models/DataUIAddCoin.h"
-#include "game/models/DataUIAirdrop.h"
-#include "game/models/DataUIClockUpdateTask.h"
-#include "game/models/DataUIGuidance.h"
-#include "game/models/DataUIOnlineBox.h"
-#include "game/models/DataUIRemark.h"
-#include "game/models/DataUITask.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/framework/data/ConfigComponent.h"
 #include "platform/framework/data/DataComponent.h"
@@ -35,12 +28,6 @@ constexpr char ITEM_MARK = '*';
 // A progress that cannot be stored still needs a root to live under for the run.
 constexpr std::string_view UNSAVED_ROOT = "UnsavedProgress";
 constexpr std::size_t PROBLEMS_SHOWN = 5;
-
-// Runs a feature manager's save hook when the manager is registered.
-template <class TManager>
-void SaveFeature(const fw::DataComponent& data, void (TManager::*hook)()) {
-    if (TManager* manager = data.Get<TManager>()) (manager->*hook)();
-}
 
 }  // namespace
 
@@ -173,17 +160,16 @@ void DataGamePrefs::InitData() { AnalyticsEvents::Instance().GetSessionData().Lo
 
 void DataGamePrefs::SaveDB() {
     if (!m_IsLoadDataFinish) return;
-    if (const fw::DataComponent* data = GameManager::Data()) {
-        SaveFeature(*data, &DataTryGun::SaveBattleTryGun);
-        SaveFeature(*data, &DataUIOnlineBox::SaveOnlineBox);
-        SaveFeature(*data, &DataUITask::SaveAssignment);
-        SaveFeature(*data, &DataUIAirdrop::SaveUAV);
-        SaveFeature(*data, &DataUIAddCoin::SaveGetCoin);
-        SaveFeature(*data, &DataUIClockUpdateTask::SaveTimeTask);
-        SaveFeature(*data, &DataUIRemark::SaveRemark);
-        SaveFeature(*data, &DataLevel::SaveData);
-        SaveFeature(*data, &DataUIGuidance::SaveLoadStage);
+    // The feature managers write their state first, each in its slot.
+    std::vector<GameDataBase*> savers;
+    for (fw::DataModule* module : GameManager::Data()->Modules()) {
+        auto* manager = dynamic_cast<GameDataBase*>(module);
+        if (manager != nullptr && manager->SaveOrder() != SaveSlot::None) savers.push_back(manager);
     }
+    std::stable_sort(savers.begin(), savers.end(), [](const GameDataBase* a, const GameDataBase* b) {
+        return a->SaveOrder() < b->SaveOrder();
+    });
+    for (GameDataBase* manager : savers) manager->OnSave();
     AnalyticsEvents::Instance().GetSessionData().Save();
     SavePlayerPrefs();
     GameManager::Setting()->Save();

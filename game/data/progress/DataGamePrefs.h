@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/core/GameDataBase.h"
+#include "game/core/ProgressSaver.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/progress/PrefsDataPoint.h"
 
@@ -23,7 +24,7 @@ class DataNode;
 
 namespace game {
 
-class DataGamePrefs : public GameDataBase {
+class DataGamePrefs : public GameDataBase, public ProgressSaver {
 public:
     // Configuration keys of the progress key text and of the cipher key text.
     static constexpr std::string_view CONFIG_PROGRESS_KEY = "Progress.RecordKey";
@@ -44,7 +45,7 @@ public:
     // Nothing before the load. Then: the feature managers write their own state into the store
     // in a fixed order, the analytics counters follow, the tree becomes the record and the
     // settings store saves itself (atomically).
-    void SaveDB();
+    void SaveDB() override;
     void SavePlayerPrefs();
     void ParseChildPointName(const std::string& nodeName);
     void ChangeToPrefs(const std::vector<fw::DataNode*>& childPoint, PrefsDataPoint& data) const;

@@ -183,15 +183,28 @@ void GameApp::AddGameComponents()
     eng::GameObject& hub = m_Engine->CreateGameObject("Framework");
     m_Engine->DontDestroyOnLoad(hub);
     hub.AddComponent<MainThreadDispatcher>();
-    hub.AddComponent<GameManager>(*m_Framework);
-    hub.AddComponent<SplashComponent>();
-    hub.AddComponent<TimerComponent>();
-    hub.AddComponent<FlyWalletComponent>();
-    hub.AddComponent<GunModelComponent>();
-    hub.AddComponent<TipComponent>();
-    hub.AddComponent<TargetAdjunctComponent>();
+    hub.AddComponent<GameManager>();
+    auto& splash = hub.AddComponent<SplashComponent>();
+    auto& timer = hub.AddComponent<TimerComponent>();
+    auto& flyWallet = hub.AddComponent<FlyWalletComponent>();
+    auto& gunModel = hub.AddComponent<GunModelComponent>();
+    auto& tip = hub.AddComponent<TipComponent>();
+    auto& targetAdjunct = hub.AddComponent<TargetAdjunctComponent>();
     auto& builtin = hub.AddComponent<BuiltinDataComponent>(m_Options.AssetRoot);
     builtin.SetUpdateResourceFormTemplate(&UpdateResourceForm::Create(m_UIRoot->RootNode()));
+
+    // The hub's registry is whole before the first frame: the framework's part, the engine
+    // settings, then the game's components.
+    GameManager::RegisterFrameworkComponents(*m_Framework);
+    GameManager::ConfigureEngine(*m_Engine);
+    GameManager::SetData(m_Framework->Get<fw::DataComponent>());
+    GameManager::SetSplash(&splash);
+    GameManager::SetTimer(&timer);
+    GameManager::SetFlyWallet(&flyWallet);
+    GameManager::SetGunModel(&gunModel);
+    GameManager::SetTip(&tip);
+    GameManager::SetTargetAdjunct(&targetAdjunct);
+    GameManager::SetBuiltinData(&builtin);
 }
 
 void GameApp::AddProcedures()
@@ -224,21 +237,21 @@ void GameApp::WireFrame()
         if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
     });
     if (m_Options.StartLevel) {
-        engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time&) { StartRequestedLevel(); });
+        m_Framework->Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>()->CallWhenEntered(
+            [this](ProcedureMenu& menu) { StartRequestedLevel(menu); });
     }
 }
 
-void GameApp::StartRequestedLevel()
+void GameApp::StartRequestedLevel(ProcedureMenu& menu)
 {
-    if (m_StartLevelAsked) return;
-    auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
-    auto* menu = procedures != nullptr ? dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) : nullptr;
     PlayerDataCenter* progress = GetPlayerData();
-    if (menu == nullptr || progress == nullptr) return;
-    m_StartLevelAsked = true;
+    if (progress == nullptr) {
+        GameLog::LogError("level {} asked on the command line, but the progress is not loaded", *m_Options.StartLevel);
+        return;
+    }
     GameLog::LogInfo("starting level {} from the command line", *m_Options.StartLevel);
     progress->SetCurLevel(*m_Options.StartLevel);
-    menu->MainUI().StartBattle("command line");
+    menu.MainUI().StartBattle("command line");
 }
 
 // Touches are screen pixels from the lower-left corner, as the interface counts them.

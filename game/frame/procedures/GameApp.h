@@ -22,6 +22,7 @@ class UIRoot;
 namespace game {
 
 class GameManager;
+class ProcedureMenu;
 
 // How the game is started: where assets and saved data live, and the resource mode.
 struct LaunchOptions {
@@ -62,7 +63,7 @@ private:
     void AddProcedures();
     void WireFrame();
     // Once the menu is current: the requested level becomes the current one and the battle starts.
-    void StartRequestedLevel();
+    void StartRequestedLevel(ProcedureMenu& menu);
     void RouteTouches();
 
     LaunchOptions m_Options;
@@ -72,7 +73,6 @@ private:
     std::unique_ptr<fw::FrameworkHost> m_Framework;
     std::unique_ptr<tween::TweenManager> m_Tweens;
     bool m_Quit = false;
-    bool m_StartLevelAsked = false;
 };
 
 }  // namespace game

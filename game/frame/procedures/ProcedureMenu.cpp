@@ -1,5 +1,7 @@
 #include "game/frame/procedures/ProcedureMenu.h"
 
+#include <utility>
+
 #include "game/data/progress/LevelData.h"
 #include "game/frame/events/LoadLevelEventArgs.h"
 #include "game/core/GameLog.h"
@@ -51,6 +53,7 @@ void ProcedureMenu::OnEnter(fw::ProcedureOwner& owner)
         }
     }
     ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, false);
+    if (m_OnEntered) std::exchange(m_OnEntered, nullptr)(*this);
 }
 
 void ProcedureMenu::InitEnterForm()

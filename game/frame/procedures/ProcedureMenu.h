@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The phase in the menus. Owns the menu navigator for the whole run, prepares the menu whenever
 // the player arrives from the preload or from a level, lets the gun model component check for
 // missing gun resources, turns the level-load event into the change to the scene loading, and
@@ -31,6 +32,8 @@ public:
     void LevelMain();
     // The gun model component asks for missing gun resources to be looked for.
     void ChangeProcedureCheckGunRes();
+    // Runs the action once, at the end of the menu's next entry (the command line's level start).
+    void CallWhenEntered(std::function<void(ProcedureMenu&)> action) { m_OnEntered = std::move(action); }
 
 protected:
     void OnInit(fw::ProcedureOwner& owner) override;
@@ -46,6 +49,7 @@ private:
     fw::ProcedureOwner* m_ProcedureOwner = nullptr;
     bool m_ChangeScene = false;
     fw::SubscriptionId m_LoadLevelSubscription;
+    std::function<void(ProcedureMenu&)> m_OnEntered;
 };
 
 }  // namespace game

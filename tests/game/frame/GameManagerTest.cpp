@@ -17,15 +17,12 @@
 
 namespace {
 
-TEST(GameManager, RegistryIsFilledOnTheFirstFrameBeforeTheFirstProcedure)
+TEST(GameManager, RegistryIsWholeBeforeTheFirstFrame)
 {
     test::TestGame game;
-    EXPECT_EQ(game::GameManager::Event(), nullptr) << "empty until the hub's first frame";
     auto* procedures = game.App().Framework().Get<fw::ProcedureComponent>();
     ASSERT_NE(procedures, nullptr);
     EXPECT_FALSE(procedures->IsStarted());
-
-    game.Step();
     using game::GameManager;
     const std::pair<const char*, const void*> registry[] = {
         {"Base", GameManager::Base()},           {"Config", GameManager::Config()},
@@ -44,6 +41,9 @@ TEST(GameManager, RegistryIsFilledOnTheFirstFrameBeforeTheFirstProcedure)
         {"TargetAdjunct", GameManager::TargetAdjunct()}, {"BuiltinData", GameManager::BuiltinData()},
     };
     for (const auto& [name, component] : registry) EXPECT_NE(component, nullptr) << name;
+    EXPECT_EQ(GameManager::Procedure(), procedures);
+
+    game.Step();
     EXPECT_TRUE(procedures->IsStarted()) << "the machine starts at the end of the first frame";
     EXPECT_TRUE(game.Log().Contains(fw::LogLevel::Info, "ProcedureLaunch entered"));
 }
