@@ -159,6 +159,27 @@ TEST_F(TryGunTest, HandingOutTheOnlyLegalOfferEnds) {
     EXPECT_EQ(OfferId(TryGun().GetNextBattleTryGunInfo()), 2);
 }
 
+TEST_F(TryGunTest, AnOfferIsDueOnlyFromTheTryGunLevelOn) {
+    Start();
+    ASSERT_NE(TryGun().GetNextBattleTryGunInfo(), nullptr);
+    struct Case {
+        int level;
+        float pick;
+        bool offered;
+    };
+    // The built-in try-gun level is 3; at the first battle of a cycle one pick in five says yes.
+    for (const Case c : {Case{2, 0.0f, false}, Case{3, 0.0f, true}, Case{3, 0.5f, false}, Case{9, 0.0f, true}}) {
+        Store().SetCurLevel(c.level);
+        TryGun().Random().Script({c.pick});
+        EXPECT_EQ(TryGun().GetNextBattleTryGunIdNotReset() != nullptr, c.offered) << c.level << " " << c.pick;
+        TryGun().Random().ClearScript();
+    }
+    // Asking never draws.
+    const DataTryGun::Build next = TryGun().GetNextBattleTryGunInfo();
+    TryGun().Random().Script({0.0f});
+    EXPECT_EQ(TryGun().GetNextBattleTryGunIdNotReset(), next);
+}
+
 TEST_F(TryGunTest, PacingOverACycleOfFiveBattlesWithOneOffer) {
     Start();
     m_Config->RemoveConfig(DataTryGun::CYCLE_LENGTH_KEY);
