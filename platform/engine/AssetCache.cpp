@@ -6,6 +6,7 @@
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Model.h"
+#include "platform/engine/ParticleEffect.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Warnings.h"
 
@@ -22,6 +23,9 @@ AssetCache::AssetCache()
     SetParser<Material>([](const AssetSource& s, std::string& error) { return Material::Parse(s.bytes, s.name, error); });
     SetParser<Model>(
         [](const AssetSource& s, std::string& error) { return Model::Parse(s.bytes, s.name, s.file, s.root, error); });
+    SetParser<ParticleSettings>([](const AssetSource& s, std::string& error) {
+        return ParticleSettings::Parse(s.bytes, s.name, s.cache, error);
+    });
     SetParser<AnimatorController>([](const AssetSource& s, std::string& error) {
         return AnimatorController::Parse(s.bytes, s.name, s.cache, error);
     });

@@ -107,6 +107,7 @@ void Engine::Tick(float realDt)
         if (b.m_Started && b.IsActiveAndEnabled()) b.LateUpdate();
     });
     RunHooks(FrameStage::Tweens);
+    m_Render->StepParticles(m_Time);
     m_Render->RenderCameras(m_RenderSettings);
     RunHooks(FrameStage::Render);
     m_Render->EndFrame();

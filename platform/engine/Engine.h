@@ -22,7 +22,7 @@ namespace eng {
 //   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
 //   FrameworkUpdate; behaviours' Update in creation order; Timers; animators and clip players, then
 //   the Animation hooks;
-//   behaviours' LateUpdate; Tweens; Render (the cameras by depth, then the Render hooks, then the
+//   behaviours' LateUpdate; Tweens; particle effects; Render (the cameras by depth, then the Render hooks, then the
 //   back end's EndFrame); EndOfFrame; then deferred destroys (objects and single components).
 enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tweens, Render, EndOfFrame };
 

@@ -12,6 +12,7 @@
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Model.h"
+#include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PrimitiveRenderer.h"
 #include "platform/engine/Projector.h"
 
@@ -187,6 +188,18 @@ Component* MakeClipPlayer(GameObject& owner, const json& j, const SceneBuildCont
     return &p;
 }
 
+Component* MakeParticleEffect(GameObject& owner, const json& j, const SceneBuildContext&)
+{
+    const ComponentFields f(j, {"enabled", "settings"});
+    const std::string name = f.Text("settings");
+    const bool enabled = f.Bool("enabled", true);
+    std::shared_ptr<const ParticleSettings> settings;
+    if (!name.empty()) settings = owner.engine().Assets().Get<ParticleSettings>(name);
+    auto& p = owner.AddComponent<ParticleEffect>(std::move(settings));
+    p.SetEnabled(enabled);
+    return &p;
+}
+
 }  // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry)
@@ -199,6 +212,7 @@ void RegisterEngineComponents(ComponentRegistry& registry)
     registry.Register("Projector", MakeProjector);
     registry.Register("Animator", MakeAnimator);
     registry.Register("ClipPlayer", MakeClipPlayer);
+    registry.Register("ParticleEffect", MakeParticleEffect);
 }
 
 }  // namespace eng

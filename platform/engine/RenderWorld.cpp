@@ -6,6 +6,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
+#include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Projector.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Renderer.h"
@@ -116,7 +117,9 @@ CameraFrame RenderWorld::BuildFrame(const Camera& camera, const RenderSettings& 
         frame.Renderers.push_back(
             {r, mesh, r->transform().LocalToWorld(), r->Materials(), r->SkinMatrices(), bounds, layer});
     }
-    for (const ParticleEffect* p : m_Particles) frame.Particles.push_back(p);
+    for (const ParticleEffect* p : m_Particles)
+        if (p->IsActiveAndEnabled() && p->ParticleCount() > 0 && Layers::IsLayerInMask(v.CullingMask, p->gameObject().Layer()))
+            frame.Particles.push_back(p);
     for (const Light* l : m_Lights)
         if (l->IsActiveAndEnabled()) frame.Lights.push_back(l);
     for (const Projector* p : m_Projectors)
@@ -137,6 +140,13 @@ void RenderWorld::RenderCameras(const RenderSettings& settings)
         backend.DrawCamera(BuildFrame(*camera, settings));
         RunHooks<Behaviour>(*camera, false);
     }
+}
+
+void RenderWorld::StepParticles(const Time& time)
+{
+    // By index over the list as it stands: an effect made now starts next frame.
+    const std::size_t n = m_Particles.size();
+    for (std::size_t i = 0; i < n && i < m_Particles.size(); ++i) m_Particles[i]->Step(time);
 }
 
 void RenderWorld::EndFrame()

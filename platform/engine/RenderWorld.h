@@ -13,6 +13,7 @@
 namespace eng {
 
 class Engine;
+struct Time;
 
 class RenderWorld {
 public:
@@ -60,6 +61,8 @@ public:
     // The render stage's camera part: BeginFrame and every camera. The engine then runs the
     // Render-stage hooks and EndFrame.
     void RenderCameras(const RenderSettings& settings);
+    // Moves every playing particle effect on (after the tweens, before the cameras).
+    void StepParticles(const Time& time);
     void EndFrame();
 
 private:
