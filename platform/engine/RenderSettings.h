@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -7,6 +8,7 @@ namespace eng {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 enum class AmbientMode { Skybox, Trilight, Flat };
+enum class ReflectionMode { Skybox, Custom };
 
 // The scene-wide look the renderer draws with: fog, ambient light, sky, sun and lens effects.
 // A level writes its own on entry; the values stay until the next level writes them again.
@@ -32,6 +34,14 @@ struct RenderSettings {
     float HaloStrength = 0.5f;
     float FlareStrength = 1.0f;
     float FlareFadeSpeed = 3.0f;
+
+    Vec4 AmbientLight{0.212f, 0.227f, 0.259f, 1.0f};  // the flat ambient colour
+    Vec4 SubtractiveShadowColor{0.42f, 0.478f, 0.627f, 1.0f};
+    // Second-order spherical harmonics of the ambient light: nine coefficients per colour channel.
+    std::array<Vec3, 9> AmbientProbe{};
+    std::string CustomReflection;  // asset name of a cube map; used in ReflectionMode::Custom
+    ReflectionMode DefaultReflectionMode = ReflectionMode::Skybox;
+    int DefaultReflectionResolution = 128;
 
     friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };

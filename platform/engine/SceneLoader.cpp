@@ -13,6 +13,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonText.h"
+#include "platform/engine/Model.h"
+#include "platform/engine/ModelInstance.h"
 
 namespace eng {
 
@@ -21,8 +23,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kObjectKeys[] = {"name",     "active", "layer",      "tag",     "position",
-                                            "rotation", "scale",  "components", "children"};
+constexpr std::string_view kObjectKeys[] = {"name",  "active",     "layer",    "tag",  "position", "rotation",
+                                            "scale", "components", "children", "model"};
 
 bool IsObjectKey(std::string_view key)
 {
@@ -65,6 +67,11 @@ public:
         const std::string path = parentPath.empty() ? node.Name : parentPath + "/" + node.Name;
         const std::string at = path + " (" + where + ")";
 
+        if (auto it = j.find("model"); it != j.end()) {
+            if (!it->is_string() || it->get_ref<const std::string&>().empty())
+                return Fail(at, "\"model\" must be the asset name of a model");
+            node.Model = it->get<std::string>();
+        }
         if (auto it = j.find("active"); it != j.end()) {
             if (!it->is_boolean()) return Fail(at, "\"active\" must be true or false");
             node.Active = it->get<bool>();
@@ -135,6 +142,7 @@ nlohmann::ordered_json NodeJson(const SceneNode& node)
 {
     nlohmann::ordered_json j;
     j["name"] = node.Name;
+    if (!node.Model.empty()) j["model"] = node.Model;
     if (!node.Active) j["active"] = false;
     if (node.Layer != Layers::kDefault) j["layer"] = std::string(Layers::LayerToName(node.Layer));
     if (node.Tag != Layers::kTagUntagged) j["tag"] = node.Tag;
@@ -293,27 +301,75 @@ std::vector<GameObject*> SceneLoader::Build(std::span<const SceneNode> objects, 
         GameObject* object;
         std::string path;
     };
+    struct ModelMade {
+        std::shared_ptr<Model> model;
+        std::vector<GameObject*> objects;
+    };
     std::vector<Made> made;
+    std::vector<ModelMade> models;
     std::vector<GameObject*> roots;
-    const std::function<void(const SceneNode&, Transform*, const std::string&)> make =
-        [&](const SceneNode& node, Transform* under, const std::string& parentPath) {
-            GameObject& go = engine.CreateGameObject(node.Name, sceneName);
-            go.transform().SetParent(under);
-            go.transform().SetLocalPosition(node.Position);
-            go.transform().SetLocalEulerAngles(node.Rotation);
-            go.transform().SetLocalScale(node.Scale);
-            go.SetActive(node.Active);
-            go.SetLayer(node.Layer);
-            go.SetTag(node.Tag);
-            const std::string path = parentPath.empty() ? node.Name : parentPath + "/" + node.Name;
-            made.push_back({&node, &go, path});
-            for (const SceneNode& child : node.Children) make(child, &go.transform(), path);
+    std::function<void(const SceneNode&, Transform*, const std::string&)> make;
+    // The file's children of an object: one named like a child the object's model made extends
+    // it (its non-default flags and transform fields override, its components are added, its
+    // children may extend that node's children in turn); any other is made anew.
+    std::function<void(const SceneNode&, GameObject&, const std::string&, const std::vector<GameObject*>*)> place =
+        [&](const SceneNode& child, GameObject& under, const std::string& path,
+            const std::vector<GameObject*>* fromModel) {
+            GameObject* match = nullptr;
+            if (fromModel)
+                for (Transform* t : under.transform().Children())
+                    if (t->gameObject().Name() == child.Name &&
+                        std::find(fromModel->begin(), fromModel->end(), &t->gameObject()) != fromModel->end()) {
+                        match = &t->gameObject();
+                        break;
+                    }
+            if (!match || !child.Model.empty()) {
+                make(child, &under.transform(), path);
+                return;
+            }
+            Transform& t = match->transform();
+            if (child.Position != Vec3(0.0f)) t.SetLocalPosition(child.Position);
+            if (child.Rotation != Vec3(0.0f)) t.SetLocalEulerAngles(child.Rotation);
+            if (child.Scale != Vec3(1.0f)) t.SetLocalScale(child.Scale);
+            if (!child.Active) match->SetActive(false);
+            if (child.Layer != Layers::kDefault) match->SetLayer(child.Layer);
+            if (child.Tag != Layers::kTagUntagged) match->SetTag(child.Tag);
+            const std::string childPath = path + "/" + child.Name;
+            made.push_back({&child, match, childPath});
+            for (const SceneNode& grandchild : child.Children) place(grandchild, *match, childPath, fromModel);
         };
+    make = [&](const SceneNode& node, Transform* under, const std::string& parentPath) {
+        GameObject& go = engine.CreateGameObject(node.Name, sceneName);
+        go.transform().SetParent(under);
+        go.transform().SetLocalPosition(node.Position);
+        go.transform().SetLocalEulerAngles(node.Rotation);
+        go.transform().SetLocalScale(node.Scale);
+        go.SetActive(node.Active);
+        go.SetLayer(node.Layer);
+        go.SetTag(node.Tag);
+        const std::string path = parentPath.empty() ? node.Name : parentPath + "/" + node.Name;
+        made.push_back({&node, &go, path});
+        const std::vector<GameObject*>* fromModel = nullptr;
+        if (!node.Model.empty()) {
+            std::string error;
+            if (auto model = engine.Assets().Get<Model>(node.Model, &error)) {
+                models.push_back({model, ModelInstance::MakeObjects(*model, go)});
+                fromModel = &models.back().objects;
+            } else {
+                registry.Warn(std::string(sourceName) + ": model of " + path + " left out: " + error);
+            }
+        }
+        // The list of a model stays put while its children are placed: `models` may grow.
+        const std::vector<GameObject*> own = fromModel ? *fromModel : std::vector<GameObject*>{};
+        for (const SceneNode& child : node.Children) place(child, go, path, fromModel ? &own : nullptr);
+    };
     for (const SceneNode& node : objects) {
         const std::size_t at = made.size();
         make(node, parent, "");
         roots.push_back(made[at].object);
     }
+    // A model's renderers come before the file's components, so those find them when they wake.
+    for (const ModelMade& m : models) ModelInstance::AddRenderers(*m.model, m.objects);
 
     const std::string source(sourceName.empty() ? std::string_view(sceneName) : sourceName);
     const SceneBuildContext context(sceneName, source, roots);

@@ -13,9 +13,17 @@
 //     "position": [0, 1.5, 0],              local, metres, default [0, 0, 0]
 //     "rotation": [0, 90, 0],               local Euler degrees as in Math.h, default [0, 0, 0]
 //     "scale": [1, 1, 1],                   local, default [1, 1, 1]
+//     "model": "models/Man.glb",            optional: the model's nodes become children of this object
 //     "components": [ { "type": "BoxCollider", "size": [1, 1, 1] }, ... ],
 //     "children": [ <object>, ... ]
 //   }
+//
+// A "model" makes the model's node tree below the object, before the file's own children, with
+// mesh or skinned mesh renderers on the nodes that have meshes (see ModelInstance.h). A child in
+// the file named like one of the model's nodes at that place extends that node instead of making
+// a new object: its components are added, and its active flag, layer, tag, position, rotation and
+// scale override the model's where they differ from the defaults; its children may extend that
+// node's children the same way. So a prefab lists only the bones it gives colliders to.
 //
 // Any other key of an object is an error (it is most likely a typo). A component entry is an object
 // with a string "type"; its other keys are the fields its registered factory reads (see

@@ -26,6 +26,7 @@ struct SceneNode {
     Vec3 Scale{1.0f};
     std::vector<Component> Components;
     std::vector<SceneNode> Children;
+    std::string Model;  // asset name of a model whose nodes become children first; empty: none
 
     friend bool operator==(const SceneNode&, const SceneNode&) = default;
 };

@@ -4,9 +4,16 @@
 
 namespace rig {
 
+SmoothPath* PathFollower::Path() const
+{
+    if (!m_Path)
+        if (eng::GameObject* go = m_PathObject.Get()) m_Path = go->GetComponent<SmoothPath>();
+    return m_Path.Get();
+}
+
 void PathFollower::SetPosition(float position)
 {
-    SmoothPath* path = m_Path.Get();
+    SmoothPath* path = Path();
     if (!path) {
         m_Position = position;
         return;

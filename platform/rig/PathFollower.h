@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/rig/SmoothPath.h"
 
@@ -10,8 +10,10 @@ class PathFollower : public eng::Component {
 public:
     explicit PathFollower(eng::GameObject& owner) : Component(owner) {}
 
-    SmoothPath* Path() const { return m_Path.Get(); }
+    SmoothPath* Path() const;
     void SetPath(SmoothPath* path) { m_Path = path; }
+    // The path on that object, looked up when first needed (a scene file may add it later).
+    void SetPathObject(eng::GameObject* object) { m_PathObject = object; }
     PositionUnits Units() const { return m_Units; }
     void SetUnits(PositionUnits units) { m_Units = units; }
     bool UpdateRotation() const { return m_UpdateRotation; }
@@ -21,7 +23,8 @@ public:
     void SetPosition(float position);
 
 private:
-    eng::WeakRef<SmoothPath> m_Path;
+    mutable eng::WeakRef<SmoothPath> m_Path;
+    eng::WeakRef<eng::GameObject> m_PathObject;
     PositionUnits m_Units = PositionUnits::PathUnits;
     bool m_UpdateRotation = false;
     float m_Position = 0.0f;

@@ -190,3 +190,76 @@ TEST_F(ModelFiles, AVertexBoundToOneJointFollowsIt)
 }
 
 }  // namespace
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/EngineComponents.h"
+#include "platform/engine/SceneLoader.h"
+
+namespace {
+
+struct Tagged : eng::Component {
+    Tagged(eng::GameObject& go, const nlohmann::json& fields) : Component(go), label(fields.value("label", "")) {}
+    std::string label;
+};
+
+TEST_F(ModelFiles, AModelKeyMakesTheNodesFirstAndFileChildrenExtendThem)
+{
+    std::ofstream(root / "models" / "Man.glb", std::ios::binary) << testglb::ManBuilder().Bytes();
+    eng::Engine engine;
+    engine.Assets().AddRoot(root);
+    eng::ComponentRegistry registry;
+    eng::RegisterEngineComponents(registry);
+    registry.Register<Tagged>("Tagged");
+    registry.SetWarningSink([this](std::string_view m) { warnings.emplace_back(m); });
+    std::string error;
+    const auto doc = eng::SceneLoader::Parse(R"({"objects": [{"name": "Terrorist", "model": "models/Man.glb",
+        "components": [{"type": "Tagged", "label": "root"}],
+        "children": [
+          {"name": "Gun", "components": [{"type": "Tagged", "label": "gun"}]},
+          {"name": "Man", "children": [{"name": "Hips", "layer": "BoneAnimated", "position": [0, 0.9, 0],
+             "components": [{"type": "Tagged", "label": "hips"}],
+             "children": [{"name": "Spine", "components": [{"type": "Tagged", "label": "spine"}]}]}]}]}]})",
+                                             "prefabs/Terrorist.json", error);
+    ASSERT_TRUE(doc) << error;
+    EXPECT_EQ(doc->objects[0].Model, "models/Man.glb");
+    EXPECT_NE(eng::SceneLoader::Write(*doc).find("\"model\": \"models/Man.glb\""), std::string::npos);
+    eng::GameObject& go = *eng::SceneLoader::Build(*doc, engine, registry, "level").front();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    // The model's root first, then the file's own child; "Man" is not made twice.
+    const auto& children = go.transform().Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->gameObject().Name(), "Man");
+    EXPECT_EQ(children[1]->gameObject().Name(), "Gun");
+    eng::Transform* hips = go.transform().Find("Man/Hips");
+    ASSERT_TRUE(hips);
+    EXPECT_EQ(hips->gameObject().Layer(), eng::Layers::kBoneAnimated);
+    EXPECT_EQ(hips->LocalPosition(), Vec3(0, 0.9f, 0));  // the file's value over the model's
+    ASSERT_TRUE(hips->gameObject().GetComponent<Tagged>());
+    EXPECT_EQ(hips->gameObject().GetComponent<Tagged>()->label, "hips");
+    eng::Transform* spine = go.transform().Find("Man/Hips/Spine");
+    ASSERT_TRUE(spine);
+    EXPECT_EQ(spine->LocalPosition(), Vec3(0, 0.1f, 0));  // not given: the model's
+    EXPECT_EQ(spine->gameObject().GetComponent<Tagged>()->label, "spine");
+    EXPECT_EQ(hips->Children().size(), 3u);  // spine and two thighs, nothing added
+    eng::Transform* body = go.transform().Find("Man/Body");
+    ASSERT_TRUE(body);
+    auto* skin = body->gameObject().GetComponent<eng::SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->BoneCount(), 22u);
+    EXPECT_EQ(skin->Bone(0), hips);
+
+    // A model that cannot be read leaves the object and its own children.
+    warnings.clear();
+    const auto broken = eng::SceneLoader::Parse(
+        R"({"objects": [{"name": "X", "model": "models/Missing.glb", "children": [{"name": "Man"}]}]})", "p.json", error);
+    ASSERT_TRUE(broken);
+    eng::GameObject& x = *eng::SceneLoader::Build(*broken, engine, registry, "level").front();
+    EXPECT_EQ(x.transform().Children().size(), 1u);
+    EXPECT_FALSE(warnings.empty());
+    // A bad value of the key is refused when read.
+    EXPECT_FALSE(eng::SceneLoader::Parse(R"({"objects": [{"name": "X", "model": 3}]})", "p.json", error));
+    EXPECT_NE(error.find("\"model\""), std::string::npos) << error;
+}
+
+}  // namespace

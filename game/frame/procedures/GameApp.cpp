@@ -40,6 +40,7 @@
 #include "game/models/DataManagers.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/SceneLighting.h"
+#include "platform/rig/RigComponents.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
@@ -169,6 +170,7 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
+    rig::RegisterRigComponents(scenes.GetComponentRegistry());
     SoundExtension::AddSoundGroups(m_Options.AudioOutput ? fw.Add<fw::SoundComponent>(m_Options.AudioOutput())
                                                          : fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
