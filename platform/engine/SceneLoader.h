@@ -51,6 +51,8 @@
 //                     updateMode ("Normal", "UnscaledTime"), speed (1), enabled
 //   ClipPlayer        model (asset name), clip (a clip of that model), loop (false), playOnStart (true), enabled
 //   ParticleEffect    settings (asset name, particles/*.json; see ParticleEffect.h), enabled
+// The camera rig's types (SmoothPath, PathFollower, VirtualCamera, CameraBrain) are listed in
+// platform/rig/RigComponents.h.
 // Numbers in brackets are the defaults. An engine component with an unknown field or a value of the
 // wrong kind is skipped with a warning that names the field.
 // A collider takes the layer and tag of its object.
