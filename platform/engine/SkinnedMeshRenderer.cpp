@@ -26,8 +26,13 @@ Transform* SkinnedMeshRenderer::Bone(std::size_t index) const
 
 void SkinnedMeshRenderer::UpdateSkinMatrices()
 {
+    m_BonePositions.resize(m_Bones.size());
     for (std::size_t i = 0; i < m_Bones.size(); ++i)
-        if (GameObject* go = m_Bones[i].Get()) m_Skin[i] = go->transform().LocalToWorld() * m_InverseBinds[i];
+        if (GameObject* go = m_Bones[i].Get()) {
+            const Mat4 world = go->transform().LocalToWorld();
+            m_Skin[i] = world * m_InverseBinds[i];
+            m_BonePositions[i] = Vec3(world[3]);
+        }
 }
 
 Vec3 SkinnedMeshRenderer::SkinnedVertex(std::size_t vertex) const
@@ -50,8 +55,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
 {
     bool any = false;
     Bounds b;
-    for (std::size_t i = 0; i < m_Bones.size(); ++i) {
-        const Vec3 p(m_Skin[i] * glm::inverse(m_InverseBinds[i])[3]);
+    for (const Vec3& p : m_BonePositions) {
         if (!any)
             b = {p, Vec3(0.0f)};
         else

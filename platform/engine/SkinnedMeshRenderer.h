@@ -43,6 +43,7 @@ private:
     std::vector<WeakRef<GameObject>> m_Bones;
     std::vector<Mat4> m_InverseBinds;
     std::vector<Mat4> m_Skin;
+    std::vector<Vec3> m_BonePositions;  // where the bones stood at the last update
 };
 
 }  // namespace eng
