@@ -239,7 +239,7 @@ void ParticleEffect::SetPlaybackTime(float seconds)
 void ParticleEffect::Step(const Time& time)
 {
     if (!IsActiveAndEnabled()) return;
-    Simulate(m_Unscaled ? time.unscaledDeltaTime : time.deltaTime);
+    Simulate(m_Unscaled ? time.UnscaledDeltaTime : time.DeltaTime);
 }
 
 void ParticleEffect::Emit(int count)

@@ -221,7 +221,7 @@ TEST_F(ModelFiles, AModelKeyMakesTheNodesFirstAndFileChildrenExtendThem)
              "children": [{"name": "Spine", "components": [{"type": "Tagged", "label": "spine"}]}]}]}]}]})",
                                              "prefabs/Terrorist.json", error);
     ASSERT_TRUE(doc) << error;
-    EXPECT_EQ(doc->objects[0].Model, "models/Man.glb");
+    EXPECT_EQ(doc->Objects[0].Model, "models/Man.glb");
     EXPECT_NE(eng::SceneLoader::Write(*doc).find("\"model\": \"models/Man.glb\""), std::string::npos);
     eng::GameObject& go = *eng::SceneLoader::Build(*doc, engine, registry, "level").front();
     EXPECT_TRUE(warnings.empty()) << warnings.front();

@@ -14,7 +14,7 @@ using eng::Vec3;
 struct Brains : ::testing::Test {
     Brains()
     {
-        engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+        engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         auto& go = engine.CreateGameObject("Main");
         camera = &go.AddComponent<eng::Camera>();
         brain = &go.AddComponent<rig::CameraBrain>();

@@ -95,7 +95,7 @@ TEST_F(Paths, UnitsRoundTripAndEndsWrapOrClamp)
 TEST_F(Paths, APathTweenWritesThePositionAndMovesTheFollower)
 {
     tween::TweenManager tweens;
-    engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+    engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
     SmoothPath& path = Make(square, false);
     auto& rider = engine.CreateGameObject("rider").AddComponent<rig::PathFollower>();
     rider.SetPath(&path);

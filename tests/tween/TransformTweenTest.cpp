@@ -15,7 +15,7 @@ using eng::Vec3;
 struct TransformTweens : ::testing::Test {
     TransformTweens()
     {
-        engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.deltaTime, t.unscaledDeltaTime); });
+        engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
     }
     void Frames(int n)
     {
