@@ -14,6 +14,15 @@ void SkinnedMeshRenderer::SetBones(std::vector<Transform*> bones, std::vector<Ma
     inverseBinds.resize(m_Bones.size(), Mat4(1.0f));
     m_InverseBinds = std::move(inverseBinds);
     m_Skin.assign(m_Bones.size(), Mat4(1.0f));
+    m_World.assign(m_Bones.size(), Mat4(1.0f));
+    m_ParentBone.assign(m_Bones.size(), -1);
+    m_ParentSeen.assign(m_Bones.size(), nullptr);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (!bones[i]) continue;
+        m_ParentSeen[i] = bones[i]->Parent();
+        for (std::size_t j = 0; j < i; ++j)
+            if (bones[j] && bones[j] == bones[i]->Parent()) m_ParentBone[i] = int(j);
+    }
     UpdateSkinMatrices();
 }
 
@@ -29,9 +38,14 @@ void SkinnedMeshRenderer::UpdateSkinMatrices()
     m_BonePositions.resize(m_Bones.size());
     for (std::size_t i = 0; i < m_Bones.size(); ++i)
         if (GameObject* go = m_Bones[i].Get()) {
-            const Mat4 world = go->transform().LocalToWorld();
-            m_Skin[i] = world * m_InverseBinds[i];
-            m_BonePositions[i] = Vec3(world[3]);
+            const Transform& t = go->transform();
+            // A bone whose parent bone came first reuses that one's world matrix; a bone moved
+            // elsewhere (a ragdoll re-parents them) takes the long way.
+            const int parent = m_ParentBone[i];
+            const bool chained = parent >= 0 && t.Parent() == m_ParentSeen[i] && m_Bones[std::size_t(parent)].Get();
+            m_World[i] = chained ? m_World[std::size_t(parent)] * t.LocalMatrix() : t.LocalToWorld();
+            m_Skin[i] = m_World[i] * m_InverseBinds[i];
+            m_BonePositions[i] = Vec3(m_World[i][3]);
         }
 }
 

@@ -44,6 +44,11 @@ private:
     std::vector<Mat4> m_InverseBinds;
     std::vector<Mat4> m_Skin;
     std::vector<Vec3> m_BonePositions;  // where the bones stood at the last update
+    // Per bone, the index of its parent among the bones (or -1) when bones come parents first,
+    // so a skin update walks the chain once; checked against the live parents every update.
+    std::vector<int> m_ParentBone;
+    std::vector<const Transform*> m_ParentSeen;
+    std::vector<Mat4> m_World;
 };
 
 }  // namespace eng

@@ -14,11 +14,23 @@ Transform::~Transform()
     if (m_Parent) std::erase(m_Parent->m_Children, this);
 }
 
+Mat4 Transform::LocalMatrix() const
+{
+    // Translation, rotation and scale composed directly: the rotation's columns scaled, the
+    // translation as the last column.
+    Mat4 m = glm::mat4_cast(m_LocalRotation);
+    m[0] *= m_LocalScale.x;
+    m[1] *= m_LocalScale.y;
+    m[2] *= m_LocalScale.z;
+    m[3] = Vec4(m_LocalPosition, 1.0f);
+    return m;
+}
+
 Mat4 Transform::LocalToWorld() const
 {
-    Mat4 m = glm::translate(Mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-             glm::scale(Mat4(1.0f), m_LocalScale);
-    return m_Parent ? m_Parent->LocalToWorld() * m : m;
+    Mat4 m = LocalMatrix();
+    for (const Transform* p = m_Parent; p; p = p->m_Parent) m = p->LocalMatrix() * m;
+    return m;
 }
 
 Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }

@@ -27,6 +27,7 @@ public:
     Vec3 LocalEulerAngles() const { return EulerFromQuat(m_LocalRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { m_LocalRotation = QuatFromEuler(degrees); }
 
+    Mat4 LocalMatrix() const;  // local to parent
     Mat4 LocalToWorld() const;
     Vec3 Position() const;
     Quat Rotation() const;

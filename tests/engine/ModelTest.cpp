@@ -179,6 +179,12 @@ TEST_F(ModelFiles, AVertexBoundToOneJointFollowsIt)
     EXPECT_NEAR(glm::distance(skin->SkinnedVertex(2), Vec3(hand[3])), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(skin->SkinnedVertex(3), Vec3(hand * eng::Vec4(0, 0.5f, 0, 1))), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(skin->SkinnedVertex(0), Vec3(5, 0, 0)), 0.0f, 1e-5f);
+    // A bone taken out of its chain (as a ragdoll does) is still followed.
+    made[3]->transform().SetParent(&holder.transform());
+    made[3]->transform().SetLocalPosition({0, 3, 0});
+    skin->UpdateSkinMatrices();
+    EXPECT_NEAR(glm::distance(skin->SkinnedVertex(2), Vec3(5, 3, 0)), 0.0f, 1e-5f);
+    made[3]->transform().SetParent(&made[2]->transform());
     // The render stage hands the skin matrices over.
     engine.CreateGameObject("cam").AddComponent<eng::Camera>();
     made[2]->transform().SetLocalEulerAngles({0, 0, 45});
