@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/contentgen/Generate.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,6 +88,18 @@ TEST_F(ContentDeterminismTest, TwoRunsAndTheCommittedAssetsHoldTheSameBytes) {
             const std::string name = (folder / entry.path().filename()).generic_string();
             EXPECT_TRUE(firstNames.count(name)) << name << " is committed but no longer generated";
         }
+    }
+}
+
+// Two runs in one process give the same files too: no state survives from one run to the next.
+TEST(ContentGeneratorTest, ASecondRunInTheSameProcessMakesTheSameFiles) {
+    const contentgen::FileSet first = contentgen::GenerateAll();
+    const contentgen::FileSet second = contentgen::GenerateAll();
+    ASSERT_EQ(first.Files().size(), second.Files().size());
+    for (const auto& [name, bytes] : first.Files()) {
+        const contentgen::Bytes* again = second.Find(name);
+        ASSERT_NE(again, nullptr) << name;
+        EXPECT_TRUE(bytes == *again) << name;
     }
 }
 

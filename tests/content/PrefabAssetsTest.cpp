@@ -131,6 +131,7 @@ TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds) {
         if (!row->ModelPath().empty()) builder.Build(AssetPaths::GetComponentModelAsset(row->ModelPath()));
         ExpectPicture(AssetPaths::GetComponentTextureAsset(row->UIIconPath()));
     }
+    for (int scene = 1; scene <= 4; ++scene) ExpectPicture(AssetPaths::GetResultSceneTextureAsset(scene));
     const auto targets = LoadTable<game::DRTarget>("Target");
     for (const auto* row : targets->GetAllDataRows()) ExpectPicture(AssetPaths::GetComponentTextureAsset(row->UIIcon()));
     // An obstacle's hit effect is an effect entity of that name.

@@ -744,6 +744,8 @@ void AddFigures(FileSet& files) {
             Component(root, Json{{"type", "IKController"},
                                  {"LeftHandIKTarget", rootName + "/" + model.Path(model.Find("LeftHandIK"))},
                                  {"ikActive", false}});
+            // Where the hit tip shows over the figure.
+            Child(root, Object("HitTipPoint", {0.0f, 2.1f, 0.0f}));
             if (spec.kind == FigureSpec::Armed) {
                 Json& holder = AtPath(root, model.Path(model.Find("GunHolder")));
                 Child(holder, Object("Muzzle", {0.0f, 0.02f, 0.86f}));

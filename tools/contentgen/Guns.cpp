@@ -381,7 +381,7 @@ void AddGuns(FileSet& files) {
         Component(shell, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cylinder"}, {"color", Vec(Colour(0xD9A43A))}});
         shell["scale"] = Vec(glm::vec3(0.012f, 0.025f, 0.012f));
         Json& flash = Child(AtPath(root, recoil + "/TransformFireBullet"), Object("MuzzleFlash"));
-        Component(flash, Json{{"type", "ParticleSystem"}, {"asset", "particles/MuzzleFlash.json"}});
+        Component(flash, Json{{"type", "ParticleEffect"}, {"settings", "particles/MuzzleFlash.json"}});
         Component(flash, Json{{"type", "MuzzleFlashes"}});
 
         Json slots = Json::array();

@@ -495,22 +495,23 @@ std::vector<Machine> Props() {
     return props;
 }
 
-Json ParticleFile(const std::string& texture, glm::vec4 colour, float size, float speed, float life, int burst,
+// A one-shot burst of billboards in the engine's particle format.
+Json ParticleFile(const std::string& material, glm::vec4 colour, float size, float speed, float life, int burst,
                   float gravity) {
-    return Json{{"texture", texture},
-                {"duration", Number(life)},
+    return Json{{"duration", Number(life)},
                 {"loop", false},
-                {"burst", burst},
-                {"startLifetime", Number(life)},
-                {"startSpeed", Number(speed)},
-                {"startSize", Number(size)},
+                {"lifetime", Json::array({Number(life * 0.6f), Number(life)})},
+                {"speed", Json::array({Number(speed * 0.5f), Number(speed)})},
+                {"size", Json::array({Number(size * 0.7f), Number(size)})},
                 {"startColor", Vec(colour)},
+                {"endColor", Vec(glm::vec4(glm::vec3(colour), 0.0f))},
                 {"gravity", Number(gravity)},
-                {"shape", "Sphere"},
-                {"endSize", Number(size * 1.8f)},
-                {"endAlpha", 0}};
+                {"rate", 0},
+                {"bursts", Json::array({Json{{"time", 0}, {"count", burst}}})},
+                {"shape", Json{{"kind", "Sphere"}, {"radius", Number(size * 0.3f)}}},
+                {"material", material},
+                {"maxParticles", std::max(burst * 2, 8)}};
 }
-
 
 // The menus' stage: a view per form that shows a model, each with its camera, pose and mount;
 // the background meshes and picture, the light and the lighting record.
@@ -688,31 +689,40 @@ void AddMachines(FileSet& files) {
         Canvas drop(16, 16);
         drop.Fill(shape::Union(shape::Circle(8, 10, 4), shape::Polygon({8, 2, 11.5, 9, 4.5, 9})), Rgba{1, 1, 1, 1});
         files.Add("textures/particles/drop.png", drop.EncodePng());
+        for (const auto& [material, texture] : std::map<std::string, std::string>{
+                 {"ParticlePuff", "puff"}, {"ParticleSpark", "spark"}, {"ParticleDrop", "drop"}}) {
+            files.AddJson("materials/" + material + ".json",
+                          Json{{"shader", "Particle"}, {"queue", 3000},
+                               {"textures", {{"_MainTex", "textures/particles/" + texture + ".png"}}}});
+        }
     }
     struct Effect {
         std::string name;
         Json particles;
     };
     const std::vector<Effect> effects{
-        {"Explosion", ParticleFile("textures/particles/puff.png", {1.0f, 0.55f, 0.15f, 1.0f}, 2.5f, 8.0f, 1.2f, 40, -0.5f)},
-        {"Blood", ParticleFile("textures/particles/drop.png", {0.6f, 0.05f, 0.05f, 1.0f}, 0.12f, 3.0f, 0.6f, 20, 1.0f)},
-        {"Fx_miss", ParticleFile("textures/particles/puff.png", {0.75f, 0.68f, 0.5f, 0.9f}, 0.5f, 1.5f, 0.8f, 12, 0.3f)},
-        {"HitFire", ParticleFile("textures/particles/spark.png", {1.0f, 0.85f, 0.4f, 1.0f}, 0.08f, 6.0f, 0.35f, 24, 1.0f)},
-        {"Eff_HitWood", ParticleFile("textures/particles/spark.png", {0.55f, 0.38f, 0.2f, 1.0f}, 0.1f, 3.0f, 0.6f, 16, 1.0f)},
-        {"Eff_HitStone", ParticleFile("textures/particles/puff.png", {0.6f, 0.6f, 0.6f, 0.9f}, 0.35f, 2.0f, 0.7f, 16, 0.6f)},
-        {"Eff_HitIron", ParticleFile("textures/particles/spark.png", {1.0f, 0.9f, 0.6f, 1.0f}, 0.06f, 7.0f, 0.3f, 28, 1.0f)},
-        {"Explosion_UAV", ParticleFile("textures/particles/puff.png", {1.0f, 0.6f, 0.2f, 1.0f}, 1.2f, 5.0f, 0.9f, 30, -0.3f)},
-        {"Explosion_C4", ParticleFile("textures/particles/puff.png", {1.0f, 0.5f, 0.1f, 1.0f}, 3.0f, 10.0f, 1.4f, 50, -0.5f)},
-        {"Eff_HitWater", ParticleFile("textures/particles/drop.png", {0.75f, 0.85f, 1.0f, 0.9f}, 0.15f, 4.0f, 0.8f, 30, 1.0f)},
-        {"HitTip", ParticleFile("textures/particles/spark.png", {1.0f, 0.2f, 0.2f, 1.0f}, 0.4f, 0.0f, 0.6f, 1, 0.0f)},
-        {"MuzzleFlash", ParticleFile("textures/particles/spark.png", {1.0f, 0.85f, 0.5f, 1.0f}, 0.25f, 0.5f, 0.08f, 6, 0.0f)},
+        {"Explosion", ParticleFile("materials/ParticlePuff.json", {1.0f, 0.55f, 0.15f, 1.0f}, 2.5f, 8.0f, 1.2f, 40, -0.5f)},
+        {"Blood", ParticleFile("materials/ParticleDrop.json", {0.6f, 0.05f, 0.05f, 1.0f}, 0.12f, 3.0f, 0.6f, 20, 1.0f)},
+        {"Fx_miss", ParticleFile("materials/ParticlePuff.json", {0.75f, 0.68f, 0.5f, 0.9f}, 0.5f, 1.5f, 0.8f, 12, 0.3f)},
+        {"HitFire", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.85f, 0.4f, 1.0f}, 0.08f, 6.0f, 0.35f, 24, 1.0f)},
+        {"Eff_HitWood", ParticleFile("materials/ParticleSpark.json", {0.55f, 0.38f, 0.2f, 1.0f}, 0.1f, 3.0f, 0.6f, 16, 1.0f)},
+        {"Eff_HitStone", ParticleFile("materials/ParticlePuff.json", {0.6f, 0.6f, 0.6f, 0.9f}, 0.35f, 2.0f, 0.7f, 16, 0.6f)},
+        {"Eff_HitIron", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.9f, 0.6f, 1.0f}, 0.06f, 7.0f, 0.3f, 28, 1.0f)},
+        {"Explosion_UAV", ParticleFile("materials/ParticlePuff.json", {1.0f, 0.6f, 0.2f, 1.0f}, 1.2f, 5.0f, 0.9f, 30, -0.3f)},
+        {"Explosion_C4", ParticleFile("materials/ParticlePuff.json", {1.0f, 0.5f, 0.1f, 1.0f}, 3.0f, 10.0f, 1.4f, 50, -0.5f)},
+        {"Eff_HitWater", ParticleFile("materials/ParticleDrop.json", {0.75f, 0.85f, 1.0f, 0.9f}, 0.15f, 4.0f, 0.8f, 30, 1.0f)},
+        {"HitTip", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.2f, 0.2f, 1.0f}, 0.4f, 0.0f, 0.6f, 1, 0.0f)},
+        {"MuzzleFlash", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.85f, 0.5f, 1.0f}, 0.25f, 0.5f, 0.08f, 6, 0.0f)},
     };
+    std::uint64_t seed = 0;
     for (const Effect& e : effects) {
-        files.AddJson("particles/" + e.name + ".json", e.particles);
+        Json particles = e.particles;
+        particles["seed"] = ++seed;
+        files.AddJson("particles/" + e.name + ".json", particles);
         if (e.name == "MuzzleFlash") continue;
         Json root = Object(e.name);
         root["layer"] = "TransparentFX";
-        Component(root, Json{{"type", "ParticleSystem"}, {"asset", "particles/" + e.name + ".json"}});
+        Component(root, Json{{"type", "ParticleEffect"}, {"settings", "particles/" + e.name + ".json"}});
         Component(root, Json{{"type", "EffectEntity"}, {"lifetime", e.particles["duration"]}});
         files.AddJson("prefabs/entities/Effects/" + e.name + ".json", PrefabFile(std::move(root)));
     }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/AssetPaths.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "tools/contentgen/Rng.h"
 
@@ -505,6 +506,19 @@ void AddSprites(FileSet& files) {
         }
     }
     if (recipes.size() != sn::All.size()) throw std::logic_error("a sprite recipe has no name in the header");
+
+    // The result form's scene pictures: the four scene looks at dusk, each with a lone figure.
+    static const std::array<std::array<std::uint32_t, 3>, 4> kScenes{{{0xE8A860, 0xC89058, 0xE8CF90},
+                                                                      {0xF0A070, 0x3C7A4A, 0x2E80B0},
+                                                                      {0xC0C8E0, 0xDCE6F0, 0xF4F8FC},
+                                                                      {0xE0B080, 0x4A7A3A, 0x6A9A50}}};
+    for (int i = 1; i <= 4; ++i) {
+        const auto& look = kScenes[static_cast<std::size_t>(i - 1)];
+        Canvas c(256, 144);
+        DrawMap(c, look[0], look[1], look[2], false, 900 + static_cast<std::uint64_t>(i));
+        c.Fill(Union(Circle(128, 78, 6), Box(122, 84, 134, 104, 3)), Hex(0x1B2330));
+        files.Add(game::AssetPaths::GetResultSceneTextureAsset(i), c.EncodePng());
+    }
 }
 
 }  // namespace contentgen
