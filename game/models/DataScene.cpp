@@ -3,6 +3,8 @@
 #include "game/data/tables/DRScene.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataTarget.h"
 #include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
@@ -40,7 +42,11 @@ void DataScene::SetLevelData(const LevelDataByKind& levelDataDic)
             GameLog::LogError("DataScene: scene kind '{}' of scene {} has no level layouts", row->EnumName(), row->Id());
             continue;
         }
-        m_LevelDataDic.try_emplace(row->Id(), it->second);
+        const auto [filed, added] = m_LevelDataDic.try_emplace(row->Id(), it->second);
+        if (!added) continue;
+        for (const LevelSerializationEntry& entry : filed->second) {
+            if (entry.LevelData) entry.LevelData->LogEmptyFoughtAreas("DataScene: layouts of " + row->EnumName());
+        }
     }
 }
 
@@ -62,6 +68,68 @@ const LevelSerializationData* DataScene::GetLevelData(int sceneId, int level) co
     }
     GameLog::LogError("DataScene: scene {} has no layout of level {}", sceneId, level);
     return nullptr;
+}
+
+namespace {
+
+bool IsCounted(const DataTarget* targets, TargetType type)
+{
+    const TargetInfo* info = targets != nullptr ? targets->GetTargetInfo(type) : nullptr;
+    return info != nullptr && info->IsPassTarget();
+}
+
+}  // namespace
+
+int DataScene::GetLevelTargetCount(int sceneId, int level) const
+{
+    return static_cast<int>(GetLevelTargetType(sceneId, level).size());
+}
+
+std::vector<TargetType> DataScene::GetLevelTargetType(int sceneId, int level) const
+{
+    std::vector<TargetType> types;
+    const LevelSerializationData* layout = GetLevelData(sceneId, level);
+    if (layout == nullptr) return types;
+    const DataTarget* targets = GetDataManager<DataTarget>();
+    for (const SceneSerializationAreaData& area : layout->m_ScenesAreaDatas) {
+        for (const TargetSerializableData& point : area.m_TargetPointDatas) {
+            if (IsCounted(targets, point.m_EnumTargetType)) types.push_back(point.m_EnumTargetType);
+        }
+    }
+    return types;
+}
+
+std::vector<TargetType> DataScene::GetLevelWaveTargetTypeExceptDontShoot(int sceneId, int level) const
+{
+    std::vector<TargetType> types = GetLevelTargetType(sceneId, level);
+    std::erase(types, TargetType::TargetHostage);
+    return types;
+}
+
+std::vector<TargetType> DataScene::GetLevelWaveTargetType(int sceneId, int level, int wave) const
+{
+    std::vector<TargetType> types;
+    const LevelSerializationData* layout = GetLevelData(sceneId, level);
+    if (layout == nullptr || layout->m_ScenesAreaDatas.empty()) return types;
+    if (wave >= static_cast<int>(layout->m_ScenesAreaDatas.size())) {
+        GameLog::LogError("DataScene: level {} of scene {} has no wave {}", level, sceneId, wave);
+        return types;
+    }
+    const SceneSerializationAreaData* area = &layout->m_ScenesAreaDatas.front();
+    for (const SceneSerializationAreaData& candidate : layout->m_ScenesAreaDatas) {
+        if (candidate.m_AreaId == wave) {
+            area = &candidate;
+            break;
+        }
+    }
+    for (const TargetSerializableData& point : area->m_TargetPointDatas) types.push_back(point.m_EnumTargetType);
+    return types;
+}
+
+int DataScene::GetLevelWaveCount(int sceneId, int level) const
+{
+    const LevelSerializationData* layout = GetLevelData(sceneId, level);
+    return layout != nullptr ? static_cast<int>(layout->m_ScenesAreaDatas.size()) - 1 : 0;
 }
 
 }  // namespace game

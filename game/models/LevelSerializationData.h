@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/models/SceneSerializationAreaData.h"
@@ -17,6 +18,11 @@ public:
 
     // The first area with this id; nullptr, with an error in the log, when there is none.
     const SceneSerializationAreaData* GetAreaData(int areaId) const;
+    // Ids of the fought areas (all but the start) without a target point: such an area never
+    // reports its targets shown, so it never starts.
+    std::vector<int> EmptyFoughtAreas() const;
+    // Logs an error for each of them, naming where the layout came from.
+    void LogEmptyFoughtAreas(std::string_view source) const;
 
     friend bool operator==(const LevelSerializationData&, const LevelSerializationData&) = default;
 };

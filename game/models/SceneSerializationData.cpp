@@ -29,6 +29,7 @@ SceneSerializationData::SceneSerializationData(eng::GameObject& owner, const nlo
         if (!LevelLayoutText::ReadLevel((*layouts)[i], layout, error))
             throw std::runtime_error("SceneSerializationData.m_LevelSerializationDatas[" + std::to_string(i) +
                                      "]." + error);
+        layout.LogEmptyFoughtAreas("Scene holder '" + m_SceneName + "'");
         m_LevelSerializationDatas.push_back(std::move(layout));
     }
 }

@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "game/core/GameLog.h"
+#include "game/level/LevelSession.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataScene.h"
+#include "game/models/DataTryGun.h"
 
 namespace game {
 
@@ -13,6 +18,97 @@ AnalyticsSessionData& AnalyticsEvents::GetSessionData() {
 
 void AnalyticsEvents::OpenForm(std::string_view formName, bool opened) {
     Send(OPEN_FORM_EVENT, {FORM_KEY, OPEN_KEY}, {std::string(formName), opened ? TRUE_TEXT : FALSE_TEXT});
+}
+
+namespace {
+
+std::string Number(double value)
+{
+    std::string text = std::to_string(value);
+    // Whole seconds read as whole numbers.
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string TryGunId()
+{
+    const DataTryGun* tryGun = GetDataManager<DataTryGun>();
+    return std::to_string(tryGun != nullptr ? tryGun->CurBattleTryGunId() : 0);
+}
+
+std::string JoinTypes(const std::vector<TargetType>& types)
+{
+    std::string text;
+    for (const TargetType type : types) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(static_cast<int>(type));
+    }
+    return text;
+}
+
+}  // namespace
+
+void AnalyticsEvents::EnterBattle()
+{
+    const DataLevel* level = GetDataManager<DataLevel>();
+    Send("battle_enter", {"try_gun", "wins", "losses"},
+         {TryGunId(), std::to_string(level != nullptr ? level->GetGameWinTimes() : 0),
+          std::to_string(level != nullptr ? level->GetBattleFailTimes() : 0)});
+    GetSessionData().AddBattle();
+}
+
+void AnalyticsEvents::EndBattle(bool isWin)
+{
+    const DataLevel* level = GetDataManager<DataLevel>();
+    const LevelSession* session = level != nullptr ? level->CurrentLevel() : nullptr;
+    Send("battle_end", {"win", "revived", "try_gun", "level", "time", "day_wins", "day_losses"},
+         {isWin ? TRUE_TEXT : FALSE_TEXT, session != nullptr && session->IsRevived() ? TRUE_TEXT : FALSE_TEXT, TryGunId(),
+          std::to_string(level != nullptr ? level->GetCurLevelID() : 0),
+          Number(level != nullptr ? level->LevelBattleTime() : 0.0),
+          std::to_string(level != nullptr ? level->CurDayWinCount() : 0),
+          std::to_string(level != nullptr ? level->CurDayFailCount() : 0)});
+}
+
+void AnalyticsEvents::EndBattleWave()
+{
+    const DataLevel* level = GetDataManager<DataLevel>();
+    const DataScene* scenes = GetDataManager<DataScene>();
+    const LevelSession* session = level != nullptr ? level->CurrentLevel() : nullptr;
+    const int wave = session != nullptr ? session->AreaIndex() : 0;
+    std::string waveTypes;
+    std::string waveCount = "0";
+    if (level != nullptr && scenes != nullptr) {
+        const int levelId = level->GetCurLevelIdAtMost();
+        const LevelData* data = level->GetLevelData(levelId);
+        const int sceneId = data != nullptr && data->GetSceneData() != nullptr ? data->GetSceneData()->GetId() : 0;
+        const int chapterLevel = level->GetChapterLevelIndex(levelId);
+        waveTypes = JoinTypes(scenes->GetLevelWaveTargetType(sceneId, chapterLevel, wave));
+        waveCount = std::to_string(scenes->GetLevelWaveCount(sceneId, chapterLevel));
+    }
+    Send("battle_wave", {"wave", "time", "chapter_level", "wave_types", "waves"},
+         {std::to_string(wave), Number(level != nullptr ? level->WaveBattleTime() : 0.0),
+          std::to_string(level != nullptr ? level->GetCurChapterLevelIndex() : 0), waveTypes, waveCount});
+}
+
+void AnalyticsEvents::StartRunArea(int areaIndex) { Send("run_area_start", {"area"}, {std::to_string(areaIndex)}); }
+
+void AnalyticsEvents::EndRunArea(double seconds) { Send("run_area_end", {"time"}, {Number(seconds)}); }
+
+void AnalyticsEvents::StartKillTime() { Send("kill_time_start", {}, {}); }
+
+void AnalyticsEvents::EndKillTime(double seconds) { Send("kill_time_end", {"time"}, {Number(seconds)}); }
+
+void AnalyticsEvents::ClearTarget(std::string_view targetType, double aimSeconds, const std::vector<KillKind>& killKinds)
+{
+    std::string kinds;
+    for (const KillKind kind : killKinds) {
+        if (!kinds.empty()) kinds += ",";
+        kinds += std::to_string(static_cast<int>(kind));
+    }
+    Send("clear_target", {"target", "time", "kinds"}, {std::string(targetType), Number(aimSeconds), kinds});
 }
 
 AnalyticsEvents::EventSender AnalyticsEvents::SetEventSender(EventSender sender) {
@@ -28,18 +124,6 @@ void AnalyticsEvents::Send(const std::string& eventName, const std::vector<std::
     std::string line = "analytics " + eventName;
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) line += " " + keys[i] + "=" + values[i];
     GameLog::LogDebug(std::string_view(line));
-}
-
-void AnalyticsEvents::EnterBattle()
-{
-    AnalyticsSessionData& session = GetSessionData();
-    session.AddBattleCount();
-    Send(ENTER_BATTLE_EVENT, {BATTLE_COUNT_KEY}, {std::to_string(session.BattleCount())});
-}
-
-void AnalyticsEvents::PurchaseSucceed(std::string_view product)
-{
-    Send(PURCHASE_EVENT, {PRODUCT_KEY}, {std::string(product)});
 }
 
 }  // namespace game

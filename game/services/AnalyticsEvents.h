@@ -10,6 +10,7 @@
 
 #include "game/core/GameSingleton.h"
 #include "game/services/AnalyticsSessionData.h"
+#include "game/targets/KillKind.h"
 
 namespace game {
 
@@ -31,15 +32,20 @@ public:
     // A form opened (true) or closed (false), by the name of its root object.
     void OpenForm(std::string_view formName, bool opened);
 
-    static constexpr const char* ENTER_BATTLE_EVENT = "battle_enter";
-    static constexpr const char* BATTLE_COUNT_KEY = "battles";
-    // A battle starts: counted in the session data, then reported.
+    // A battle began; the session's battle counter goes up.
     void EnterBattle();
-
-    static constexpr const char* PURCHASE_EVENT = "purchase";
-    static constexpr const char* PRODUCT_KEY = "product";
-    // A product was bought.
-    void PurchaseSucceed(std::string_view product);
+    // A battle ended: revived or not, the try gun, the level, its length and the day's results.
+    void EndBattle(bool isWin);
+    // A wave ended: its index, length, the chapter level and the wave's target kinds.
+    void EndBattleWave();
+    // The move between two areas began, and ended after this many seconds.
+    void StartRunArea(int areaIndex);
+    void EndRunArea(double seconds);
+    // The kill-cam began, and ended after this many seconds.
+    void StartKillTime();
+    void EndKillTime(double seconds);
+    // A target was killed: its kind's name, the last aim's length and how it died.
+    void ClearTarget(std::string_view targetType, double aimSeconds, const std::vector<KillKind>& killKinds);
 
     // Replaces the sender (an empty one goes back to the debug log) and answers the previous one.
     EventSender SetEventSender(EventSender sender);

@@ -91,4 +91,10 @@ void AnalyticsSessionData::ResetDailyCounters()
     m_TodayInterstitialCount = 0;
 }
 
+void AnalyticsSessionData::AddKilledTarget(TargetType type)
+{
+    m_LevelKills.push_back(type);
+    m_WaveKills.push_back(type);
+}
+
 }  // namespace game

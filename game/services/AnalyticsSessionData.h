@@ -4,6 +4,9 @@
 // analytics facade.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "game/targets/TargetType.h"
 
 namespace game {
 
@@ -26,6 +29,16 @@ public:
 
     // A new game day: today's rewarded-video and interstitial counts start again.
     void ResetDailyCounters();
+
+    // A target of this kind was killed: it joins the level's and the wave's kill lists.
+    void AddKilledTarget(TargetType type);
+    void ClearLevelKills() { m_LevelKills.clear(); }
+    void ClearWaveKills() { m_WaveKills.clear(); }
+    const std::vector<TargetType>& LevelKills() const { return m_LevelKills; }
+    const std::vector<TargetType>& WaveKills() const { return m_WaveKills; }
+    // Battles begun since the counters were read.
+    int BattleCount() const { return m_BattleCount; }
+    void AddBattle() { ++m_BattleCount; }
 
     // The same, on a given store.
     void Load(PlayerDataCenter& store);
@@ -59,6 +72,9 @@ private:
     double m_InterstitialStartTime = 0.0;
     DayCounts m_RewardedVideoDayCounts{};
     DayCounts m_InterstitialDayCounts{};
+    std::vector<TargetType> m_LevelKills;
+    std::vector<TargetType> m_WaveKills;
+    int m_BattleCount = 0;
 };
 
 }  // namespace game

@@ -28,6 +28,20 @@ int RemoteSwitches::GetInt(std::string_view key, std::string_view defaultValue) 
     return ParseInt(m_Lookup(key, defaultValue), value) ? value : fallback;
 }
 
+float RemoteSwitches::GetBannerConfigValue() const
+{
+    const auto parse = [](std::string_view text, float& value) {
+        const char* end = text.data() + text.size();
+        const auto result = std::from_chars(text.data(), end, value);
+        return result.ec == std::errc{} && result.ptr == end;
+    };
+    float fallback = 0.0f;
+    parse(BANNER_CONFIG_DEFAULT, fallback);
+    if (!m_Lookup) return fallback;
+    float value = 0.0f;
+    return parse(m_Lookup(BANNER_CONFIG_KEY, BANNER_CONFIG_DEFAULT), value) ? value : fallback;
+}
+
 bool RemoteSwitches::IsSoundSwitchOff() const { return GetInt(SOUND_SWITCH_KEY, SOUND_SWITCH_DEFAULT) == 0; }
 
 bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }

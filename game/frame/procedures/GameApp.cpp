@@ -20,11 +20,15 @@
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
+#include "game/models/DataBattleCoin.h"
+#include "game/models/DataCare.h"
+#include "game/models/DataEntity.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataScene.h"
+#include "game/models/DataTarget.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "game/models/DataUIAddCoin.h"
@@ -93,6 +97,10 @@ void AddDataManagers(fw::DataComponent& data)
     data.Add<DataScene>();
     data.Add<DataLevel>();
     data.Add<DataPlayer>();
+    data.Add<DataTarget>();
+    data.Add<DataEntity>();
+    data.Add<DataCare>();
+    data.Add<DataBattleCoin>();
     data.Add<DataInstrumen>();
     data.Add<DataUIPurchaseShop>();
     data.Add<DataTryGun>();

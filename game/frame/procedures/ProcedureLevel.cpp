@@ -64,7 +64,7 @@ void ProcedureLevel::OnEnter(fw::ProcedureOwner& owner)
                           scene->Name(), LAYOUT_OBJECT_NAME);
         return;
     }
-    session->SetLayout(holder->GetLevelSerializationData(session->Level()->GetSceneAreaId()));
+    session->SetLayout(holder->GetLevelSerializationData(session->Level()->GetSceneAreaId()), holder);
     if (const SceneLighting* lighting = layoutObject->GetComponent<SceneLighting>()) {
         lighting->ApplyLighting();
     } else {
@@ -248,6 +248,11 @@ void ProcedureLevel::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
         if (m_LevelControl) m_LevelControl->Exit();
     }
     m_LevelControl.reset();
+    // Sessions replaced while this phase ran were still read by its controller until now. At
+    // shutdown the level model may be gone already and lets go of them itself.
+    if (!isShutdown) {
+        if (DataLevel* level = GetDataManager<DataLevel>()) level->ReleaseRetiredLevels();
+    }
 }
 
 }  // namespace game

@@ -1,0 +1,253 @@
+#include "game/models/DataTarget.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "game/data/tables/DRTarget.h"
+#include "game/frame/events/PlayerShootEventArgs.h"
+#include "game/frame/procedures/GameLog.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/ui/TimerComponent.h"
+#include "game/level/LevelSession.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/targets/HostageTarget.h"
+#include "game/targets/HumanTargetEntity.h"
+#include "game/targets/TargetableEntity.h"
+#include "platform/engine/Engine.h"
+#include "platform/framework/DataTableComponent.h"
+
+namespace game {
+
+namespace {
+
+float SquaredDistance(const eng::Vec3& a, const eng::Vec3& b)
+{
+    const eng::Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// A negative range reaches everything; otherwise squared distances are compared, no root taken.
+bool InRange(const eng::Vec3& from, const eng::Vec3& at, float range)
+{
+    return range < 0.0f || SquaredDistance(from, at) <= range * range;
+}
+
+}  // namespace
+
+void DataTarget::OnLoad()
+{
+    m_DicTargetData.clear();
+    fw::DataTableComponent* tables = GameManager::DataTable();
+    const auto* targets = tables != nullptr ? tables->GetDataTable<DRTarget>() : nullptr;
+    if (targets == nullptr) {
+        GameLog::LogError("DataTarget: the target table is not loaded");
+    } else {
+        for (const DRTarget* row : targets->GetAllDataRows()) m_DicTargetData.try_emplace(row->Id(), *row);
+    }
+    Subscribe(PlayerShootEventArgs::EventId(), [this](const void*, const fw::EventArgs&) { m_IsPlayerShoot = true; });
+    ResetStateTime();
+}
+
+const TargetInfo* DataTarget::GetTargetInfo(int targetTypeId) const
+{
+    const auto it = m_DicTargetData.find(targetTypeId);
+    return it != m_DicTargetData.end() ? &it->second : nullptr;
+}
+
+eng::Random& DataTarget::GetRandom()
+{
+    if (eng::Engine* engine = eng::Engine::Current()) return engine->GetRandom("targets");
+    return m_OwnRandom;
+}
+
+void DataTarget::SetAreaEntityTargetList()
+{
+    m_AreaEntityTargetList.assign(m_DicEntityTarget.begin(), m_DicEntityTarget.end());
+}
+
+void DataTarget::ShowTargetIndicateUI()
+{
+    for (const auto& [id, target] : m_DicEntityTarget) {
+        const TargetInfo* info = target->GetTargetInfo();
+        target->ShowHitTips(info != nullptr && info->IsHumanTarget());
+    }
+}
+
+void DataTarget::HideTargetIndicateUI()
+{
+    for (const auto& [id, target] : m_DicEntityTarget) target->HideHitTips();
+}
+
+void DataTarget::HideTargetOutline()
+{
+    for (const auto& [id, target] : m_DicEntityTarget) target->SetAimHighlight(false);
+}
+
+void DataTarget::ClearTargetTag()
+{
+    for (const auto& [id, target] : m_AreaEntityTargetList) {
+        if (!m_DicEntityTarget.Holds(id, target)) continue;
+        target->HideHitTips();
+        target->SetScopeOpen(false);
+    }
+    ResetAllHostageHelp();
+    if (const DataLevel* level = GetDataManager<DataLevel>()) {
+        if (LevelSession* session = level->CurrentLevel()) session->ClearTowerMarks();
+    }
+    SetAreaEntityTargetList();
+}
+
+float DataTarget::Draw(std::vector<int>& pool, const int* full, std::size_t fullCount, eng::Random& random)
+{
+    if (pool.empty()) pool.assign(full, full + fullCount);
+    const int at = random.Range(0, static_cast<int>(pool.size()));
+    const int value = pool[static_cast<std::size_t>(at)];
+    pool.erase(pool.begin() + at);
+    return static_cast<float>(value);
+}
+
+float DataTarget::GetTargetStandTime()
+{
+    return Draw(m_CurStandlList, std::begin(STAND_TIMES), std::size(STAND_TIMES), GetRandom());
+}
+
+float DataTarget::GetTargetPatrolTime()
+{
+    return Draw(m_CurPatrolList, std::begin(PATROL_TIMES), std::size(PATROL_TIMES), GetRandom());
+}
+
+void DataTarget::ResetStateTime()
+{
+    m_CurStandlList.assign(std::begin(STAND_TIMES), std::end(STAND_TIMES));
+    m_CurPatrolList.assign(std::begin(PATROL_TIMES), std::end(PATROL_TIMES));
+    IsHasWalkInArea = false;
+}
+
+void DataTarget::StartHostageHelp()
+{
+    if (m_HostageTimer) m_HostageTimer->Cancel();
+    m_HostageTimer.reset();
+    m_HostageTargetList.clear();
+    for (const auto& [id, target] : m_DicEntityTarget) {
+        if (auto* hostage = dynamic_cast<HostageTarget*>(target)) m_HostageTargetList.emplace_back(id, hostage);
+    }
+    if (m_HostageTargetList.empty()) return;
+    TimerComponent* timers = GameManager::Timer();
+    if (timers == nullptr) {
+        GameLog::LogError("DataTarget: no timers; the hostages will not call for help");
+        return;
+    }
+    m_HostageTimer = timers->AddTimer(FIRST_HELP_DELAY, [this] { OnHelpTimer(); });
+}
+
+void DataTarget::OnHelpTimer()
+{
+    m_HostageTimer.reset();
+    // Hostages hidden since the list was made are no longer asked; with none left the calls end.
+    std::erase_if(m_HostageTargetList, [this](const auto& entry) { return !m_DicEntityTarget.Holds(entry.first, entry.second); });
+    if (m_HostageTargetList.empty()) {
+        m_CurHelpHostage = nullptr;
+        return;
+    }
+    const int at = GetRandom().Range(0, static_cast<int>(m_HostageTargetList.size()));
+    HostageTarget* hostage = m_HostageTargetList[static_cast<std::size_t>(at)].second;
+    hostage->ShowHelpBubble();
+    m_CurHelpHostage = hostage;
+    if (TimerComponent* timers = GameManager::Timer()) m_HostageTimer = timers->AddTimer(HELP_INTERVAL, [this] { OnHelpTimer(); });
+}
+
+bool DataTarget::IsHostageHelpRunning() const { return m_HostageTimer && !m_HostageTimer->IsFinished(); }
+
+void DataTarget::ResetAllHostageHelp()
+{
+    for (const auto& [id, hostage] : m_HostageTargetList) {
+        if (m_DicEntityTarget.Holds(id, hostage)) hostage->HideHelpBubble();
+    }
+}
+
+void DataTarget::BlastDamageApply(const TargetableEntity& blaster, float range, float damage)
+{
+    if (m_DicEntityTarget.empty()) return;
+    const int blasterId = blaster.EntityId();
+    const eng::Vec3 from = blaster.Position();
+    // A copy: a target felled here may set off a blast of its own that reaches into the registry.
+    const std::vector<TargetRegistry::Entry> targets = m_DicEntityTarget.Entries();
+    for (const auto& [id, target] : targets) {
+        target->AddKillKind(KillKind::Bomb);
+        if (id == blasterId) continue;
+        if (!InRange(from, target->Position(), range)) continue;
+        target->TakeDamageFrom(damage, from);
+    }
+}
+
+std::vector<TargetRegistry::Entry> DataTarget::CollectChainTargets(const TargetableEntity& blaster, float range) const
+{
+    std::vector<TargetRegistry::Entry> chain;
+    const int blasterId = blaster.EntityId();
+    const eng::Vec3 from = blaster.Position();
+    for (const auto& [id, target] : m_DicEntityTarget) {
+        target->AddKillKind(KillKind::Bomb);
+        if (id == blasterId || !InRange(from, target->Position(), range)) continue;
+        chain.emplace_back(id, target);
+    }
+    return chain;
+}
+
+void DataTarget::InterlinkBomb(const TargetableEntity& blaster, float range, float damage)
+{
+    if (m_DicEntityTarget.empty()) return;
+    auto chain = std::make_shared<std::vector<TargetRegistry::Entry>>(CollectChainTargets(blaster, range));
+    ChainStep(std::move(chain), 0, blaster.Position(), damage);
+}
+
+void DataTarget::ChainStep(std::shared_ptr<std::vector<TargetRegistry::Entry>> chain, std::size_t index,
+                           eng::Vec3 from, float damage)
+{
+    std::erase_if(m_ChainTimers, [](const auto& timer) { return timer->IsFinished(); });
+    if (index >= chain->size()) return;
+    TimerComponent* timers = GameManager::Timer();
+    if (timers == nullptr) {
+        GameLog::LogError("DataTarget: no timers; the explosion chain stops");
+        return;
+    }
+    m_ChainTimers.push_back(timers->AddTimer(
+        CHAIN_STEP,
+        [this, chain, index, from, damage] {
+            const auto& [id, target] = (*chain)[index];
+            // A target hidden since the blast may already serve another show.
+            if (m_DicEntityTarget.Holds(id, target)) target->TakeDamageFrom(damage, from);
+            ChainStep(chain, index + 1, from, damage);
+        },
+        nullptr, false, true));
+}
+
+void DataTarget::TowerKill(const eng::Transform* /*tower*/, float /*range*/, float damage)
+{
+    const std::vector<TargetRegistry::Entry> targets = m_DicEntityTarget.Entries();
+    for (const auto& [id, target] : targets) {
+        const TargetInfo* info = target->GetTargetInfo();
+        if (info != nullptr && info->EnityId() == HOSTAGE_ENTITY_ID) continue;
+        if (auto* human = dynamic_cast<HumanTargetEntity*>(target)) human->RagdollNow();
+        target->AddKillKind(KillKind::InterActiveKill);
+        target->TakeBlastDamage(damage);
+    }
+}
+
+void DataTarget::InterActiveKill(TargetableEntity& target, float damage)
+{
+    target.AddKillKind(KillKind::InterActiveKill);
+    target.TakeBlastDamage(damage);
+}
+
+void DataTarget::CancelLevelTimers()
+{
+    if (m_HostageTimer) m_HostageTimer->Cancel();
+    m_HostageTimer.reset();
+    m_HostageTargetList.clear();
+    m_CurHelpHostage = nullptr;
+    for (const auto& timer : m_ChainTimers) timer->Cancel();
+    m_ChainTimers.clear();
+}
+
+}  // namespace game

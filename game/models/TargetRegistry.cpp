@@ -1,0 +1,43 @@
+#include "game/models/TargetRegistry.h"
+
+namespace game {
+
+void TargetRegistry::Add(int entityId, TargetableEntity& target)
+{
+    if (const auto it = m_Index.find(entityId); it != m_Index.end()) {
+        m_Entries[it->second].second = &target;
+        return;
+    }
+    m_Index.emplace(entityId, m_Entries.size());
+    m_Entries.emplace_back(entityId, &target);
+}
+
+bool TargetRegistry::Remove(int entityId)
+{
+    const auto it = m_Index.find(entityId);
+    if (it == m_Index.end()) return false;
+    const std::size_t at = it->second;
+    m_Index.erase(it);
+    m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < m_Entries.size(); ++i) m_Index[m_Entries[i].first] = i;
+    return true;
+}
+
+void TargetRegistry::Clear()
+{
+    m_Entries.clear();
+    m_Index.clear();
+}
+
+TargetableEntity* TargetRegistry::Find(int entityId) const
+{
+    const auto it = m_Index.find(entityId);
+    return it != m_Index.end() ? m_Entries[it->second].second : nullptr;
+}
+
+bool TargetRegistry::Holds(int entityId, const TargetableEntity* target) const
+{
+    return target != nullptr && Find(entityId) == target;
+}
+
+}  // namespace game

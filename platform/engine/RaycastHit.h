@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/engine/Math.h"
+
+namespace eng {
+
+class Collider;
+
+// One hit of a ray or sphere cast: where, the surface normal there, how far along the cast, and
+// what was hit. An empty hit is all zero with no collider.
+struct RaycastHit {
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+};
+
+}  // namespace eng
