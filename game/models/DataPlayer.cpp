@@ -133,7 +133,7 @@ void DataPlayer::SetAimCast(const eng::Ray& ray, std::vector<eng::RaycastHit> hi
         return;
     }
     m_RaycastHit = m_RaycastHitArray.front();
-    RayPoint = m_RaycastHit.point;
+    RayPoint = m_RaycastHit.Point;
 }
 
 }  // namespace game

@@ -32,21 +32,21 @@ TEST_F(PlayerModel, AnEmptyCastKeepsOneEmptyHitAndAimsAHundredAndTwentyAhead)
     Boot();
     const eng::Ray ray{{1.0f, 2.0f, 3.0f}, {0.0f, 0.0f, 1.0f}};
     eng::RaycastHit near;
-    near.point = {1.0f, 2.0f, 50.0f};
-    near.distance = 47.0f;
+    near.Point = {1.0f, 2.0f, 50.0f};
+    near.Distance = 47.0f;
     eng::RaycastHit far = near;
-    far.distance = 80.0f;
+    far.Distance = 80.0f;
     Player().SetAimCast(ray, {near, far});
     EXPECT_EQ(Player().RaycastHitArray().size(), 2u);
-    EXPECT_EQ(Player().RaycastHit().distance, 47.0f);
-    EXPECT_EQ(Player().RayPoint, near.point);
+    EXPECT_EQ(Player().RaycastHit().Distance, 47.0f);
+    EXPECT_EQ(Player().RayPoint, near.Point);
 
     Player().SetAimCast(ray, {});
     ASSERT_EQ(Player().RaycastHitArray().size(), 1u);
     const eng::RaycastHit& empty = Player().RaycastHitArray().front();
-    EXPECT_EQ(empty.distance, 0.0f);
-    EXPECT_EQ(empty.collider, nullptr);
-    EXPECT_EQ(Player().RaycastHit().point, eng::Vec3(0.0f));
+    EXPECT_EQ(empty.Distance, 0.0f);
+    EXPECT_EQ(empty.Collider, nullptr);
+    EXPECT_EQ(Player().RaycastHit().Point, eng::Vec3(0.0f));
     EXPECT_EQ(Player().RayPoint, eng::Vec3(1.0f, 2.0f, 123.0f));
     EXPECT_EQ(Player().Ray().Origin, ray.Origin);
 }

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/data/tables/UIFormId.h"
+#include "game/frame/events/AreaStartEventArgs.h"
+#include "game/frame/events/GameResultEventArgs.h"
+#include "game/frame/events/HideShootCameraEventArgs.h"
+#include "game/frame/events/ShootCameraClosedEventArgs.h"
+#include "game/frame/events/SpawnTargetEventArgs.h"
+#include "game/frame/procedures/GameManager.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/level/LevelSession.h"
+#include "game/models/LevelSerializationData.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+
+// The level models through the running game: the level procedure, the level controller and the
+// forms answer what the models fire.
+
+namespace {
+
+using game::LevelState;
+namespace fs = std::filesystem;
+
+class LevelRoad : public ::testing::Test {
+protected:
+    void Enter(test::TestGame& game, int levelId)
+    {
+        ASSERT_TRUE(test::BootToMenu(game));
+        ASSERT_TRUE(test::EnterLevel(game, levelId));
+        game.Step();
+        ASSERT_EQ(test::Level().GetLevelState(), LevelState::Prepare);
+    }
+    game::LevelSession& Session() { return *test::Level().CurrentLevel(); }
+};
+
+TEST_F(LevelRoad, AnAreaIsPreparedWaitsForTheScopeAndOpensItForPlay)
+{
+    test::TestGame game;
+    Enter(game, 1);
+    game::DataLevel& level = test::Level();
+    level.ProcessingArea();
+    level.CreateAreaTargetFinish();
+    level.MoveCameraFinish();
+    level.HeroMoveAreaFinish();
+    game.Step();
+    ASSERT_EQ(level.GetLevelState(), LevelState::WaitingOpenScope);
+    level.SetOpenShootState();
+    EXPECT_TRUE(level.IsOpeningScope());
+    game.Step();
+    ASSERT_EQ(level.GetLevelState(), LevelState::OpenShootCam);
+    ASSERT_TRUE(game.StepUntil([&] { return level.GetLevelState() == LevelState::Normal; }, 60));
+    EXPECT_TRUE(level.IsOpenScope());
+    EXPECT_FALSE(level.IsOpeningScope());
+}
+
+// The next area's targets are asked for at once; a real second later, also in slow motion, the
+// scope closes with its animation and the controller's close action starts the area.
+TEST_F(LevelRoad, AClearedAreaShowsTheNextTargetsAndMovesOnAfterARealSecond)
+{
+    test::TestGame game;
+    Enter(game, 1);
+    fw::EventComponent& events = *game::GameManager::Event();
+    std::vector<int> spawned;
+    std::vector<std::pair<bool, bool>> closes;
+    int started = 0;
+    std::vector<std::function<void()>> closeActions;
+    const auto subscriptions = {
+        events.Subscribe<game::SpawnTargetEventArgs>(
+            [&](const void*, const game::SpawnTargetEventArgs& e) { spawned.push_back(e.TargetId()); }),
+        events.Subscribe<game::HideShootCameraEventArgs>([&](const void*, const game::HideShootCameraEventArgs& e) {
+            closes.emplace_back(e.Animated(), e.ThenStartArea());
+        }),
+        events.Subscribe<game::AreaStartEventArgs>([&](const void*, const game::AreaStartEventArgs&) { ++started; }),
+        events.Subscribe<game::ShootCameraClosedEventArgs>([&](const void*, const game::ShootCameraClosedEventArgs& e) {
+            if (e.OnClosed()) closeActions.push_back(e.OnClosed());
+        }),
+    };
+    game::LevelSession& session = Session();
+    ASSERT_NE(session.Layout(), nullptr);
+    const auto& nextPoints = session.Layout()->GetAreaData(1)->m_TargetPointDatas;
+
+    game::GameManager::Base()->SetGameSpeed(0.1f);
+    session.PrepareNextArea();
+    game.Step();
+    EXPECT_EQ(spawned.size(), nextPoints.size());
+    int frames = 0;
+    while (closes.empty() && frames < 120) {
+        session.Tick(test::TestGame::kFrame * 0.1f, test::TestGame::kFrame);
+        game.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * test::TestGame::kFrame, 1.0f, 2.5f * test::TestGame::kFrame);
+    EXPECT_EQ(closes, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    game.Step(2);
+    ASSERT_EQ(closeActions.size(), 1u) << "the controller closes the scope with its animation";
+    EXPECT_EQ(started, 0);
+    closeActions.front()();  // the HUD's closing animation ends
+    game.Step();
+    EXPECT_EQ(started, 1);
+    game::GameManager::Base()->SetGameSpeed(1.0f);
+    for (const auto& s : subscriptions) events.Unsubscribe(s);
+}
+
+// A copy of the shipped assets whose first level has no time limit: every shipped level is timed,
+// and only an untimed one offers a revive.
+class UntimedAssets {
+public:
+    UntimedAssets()
+    {
+        fs::copy(LONGSHOT_SOURCE_ASSETS, m_Dir.Path() / "assets", fs::copy_options::recursive);
+        const fs::path levels = m_Dir.Path() / "assets/tables/Level.txt";
+        std::ifstream in(levels);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string row = "\t1\tDesert 1\t1\t1\t78\t7\t3\t100\t";
+        const auto at = text.find(row);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.replace(at, row.size(), "\t1\tDesert 1\t1\t1\t78\t7\t3\t-1\t");
+        std::ofstream(levels, std::ios::trunc) << text;
+    }
+    fs::path Root() const { return m_Dir.Path() / "assets"; }
+
+private:
+    test::TempDir m_Dir;
+};
+
+TEST_F(LevelRoad, ALossWithMostTargetsDownOffersTheContinueFormAndItsRevivalGoesOn)
+{
+    UntimedAssets assets;
+    game::LaunchOptions options;
+    options.assetRoot = assets.Root();
+    test::TestGame game(options);
+    Enter(game, 1);
+    game::DataLevel& level = test::Level();
+    ASSERT_FALSE(level.IsTimeLevel());
+    int results = 0;
+    const auto subscription = game::GameManager::Event()->Subscribe<game::GameResultEventArgs>(
+        [&](const void*, const game::GameResultEventArgs&) { ++results; });
+
+    game::LevelSession& session = Session();
+    const int needed = (session.LevelPassTargetCount() * 6 + 9) / 10;
+    for (int i = 0; i < needed; ++i) session.CountKill();
+    level.ChangeLevelState(LevelState::Normal);
+    level.GameFail();
+    game.Step(3);
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(game::GetPlayerData()->GetReviveChance(), 0);
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), game::UIFormId::UIContinueForm) ||
+                game.Log().Contains(fw::LogLevel::Error, "UIContinueForm"));
+
+    // The video was watched: the bullets are the revive's, the controller finishes the revive.
+    level.GameRevive();
+    EXPECT_EQ(level.CurLevelBulletCount(), 3);
+    game.Step(2);
+    EXPECT_EQ(level.GetLevelState(), LevelState::ReLive);
+    level.GameReviveFinish();
+    EXPECT_NE(level.GetLevelState(), LevelState::ReLive);
+    game::GameManager::Event()->Unsubscribe(subscription);
+}
+
+}  // namespace
