@@ -10,7 +10,7 @@
 #include "game/data/tables/DRTarget.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/TargetableEntity.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "game/frame/events/HideShootCameraEventArgs.h"
 #include "game/frame/events/PlayerAreaChangeEventArgs.h"
 #include "game/frame/events/SpawnTargetEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataTarget.h"
@@ -22,7 +22,7 @@
 #include "game/targets/SceneTowerTrigger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/events/EventComponent.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // tests when a battle's result is counted; nothing in play applies the factors yet.
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "platform/engine/Random.h"
 
 namespace game {

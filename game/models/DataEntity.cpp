@@ -1,9 +1,9 @@
 #include "game/models/DataEntity.h"
 
 #include "game/data/tables/DREntity.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
-#include "platform/framework/DataTableComponent.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 

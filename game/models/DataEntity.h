@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/data/progress/EntityInfo.h"
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 
 namespace game {
 

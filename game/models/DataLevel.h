@@ -136,8 +136,6 @@ public:
     void RecudeBullet();
     // Out of bullets, unless the shot is still finishing the last area: the level fails.
     bool CheckBulletCount();
-    // The next level is played with a try gun and gets the revive bullets on top.
-    void DoTryUseGun() { m_IsTryGunBullet = true; }
     bool IsTimeLevel() const { return m_LevelLoseTime >= 0.0f; }
     float CurLevelTime() const { return m_CurLevelTime; }
     float LevelLoseTime() const { return m_LevelLoseTime; }
@@ -220,7 +218,6 @@ private:
     int m_CurLevelBulletCount = 0;
     bool m_IsRunOutOfBullet = false;
     bool m_IsClearTarget = false;
-    bool m_IsTryGunBullet = false;
     float m_CurLevelTime = 0.0f;
     float m_LevelLoseTime = -1.0f;
     // Whole wall-clock seconds at the level's load and at the end of the last scope opening.

@@ -5,8 +5,8 @@
 
 #include "game/data/tables/DRTarget.h"
 #include "game/frame/events/PlayerShootEventArgs.h"
-#include "game/frame/procedures/GameLog.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
@@ -15,7 +15,7 @@
 #include "game/targets/HumanTargetEntity.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/engine/Engine.h"
-#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 

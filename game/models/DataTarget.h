@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/progress/GameDataBase.h"
+#include "game/core/GameDataBase.h"
 #include "game/models/TargetRegistry.h"
 #include "game/targets/TargetInfo.h"
 #include "game/targets/TargetType.h"

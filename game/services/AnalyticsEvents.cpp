@@ -7,6 +7,7 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataScene.h"
+#include "game/level/GunBuildInfo.h"
 #include "game/models/DataTryGun.h"
 
 namespace game {
@@ -36,7 +37,8 @@ std::string Number(double value)
 std::string TryGunId()
 {
     const DataTryGun* tryGun = GetDataManager<DataTryGun>();
-    return std::to_string(tryGun != nullptr ? tryGun->CurBattleTryGunId() : 0);
+    const DataTryGun::Build* build = tryGun != nullptr ? &tryGun->GetCurBattleTryGunId() : nullptr;
+    return std::to_string(build != nullptr && *build ? (*build)->GunId() : 0);
 }
 
 std::string JoinTypes(const std::vector<TargetType>& types)
@@ -53,11 +55,14 @@ std::string JoinTypes(const std::vector<TargetType>& types)
 
 void AnalyticsEvents::EnterBattle()
 {
-    const DataLevel* level = GetDataManager<DataLevel>();
-    Send("battle_enter", {"try_gun", "wins", "losses"},
-         {TryGunId(), std::to_string(level != nullptr ? level->GetGameWinTimes() : 0),
-          std::to_string(level != nullptr ? level->GetBattleFailTimes() : 0)});
-    GetSessionData().AddBattle();
+    AnalyticsSessionData& session = GetSessionData();
+    session.AddBattleCount();
+    Send(ENTER_BATTLE_EVENT, {BATTLE_COUNT_KEY}, {std::to_string(session.BattleCount())});
+}
+
+void AnalyticsEvents::PurchaseSucceed(std::string_view product)
+{
+    Send(PURCHASE_EVENT, {PRODUCT_KEY}, {std::string(product)});
 }
 
 void AnalyticsEvents::EndBattle(bool isWin)

@@ -32,8 +32,16 @@ public:
     // A form opened (true) or closed (false), by the name of its root object.
     void OpenForm(std::string_view formName, bool opened);
 
-    // A battle began; the session's battle counter goes up.
+    static constexpr const char* ENTER_BATTLE_EVENT = "battle_enter";
+    static constexpr const char* BATTLE_COUNT_KEY = "battles";
+    // A battle starts: counted in the session data, then reported.
     void EnterBattle();
+
+    static constexpr const char* PURCHASE_EVENT = "purchase";
+    static constexpr const char* PRODUCT_KEY = "product";
+    // A product was bought.
+    void PurchaseSucceed(std::string_view product);
+
     // A battle ended: revived or not, the try gun, the level, its length and the day's results.
     void EndBattle(bool isWin);
     // A wave ended: its index, length, the chapter level and the wave's target kinds.

@@ -36,9 +36,6 @@ public:
     void ClearWaveKills() { m_WaveKills.clear(); }
     const std::vector<TargetType>& LevelKills() const { return m_LevelKills; }
     const std::vector<TargetType>& WaveKills() const { return m_WaveKills; }
-    // Battles begun since the counters were read.
-    int BattleCount() const { return m_BattleCount; }
-    void AddBattle() { ++m_BattleCount; }
 
     // The same, on a given store.
     void Load(PlayerDataCenter& store);
@@ -74,7 +71,6 @@ private:
     DayCounts m_InterstitialDayCounts{};
     std::vector<TargetType> m_LevelKills;
     std::vector<TargetType> m_WaveKills;
-    int m_BattleCount = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/frame/procedures/GameLog.h"
+#include "game/core/GameLog.h"
 
 namespace game {
 

@@ -34,6 +34,16 @@ public:
     // The stored current level has reached the task level.
     bool IsTaskLevelReached() const;
 
+    static constexpr std::string_view TRY_GUN_LEVEL_KEY = "try_gun_level";
+    static constexpr std::string_view TRY_GUN_LEVEL_DEFAULT = "3";
+    // The stored current level has reached the configured try-gun level.
+    bool IsTryGunLevelReached() const;
+
+    static constexpr std::string_view PURCHASE_SHOP_KEY = "purchase_shop";
+    static constexpr std::string_view PURCHASE_SHOP_DEFAULT = "0";
+    // The purchase shop is not offered: the value is read, and the answer is false whatever it says.
+    bool IsPurchaseShopOn() const;
+
     static constexpr std::string_view LEVEL_CONFIG_KEY = "level_config";
     static constexpr std::string_view LEVEL_CONFIG_DEFAULT = "1";
     // 1 turns the interstitial check after a level on.

@@ -21,7 +21,7 @@ class Noting : public Base {
 public:
     void TakeDamageFrom(float damage, const eng::Vec3& from) override
     {
-        hits.push_back({eng::GetTime().realtimeSinceStartup, from});
+        hits.push_back({eng::GetTime().RealtimeSinceStartup, from});
         Base::TakeDamageFrom(damage, from);
     }
     void TakeBlastDamage(float damage) override
@@ -136,7 +136,7 @@ TEST_F(Registry, AChainHitsItsTargetsOneByOneInRealTimeFromWhereTheBlasterWas)
         EXPECT_EQ(chain[2].second, &c);
         EXPECT_EQ(far.KillKinds(), std::vector<KillKind>{KillKind::Bomb});
 
-        const double start = eng::GetTime().realtimeSinceStartup;
+        const double start = eng::GetTime().RealtimeSinceStartup;
         Targets().InterlinkBomb(blaster, 8.0f, 30.0f);
         blaster.SetPosition({50.0f, 0.0f, 0.0f});
         Run(1.0f);

@@ -11,7 +11,7 @@
 #include "game/frame/events/GameResultEventArgs.h"
 #include "game/frame/events/HideShootCameraEventArgs.h"
 #include "game/frame/events/LevelStateChangeEventArgs.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 #include "tests/game/models/ModelsFixture.h"
 
 namespace game::testing {

@@ -12,12 +12,12 @@
 #include "game/frame/events/HideShootCameraEventArgs.h"
 #include "game/frame/events/ShootCameraClosedEventArgs.h"
 #include "game/frame/events/SpawnTargetEventArgs.h"
-#include "game/frame/procedures/GameManager.h"
+#include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/LevelSession.h"
 #include "game/models/LevelSerializationData.h"
-#include "platform/framework/BaseComponent.h"
-#include "platform/framework/EventComponent.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 // The level models through the running game: the level procedure, the level controller and the
@@ -134,7 +134,7 @@ TEST_F(LevelRoad, ALossWithMostTargetsDownOffersTheContinueFormAndItsRevivalGoes
 {
     UntimedAssets assets;
     game::LaunchOptions options;
-    options.assetRoot = assets.Root();
+    options.AssetRoot = assets.Root();
     test::TestGame game(options);
     Enter(game, 1);
     game::DataLevel& level = test::Level();

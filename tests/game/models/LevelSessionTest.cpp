@@ -7,7 +7,7 @@
 #include "game/frame/events/HideShootCameraEventArgs.h"
 #include "game/frame/events/PlayerAreaChangeEventArgs.h"
 #include "game/frame/events/SpawnTargetEventArgs.h"
-#include "game/frame/widgets/GameUtility.h"
+#include "game/core/GameUtility.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/OutlineHighlight.h"
 #include "game/targets/SceneSetPieceManager.h"
