@@ -1,6 +1,7 @@
 #include "game/models/DataLevel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,6 +61,14 @@ int DataLevel::GetCurLevelID() const
 {
     PlayerDataCenter* store = GetPlayerData();
     return store != nullptr ? store->GetCurLevel() : 1;
+}
+
+const char* DataLevel::StateName(LevelState state)
+{
+    constexpr const char* names[] = {"None",   "Loading", "Prepare", "ProcessingArea", "WaitingOpenScope", "OpenShootCam",
+                                     "Normal", "Pause",   "ReStart", "ReLive",         "Gameover",         "Exit"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(names) ? names[index] : "unknown";
 }
 
 int DataLevel::GetCurLevelIdAtMost() const { return std::min(m_MaxLevel, GetCurLevelID()); }
@@ -240,7 +249,7 @@ bool DataLevel::RefuseWithoutLevel(const char* operation) const
 
 void DataLevel::RefuseInState(const char* operation) const
 {
-    GameLog::LogError("DataLevel: {} refused in state {}", operation, ToString(m_LevelState));
+    GameLog::LogError("DataLevel: {} refused in state {}", operation, StateName(m_LevelState));
 }
 
 void DataLevel::ChangeLevelState(LevelState target)
@@ -249,7 +258,7 @@ void DataLevel::ChangeLevelState(LevelState target)
     const LevelData* level = GetLevelData(m_CurrentLevelIndex);
     if (level == nullptr) {
         GameLog::LogError("DataLevel: no level view for level {}; state {} not entered", m_CurrentLevelIndex,
-                          ToString(target));
+                          StateName(target));
         return;
     }
     const LevelState previous = m_LevelState;

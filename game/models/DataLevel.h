@@ -72,6 +72,8 @@ public:
     int MAX_CHAPTER_ID() const { return m_MaxChapterId; }
 
     // --- state
+    // The state's name, as the logs give it.
+    static const char* StateName(LevelState state);
     LevelState GetLevelState() const { return m_LevelState; }
     // The result the result form shows; set to None when a level starts.
     LevelResult GameType() const { return m_GameType; }

@@ -19,13 +19,4 @@ enum class LevelState : std::uint8_t {
     Exit = 11,
 };
 
-// The state's name, as the logs give it.
-constexpr const char* ToString(LevelState state)
-{
-    constexpr const char* names[] = {"None",   "Loading", "Prepare", "ProcessingArea", "WaitingOpenScope", "OpenShootCam",
-                                     "Normal", "Pause",   "ReStart", "ReLive",         "Gameover",         "Exit"};
-    const auto index = static_cast<unsigned>(state);
-    return index < sizeof(names) / sizeof(names[0]) ? names[index] : "unknown";
-}
-
 }  // namespace game

@@ -76,6 +76,13 @@ const std::vector<Known>& KnownUpward()
         {"game/data/progress/DataUnlock.cpp", "game/models/DataLevel.h"},
         {"game/services/RemoteSwitches.cpp", "game/models/DataLevel.h"},
         {"game/services/RemoteSwitches.cpp", "game/models/DataManagers.h"},
+        // The battle and wave reports read the level being played, its layout and its try gun.
+        {"game/services/AnalyticsEvents.cpp", "game/level/GunBuildInfo.h"},
+        {"game/services/AnalyticsEvents.cpp", "game/level/LevelSession.h"},
+        {"game/services/AnalyticsEvents.cpp", "game/models/DataLevel.h"},
+        {"game/services/AnalyticsEvents.cpp", "game/models/DataManagers.h"},
+        {"game/services/AnalyticsEvents.cpp", "game/models/DataScene.h"},
+        {"game/services/AnalyticsEvents.cpp", "game/models/DataTryGun.h"},
         // The no-ads purchase reaches the purchase-shop model it completes.
         {"game/services/NoAdsPurchase.cpp", "game/models/DataManagers.h"},
         // The gun model component and the menu's navigator drive the menu procedure they serve.

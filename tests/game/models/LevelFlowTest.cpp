@@ -119,17 +119,17 @@ TEST_F(LevelFlow, ProcessingAreaOutsidePrepareNormalAndReStartIsRefusedNamingThe
     Start();
     for (const LevelState state : {LevelState::Loading, LevelState::ProcessingArea, LevelState::WaitingOpenScope,
                                    LevelState::OpenShootCam, LevelState::Pause, LevelState::ReLive, LevelState::Gameover}) {
-        SCOPED_TRACE(ToString(state));
+        SCOPED_TRACE(DataLevel::StateName(state));
         Level().ChangeLevelState(state);
         m_Log.Reset();
         Level().ProcessingArea();
         EXPECT_EQ(Level().GetLevelState(), state);
-        EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + ToString(state)));
+        EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + DataLevel::StateName(state)));
     }
     for (const LevelState state : {LevelState::Prepare, LevelState::Normal, LevelState::ReStart}) {
         Level().ChangeLevelState(state);
         Level().ProcessingArea();
-        EXPECT_EQ(Level().GetLevelState(), LevelState::ProcessingArea) << ToString(state);
+        EXPECT_EQ(Level().GetLevelState(), LevelState::ProcessingArea) << DataLevel::StateName(state);
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(LevelFlow, APauseReturnsToTheStateItInterruptedAndIsRefusedOutsidePlay)
         m_Log.Reset();
         Level().LevelPause();
         EXPECT_EQ(Level().GetLevelState(), state);
-        EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + ToString(state))) << ToString(state);
+        EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + DataLevel::StateName(state))) << DataLevel::StateName(state);
     }
 }
 

@@ -164,4 +164,28 @@ TEST_F(LevelRoad, ALossWithMostTargetsDownOffersTheContinueFormAndItsRevivalGoes
     game::GameManager::Event()->Unsubscribe(subscription);
 }
 
+// A restart and an exit hand the controller's session back to the pool only once the level phase
+// that used it is over.
+TEST_F(LevelRoad, TheSessionOfALeftLevelPhaseIsKeptUntilThePhaseEnds)
+{
+    test::TestGame game;
+    Enter(game, 1);
+    game::DataLevel& level = test::Level();
+    game::LevelSession* played = level.CurrentLevel();
+    level.ChangeLevelState(LevelState::Normal);
+    level.ReStartGame();
+    EXPECT_NE(level.CurrentLevel(), played);
+    EXPECT_EQ(level.RetiredLevelCount(), 1u);
+    EXPECT_EQ(test::LevelProcedure(game).GetLevelControl()->Session(), played) << "still read until the restart runs";
+    game.Step();
+    EXPECT_EQ(test::LevelProcedure(game).GetLevelControl()->Session(), level.CurrentLevel());
+    EXPECT_EQ(level.RetiredLevelCount(), 0u);
+
+    level.ExitLevel();
+    EXPECT_EQ(level.CurrentLevel(), nullptr);
+    EXPECT_EQ(level.RetiredLevelCount(), 1u);
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game, 5));
+    EXPECT_EQ(level.RetiredLevelCount(), 0u);
+}
+
 }  // namespace
