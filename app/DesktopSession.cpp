@@ -42,13 +42,13 @@ void DesktopSession::SetFocus(bool focused)
     if (!focused) {
         m_Paused = true;
         m_App.Pause(true);
-        m_App.UIRoot().SendApplicationFocus(false);
+        m_App.Focus(false);
         if (auto* mixer = Mixer()) mixer->PauseAll();
     } else {
         m_Paused = false;
         m_Resumed = true;
         if (auto* mixer = Mixer()) mixer->ResumeAll();
-        m_App.UIRoot().SendApplicationFocus(true);
+        m_App.Focus(true);
         m_App.Pause(false);
     }
 }

@@ -18,6 +18,7 @@
 #include "app/DesktopSession.h"
 #include "game/frame/procedures/GameApp.h"
 #include "game/core/GameLog.h"
+#include "game/frame/procedures/UpdateDialog.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/engine/Engine.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The start could not complete (an asset failed, or a dialog held it); 2 is a wrong command line.
+constexpr int kExitStartFailed = game::UpdateDialog::EXIT_START_FAILED;
 
 // Ctrl-C or a termination request ends the run like a quit, so the progress is saved.
 std::atomic<bool> g_Stop{false};
@@ -80,19 +83,23 @@ std::optional<glm::ivec2> ParseSize(std::string_view text)
     return glm::ivec2(static_cast<int>(*w), static_cast<int>(*h));
 }
 
-// A headless run: fixed frames, as fast as it can when counted, in real time otherwise.
-void RunHeadless(game::GameApp& app, long frames)
+// A headless run: fixed frames, as fast as it can when counted, in real time otherwise. Nobody
+// can answer a dialog of a headless run: a start held on one ends the run, and its text is given
+// back.
+std::string RunHeadless(game::GameApp& app, long frames)
 {
     const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<float>(kHeadlessFrame));
     auto next = std::chrono::steady_clock::now();
     for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested() && !g_Stop; ++frame) {
         app.Tick(kHeadlessFrame);
+        if (std::string held = app.HeldStartDialog(); !held.empty()) return held;
         if (frames < 0) {
             next += frameTime;
             std::this_thread::sleep_until(next);
         }
     }
+    return app.HeldStartDialog();
 }
 
 // A windowed run: real time between frames (a long stall counts as a tenth of a second), or fixed
@@ -172,6 +179,11 @@ int main(int argc, char** argv)
         } else if (arg == "--data-dir") {
             auto v = value();
             if (!v) return 2;
+            if (v->empty()) {
+                // An empty folder would mean the current one: saves would land wherever the game was started.
+                std::fprintf(stderr, "longshot: --data-dir needs a folder\n");
+                return 2;
+            }
             options.DataDir = std::string(*v);
         } else if (arg == "--assets") {
             auto v = value();
@@ -240,9 +252,11 @@ int main(int argc, char** argv)
                 else
                     status = 1;
             }
-        } else {
-            RunHeadless(app, frames);
+        } else if (const std::string held = RunHeadless(app, frames); !held.empty()) {
+            game::GameLog::LogError("the start is held on a dialog: {}", held);
+            status = kExitStartFailed;
         }
+        if (status == 0) status = app.Engine().ExitCode();
         app.Quit();
     }
     platform.reset();

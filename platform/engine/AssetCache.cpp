@@ -98,4 +98,12 @@ std::shared_ptr<void> AssetCache::Find(std::type_index type, std::string_view na
     return object;
 }
 
+std::size_t AssetCache::UnloadUnused()
+{
+    return std::erase_if(m_Loaded, [](const auto& entry) {
+        const std::shared_ptr<void>& object = entry.second.object;
+        return object != nullptr && object.use_count() == 1;
+    });
+}
+
 }  // namespace eng

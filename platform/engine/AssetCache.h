@@ -68,6 +68,10 @@ public:
     }
     // Drops every loaded asset (users keep theirs).
     void Clear() { m_Loaded.clear(); }
+    // Drops the loaded assets nobody but the cache holds any more (a failure stays remembered);
+    // how many went.
+    std::size_t UnloadUnused();
+    std::size_t LoadedCount() const { return m_Loaded.size(); }
 
 private:
     using AnyParser = std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>;

@@ -72,8 +72,15 @@ public:
     // Application notices from the platform; behaviours hear them on the main thread.
     void NotifyApplicationPause(bool paused);
     void NotifyApplicationQuit();
-    void RequestQuit() { m_QuitRequested = true; }
+    // The run ends after this frame with the exit status; a failure's status outlives a later
+    // plain quit.
+    void RequestQuit(int exitCode = 0)
+    {
+        m_QuitRequested = true;
+        if (m_ExitCode == 0) m_ExitCode = exitCode;
+    }
     bool QuitRequested() const { return m_QuitRequested; }
+    int ExitCode() const { return m_ExitCode; }
 
     // Named, seeded random streams; tests script them.
     Random& GetRandom(std::string_view stream = "default");
@@ -115,6 +122,7 @@ private:
     bool m_PendingDestroy = false;
     bool m_PendingComponentDestroy = false;
     bool m_QuitRequested = false;
+    int m_ExitCode = 0;
     std::map<std::string, Random, std::less<>> m_Random;
 };
 

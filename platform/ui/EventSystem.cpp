@@ -305,6 +305,10 @@ void EventSystem::ProcessDown(glm::vec2 position, int pointerId)
     Node* hit = HitNode(position);
     data.SetCurrentRaycast(hit);
     UpdateHover(data, hit);
+    // A press anywhere but on the field being edited ends its edit.
+    if (Component* field = m_Root.TextFocus(); field != nullptr && (hit == nullptr || !hit->IsChildOf(field->GetNode()))) {
+        m_Root.SetTextFocus(nullptr);
+    }
 
     Node* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (pressed == nullptr) {
@@ -331,6 +335,10 @@ void EventSystem::ProcessMove(glm::vec2 position, int pointerId)
     Node* hit = HitNode(position);
     data.SetCurrentRaycast(hit);
     UpdateHover(data, hit);
+    // A press anywhere but on the field being edited ends its edit.
+    if (Component* field = m_Root.TextFocus(); field != nullptr && (hit == nullptr || !hit->IsChildOf(field->GetNode()))) {
+        m_Root.SetTextFocus(nullptr);
+    }
 
     Node* dragTarget = data.PointerDrag();
     if (dragTarget == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Component.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 
@@ -93,6 +94,9 @@ void UIRoot::Update(float dt, float unscaledDt)
 
 void UIRoot::SendApplicationFocus(bool focused)
 {
+    if (!focused) {
+        SetTextFocus(nullptr);
+    }
     std::vector<Component*> found;
     m_RootNode->CollectComponents(found);
     const std::vector<WeakRef<Component>> refs(found.begin(), found.end());
@@ -103,6 +107,56 @@ void UIRoot::SendApplicationFocus(bool focused)
         }
     }
     FlushDestroyed();
+}
+
+Component* UIRoot::TextFocus() const
+{
+    Component* field = m_TextFocus.Get();
+    return field != nullptr && field->IsActiveAndEnabled() ? field : nullptr;
+}
+
+void UIRoot::SetTextFocus(Component* field)
+{
+    if (field != nullptr && dynamic_cast<ITextInputHandler*>(field) == nullptr) {
+        field = nullptr;
+    }
+    Component* previous = m_TextFocus.Get();
+    if (previous == field) {
+        return;
+    }
+    m_TextFocus = field;
+    if (auto* handler = dynamic_cast<ITextInputHandler*>(previous)) {
+        handler->OnTextFocusLost();
+    }
+}
+
+void UIRoot::ReleaseTextFocus(const Component& field)
+{
+    if (m_TextFocus.Get() == &field) {
+        SetTextFocus(nullptr);
+    }
+}
+
+bool UIRoot::SendTextInput(std::string_view utf8)
+{
+    auto* handler = dynamic_cast<ITextInputHandler*>(TextFocus());
+    if (handler == nullptr) {
+        return false;
+    }
+    handler->OnTextInput(utf8);
+    FlushDestroyed();
+    return true;
+}
+
+bool UIRoot::SendEditKey(EditKey key)
+{
+    auto* handler = dynamic_cast<ITextInputHandler*>(TextFocus());
+    if (handler == nullptr) {
+        return false;
+    }
+    handler->OnEditKey(key);
+    FlushDestroyed();
+    return true;
 }
 
 void UIRoot::FlushDestroyed()

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ui/Rect.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
@@ -55,8 +56,22 @@ public:
     // The UI's part of a frame: every active component's OnUpdate, in tree order, then the flush
     // of destroyed nodes and components.
     void Update(float dt, float unscaledDt);
-    // Tells every active component that the app gained or lost focus, in tree order.
+    // Tells every active component that the app gained or lost focus, in tree order. Losing it
+    // also ends any text edit.
     void SendApplicationFocus(bool focused);
+
+    // Keyboard text for the field that has the text focus (the window back end feeds its text and
+    // key events here). Each answers whether a field took the input; none is lost otherwise.
+    bool SendTextInput(std::string_view utf8);
+    bool SendEditKey(EditKey key);
+    // Whether a field is taking text now (the back end may turn its text input on and off by it).
+    bool WantsTextInput() const { return TextFocus() != nullptr; }
+    // Gives the text focus to a field (a component that is also an ITextInputHandler), or takes it
+    // away with null; the field that had it hears OnTextFocusLost.
+    void SetTextFocus(Component* field);
+    // Takes the focus away only when that field holds it (also while it is going inactive).
+    void ReleaseTextFocus(const Component& field);
+    Component* TextFocus() const;
     void FlushDestroyed();
 
     // Puts the root node's rectangle over the screen (the scaler calls it when it changes).
@@ -75,6 +90,7 @@ private:
     std::unique_ptr<EventSystem> m_Events;
     std::vector<WeakRef<Node>> m_DeadNodes;
     std::vector<WeakRef<Component>> m_DeadComponents;
+    WeakRef<Component> m_TextFocus;
     Canvas* m_Canvas = nullptr;
     CanvasScaler* m_Scaler = nullptr;
     // Last, so the tree goes first and its destroy hooks still find the rest of the root.

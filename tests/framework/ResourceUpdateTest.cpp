@@ -73,8 +73,12 @@ protected:
         m_Download.SetTimeout(2000ms, 300ms);
         m_Resources.EnableUpdates(m_Dir / "data", m_Download, m_Events);
         m_Resources.SetUpdatePrefixUri(m_Server.Url("/res/"));
+        // The waits between attempts run on a clock each frame moves on by a frame's time, so the
+        // retries keep their spacing without the test waiting for it.
+        m_Resources.Updater()->SetClock([this] { return m_Now; });
         m_Events.Subscribe<fw::ResourceUpdateStartEventArgs>([this](const void*, const auto& e) {
             m_Log.push_back("start " + e.Name() + " " + std::to_string(e.RetryCount()));
+            m_Times.emplace_back(m_Log.back(), m_Now);
         });
         m_Events.Subscribe<fw::ResourceUpdateChangedEventArgs>([this](const void*, const auto& e) {
             EXPECT_LE(e.CurrentLength(), e.CompressedLength());
@@ -86,6 +90,7 @@ protected:
         m_Events.Subscribe<fw::ResourceUpdateFailureEventArgs>([this](const void*, const auto& e) {
             EXPECT_EQ(e.TotalRetryCount(), 3);
             m_Log.push_back("failure " + e.Name() + " " + std::to_string(e.RetryCount()));
+            m_Times.emplace_back(m_Log.back(), m_Now);
         });
     }
     ~ResourceUpdateTest() override
@@ -138,6 +143,7 @@ protected:
 
     void Frame()
     {
+        m_Now += std::chrono::milliseconds(16);
         m_Events.Update(1.0f / 60, 1.0f / 60);
         m_Resources.Update(1.0f / 60, 1.0f / 60);
         m_Download.Update(1.0f / 60, 1.0f / 60);
@@ -231,6 +237,8 @@ protected:
     fw::EventComponent m_Events;
     fw::DownloadComponent m_Download;
     fw::ResourceComponent m_Resources;  // its package root is added by the tests that have one
+    fw::ResourceUpdater::Clock::time_point m_Now{};
+    std::vector<std::pair<std::string, fw::ResourceUpdater::Clock::time_point>> m_Times;
     std::vector<std::string> m_Log;
 };
 
@@ -355,6 +363,33 @@ TEST_F(ResourceUpdateTest, BadDownloadsAreRetriedThenFailTheUpdateWithNothingPut
     }
     EXPECT_EQ(Read(RwPath() / "fine.txt"), "fine");
     EXPECT_TRUE(StagingLeftovers().empty());
+}
+
+// A short blip must not use up every attempt at once: the second attempt waits a second after the
+// first failure, the third two more seconds, measured on the real-time clock.
+TEST_F(ResourceUpdateTest, AttemptsAreSpacedOnRealTime)
+{
+    const Published p = Publish(1, {{"wrong.txt", "promised"}});
+    m_Server.Put(ServedName("wrong.txt", "promised"), "not what the list says");
+    ASSERT_EQ(UpdateList(p), "");
+    ASSERT_EQ(Check().count, 1);
+    m_Times.clear();
+    EXPECT_EQ(Update(), std::make_pair(false, std::string()));
+    const auto at = [&](const std::string& entry) {
+        for (const auto& [what, when] : m_Times) {
+            if (what == entry) return when;
+        }
+        ADD_FAILURE() << entry << " never came";
+        return fw::ResourceUpdater::Clock::time_point{};
+    };
+    // Events reach the log a frame after they happen; a frame is 16 ms on this clock.
+    const auto waited = [&](const char* failure, const char* start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(at(start) - at(failure));
+    };
+    EXPECT_GE(waited("failure wrong.txt 1", "start wrong.txt 1"), 1000ms - 16ms);
+    EXPECT_LE(waited("failure wrong.txt 1", "start wrong.txt 1"), 1000ms + 64ms);
+    EXPECT_GE(waited("failure wrong.txt 2", "start wrong.txt 2"), 2000ms - 16ms);
+    EXPECT_LE(waited("failure wrong.txt 2", "start wrong.txt 2"), 2000ms + 64ms);
 }
 
 TEST_F(ResourceUpdateTest, ALinkInTheReadWriteFolderCannotLeadAWriteOutside)

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,144 @@ TEST_F(SettingComponentTest, SaveWithoutAFileFails) {
     store.SetInt("Coin", 1);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
+}
+
+// What Load finds, and what the store then holds and does. The good save holds Coin 5 and is
+// also the backup.
+TEST_F(SettingComponentTest, HostileAndMissingFilesAreReadByWhatTheyAre) {
+    const auto nested = [](std::size_t depth) {
+        return "{\"Other\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool loads;
+        int coin;           // after Load
+        bool movedAside;    // to .corrupt-1
+        bool saves;         // the next Save goes ahead
+        bool backupKept = true;  // else a clean file rightly becomes the next backup
+    };
+    const Case cases[] = {
+        {"nested past the limit", [&](const fs::path& f) { Write(f, nested(SettingComponent::MAX_NESTING + 1)); },
+         false, 5, true, true},
+        {"nested to the limit", [&](const fs::path& f) { Write(f, nested(SettingComponent::MAX_NESTING - 1)); },
+         true, -1, false, true, false},
+        {"larger than the cap",
+         [](const fs::path& f) {
+             Write(f, "{\"Coin\": 9}");
+             fs::resize_file(f, SettingComponent::MAX_FILE_BYTES + 1);
+         },
+         false, 5, true, true},
+        {"missing beside its backup", [](const fs::path& f) { fs::remove(f); }, true, 5, false, true},
+        // Root reads whatever the permissions say; a folder cannot be read by anyone.
+        {"a folder in its place",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         false, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_Dir);
+        SaveOld();
+        SaveOld();
+        const std::string backup = Read(Sibling(".bak"));
+        c.make(m_File);
+
+        fw::LogCapture log;
+        SettingComponent store;
+        EXPECT_EQ(store.Load(m_File), c.loads);
+        EXPECT_EQ(store.GetInt("Coin", -1), c.coin);
+        EXPECT_EQ(fs::exists(Sibling(".corrupt-1")), c.movedAside);
+        EXPECT_EQ(store.ReadFault().empty(), c.saves);
+        store.SetInt("Gem", 1);
+        EXPECT_EQ(store.Save(), c.saves);
+        if (c.backupKept) {
+            EXPECT_EQ(Read(Sibling(".bak")), backup) << "the next save keeps the good backup";
+        }
+        if (c.saves) {
+            EXPECT_LE(fs::file_size(m_File), SettingComponent::MAX_FILE_BYTES);
+        } else {
+            EXPECT_TRUE(fs::is_directory(m_File)) << "what could not be opened is left as it is";
+            EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "does not save over it"));
+        }
+    }
+}
+
+// The file is written compactly: indentation would grow with the square of the nesting.
+TEST_F(SettingComponentTest, FilesAreCompactAndASaveTooLargeToReadBackIsRefused) {
+    SettingComponent store;
+    store.Load(m_File);
+    store.SetObject("Deep", nlohmann::json::parse(std::string(40, '[') + std::string(40, ']')));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(fs::file_size(m_File), std::string("{\"Deep\":").size() + 80 + 2);
+
+    store.SetString("Huge", std::string(SettingComponent::MAX_FILE_BYTES, 'x'));
+    fw::LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.LastSaveError().find("more than"), std::string::npos);
+    EXPECT_LE(fs::file_size(m_File), SettingComponent::MAX_FILE_BYTES);
+    EXPECT_FALSE(fs::exists(Sibling(".tmp")));
+}
+
+// The player is told once, naming the reason; the next save tries again and, once it works, a
+// later failure is told again.
+TEST_F(SettingComponentTest, AFailingSaveIsToldOnceAndTheNextSaveTriesAgain) {
+    SettingComponent store;
+    ASSERT_TRUE(store.Load(m_File));
+    std::vector<std::string> told;
+    store.SetSaveFailedHook([&](const std::string& reason) { told.push_back(reason); });
+    fs::create_directories(m_File.parent_path());
+    Write(Sibling(".tmp") / "in-the-way", "");  // a folder where the new content would go
+    store.SetInt("Coin", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(Sibling(".tmp").string()), std::string::npos);
+    fs::remove_all(Sibling(".tmp"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.LastSaveError().empty());
+
+    // The data folder itself is a file now.
+    fs::remove_all(m_File.parent_path());
+    Write(m_File.parent_path(), "not a folder");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(told.size(), 2u);
+}
+
+// The caller found a value of a read file damaged: the file goes aside, the backup comes back.
+TEST_F(SettingComponentTest, AFileTheCallerFindsDamagedGoesAsideAndTheBackupComesBack) {
+    SaveOld();
+    {
+        SettingComponent store;
+        store.Load(m_File);
+        store.SetInt("Coin", 9);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string damaged = Read(m_File);
+    fw::LogCapture log;
+    SettingComponent store;
+    ASSERT_TRUE(store.Load(m_File));
+    EXPECT_TRUE(store.SetAsideUnclean("the coin is bad"));
+    EXPECT_EQ(store.GetInt("Coin"), 5);
+    EXPECT_EQ(Read(Sibling(".corrupt-1")), damaged);
+    EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "the coin is bad"));
+    EXPECT_FALSE(store.SetAsideUnclean("again")) << "the content no longer comes from that file";
+    ASSERT_TRUE(store.Save());
+    SettingComponent backup;
+    backup.Load(Sibling(".bak"));
+    EXPECT_EQ(backup.GetInt("Coin"), 5);
+
+    // Without a backup the read content stays for the caller to mend.
+    fs::remove(Sibling(".bak"));
+    SettingComponent alone;
+    ASSERT_TRUE(alone.Load(m_File));
+    alone.SetInt("Coin", 3);
+    EXPECT_FALSE(alone.SetAsideUnclean("bad", "kept what reads"));
+    EXPECT_EQ(alone.GetInt("Coin"), 3);
+    EXPECT_TRUE(fs::exists(Sibling(".corrupt-2")));
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <system_error>
 
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsRecordReader.h"
@@ -74,86 +72,101 @@ bool DataGamePrefs::ReadKeys(std::string& error) {
 }
 
 void DataGamePrefs::LoadPlayerPrefsDB() {
-    const fw::SettingComponent& settings = *GameManager::Setting();
+    fw::SettingComponent& settings = *GameManager::Setting();
     if (!settings.HasSetting(m_ProgressKey)) {
         ConvertRuntimeDB(PrefsDataPoint(m_ProgressKey));
+        settings.ConfirmContent();
         return;
     }
-    const nlohmann::json stored = settings.GetObject(m_ProgressKey);
-    std::vector<std::string> problems;
-    if (const auto record = PrefsDataPoint::FromJson(stored, problems)) Convert(*record, problems);
-    if (!problems.empty()) KeepUnreadableRecord(stored, problems);
+    StoredProgress read = ReadStored(settings.GetObject(m_ProgressKey));
+    if (read.problems.empty()) {
+        Apply(read.entries);
+        settings.ConfirmContent();
+        return;
+    }
+    // A damaged record makes the whole file suspect: it goes aside like an unreadable one, so the
+    // next save cannot turn it into the backup, and the previous save is used instead.
+    const std::string damage = fmt::format("progress record '{}' is damaged: {}", m_ProgressKey, Listed(read.problems));
+    const std::string fallback =
+        read.entries.empty() ? "progress starts from defaults" : "the entries that read under their own names are kept";
+    const bool fromFile = settings.ContentSource() == fw::SettingComponent::Source::File;
+    if (settings.SetAsideUnclean(damage, fallback)) {
+        if (!settings.HasSetting(m_ProgressKey)) return;  // the previous save had no progress yet
+        StoredProgress previous = ReadStored(settings.GetObject(m_ProgressKey));
+        if (previous.problems.empty()) {
+            Apply(previous.entries);
+            return;
+        }
+        GameLog::LogError("the backup's progress record '{}' is damaged too ({}); progress starts from defaults",
+                          m_ProgressKey, Listed(previous.problems));
+        return;
+    }
+    // No previous save to fall back on: every value that reads under its own name is kept.
+    Apply(read.entries);
+    if (!fromFile) GameLog::LogError("{}; {}", damage, fallback);  // the store said nothing
 }
 
 void DataGamePrefs::ConvertRuntimeDB(const PrefsDataPoint& prefsDataPoint) {
-    std::vector<std::string> problems;
-    Convert(prefsDataPoint, problems);
-    if (!problems.empty()) KeepUnreadableRecord(prefsDataPoint.ToJson(), problems);
+    if (!prefsDataPoint.NodeNames) return;  // never saved: every value reads as its default
+    StoredProgress read = Read(prefsDataPoint);
+    Apply(read.entries);
+    if (!read.problems.empty()) {
+        GameLog::LogError("progress record '{}' could not be read whole ({}); the readable entries were loaded",
+                          m_ProgressKey, Listed(read.problems));
+    }
 }
 
-void DataGamePrefs::Convert(const PrefsDataPoint& prefsDataPoint, std::vector<std::string>& problems) {
-    if (!prefsDataPoint.NodeNames) return;  // never saved: every value reads as its default
-    PrefsRecordReader::Result result = PrefsRecordReader::Read(prefsDataPoint);
-    problems.insert(problems.end(), result.Problems.begin(), result.Problems.end());
-    if (prefsDataPoint.RootName != m_ProgressKey) {
-        problems.push_back(fmt::format("the record names its root '{}'", prefsDataPoint.RootName));
-    }
+DataGamePrefs::StoredProgress DataGamePrefs::ReadStored(const nlohmann::json& stored) const {
+    StoredProgress read;
+    const auto record = PrefsDataPoint::FromJson(stored, read.problems);
+    if (!record) return read;
+    StoredProgress entries = Read(*record);
+    read.entries = std::move(entries.entries);
+    read.problems.insert(read.problems.end(), entries.problems.begin(), entries.problems.end());
+    return read;
+}
 
-    // The record was found under our key, so it fills our root whatever it calls itself.
-    fw::DataNode* root = GameManager::DataNode()->GetOrAddNode(m_ProgressKey);
-    for (const PrefsRecordReader::Entry& entry : result.Entries) {
+DataGamePrefs::StoredProgress DataGamePrefs::Read(const PrefsDataPoint& prefsDataPoint) const {
+    StoredProgress read;
+    if (!prefsDataPoint.NodeNames) return read;
+    PrefsRecordReader::Result result = PrefsRecordReader::Read(prefsDataPoint);
+    read.problems = std::move(result.Problems);
+    if (prefsDataPoint.RootName != m_ProgressKey) {
+        read.problems.push_back(fmt::format("the record names its root '{}'", prefsDataPoint.RootName));
+    }
+    for (PrefsRecordReader::Entry& entry : result.Entries) {
         if (!fw::DataNode::IsValidName(entry.Name)) {
-            problems.push_back(fmt::format("entry '{}' cannot name a node", entry.Name));
+            read.problems.push_back(fmt::format("entry '{}' cannot name a node", entry.Name));
             continue;
         }
+        std::erase_if(entry.Items, [&](const PrefsRecordReader::Item& item) {
+            if (fw::DataNode::IsValidName(item.Name)) return false;
+            read.problems.push_back(fmt::format("item '{}' of '{}' cannot name a node", item.Name, entry.Name));
+            return true;
+        });
+        read.entries.push_back(std::move(entry));
+    }
+    return read;
+}
+
+// The record was found under our key, so it fills our root whatever it calls itself.
+void DataGamePrefs::Apply(const std::vector<PrefsRecordReader::Entry>& entries) {
+    fw::DataNode* root = GameManager::DataNode()->GetOrAddNode(m_ProgressKey);
+    for (const PrefsRecordReader::Entry& entry : entries) {
         fw::DataNode* child = root->GetOrAddChild(entry.Name);
         child->SetString(entry.Value);
-        for (const PrefsRecordReader::Item& item : entry.Items) {
-            if (!fw::DataNode::IsValidName(item.Name)) {
-                problems.push_back(fmt::format("item '{}' of '{}' cannot name a node", item.Name, entry.Name));
-                continue;
-            }
-            child->GetOrAddChild(item.Name)->SetString(item.Value);
-        }
+        for (const PrefsRecordReader::Item& item : entry.Items) child->GetOrAddChild(item.Name)->SetString(item.Value);
     }
 }
 
-void DataGamePrefs::KeepUnreadableRecord(const nlohmann::json& stored, const std::vector<std::string>& problems) {
+std::string DataGamePrefs::Listed(const std::vector<std::string>& problems) {
     std::string listed;
     for (std::size_t i = 0; i < problems.size() && i < PROBLEMS_SHOWN; ++i) {
         if (i > 0) listed += "; ";
         listed += problems[i];
     }
     if (problems.size() > PROBLEMS_SHOWN) listed += fmt::format("; and {} more", problems.size() - PROBLEMS_SHOWN);
-
-    // The settings file as it is on disk, under a name no save ever uses.
-    namespace fs = std::filesystem;
-    fw::SettingComponent& settings = *GameManager::Setting();
-    const fs::path& file = settings.Path();
-    std::error_code ec;
-    std::string kept;
-    if (!file.empty() && fs::exists(file, ec)) {
-        for (int n = 1; n < 1000 && kept.empty(); ++n) {
-            fs::path aside = file;
-            aside += fmt::format(".unreadable-{}", n);
-            if (fs::exists(aside, ec)) continue;
-            if (!fs::copy_file(file, aside, fs::copy_options::none, ec)) break;
-            kept = "file " + aside.string();
-        }
-    }
-    // No file to copy (or no room for the copy): the record itself goes aside inside the store,
-    // where the next save writes it out again unchanged.
-    if (kept.empty()) {
-        for (int n = 1; kept.empty(); ++n) {
-            const std::string key = fmt::format("{}.unreadable-{}", m_ProgressKey, n);
-            if (settings.HasSetting(key)) continue;
-            settings.SetObject(key, stored);
-            kept = "setting " + key;
-        }
-    }
-    GameLog::LogError("progress record '{}' could not be read whole ({}); the readable entries were loaded and the "
-                      "stored record was kept as {}",
-                      m_ProgressKey, listed, kept);
+    return listed;
 }
 
 void DataGamePrefs::InitData() { AnalyticsEvents::Instance().GetSessionData().Load(); }

@@ -17,6 +17,7 @@
 #include "game/core/ProgressSaver.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/progress/PrefsDataPoint.h"
+#include "game/data/progress/PrefsRecordReader.h"
 
 namespace fw {
 class DataNode;
@@ -36,8 +37,11 @@ public:
     // The settings key of the record and the name of the progress root node.
     const std::string& ProgressKey() const { return m_ProgressKey; }
 
-    // Reads the record stored under the progress key and puts it into the tree.
+    // Reads the record stored under the progress key and puts it into the tree. A damaged record
+    // (one whose values cannot all be read under their own names) sets the settings file aside
+    // and the previous save's record is used; without one, what reads under its own name.
     void LoadPlayerPrefsDB();
+    // Puts a record into the tree: every entry that reads under its own name; the rest is logged.
     void ConvertRuntimeDB(const PrefsDataPoint& prefsDataPoint);
     // The analytics session record reads its counters through the store.
     void InitData();
@@ -59,11 +63,15 @@ protected:
 private:
     // Both key texts from the configuration; false, with the reason, when either is unusable.
     bool ReadKeys(std::string& error);
-    // Puts the record into the tree, adding to `problems` what it cannot read.
-    void Convert(const PrefsDataPoint& prefsDataPoint, std::vector<std::string>& problems);
-    // The stored record could not be read whole: sets a copy aside before any save can replace
-    // it, and says once what was wrong.
-    void KeepUnreadableRecord(const nlohmann::json& stored, const std::vector<std::string>& problems);
+    // What a stored record gives: the entries that read under their own names, and what did not.
+    struct StoredProgress {
+        std::vector<PrefsRecordReader::Entry> entries;
+        std::vector<std::string> problems;
+    };
+    StoredProgress ReadStored(const nlohmann::json& stored) const;
+    StoredProgress Read(const PrefsDataPoint& prefsDataPoint) const;
+    void Apply(const std::vector<PrefsRecordReader::Entry>& entries);
+    static std::string Listed(const std::vector<std::string>& problems);
 
     std::unique_ptr<PlayerDataCenter> m_PlayerData;
     bool m_IsLoadDataFinish = false;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <string_view>
 
 #include "game/data/progress/PrefsCipher.h"
@@ -36,12 +35,16 @@ PrefsRecordReader::Result PrefsRecordReader::Read(const PrefsDataPoint& record) 
     const std::vector<std::string>& names = *record.NodeNames;
     static const std::vector<std::string> NO_VALUES;
     const std::vector<std::string>& values = record.NodeValues ? *record.NodeValues : NO_VALUES;
+    // Names and values pair by position only: lists of different lengths cannot say which value
+    // belongs to which name, so none is read.
     if (names.size() != values.size()) {
         result.Problems.push_back(
             fmt::format("the record holds {} names but {} values", names.size(), values.size()));
+        result.Misaligned = true;
+        return result;
     }
 
-    const std::size_t count = std::min(names.size(), values.size());
+    const std::size_t count = names.size();
     result.Entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& name = names[i];
@@ -74,10 +77,12 @@ PrefsRecordReader::Result PrefsRecordReader::Read(const PrefsDataPoint& record) 
         const auto itemNames = Split(nameParts[1], ITEM_MARK);
         const auto itemValues = Split(valueParts[1], ITEM_MARK);
         if (itemNames.size() != itemValues.size()) {
+            // The same for the items of one family: the family is not read.
             result.Problems.push_back(fmt::format("entry {} '{}': {} item names but {} item values", i,
                                                   entry.Name, itemNames.size(), itemValues.size()));
+            continue;
         }
-        const std::size_t items = std::min(itemNames.size(), itemValues.size());
+        const std::size_t items = itemNames.size();
         entry.Items.reserve(items);
         for (std::size_t k = 0; k < items; ++k) {
             if (itemNames[k].empty()) {

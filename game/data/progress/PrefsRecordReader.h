@@ -1,7 +1,8 @@
 #pragma once
 // Turns a stored progress record back into the root's children and their items: each value
 // deciphered, folded names and values unfolded. A record that cannot be read whole still gives
-// every entry that can, and names each that cannot, so nothing readable is lost.
+// every entry that can, and names each that cannot; but no value is ever given under another
+// name than its own, so lists (or a family's items) that do not pair up give nothing of theirs.
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
         std::vector<Entry> Entries;
         // What could not be read, one text each; empty for a sound record.
         std::vector<std::string> Problems;
+        // The name and value lists differ in length: no entry was read.
+        bool Misaligned = false;
     };
 
     // Needs the cipher key (PrefsCipher). A record without names (never saved) gives nothing.

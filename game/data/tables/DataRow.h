@@ -25,12 +25,16 @@ public:
     static constexpr TextLayout kLayout = Layout;
 
     int Id() const override { return m_Id; }
+    std::string ParseError() const override { return m_ParseError; }
+    int FailedColumn() const override { return m_FailedColumn; }
 
     bool ParseDataRow(std::string_view dataRowString, void* /*userData*/) override {
         TextRowReader reader(dataRowString, static_cast<int>(Layout));
         reader.Id(m_Id);
         TRow::Columns(Self(), reader);
         if (!reader.Ok()) {
+            m_ParseError = reader.Error();
+            m_FailedColumn = reader.FailedColumn();
             return false;
         }
         Finish();
@@ -42,6 +46,7 @@ public:
         reader(m_Id);
         TRow::Columns(Self(), reader);
         if (!reader.Ok()) {
+            m_ParseError = reader.Error();
             return false;
         }
         Finish();
@@ -76,6 +81,9 @@ private:
     }
 
     int m_Id = 0;
+    // Only a row that failed, and is thrown away, holds these.
+    std::string m_ParseError;
+    int m_FailedColumn = -1;
 };
 
 }  // namespace game

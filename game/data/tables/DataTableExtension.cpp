@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "game/data/tables/DataRowRegistry.h"
+#include "game/core/GameLog.h"
 #include "platform/framework/data/DataTableComponent.h"
-#include "platform/framework/base/Log.h"
 
 namespace game {
 
@@ -71,12 +71,12 @@ void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponen
                                        const std::string& dataTableAssetName, void* userData) {
     const auto parts = SplitTableName(dataTableName);
     if (!parts) {
-        fw::Log::Warning("Data table name '{}' is invalid (asset '{}')", dataTableName, dataTableAssetName);
+        GameLog::LogWarning("Data table name '{}' is invalid (asset '{}')", dataTableName, dataTableAssetName);
         return;
     }
     const DataRowClass* rowClass = DataRowRegistry::Find(parts->RowClassName);
     if (rowClass == nullptr) {
-        fw::Log::Error("Can not find data row type '{}' for data table '{}'", parts->RowClassName, dataTableName);
+        GameLog::LogError("Can not find data row type '{}' for data table '{}'", parts->RowClassName, dataTableName);
         return;
     }
     fw::DataTableBase* table = dataTableComponent.CreateDataTable(rowClass->CreateTable(parts->TableName));

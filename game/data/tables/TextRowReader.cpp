@@ -15,7 +15,7 @@ bool TextRowReader::Next(std::string_view& cell) {
     while (m_Column < m_Wanted) {
         const auto tab = m_Rest.find(DataTableExtension::ColumnSeparators);
         if (tab == std::string_view::npos) {
-            Fail(m_Wanted);  // the line has too few columns
+            Fail(m_Wanted, "the line ends before it");
             return false;
         }
         m_Rest.remove_prefix(tab + 1);
@@ -27,11 +27,19 @@ bool TextRowReader::Next(std::string_view& cell) {
     return true;
 }
 
-void TextRowReader::Fail(int column) {
+void TextRowReader::Fail(int column, std::string reason) {
     if (m_Ok) {
         m_Ok = false;
         m_FailedColumn = column;
+        m_Error = std::move(reason);
     }
+}
+
+void TextRowReader::Fail(int column, std::string_view cell, std::string_view what) {
+    constexpr std::size_t kShown = 40;  // one wild cell must not flood the message
+    std::string shown(cell.substr(0, kShown));
+    if (cell.size() > kShown) shown += "...";
+    Fail(column, "\"" + shown + "\" is not " + std::string(what));
 }
 
 void TextRowReader::Id(int& id) { (*this)(id); }
@@ -43,7 +51,7 @@ void TextRowReader::operator()(int& value) {
     }
     const auto parsed = DataTableExtension::ParseInt32(cell);
     if (!parsed) {
-        Fail(m_Column);
+        Fail(m_Column, cell, "an integer");
         return;
     }
     value = *parsed;
@@ -56,7 +64,7 @@ void TextRowReader::operator()(float& value) {
     }
     const auto parsed = DataTableExtension::ParseSingle(cell);
     if (!parsed) {
-        Fail(m_Column);
+        Fail(m_Column, cell, "a float");
         return;
     }
     value = *parsed;
@@ -69,7 +77,7 @@ void TextRowReader::operator()(bool& value) {
     }
     const auto parsed = DataTableExtension::ParseBoolean(cell);
     if (!parsed) {
-        Fail(m_Column);
+        Fail(m_Column, cell, "True or False");
         return;
     }
     value = *parsed;
@@ -89,7 +97,7 @@ void TextRowReader::operator()(std::vector<int>& value) {
     }
     auto parsed = DataTableExtension::ParseInt32Array(cell);
     if (!parsed) {
-        Fail(m_Column);
+        Fail(m_Column, cell, "a list of integers");
         return;
     }
     value = std::move(*parsed);
@@ -102,7 +110,7 @@ void TextRowReader::operator()(std::vector<float>& value) {
     }
     auto parsed = DataTableExtension::ParseFloatArray(cell);
     if (!parsed) {
-        Fail(m_Column);
+        Fail(m_Column, cell, "a list of floats");
         return;
     }
     value = std::move(*parsed);

@@ -23,11 +23,14 @@ public:
     bool Ok() const { return m_Ok; }
     // 0-based column of the first cell that failed, or -1.
     int FailedColumn() const { return m_FailedColumn; }
+    // Why it failed: "\"fifty\" is not a float", "the line ends before it".
+    const std::string& Error() const { return m_Error; }
 
 private:
     // The trimmed cell of the next column to read, or false when the line has no such column.
     bool Next(std::string_view& cell);
-    void Fail(int column);
+    void Fail(int column, std::string reason);
+    void Fail(int column, std::string_view cell, std::string_view what);
 
     std::string_view m_Rest;  // the line from the start of column m_Column
     int m_Column = 0;
@@ -35,6 +38,7 @@ private:
     int m_FirstProperty;
     bool m_Ok = true;
     int m_FailedColumn = -1;
+    std::string m_Error;
 };
 
 }  // namespace game

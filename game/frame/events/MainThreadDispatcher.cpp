@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -14,10 +14,17 @@ namespace game {
 
 namespace {
 
+// A routine to start on the dispatcher object that posted it.
+struct Request {
+    MainThreadDispatcher* poster = nullptr;
+    std::unique_ptr<eng::Routine> routine;
+};
+
 // Shared by every dispatcher object and every posting thread; made on first use, never replaced.
+// Re-entrant, so an action run by the drain (which holds it) can post.
 struct Queue {
-    std::mutex mutex;
-    std::deque<MainThreadDispatcher::Action> actions;
+    std::recursive_mutex mutex;
+    std::deque<Request> requests;
 };
 
 Queue& TheQueue()
@@ -42,7 +49,17 @@ Objects& TheObjects()
     return objects;
 }
 
+constexpr const char* NONE_ALIVE = "MainThreadDispatcher: no dispatcher is alive; nothing can be posted";
+
 }  // namespace
+
+bool RunOnceRoutine::Step()
+{
+    if (m_Ran) return false;
+    m_Ran = true;
+    if (m_Action) m_Action();
+    return true;
+}
 
 MainThreadDispatcher::MainThreadDispatcher(eng::GameObject& owner) : Behaviour(owner) {}
 
@@ -50,35 +67,46 @@ MainThreadDispatcher::~MainThreadDispatcher() { Leave(); }
 
 bool MainThreadDispatcher::IsAlive() { return g_Shared.load(std::memory_order_acquire) != nullptr; }
 
-MainThreadDispatcher* MainThreadDispatcher::Current()
+MainThreadDispatcher& MainThreadDispatcher::Current()
 {
     MainThreadDispatcher* shared = g_Shared.load(std::memory_order_acquire);
-    if (!shared) GameLog::LogError("MainThreadDispatcher: no dispatcher is alive; nothing can be posted");
-    return shared;
+    if (shared == nullptr) {
+        GameLog::LogError(NONE_ALIVE);
+        throw std::runtime_error(NONE_ALIVE);
+    }
+    return *shared;
 }
 
-void MainThreadDispatcher::Post(Action action) { PostToQueue(std::move(action)); }
+void MainThreadDispatcher::Post(Action action)
+{
+    if (!action) return;
+    PostRoutine(std::make_unique<RunOnceRoutine>(std::move(action)));
+}
+
+void MainThreadDispatcher::PostRoutine(std::unique_ptr<eng::Routine> routine)
+{
+    if (!routine) return;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    queue.requests.push_back(Request{this, std::move(routine)});
+}
 
 bool MainThreadDispatcher::TryPost(Action action)
 {
-    if (!IsAlive()) {
+    MainThreadDispatcher* shared = g_Shared.load(std::memory_order_acquire);
+    if (shared == nullptr) {
         GameLog::LogError("MainThreadDispatcher: no dispatcher is alive; the action is dropped");
         return false;
     }
-    PostToQueue(std::move(action));
+    shared->Post(std::move(action));
     return true;
-}
-
-void MainThreadDispatcher::PostToQueue(Action action)
-{
-    if (!action) return;
-    Queue& queue = TheQueue();
-    std::lock_guard lock(queue.mutex);
-    queue.actions.push_back(std::move(action));
 }
 
 void MainThreadDispatcher::Awake()
 {
+    m_Routines = std::make_unique<eng::RoutineRunner>(gameObject().engine());
+    m_Routines->SetErrorHandler(
+        [](std::string_view what) { GameLog::LogError("MainThreadDispatcher: a posted action failed: {}", what); });
     Objects& objects = TheObjects();
     objects.live.push_back(this);
     m_Registered = true;
@@ -106,6 +134,7 @@ void MainThreadDispatcher::Leave()
         objects.hookEngine = nullptr;
         objects.hook = 0;
     }
+    m_Routines.reset();
 }
 
 void MainThreadDispatcher::OnDrainHook(const eng::Time&)
@@ -117,22 +146,22 @@ void MainThreadDispatcher::OnDrainHook(const eng::Time&)
 
 void MainThreadDispatcher::Drain()
 {
-    // Take the whole batch and run it without the lock: posters never wait for an action, an
-    // action may post, and whatever is posted now belongs to the next frame.
-    std::deque<Action> batch;
-    {
-        Queue& queue = TheQueue();
-        std::lock_guard lock(queue.mutex);
-        batch.swap(queue.actions);
-    }
-    for (Action& action : batch) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            GameLog::LogError("MainThreadDispatcher: a posted action failed: {}", e.what());
-        } catch (...) {
-            GameLog::LogError("MainThreadDispatcher: a posted action failed with an unknown error");
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);  // held throughout; released however the loop ends
+    while (!queue.requests.empty()) {
+        Request request = std::move(queue.requests.front());
+        queue.requests.pop_front();
+        // A request outlives the object that posted it; then the first live one runs it.
+        const auto& live = TheObjects().live;
+        MainThreadDispatcher* runner =
+            std::find(live.begin(), live.end(), request.poster) != live.end() ? request.poster : nullptr;
+        if (runner == nullptr || !runner->IsActiveAndEnabled()) {
+            const auto active = std::find_if(live.begin(), live.end(),
+                                             [](const MainThreadDispatcher* d) { return d->IsActiveAndEnabled(); });
+            runner = active != live.end() ? *active : runner;
         }
+        if (runner == nullptr || !runner->m_Routines) continue;
+        runner->m_Routines->Start(std::move(request.routine));
     }
 }
 

@@ -5,11 +5,13 @@
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/DataUnlock.h"
 #include "game/frame/events/MainThreadDispatcher.h"
+#include "game/frame/events/ShowTipEventArgs.h"
 #include "game/frame/procedures/BuiltinDataComponent.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedureRegistry.h"
+#include "game/frame/procedures/UpdateDialog.h"
 #include "game/frame/ui/CustomLocalizationHelper.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SplashComponent.h"
@@ -79,6 +81,13 @@ namespace game {
 
 namespace {
 constexpr const char* kSettingsFile = "settings.json";
+
+constexpr float kToastSeconds = 4.0f;
+
+void ShowToast(fw::EventComponent& events, std::string text)
+{
+    events.Fire(nullptr, ShowTipEventArgs::Create(std::move(text), kToastSeconds, 0.0f));
+}
 
 fw::ResourceMode ResourceModeOf(const std::string& name)
 {
@@ -183,7 +192,17 @@ void GameApp::AddFrameworkComponents()
                                                          : fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
     auto& setting = fw.Add<fw::SettingComponent>();
+    // The progress record in the file is only read at preload; until it has been read whole, a
+    // save (the launch's sound switches) must not turn the file into the backup.
+    setting.SetConfirmationRequired(true);
     setting.Load(m_Options.DataDir / kSettingsFile);
+    // The player hears of progress that cannot be kept; the log alone is not enough.
+    if (!setting.ReadFault().empty()) {
+        ShowToast(events, "Your progress cannot be read (" + setting.ReadFault() + "); nothing will be saved over it");
+    }
+    setting.SetSaveFailedHook([&events](const std::string& reason) {
+        ShowToast(events, "Your progress could not be saved: " + reason);
+    });
     AddDataManagers(fw.Add<fw::DataComponent>());
 }
 
@@ -246,6 +265,11 @@ void GameApp::WireFrame()
         if (t.FrameCount != 1) return;
         if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
     });
+    engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time&) {
+        if (m_MenuReached) return;
+        auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
+        m_MenuReached = procedures != nullptr && dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) != nullptr;
+    });
     if (m_Options.StartLevel) {
         m_Framework->Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>()->CallWhenEntered(
             [this](ProcedureMenu& menu) { StartRequestedLevel(menu); });
@@ -259,8 +283,16 @@ void GameApp::StartRequestedLevel(ProcedureMenu& menu)
         GameLog::LogError("level {} asked on the command line, but the progress is not loaded", *m_Options.StartLevel);
         return;
     }
-    GameLog::LogInfo("starting level {} from the command line", *m_Options.StartLevel);
-    progress->SetCurLevel(*m_Options.StartLevel);
+    int level = *m_Options.StartLevel;
+    // A number past the last level plays the last one, and is stored as that: a stored number
+    // past the rows would run the level index past its end after a win.
+    if (const DataLevel* levels = GetDataManager<DataLevel>(); levels != nullptr && levels->MaxLevel() > 0 &&
+                                                                 level > levels->MaxLevel()) {
+        GameLog::LogWarning("level {} is past the last level; starting level {}", level, levels->MaxLevel());
+        level = levels->MaxLevel();
+    }
+    GameLog::LogInfo("starting level {} from the command line", level);
+    progress->SetCurLevel(level);
     menu.MainUI().StartBattle("command line");
 }
 
@@ -283,10 +315,18 @@ void GameApp::RouteTouches()
 
 void GameApp::Tick(float realDt) { m_Engine->Tick(realDt); }
 
+std::string GameApp::HeldStartDialog() const { return m_MenuReached ? std::string() : UpdateDialog::HeldText(); }
+
 void GameApp::Pause(bool paused)
 {
     if (paused) m_UIRoot->Events().CancelAllPointers();
     m_Engine->NotifyApplicationPause(paused);
+}
+
+void GameApp::Focus(bool focused)
+{
+    if (!focused) m_UIRoot->Events().CancelAllPointers();
+    m_UIRoot->SendApplicationFocus(focused);
 }
 
 void GameApp::Quit()

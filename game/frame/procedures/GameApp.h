@@ -50,7 +50,14 @@ public:
     // The platform's notices: pause (true) / resume (false), and quit, which also shuts down.
     // A pause ends any touch held on the interface without a click.
     void Pause(bool paused);
+    // The window gained or lost the input focus. On a loss the finger on the glass is let go (the
+    // window will not report its release) and an edit ends; the interface's widgets hear both.
+    void Focus(bool focused);
     void Quit();
+
+    // While the start has not reached the menu: the text of the dialog it is held on, else empty.
+    // A run nobody can answer (headless) ends on it.
+    std::string HeldStartDialog() const;
 
     eng::Engine& Engine() { return *m_Engine; }
     ui::UIRoot& UIRoot() { return *m_UIRoot; }
@@ -73,6 +80,7 @@ private:
     std::unique_ptr<fw::FrameworkHost> m_Framework;
     std::unique_ptr<tween::TweenManager> m_Tweens;
     bool m_Quit = false;
+    bool m_MenuReached = false;
 };
 
 }  // namespace game

@@ -20,7 +20,9 @@ void ProcedureCheckResources::OnEnter(fw::ProcedureOwner& owner)
             OnCheckResourcesComplete(moved, removed, count, total, compressed);
         });
     } else {
-        GameLog::LogError("ProcedureCheckResources: there is no resource component");
+        // As the gun check does: nothing can be checked, so nothing is fetched and the start goes on.
+        GameLog::LogError("ProcedureCheckResources: there is no resource component; nothing is fetched");
+        OnCheckResourcesComplete(0, 0, 0, 0, 0);
     }
 }
 

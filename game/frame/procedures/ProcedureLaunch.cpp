@@ -78,12 +78,7 @@ void ProcedureLaunch::InitSoundSettings()
         {SoundExtension::SOUND_GROUP, SoundExtension::SoundMutedKey()},
         {SoundExtension::UI_SOUND_GROUP, SoundExtension::UISoundMutedKey()},
     };
-    for (const auto& [group, key] : switches) {
-        const bool muted = settings->GetBool(key, false);
-        // Only a switch that changes something goes through: muting writes the switch back and
-        // saves the settings, which a fresh start has no reason to do.
-        if (muted != SoundExtension::IsSoundGroupMuted(*sound, group)) SoundExtension::MuteSoundGroup(*sound, group, muted);
-    }
+    for (const auto& [group, key] : switches) SoundExtension::MuteSoundGroup(*sound, group, settings->GetBool(key, false));
 }
 
 void ProcedureLaunch::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)

@@ -1,5 +1,7 @@
 #include "game/frame/procedures/ProcedurePreload.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/data/tables/DataTableExtension.h"
@@ -9,6 +11,7 @@
 #include "game/frame/procedures/PreloadAssetList.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/SceneKind.h"
+#include "game/frame/procedures/UpdateDialog.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/GunModelComponent.h"
@@ -129,6 +132,7 @@ void ProcedurePreload::LoadLevelData()
                 const LevelLayoutText::LineError& first = read.Errors.front();
                 GameLog::LogError("ProcedurePreload: {} '{}': line {}: {} ({} bad lines)", LEVEL_DATA_FAILURE, asset,
                                   first.Line + 1, first.Message, read.Errors.size());
+                UpdateDialog::ShowStartFailure(asset, fmt::format("line {}: {}", first.Line + 1, first.Message));
                 return;
             }
             SetFlag(asset);
@@ -136,7 +140,9 @@ void ProcedurePreload::LoadLevelData()
         };
         callbacks.failure = [this](const std::string& asset, fw::LoadResourceStatus, const std::string& message,
                                    void* userData) {
-            if (userData == this) GameLog::LogError("ProcedurePreload: {} '{}': {}", LEVEL_DATA_FAILURE, asset, message);
+            if (userData != this) return;
+            GameLog::LogError("ProcedurePreload: {} '{}': {}", LEVEL_DATA_FAILURE, asset, message);
+            UpdateDialog::ShowStartFailure(asset, message);
         };
         resources->LoadAsset(assetName, LOAD_PRIORITY, std::move(callbacks), this);
     }
@@ -171,6 +177,8 @@ void ProcedurePreload::OnLoadDataTableConfigFailure(const fw::LoadDataTableFailu
     if (e.UserData() != this) return;
     GameLog::LogError("ProcedurePreload: can not load data table '{}' from '{}': {}", e.DataTableAssetName(),
                       e.DataTableAssetName(), e.ErrorMessage());
+    // The wait goes on, as it must; but the player is told what keeps the game from starting.
+    UpdateDialog::ShowStartFailure(e.DataTableAssetName(), e.ErrorMessage());
 }
 
 void ProcedurePreload::OnLoadDefaultConfigSuccess(const std::string& assetName, std::string_view text)
@@ -178,7 +186,9 @@ void ProcedurePreload::OnLoadDefaultConfigSuccess(const std::string& assetName, 
     fw::ConfigComponent* config = GameManager::Config();
     if (config == nullptr || !config->ParseData(text)) {
         // The progress keys and the ad units come from here; a half-read configuration is not one.
-        OnLoadDefaultConfigFailure(assetName, "the configuration has lines that can not be read");
+        OnLoadDefaultConfigFailure(assetName, config != nullptr && !config->LastError().empty()
+                                                  ? config->LastError()
+                                                  : "the configuration has lines that can not be read");
         return;
     }
     SetFlag(assetName);
@@ -187,6 +197,7 @@ void ProcedurePreload::OnLoadDefaultConfigSuccess(const std::string& assetName, 
 void ProcedurePreload::OnLoadDefaultConfigFailure(const std::string& assetName, const std::string& errorMessage)
 {
     GameLog::LogError("ProcedurePreload: can not load configuration '{}': {}", assetName, errorMessage);
+    UpdateDialog::ShowStartFailure(assetName, errorMessage);
 }
 
 void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "game/data/tables/DRLocalization.h"
+#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/localization/LocalizationComponent.h"
-#include "platform/framework/base/Log.h"
 
 namespace game {
 
@@ -45,13 +45,13 @@ bool CustomLocalizationHelper::ParseData(fw::LocalizationComponent& manager, std
         for (const DRLocalization* row : table->GetAllDataRows()) {
             std::string key = std::to_string(row->Id());
             if (!manager.AddRawString(key, TextFor(*row, language))) {
-                fw::Log::Error("localization key '{}' is already present; the texts after it are not added", key);
+                GameLog::LogError("localization key '{}' is already present; the texts after it are not added", key);
                 return false;
             }
         }
         return true;
     } catch (const std::exception& e) {
-        fw::Log::Error("localization texts could not be filled: {}", e.what());
+        GameLog::LogError("localization texts could not be filled: {}", e.what());
         return false;
     }
 }

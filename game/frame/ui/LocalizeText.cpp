@@ -1,8 +1,8 @@
 #include "game/frame/ui/LocalizeText.h"
 
+#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/LocalizationExtension.h"
-#include "platform/framework/base/Log.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 
@@ -14,12 +14,12 @@ void LocalizeText::OnEnable()
 {
     if (m_localizationKey == TextId::None) return;
     if (m_Label == nullptr) {
-        fw::Log::Warning("LocalizeText on '{}' has no text label", GetNode().Path());
+        GameLog::LogWarning("LocalizeText on '{}' has no text label", GetNode().Path());
         return;
     }
     const fw::LocalizationComponent* localization = GameManager::Localization();
     if (localization == nullptr) {
-        fw::Log::Warning("LocalizeText on '{}': no localization component", GetNode().Path());
+        GameLog::LogWarning("LocalizeText on '{}': no localization component", GetNode().Path());
         return;
     }
     m_Label->SetText(LocalizationExtension::GetString(*localization, m_localizationKey));

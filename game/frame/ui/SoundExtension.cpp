@@ -6,11 +6,11 @@
 #include "game/data/tables/DRSound.h"
 #include "game/data/tables/DRUISound.h"
 #include "game/core/AssetPaths.h"
+#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/data/DataTableComponent.h"
-#include "platform/framework/base/Log.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 
@@ -56,11 +56,11 @@ std::string FillGroup(std::string_view pattern, std::string_view groupName)
 fw::SoundGroup* FindGroup(const fw::SoundComponent& sound, std::string_view groupName)
 {
     if (groupName.empty()) {
-        fw::Log::Warning("sound group name is empty");
+        GameLog::LogWarning("sound group name is empty");
         return nullptr;
     }
     fw::SoundGroup* group = sound.GetSoundGroup(groupName);
-    if (group == nullptr) fw::Log::Warning("sound group '{}' does not exist", groupName);
+    if (group == nullptr) GameLog::LogWarning("sound group '{}' does not exist", groupName);
     return group;
 }
 
@@ -68,7 +68,7 @@ void StoreSetting(const auto& write)
 {
     fw::SettingComponent* settings = GameManager::Setting();
     if (settings == nullptr) {
-        fw::Log::Warning("no settings store: the sound group change is not kept");
+        GameLog::LogWarning("no settings store: the sound group change is not kept");
         return;
     }
     write(*settings);
@@ -86,13 +86,6 @@ void SoundExtension::AddSoundGroups(fw::SoundComponent& sound)
     sound.AddSoundGroup({.Name = MUSIC_GROUP, .AgentCount = kMusicAgents});
     sound.AddSoundGroup({.Name = SOUND_GROUP, .AgentCount = kSoundAgents});
     sound.AddSoundGroup({.Name = UI_SOUND_GROUP, .AgentCount = kUISoundAgents});
-}
-
-void SoundExtension::ApplyStoredSoundSwitches(fw::SoundComponent& sound, const fw::SettingComponent& settings)
-{
-    MuteSoundGroup(sound, MUSIC_GROUP, settings.GetBool(MusicMutedKey(), false));
-    MuteSoundGroup(sound, SOUND_GROUP, settings.GetBool(SoundMutedKey(), false));
-    MuteSoundGroup(sound, UI_SOUND_GROUP, settings.GetBool(UISoundMutedKey(), false));
 }
 
 std::optional<int> SoundExtension::PlaySound(fw::SoundComponent& sound, SoundId id, eng::GameObject* bindingEntity,
@@ -120,7 +113,7 @@ std::optional<int> SoundExtension::PlayInLevel(fw::SoundComponent& sound, SoundI
     if (id == SoundId::None) return std::nullopt;
     const DRSound* row = FindRow<DRSound>(static_cast<int>(id));
     if (row == nullptr) {
-        fw::Log::Warning("no sound row for sound id {}", NameOf(id));
+        GameLog::LogWarning("no sound row for sound id {}", NameOf(id));
         return std::nullopt;
     }
     fw::PlaySoundParams params;
@@ -139,7 +132,7 @@ std::optional<int> SoundExtension::PlayUISound(fw::SoundComponent& sound, UISoun
     if (id == UISoundId::None) return std::nullopt;
     const DRUISound* row = FindRow<DRUISound>(static_cast<int>(id));
     if (row == nullptr) {
-        fw::Log::Warning("no interface sound row for id {}", NameOf(id));
+        GameLog::LogWarning("no interface sound row for id {}", NameOf(id));
         return std::nullopt;
     }
     fw::PlaySoundParams params;
@@ -161,7 +154,7 @@ std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent& sound, MusicId 
     StopMusic(sound);
     const DRMusic* row = FindRow<DRMusic>(static_cast<int>(id));
     if (row == nullptr) {
-        fw::Log::Warning("no music row for music id {}", static_cast<int>(id));
+        GameLog::LogWarning("no music row for music id {}", static_cast<int>(id));
         return std::nullopt;
     }
     fw::PlaySoundParams params;

@@ -47,10 +47,6 @@ public:
     // The three groups the game plays in: music with two slots (one fading out, one fading in),
     // in-level sounds and interface sounds.
     static void AddSoundGroups(fw::SoundComponent& sound);
-    // Launch: each group muted or not as its stored flag says (absent: audible), before anything
-    // plays.
-    static void ApplyStoredSoundSwitches(fw::SoundComponent& sound, const fw::SettingComponent& settings);
-
     // An in-level sound. Nothing plays (empty) while the remote sound switch is off, for None, or
     // for an id without a row (logged). A destroyed entity counts as none.
     static std::optional<int> PlaySound(fw::SoundComponent& sound, SoundId id, eng::GameObject* bindingEntity = nullptr,

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIScreenFit.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
@@ -188,7 +189,11 @@ void SplashComponent::DestroySplash()
     if (root == nullptr) return;
     if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->KillTarget(m_SplashFader.Get());
     root->Destroy();
-    // There is no engine-wide sweep of unused assets: the resource component unloads by name.
+    // The splash's pictures and whatever the start loaded for itself are not needed again.
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        const std::size_t released = engine->Assets().UnloadUnused();
+        if (released > 0) GameLog::LogInfo("splash gone: {} unused assets released", released);
+    }
 }
 
 void SplashComponent::FadeSplash(float alpha, std::function<void()> onDone)

@@ -72,13 +72,12 @@ bool TimerTask::IsFinished() const { return m_IsCompleted || WasCancelled() || O
 
 float TimerTask::GetElapsed() const
 {
-    // The marks come before the clock: a cancelled or paused timer keeps the reading it had,
-    // however far the clock has moved since.
-    if (m_IsCompleted) return m_Duration;
+    // Due comes first: a timer whose moment the clock has reached reads its whole duration, also
+    // when it was cancelled or paused before; only then do the marks keep their readings.
+    const double now = Now();
+    if (m_IsCompleted || now >= m_StartTime + m_Duration) return m_Duration;
     if (m_CancelledElapsed) return *m_CancelledElapsed;
     if (m_PausedElapsed) return *m_PausedElapsed;
-    const double now = Now();
-    if (now >= m_StartTime + m_Duration) return m_Duration;
     return std::max(0.0f, float(now - m_StartTime));
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "platform/framework/localization/LocalizationComponent.h"
-#include "platform/framework/base/Log.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 
@@ -35,7 +35,7 @@ std::string Utf8(char16_t c)
 void UITextLocalizedSizeFitter::OnAwake()
 {
     if (m_localizedFontSize.empty()) {
-        fw::Log::Error("UITextLocalizedSizeFitter on '{}' has no font size entries", GetNode().Path());
+        GameLog::LogError("UITextLocalizedSizeFitter on '{}' has no font size entries", GetNode().Path());
         return;
     }
     const fw::LocalizationComponent* localization = GameManager::Localization();

@@ -191,6 +191,20 @@ void UpdateResourceForm::ShowDialog(const UpdateResourceDialogParams& params)
     m_CancelAction = params.CancelAction;
 }
 
+bool UpdateResourceForm::IsDialogShown() const
+{
+    const ui::Node* dialog = m_Obj_UpdateVesion.Get();
+    return dialog != nullptr && dialog->ActiveInHierarchy();
+}
+
+std::string UpdateResourceForm::DialogText() const
+{
+    const ui::Text* title = m_UpdateVesionTitleText.Get();
+    const ui::Text* message = m_UpdateVesionInfoText.Get();
+    return (title != nullptr ? title->GetText() : std::string()) + ": " +
+           (message != nullptr ? message->GetText() : std::string());
+}
+
 // A copy runs, so an action may show the next dialog (replacing the stored ones) as it runs.
 void UpdateResourceForm::OnOKClick()
 {

@@ -58,6 +58,9 @@ public:
     void TweenProgress(float progress, float duration, std::function<void()> callback);
     void ResetProgress();
     void ShowDialog(const UpdateResourceDialogParams& params);
+    // Whether a dialog is up on a visible form, and its title and message as one line.
+    bool IsDialogShown() const;
+    std::string DialogText() const;
     void OnOKClick();
     void OnCancelClick();
 

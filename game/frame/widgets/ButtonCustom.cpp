@@ -32,7 +32,7 @@ void ButtonCustom::OnPointerDown(ui::PointerEventData& e) {
     m_IsPressing = true;
     if (!m_IsPauseAnim) return;
     if (ui::Node* scaled = trans_scale.Get()) {
-        if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->PauseTarget(&scaled->Transform());
+        if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->PauseTarget(scaled);
     }
     if (m_Anim != nullptr) {
         for (const std::string& clip : m_Anim->ClipNames()) m_Anim->Play(clip, 0, 0.0f);
@@ -62,7 +62,7 @@ void ButtonCustom::Release(ui::PointerEventData& e) {
     if (m_IsDownScale && scaled != nullptr) scaled->Transform().SetLocalScale(1.0f);
     if (m_IsPauseAnim) {
         if (scaled != nullptr) {
-            if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->PlayTarget(&scaled->Transform());
+            if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->PlayTarget(scaled);
         }
         if (m_Anim != nullptr) m_Anim->SetSpeed(m_SavedAnimSpeed);
     }

@@ -15,8 +15,8 @@ class WidgetAnimator;
 
 // A button with a pressed-state scale and with its control's attention animation held still while
 // it is pressed. The scaled node is trans_scale (the target graphic's node when none is set).
-// Its tweens are those whose target is that node's ui::RectTransform; the press pauses them and
-// the release resumes them.
+// Its tweens are those whose target is that node (a node's tweens are keyed on the node, as the
+// splash and the update form key theirs); the press pauses them and the release resumes them.
 //
 // A pressed scale below 1 is reached by shrinking at m_ScaleSpeed per second of game time; one
 // above 1 (m_IsScaleBig) is taken in the first frame. The release puts scale 1 back at once. The

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/frame/widgets/AndroidVibration.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/SettingComponent.h"
 
 namespace game {
@@ -13,8 +14,9 @@ bool Haptics::IsVibrationOn() {
 }
 
 bool Haptics::TryChannel(int channel) {
-    // This build always runs against an Android side (the simulated one on the desktop), so
-    // there is no editor case that mutes it.
+    // A run that reads its assets straight from the project is the editor's, not a device's:
+    // nothing vibrates there.
+    if (const fw::BaseComponent* base = GameManager::Base(); base != nullptr && base->EditorResourceMode()) return false;
     if (channel < 0 || channel >= CHANNEL_COUNT || !IsVibrationOn()) return false;
     const double now = eng::GetTime().GameTime;
     double& last = s_LastTimes[static_cast<std::size_t>(channel)];

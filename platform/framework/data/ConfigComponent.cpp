@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "platform/framework/base/Log.h"
 
 namespace fw {
@@ -36,6 +38,12 @@ bool ConfigComponent::ParseData(std::string_view text) {
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     bool clean = true;
     int lineNumber = 0;
+    m_LastError.clear();
+    auto skipped = [&](std::string reason) {
+        Log::Warning("config {}; skipped", reason);
+        if (clean) m_LastError = std::move(reason);
+        clean = false;
+    };
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -47,13 +55,11 @@ bool ConfigComponent::ParseData(std::string_view text) {
         const std::size_t equals = line.find('=');
         const std::string_view key = equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
         if (key.empty()) {
-            Log::Warning("config line {} is not key=value; skipped", lineNumber);
-            clean = false;
+            skipped(fmt::format("line {} is not key=value", lineNumber));
             continue;
         }
         if (!AddConfig(key, Trim(line.substr(equals + 1)))) {
-            Log::Warning("config line {}: '{}' is already set; skipped", lineNumber, key);
-            clean = false;
+            skipped(fmt::format("line {}: '{}' is already set", lineNumber, key));
         }
     }
     return clean;

@@ -17,6 +17,8 @@ public:
     // warning, and so is a key already present (the first value stays); false when any line was
     // skipped. The good lines are added either way.
     bool ParseData(std::string_view text);
+    // What the last ParseData skipped first ("line 3 is not key=value"), or empty.
+    const std::string& LastError() const { return m_LastError; }
 
     bool HasConfig(std::string_view key) const;
     // False when the key is empty or already present.
@@ -36,6 +38,7 @@ private:
     const std::string* Find(std::string_view key) const;
 
     std::map<std::string, std::string, std::less<>> m_Configs;
+    std::string m_LastError;
 };
 
 }  // namespace fw

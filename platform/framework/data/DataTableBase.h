@@ -35,7 +35,9 @@ public:
     // Text form: lines end at CR, LF or CR LF; empty lines and lines starting with '#' are skipped;
     // every other line is one row. Binary form: records one after another, each a 7-bit-encoded
     // byte count and then the record. Either form is all or nothing: on the first bad row the
-    // table keeps the rows it had, and `error` names the line or record and the fault.
+    // table keeps the rows it had, and `error` names the line or record and the fault: for text
+    // the column too, by its index and, when the first tabbed comment line names the columns, by
+    // that name.
     bool ParseText(std::string_view text, void* userData, std::string& error);
     bool ParseBinary(std::span<const std::uint8_t> bytes, void* userData, std::string& error);
 
@@ -45,6 +47,11 @@ protected:
     virtual void AddRows(std::vector<std::unique_ptr<TableRow>> rows) = 0;
 
 private:
+    // A second row with an id is a designer's slip that lookups by id would hide: warned with the
+    // table, the id and both places (line or record numbers).
+    void WarnDuplicateIds(const std::vector<std::unique_ptr<TableRow>>& rows, const std::vector<int>& places,
+                          std::string_view place) const;
+
     std::string m_Name;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/framework/data/SettingComponent.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <cerrno>
 #include <cmath>
@@ -10,6 +13,8 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
+
+#include "platform/engine/JsonText.h"
 
 namespace fw {
 namespace fs = std::filesystem;
@@ -61,67 +66,53 @@ void SyncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-bool ReadAll(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(buffer).str();
-    return true;
-}
+enum class ReadStatus { Ok, Missing, CannotOpen, TooLarge };
 
-// The previous file becomes <file>.bak: a hard link where the file system has them (no copy, and
-// the old content stays whole whatever happens next), else a synced copy.
-bool KeepBackup(const fs::path& path, std::string& error) {
-    const fs::path backup = WithSuffix(path, ".bak");
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+// The whole file, at most SettingComponent::MAX_FILE_BYTES of it. A path through a file (the
+// data folder is one) is as missing as no file at all.
+ReadStatus ReadFile(const fs::path& path, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
         error = ErrnoText();
-        return false;
+        return ReadStatus::CannotOpen;
     }
-    if (::link(path.c_str(), backup.c_str()) == 0) return true;
-    std::string old;
-    if (!ReadAll(path, old)) {
-        error = "cannot read the previous file";
-        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? "it is a folder" : ErrnoText();
+        ::close(fd);
+        return ReadStatus::CannotOpen;
     }
-    return WriteSynced(backup, old, error);
-}
-
-}  // namespace
-
-bool SettingComponent::Load(const fs::path& path) {
-    m_Path = path;
-    m_Settings = nlohmann::json::object();
-    m_SaveBlocked = false;
-
-    std::error_code ec;
-    const fs::path temp = WithSuffix(path, ".tmp");
-    if (fs::exists(temp, ec)) {
-        // Left by a save that never reached its rename; the file itself is the last whole version.
-        Log::Warning("settings: discarding unfinished save {}", temp.string());
-        fs::remove(temp, ec);
+    constexpr std::size_t cap = SettingComponent::MAX_FILE_BYTES;
+    if (info.st_size > static_cast<off_t>(cap)) {
+        ::close(fd);
+        return ReadStatus::TooLarge;
     }
-    if (!fs::exists(path, ec)) {
-        if (ec) {
-            MoveAside(ec.message(), false);
-            return false;
-        }
-        return true;  // first run
-    }
-    std::string reason;
-    if (!ReadObject(path, m_Settings, reason)) {
-        m_Settings = nlohmann::json::object();
-        MoveAside(reason, RestoreBackup());
-        return false;
-    }
-    return true;
-}
-
-bool SettingComponent::ReadObject(const fs::path& path, nlohmann::json& out, std::string& reason) {
     std::string text;
-    if (!ReadAll(path, text)) {
-        reason = "cannot read it";
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = ErrnoText();
+            ::close(fd);
+            return ReadStatus::CannotOpen;
+        }
+        if (n == 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+        if (text.size() > cap) {  // grew while we read it
+            ::close(fd);
+            return ReadStatus::TooLarge;
+        }
+    }
+    ::close(fd);
+    out = std::move(text);
+    return ReadStatus::Ok;
+}
+
+bool ParseObject(const std::string& text, nlohmann::json& out, std::string& reason) {
+    if (!eng::JsonText::NestingWithin(text, SettingComponent::MAX_NESTING)) {
+        reason = fmt::format("nested deeper than {} levels", SettingComponent::MAX_NESTING);
         return false;
     }
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
@@ -133,19 +124,107 @@ bool SettingComponent::ReadObject(const fs::path& path, nlohmann::json& out, std
     return true;
 }
 
+std::string TooLargeText() { return fmt::format("larger than {} bytes", SettingComponent::MAX_FILE_BYTES); }
+
+constexpr std::string_view RESTORED = "the previous save restored from its backup";
+constexpr std::string_view DEFAULTS = "using defaults";
+
+// The previous file becomes <file>.bak: a hard link where the file system has them (no copy, and
+// the old content stays whole whatever happens next), else a synced copy.
+bool KeepBackup(const fs::path& path, std::string& error) {
+    const fs::path backup = WithSuffix(path, ".bak");
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+        error = ErrnoText();
+        return false;
+    }
+    if (::link(path.c_str(), backup.c_str()) == 0) return true;
+    std::string old;
+    std::string readError;
+    if (ReadFile(path, old, readError) != ReadStatus::Ok) {
+        error = "cannot read the previous file";
+        return false;
+    }
+    return WriteSynced(backup, old, error);
+}
+
+}  // namespace
+
+bool SettingComponent::Load(const fs::path& path) {
+    m_Path = path;
+    m_Settings = nlohmann::json::object();
+    m_Source = Source::Defaults;
+    m_Unconfirmed = false;
+    m_ReadFault.clear();
+    m_LastSaveError.clear();
+    m_SaveBlocked = false;
+
+    std::error_code ec;
+    const fs::path temp = WithSuffix(path, ".tmp");
+    if (fs::exists(temp, ec)) {
+        // Left by a save that never reached its rename; the file itself is the last whole version.
+        Log::Warning("settings: discarding unfinished save {}", temp.string());
+        fs::remove(temp, ec);
+    }
+    std::string text;
+    std::string reason;
+    switch (ReadFile(path, text, reason)) {
+    case ReadStatus::Missing:
+        if (RestoreBackup()) {
+            Log::Warning("settings file {} is missing; {} {}", path.string(), RESTORED,
+                         WithSuffix(path, ".bak").string());
+        }
+        return true;  // a first run when there is no backup either
+    case ReadStatus::CannotOpen:
+        m_ReadFault = reason;
+        m_SaveBlocked = true;
+        Log::Error("settings file {} cannot be read ({}); it is left as it is, the game starts from defaults "
+                   "and does not save over it in this run",
+                   path.string(), reason);
+        return false;
+    case ReadStatus::TooLarge:
+        reason = TooLargeText();
+        break;
+    case ReadStatus::Ok:
+        if (ParseObject(text, m_Settings, reason)) {
+            m_Source = Source::File;
+            m_Unconfirmed = m_ConfirmationRequired;
+            return true;
+        }
+        break;
+    }
+    m_Settings = nlohmann::json::object();
+    const bool restored = RestoreBackup();
+    MoveAside(reason, restored ? RESTORED : DEFAULTS);
+    return false;
+}
+
 // The previous save is the player's last good progress: better than starting from nothing.
 bool SettingComponent::RestoreBackup() {
-    std::error_code ec;
-    const fs::path backup = WithSuffix(m_Path, ".bak");
-    if (!fs::exists(backup, ec)) return false;
+    std::string text;
     std::string reason;
     nlohmann::json restored;
-    if (!ReadObject(backup, restored, reason)) return false;
+    if (ReadFile(WithSuffix(m_Path, ".bak"), text, reason) != ReadStatus::Ok) return false;
+    if (!ParseObject(text, restored, reason)) return false;
     m_Settings = std::move(restored);
+    m_Source = Source::Backup;
     return true;
 }
 
-void SettingComponent::MoveAside(const std::string& reason, bool restoredBackup) {
+bool SettingComponent::SetAsideUnclean(std::string_view reason, std::string_view withoutBackup) {
+    if (m_Source != Source::File) return false;
+    m_Unconfirmed = false;
+    nlohmann::json read = std::move(m_Settings);
+    m_Settings = nlohmann::json::object();
+    const bool restored = RestoreBackup();
+    if (!restored) {
+        m_Settings = std::move(read);
+        m_Source = Source::Defaults;
+    }
+    MoveAside(std::string(reason), restored ? RESTORED : withoutBackup);
+    return restored;
+}
+
+void SettingComponent::MoveAside(const std::string& reason, std::string_view fallback) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         const fs::path aside = WithSuffix(m_Path, ".corrupt-" + std::to_string(n));
@@ -153,60 +232,73 @@ void SettingComponent::MoveAside(const std::string& reason, bool restoredBackup)
         fs::rename(m_Path, aside, ec);
         if (!ec) {
             Log::Error("settings file {} is unreadable ({}); kept as {}, {}", m_Path.string(), reason,
-                       aside.string(), restoredBackup ? "the previous save restored from its backup" : "using defaults");
+                       aside.string(), fallback);
             return;
         }
         break;
     }
     m_SaveBlocked = true;
     Log::Error("settings file {} is unreadable ({}) and cannot be moved aside ({}); {} and not saving",
-               m_Path.string(), reason, ec.message(),
-               restoredBackup ? "the previous save restored from its backup" : "using defaults");
+               m_Path.string(), reason, ec.message(), fallback);
 }
 
 bool SettingComponent::Save() {
-    if (m_Path.empty()) {
-        Log::Error("settings: save without a file");
+    auto fail = [this](std::string error) {
+        Log::Error("settings: {}", error);
+        const bool firstOfItsKind = m_LastSaveError.empty();
+        m_LastSaveError = std::move(error);
+        if (firstOfItsKind && m_SaveFailedHook) m_SaveFailedHook(m_LastSaveError);
         return false;
-    }
+    };
+    if (m_Path.empty()) return fail("save without a file");
     if (m_SaveBlocked) {
-        Log::Error("settings: not saving over the unreadable {}", m_Path.string());
-        return false;
+        return fail(m_ReadFault.empty() ? fmt::format("not saving over the unreadable {}", m_Path.string())
+                                        : fmt::format("not saving over {}, which could not be read ({})",
+                                                      m_Path.string(), m_ReadFault));
     }
     std::error_code ec;
     const fs::path dir = m_Path.parent_path();
     if (!dir.empty()) fs::create_directories(dir, ec);
 
+    // Compact: an indented file grows with the square of its nesting.
     std::string text;
     try {
-        text = m_Settings.dump(2);
+        text = m_Settings.dump();
     } catch (const nlohmann::json::type_error& e) {
         // A text value that is not UTF-8 must not cost every other setting its save.
         Log::Warning("settings: a text is not UTF-8 ({}); its bad bytes are saved as U+FFFD", e.what());
-        text = m_Settings.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        text = m_Settings.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     text += '\n';
+    // What we could not read back next time is no save.
+    if (text.size() > MAX_FILE_BYTES) {
+        return fail(fmt::format("the settings take {} bytes, more than a settings file may hold ({})", text.size(),
+                                MAX_FILE_BYTES));
+    }
+    if (!eng::JsonText::NestingWithin(text, MAX_NESTING)) {
+        return fail(fmt::format("the settings nest deeper than {} levels", MAX_NESTING));
+    }
     const fs::path temp = WithSuffix(m_Path, ".tmp");
     std::string error;
     if (!WriteSynced(temp, text, error)) {
-        Log::Error("settings: cannot write {}: {}", temp.string(), error);
         fs::remove(temp, ec);
-        return false;
+        return fail(fmt::format("cannot write {}: {}", temp.string(), error));
     }
     if (m_FaultHook && !m_FaultHook(SettingSaveStage::TempWritten)) return false;
 
-    if (fs::exists(m_Path, ec) && !KeepBackup(m_Path, error)) {
+    if (!m_Unconfirmed && fs::exists(m_Path, ec) && !KeepBackup(m_Path, error)) {
         // The save still goes ahead: losing the backup is better than losing the progress.
         Log::Warning("settings: cannot keep a backup of {}: {}", m_Path.string(), error);
     }
     if (m_FaultHook && !m_FaultHook(SettingSaveStage::BackupKept)) return false;
 
     if (::rename(temp.c_str(), m_Path.c_str()) != 0) {
-        Log::Error("settings: cannot replace {}: {}", m_Path.string(), ErrnoText());
+        const std::string why = ErrnoText();
         fs::remove(temp, ec);
-        return false;
+        return fail(fmt::format("cannot replace {}: {}", m_Path.string(), why));
     }
     SyncDirectory(dir);
+    m_LastSaveError.clear();
     return true;
 }
 

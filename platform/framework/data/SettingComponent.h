@@ -22,19 +22,60 @@ enum class SettingSaveStage {
 // The settings store: one JSON object in a file of the data dir, typed get/set with defaults.
 // Save is atomic: the new content goes to <file>.tmp and is synced, the previous file is kept as
 // <file>.bak, then the temp file is renamed over <file>, so <file> is always a whole old or new
-// version. A file that cannot be read or parsed is moved aside to <file>.corrupt-<n> (and logged),
-// never overwritten; the store then starts from the previous save (<file>.bak) when that reads,
-// else from defaults. Main thread only.
+// version. Files are written compactly and may hold at most MAX_FILE_BYTES, nested at most
+// MAX_NESTING deep: the store copies and writes values recursively, so a deeper file could
+// exhaust the stack, and a larger one is no settings file of ours.
+//
+// Reading, by what is found:
+// - no file: a fresh store, or the previous save when a backup is there (a lost file is no first
+//   run, and the next save must not replace the good backup with defaults);
+// - a file that cannot be opened (no permission, an I/O error): it is not damaged, so it is left
+//   where it is; the store starts from defaults and refuses to save over it in this run;
+// - a file that is too large, too deep, not JSON or not an object: moved aside to
+//   <file>.corrupt-<n> (and logged), never overwritten; the store starts from the previous save
+//   (<file>.bak) when that reads, else from defaults. The caller may also find a value inside a
+//   read file damaged (SetAsideUnclean): the file then goes the same way.
+// A file that did not load cleanly is thus never linked over the backup by a later save.
+// Main thread only.
 class SettingComponent : public FrameworkComponent {
 public:
     using FaultHook = std::function<bool(SettingSaveStage)>;
 
-    // Reads the store from the file and remembers the path for Save. A missing file is a fresh
-    // store (true); an unreadable one is moved aside and gives an empty store (false).
+    static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
+    static constexpr int MAX_NESTING = 64;
+
+    // Where the content in memory came from.
+    enum class Source { Defaults, File, Backup };
+
+    // Reads the store from the file and remembers the path for Save. True when the store holds
+    // the last save (the file, or the backup of a missing file) or a first run's empty store;
+    // false when the file could not be used (see above).
     bool Load(const std::filesystem::path& path);
-    // Writes the store to the path given to Load (or SetPath). False, logged, when it could not.
+    // Writes the store to the path given to Load (or SetPath). False, logged, when it could not;
+    // LastSaveError then says why, and the next Save tries again.
     bool Save();
-    void SetPath(const std::filesystem::path& path) { m_Path = path; }
+    Source ContentSource() const { return m_Source; }
+    // Why the file could not be opened at Load; empty when it could (or there was none).
+    const std::string& ReadFault() const { return m_ReadFault; }
+    const std::string& LastSaveError() const { return m_LastSaveError; }
+    // The content read from the file holds a damaged value (the reason says which): the file is
+    // moved aside as unreadable and the previous save restored from its backup when that reads;
+    // without one, the content read stays in memory for the caller to mend (`withoutBackup` says
+    // how, in the one log line). True when the backup was restored. Does nothing (false) unless
+    // the content came from the file.
+    bool SetAsideUnclean(std::string_view reason, std::string_view withoutBackup = "no backup to restore");
+    // With confirmation required (set before Load), a file read at Load becomes the backup of a
+    // later save only once the caller has found what it holds sound (ConfirmContent): saves made
+    // before that (the launch writes the sound switches) keep the backup there is, so a damaged
+    // value found later still finds the last good save behind it.
+    void SetConfirmationRequired(bool required) { m_ConfirmationRequired = required; }
+    void ConfirmContent() { m_Unconfirmed = false; }
+    // Where to save; what is in memory then belongs to no file.
+    void SetPath(const std::filesystem::path& path) {
+        m_Path = path;
+        m_Source = Source::Defaults;
+        m_Unconfirmed = false;
+    }
     const std::filesystem::path& Path() const { return m_Path; }
 
     bool HasSetting(std::string_view key) const;
@@ -73,19 +114,29 @@ public:
         SetObject(key, nlohmann::json(value));
     }
 
+    // Told the reason when a save fails after a good one (or the run's first save fails), so the
+    // player hears of a failing disk once and not at every save.
+    void SetSaveFailedHook(std::function<void(const std::string&)> hook) { m_SaveFailedHook = std::move(hook); }
+
     // Test seam: called at each stage of Save; returning false stops Save there.
     void SetFaultHook(FaultHook hook) { m_FaultHook = std::move(hook); }
 
 private:
     const nlohmann::json* Find(std::string_view key) const;
-    static bool ReadObject(const std::filesystem::path& path, nlohmann::json& out, std::string& reason);
     bool RestoreBackup();
-    void MoveAside(const std::string& reason, bool restoredBackup);
+    void MoveAside(const std::string& reason, std::string_view fallback);
 
     std::filesystem::path m_Path;
     nlohmann::json m_Settings = nlohmann::json::object();
     FaultHook m_FaultHook;
-    bool m_SaveBlocked = false;  // an unreadable file could not be moved aside: never write over it
+    std::function<void(const std::string&)> m_SaveFailedHook;
+    Source m_Source = Source::Defaults;
+    bool m_ConfirmationRequired = false;
+    bool m_Unconfirmed = false;
+    std::string m_ReadFault;
+    std::string m_LastSaveError;
+    // The file could not be opened, or could not be moved aside: never write over it.
+    bool m_SaveBlocked = false;
 };
 
 }  // namespace fw

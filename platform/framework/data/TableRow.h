@@ -3,6 +3,7 @@
 // of a binary table, and never changes afterwards.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace fw {
@@ -19,6 +20,11 @@ public:
     virtual bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, void* userData) = 0;
 
     virtual int Id() const = 0;
+
+    // After a failed parse: why, in the designer's terms ("\"fifty\" is not a float"), and the
+    // 0-based text column that failed (-1 for a binary record or when unknown).
+    virtual std::string ParseError() const { return {}; }
+    virtual int FailedColumn() const { return -1; }
 };
 
 }  // namespace fw

@@ -334,7 +334,7 @@ void ResourceUpdater::UpdateResources(UpdateResourcesCompleteCallback callback) 
     m_UpdateCallback = std::move(callback);
     m_UpdateFailed = false;
     m_Updating.reserve(entries.size());
-    for (ResourceVersionEntry& entry : entries) m_Updating.push_back(UpdateItem{std::move(entry)});
+    for (ResourceVersionEntry& entry : entries) m_Updating.push_back(UpdateItem{std::move(entry), 0, 0, false, std::nullopt});
     for (UpdateItem& item : m_Updating) StartDownload(item);
 }
 
@@ -397,7 +397,7 @@ void ResourceUpdater::OnDownloadFailure(const std::string& name, const std::stri
     m_Events.Fire(m_EventSender, ResourceUpdateFailureEventArgs::Create(name, ResourceUri(item->entry), item->retryCount,
                                                                         m_UpdateRetryCount, message));
     if (item->retryCount < m_UpdateRetryCount) {
-        StartDownload(*item);
+        item->retryAt = m_Now() + m_RetryDelay * (1 << std::min(item->retryCount - 1, 16));
         return;
     }
     Log::Error("Resource: '{}' could not be updated after {} attempts: {}", name, item->retryCount, message);
@@ -422,6 +422,16 @@ void ResourceUpdater::StopUpdateResources() {
 
 void ResourceUpdater::Update() {
     for (auto& call : std::exchange(m_Deferred, {})) call();
+    if (!m_Updating.empty()) {
+        const Clock::time_point now = m_Now();
+        for (std::size_t i = 0; i < m_Updating.size(); ++i) {
+            UpdateItem& item = m_Updating[i];
+            if (item.retryAt && *item.retryAt <= now) {
+                item.retryAt.reset();
+                StartDownload(item);
+            }
+        }
+    }
     if (m_Check && m_Check->done) {
         m_CheckThread.join();
         std::unique_ptr<CheckJob> job = std::move(m_Check);

@@ -16,6 +16,7 @@
 // thread; files are hashed and written on worker threads, and every callback comes from Update,
 // never inside the call that asked for it.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,10 @@ public:
     // The group an update reports: the start-up update has none, the on-demand one this.
     static constexpr std::string_view EXTEND_GROUP = "extend";
     static constexpr int kDefaultUpdateRetryCount = 3;
+    // A failed download is tried again after this wait, doubled for each later attempt (1 s, then
+    // 2 s), so a short network blip does not use up every attempt at once.
+    static constexpr std::chrono::milliseconds kDefaultRetryDelay{1000};
+    using Clock = std::chrono::steady_clock;
     // A version list longer than this is refused before it is inflated.
     static constexpr std::int32_t kMaxVersionListLength = 32 * 1024 * 1024;
 
@@ -76,6 +81,9 @@ public:
     // Attempts per resource before the update counts it failed.
     void SetUpdateRetryCount(int count) { m_UpdateRetryCount = count < 1 ? 1 : count; }
     int UpdateRetryCount() const { return m_UpdateRetryCount; }
+    void SetRetryDelay(std::chrono::milliseconds first) { m_RetryDelay = first.count() < 0 ? Clock::duration{} : first; }
+    // Test seam: the real-time clock the retry waits are measured on.
+    void SetClock(std::function<Clock::time_point()> now) { m_Now = std::move(now); }
     // Told the name of each resource replaced in the read-write folder.
     void SetResourceReplacedHandler(std::function<void(const std::string& name)> handler) {
         m_ResourceReplaced = std::move(handler);
@@ -119,6 +127,7 @@ private:
         int retryCount = 0;
         int serialId = 0;
         bool done = false;
+        std::optional<Clock::time_point> retryAt;  // a failed attempt waits for its next one
     };
 
     void StartCheck(std::unique_ptr<CheckJob> job);
@@ -138,6 +147,8 @@ private:
     const void* m_EventSender;
     std::string m_UpdatePrefixUri;
     int m_UpdateRetryCount = kDefaultUpdateRetryCount;
+    Clock::duration m_RetryDelay = kDefaultRetryDelay;
+    std::function<Clock::time_point()> m_Now = [] { return Clock::now(); };
     std::function<void(const std::string&)> m_ResourceReplaced;
     std::optional<ResourceVersionList> m_VersionList;
     int m_VersionListSerialId = 0;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/models/DataManagers.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace game::testing {
@@ -156,37 +158,126 @@ TEST_F(ProgressInTheGame, ACorruptSettingsFileFallsBackToThePreviousSave) {
     EXPECT_EQ(FilesWith(m_Dir.Path(), ".corrupt-").size(), 1u);
 }
 
-// A record the game can parse but not read whole: what is readable loads, the file as it was is
-// copied aside before the first save can replace it.
-TEST_F(ProgressInTheGame, ADamagedRecordLoadsWhatItCanAndKeepsTheFile) {
+// Settings files made to hurt, and files the game cannot open: every run starts, plays with the
+// last good progress (or, for a file it cannot open, rolls nothing back), the good backup survives
+// the next save, and nothing the game writes grows past the store's cap.
+TEST_F(ProgressInTheGame, HostileSettingsFilesNeitherCrashNorCostTheLastGoodProgress) {
+    {
+        auto game = Start();
+        Store().SetCoin(300.0f);
+        Store().SetCurLevel(7);
+        game->App().Pause(true);  // saved
+        game->App().Pause(false);
+        game->App().Quit();       // saved again: the first save is now the backup
+    }
+    const fs::path backup = Settings().string() + ".bak";
+    const std::string good = ReadBytes(Settings());
+    ASSERT_EQ(ReadBytes(backup), good);
+
+    const auto nested = [](const std::string& key, std::size_t depth) {
+        return "{\"" + key + "\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    nlohmann::json damaged = nlohmann::json::parse(good);
+    damaged["PlayerProgress"]["NodeValues"].erase(0);  // one value short: the rest would shift
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool lastGood;  // plays with the last good progress; else with defaults, saving nothing
+    };
+    const Case cases[] = {
+        {"a million levels under the progress key",
+         [&] { WriteBytes(Settings(), nested("PlayerProgress", 1'000'000)); }, true},
+        {"a million levels under another key", [&] { WriteBytes(Settings(), nested("Other", 1'000'000)); }, true},
+        {"a 50k-deep array under an unknown key", [&] { WriteBytes(Settings(), nested("Unknown", 50'000)); }, true},
+        {"a 200 MB value",
+         [&] {
+             // Only the size counts before anything is read, so the bulk need not be written.
+             WriteBytes(Settings(), "{\"Unknown\":\"");
+             fs::resize_file(Settings(), 200u << 20);
+         },
+         true},
+        {"no file beside a good backup", [&] { fs::remove(Settings()); }, true},
+        {"a damaged record in valid JSON", [&] { WriteBytes(Settings(), R"({"PlayerProgress":5})"); }, true},
+        {"a record one value short", [&] { WriteBytes(Settings(), damaged.dump()); }, true},
+        // The test runs as root, whom no permission stops; a folder in the file's place cannot be
+        // read either.
+        {"a file that cannot be opened",
+         [&] {
+             fs::remove(Settings());
+             fs::create_directory(Settings());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& old : FilesWith(m_Dir.Path(), ".corrupt-")) fs::remove(old);
+        fs::remove_all(Settings());
+        WriteBytes(Settings(), good);
+        WriteBytes(backup, good);
+        c.make();
+        {
+            auto game = Start();
+            EXPECT_GE(game->Log().Count(fw::LogLevel::Error) + game->Log().Count(fw::LogLevel::Warning), 1u);
+            EXPECT_FLOAT_EQ(Store().GetCoin(), c.lastGood ? 300.0f : 0.0f);
+            EXPECT_EQ(Store().GetCurLevel(), c.lastGood ? 7 : 1);
+            Store().SetCoin(c.lastGood ? 301.0f : 5.0f);
+            game->App().Quit();
+        }
+        EXPECT_EQ(ReadBytes(backup), good) << "the good backup survives the save";
+        for (const fs::path& written : {Settings(), backup}) {
+            if (fs::is_regular_file(written)) {
+                EXPECT_LE(fs::file_size(written), fw::SettingComponent::MAX_FILE_BYTES);
+            }
+        }
+        if (!c.lastGood) {
+            EXPECT_TRUE(fs::is_directory(Settings())) << "what could not be read is left where it is";
+            EXPECT_TRUE(FilesWith(m_Dir.Path(), ".corrupt-").empty());
+            continue;
+        }
+        auto next = Start();
+        EXPECT_EQ(next->Log().Count(fw::LogLevel::Error), 0u);
+        EXPECT_FLOAT_EQ(Store().GetCoin(), 301.0f);
+        EXPECT_EQ(Store().GetCurLevel(), 7);
+    }
+}
+
+// A record damaged at its first, a middle or its last entry, with no backup to fall back on:
+// every value is read under its own name or not at all; nothing slides onto a neighbour's key.
+TEST_F(ProgressInTheGame, ARecordWithAValueMissingReadsNoValueUnderAnotherName) {
     {
         auto game = Start();
         Store().SetCoin(800.0f);
         Store().SetCurLevel(9);
         game->App().Quit();
     }
-    nlohmann::json settings = nlohmann::json::parse(ReadBytes(Settings()));
-    nlohmann::json& names = settings["PlayerProgress"]["NodeNames"];
-    nlohmann::json& values = settings["PlayerProgress"]["NodeValues"];
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == "Coin") values[i] = "not a cipher";
+    const std::string good = ReadBytes(Settings());
+    const nlohmann::json record = nlohmann::json::parse(good)["PlayerProgress"];
+    const std::size_t count = record["NodeNames"].size();
+    ASSERT_GE(count, 3u);
+    for (const std::size_t dropped : {std::size_t{0}, count / 2, count - 1}) {
+        SCOPED_TRACE("value " + std::to_string(dropped) + " dropped");
+        nlohmann::json settings = nlohmann::json::parse(good);
+        settings["PlayerProgress"]["NodeValues"].erase(dropped);
+        WriteBytes(Settings(), settings.dump());
+        fs::remove(fs::path(Settings().string() + ".bak"));
+        for (const fs::path& old : FilesWith(m_Dir.Path(), ".corrupt-")) fs::remove(old);
+        {
+            auto game = Start();
+            EXPECT_EQ(game->Log().Count(fw::LogLevel::Error), 1u);
+            EXPECT_TRUE(game->Log().Contains(fw::LogLevel::Error, "PlayerProgress"));
+            // Nothing of the record is taken: no value can be told to belong to its name.
+            EXPECT_FLOAT_EQ(Store().GetCoin(), 0.0f);
+            EXPECT_EQ(Store().GetCurLevel(), 1);
+            EXPECT_EQ(Store().GetGMLevelInfo(), "");
+            ASSERT_EQ(FilesWith(m_Dir.Path(), ".corrupt-").size(), 1u);
+            // The damaged record is kept aside (the launch may have written the file again since,
+            // with its sound switches).
+            EXPECT_EQ(nlohmann::json::parse(ReadBytes(FilesWith(m_Dir.Path(), ".corrupt-")[0]))["PlayerProgress"],
+                      settings["PlayerProgress"]);
+            game->App().Quit();
+        }
     }
-    const std::string damaged = settings.dump(2);
-    WriteBytes(Settings(), damaged);
-
-    {
-        auto game = Start();
-        EXPECT_EQ(game->Log().Count(fw::LogLevel::Error), 1u);
-        EXPECT_TRUE(game->Log().Contains(fw::LogLevel::Error, "PlayerProgress"));
-        EXPECT_FLOAT_EQ(Store().GetCoin(), 0.0f);
-        EXPECT_EQ(Store().GetCurLevel(), 9);
-        game->App().Quit();
-    }
-    const auto aside = FilesWith(m_Dir.Path(), ".unreadable-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), damaged);
-    auto next = Start();
-    EXPECT_EQ(Store().GetCurLevel(), 9);
 }
 
 }  // namespace

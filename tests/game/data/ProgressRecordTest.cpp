@@ -67,11 +67,14 @@ TEST_F(PrefsRecordReaderTest, ARecordNeverSavedGivesNothing) {
 }
 
 // Damage costs only the entries it touches: every readable entry still loads.
-TEST_F(PrefsRecordReaderTest, DamageCostsOnlyTheEntriesItTouches) {
+// A value that cannot be read costs its own entry; lists that do not pair up cost everything they
+// pair, since a value read by position could land under another name.
+TEST_F(PrefsRecordReaderTest, DamageCostsTheEntriesItTouchesAndNoValueShiftsToAnotherName) {
     struct Case {
         const char* what;
         PrefsDataPoint record;
         std::vector<std::string> loaded;  // names of the entries that load
+        bool misaligned = false;
     };
     auto wrongKey = Record({{"Coin", "10"}, {"Level", "3"}});
     ASSERT_TRUE(PrefsCipher::SetKey("87654321"));
@@ -90,11 +93,11 @@ TEST_F(PrefsRecordReaderTest, DamageCostsOnlyTheEntriesItTouches) {
     std::vector<Case> cases;
     cases.push_back({"wrong key on one value", wrongKey, {"Coin"}});
     cases.push_back({"invalid Base64", badBase64, {"Level"}});
-    cases.push_back({"more names than values", moreNames, {"Coin"}});
-    cases.push_back({"more values than names", moreValues, {"Coin"}});
-    cases.push_back({"no values at all", noValues, {}});
+    cases.push_back({"more names than values", moreNames, {}, true});
+    cases.push_back({"more values than names", moreValues, {}, true});
+    cases.push_back({"no values at all", noValues, {}, true});
     cases.push_back({"family folded on one side only", Record({{"Gun|1*2", "True*False"}, {"Coin", "1"}}), {"Coin"}});
-    cases.push_back({"family with fewer values", Record({{"Gun|1*2*3", "|True*False"}}), {"Gun"}});
+    cases.push_back({"family with fewer values", Record({{"Gun|1*2*3", "|True*False"}, {"Coin", "1"}}), {"Coin"}});
     cases.push_back({"empty names", Record({{"", "1"}, {"|1", "|2"}, {"Coin", "1"}}), {"Coin"}});
     for (const auto& c : cases) {
         const auto result = PrefsRecordReader::Read(c.record);
@@ -102,11 +105,8 @@ TEST_F(PrefsRecordReaderTest, DamageCostsOnlyTheEntriesItTouches) {
         std::vector<std::string> loaded;
         for (const auto& entry : result.Entries) loaded.push_back(entry.Name);
         EXPECT_EQ(loaded, c.loaded) << c.what;
+        EXPECT_EQ(result.Misaligned, c.misaligned) << c.what;
     }
-
-    const auto partial = PrefsRecordReader::Read(Record({{"Gun|1*2*3", "|True*False"}}));
-    ASSERT_EQ(partial.Entries.size(), 1u);
-    EXPECT_EQ(partial.Entries[0].Items.size(), 2u);
 }
 
 TEST(PrefsDataPoint, JsonKeepsAbsentListsAbsent) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,9 +225,10 @@ TEST_F(DataGamePrefsTest, ATruncatedSaveFileIsKeptAsideAndNotOverwritten) {
     EXPECT_EQ(Store().GetCoin(), 3.0f);
 }
 
-// A record whose entries cannot all be read: the readable ones load, the file as it was is set
-// aside before anything can overwrite it, and one line says what was wrong.
-TEST_F(DataGamePrefsTest, AnUnreadableRecordLoadsWhatItCanAndKeepsACopy) {
+// A record whose entries cannot all be read: the file goes aside as it was before anything can
+// overwrite it, the previous save (the backup) is what the game plays with, one line says what
+// was wrong, and the good backup is not replaced by the damaged file.
+TEST_F(DataGamePrefsTest, ADamagedRecordFallsBackToThePreviousSaveAndKeepsTheFile) {
     Store().SetCoin(900.0f);
     Store().SetCurLevel(12);
     Store().SetGunUnlockFlag(5, true);
@@ -236,64 +238,104 @@ TEST_F(DataGamePrefsTest, AnUnreadableRecordLoadsWhatItCanAndKeepsACopy) {
     const nlohmann::json good = m_Settings->GetObject(key);
     std::size_t coin = 0;
     while (good["NodeNames"][coin] != "Coin") ++coin;
-    ASSERT_EQ(good["NodeNames"].back(), "GunUnlock|5");
 
     struct Damage {
         const char* what;
         std::function<void(nlohmann::json&)> apply;
-        bool coinReadable;
-        bool gunReadable = true;
     };
     const Damage damages[] = {
-        {"invalid Base64", [coin](nlohmann::json& r) { r["NodeValues"][coin] = "%%%"; }, false},
+        {"invalid Base64", [coin](nlohmann::json& r) { r["NodeValues"][coin] = "%%%"; }},
         {"wrong key", [coin](nlohmann::json& r) {
              PrefsCipher::SetKey("87654321");
              r["NodeValues"][coin] = PrefsCipher::Encrypt("1");
              PrefsCipher::SetKey("Lsh0t#24");
-         }, false},
-        {"broken padding", [coin](nlohmann::json& r) { r["NodeValues"][coin] = "AAAAAAAAAAA="; }, false},
-        // The last entry (the gun family) loses its value.
-        {"lists of different lengths", [](nlohmann::json& r) { r["NodeValues"].erase(r["NodeValues"].size() - 1); }, true,
-         false},
-        {"a value that is no text", [coin](nlohmann::json& r) { r["NodeValues"][coin] = 12; }, false},
+         }},
+        {"broken padding", [coin](nlohmann::json& r) { r["NodeValues"][coin] = "AAAAAAAAAAA="; }},
+        {"lists of different lengths", [](nlohmann::json& r) { r["NodeValues"].erase(0); }},
+        {"a value that is no text", [coin](nlohmann::json& r) { r["NodeValues"][coin] = 12; }},
+        {"a family whose items do not pair", [](nlohmann::json& r) { r["NodeNames"].back() = "GunUnlock|5*6"; }},
+        {"not a record", [](nlohmann::json& r) { r = 5; }},
     };
 
     for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        m_Settings->SetObject(key, good);
+        ASSERT_TRUE(m_Settings->Save());
         nlohmann::json record = good;
         damage.apply(record);
         m_Settings->SetObject(key, record);
-        ASSERT_TRUE(m_Settings->Save());
+        ASSERT_TRUE(m_Settings->Save());  // the good save is now the backup
         const std::string bytes = ReadFile(SettingsFile());
+        const std::string backup = ReadFile(SettingsFile().string() + ".bak");
         for (const auto& entry : fs::directory_iterator(m_Dir.Path())) {
-            if (entry.path().filename().string().find("unreadable") != std::string::npos) fs::remove(entry.path());
+            if (entry.path().filename().string().find("corrupt") != std::string::npos) fs::remove(entry.path());
         }
 
         fw::LogCapture log;
         Restart();
-        EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u) << damage.what;
-        EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "unreadable-1")) << damage.what;
-        EXPECT_EQ(Store().GetCoin(), damage.coinReadable ? 900.0f : 0.0f) << damage.what;
-        EXPECT_EQ(Store().GetCurLevel(), 12) << damage.what;
-        EXPECT_EQ(Store().GetGunUnlockFlag(5), damage.gunReadable) << damage.what;
+        EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "corrupt-1"));
+        EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "restored"));
+        EXPECT_EQ(Store().GetCoin(), 900.0f);
+        EXPECT_EQ(Store().GetCurLevel(), 12);
+        EXPECT_TRUE(Store().GetGunUnlockFlag(5));
 
-        const fs::path copy = SettingsFile().string() + ".unreadable-1";
-        EXPECT_EQ(ReadFile(copy), bytes) << damage.what;
+        const fs::path aside = SettingsFile().string() + ".corrupt-1";
+        EXPECT_EQ(ReadFile(aside), bytes);
         Prefs().SaveDB();
+        EXPECT_EQ(ReadFile(SettingsFile().string() + ".bak"), backup) << "the damaged file never becomes the backup";
         Prefs().SaveDB();
-        EXPECT_EQ(ReadFile(copy), bytes) << damage.what;
+        EXPECT_EQ(ReadFile(aside), bytes);
 
-        // What was readable is saved again, and the next run reads it cleanly.
         fw::LogCapture quiet;
         Restart();
-        EXPECT_EQ(quiet.Count(fw::LogLevel::Error), 0u) << damage.what;
-        EXPECT_EQ(Store().GetCurLevel(), 12) << damage.what;
-        Store().SetCoin(900.0f);
-        Store().SetGunUnlockFlag(5, true);
-        Prefs().SaveDB();
+        EXPECT_EQ(quiet.Count(fw::LogLevel::Error), 0u);
+        EXPECT_EQ(Store().GetCurLevel(), 12);
     }
 }
 
-TEST_F(DataGamePrefsTest, WithoutASettingsFileTheUnreadableRecordIsKeptInTheStore) {
+// Without a previous save, what reads under its own name is kept; lists that do not pair up give
+// nothing, since no value may be read under another name.
+TEST_F(DataGamePrefsTest, WithoutABackupADamagedRecordKeepsOnlyWhatReadsUnderItsOwnName) {
+    Store().SetCoin(900.0f);
+    Store().SetCurLevel(12);
+    Prefs().SaveDB();
+    const std::string key = Prefs().ProgressKey();
+    const nlohmann::json good = m_Settings->GetObject(key);
+    std::size_t coin = 0;
+    while (good["NodeNames"][coin] != "Coin") ++coin;
+
+    struct Damage {
+        const char* what;
+        std::function<void(nlohmann::json&)> apply;
+        float coin;
+        int level;
+    };
+    const Damage damages[] = {
+        {"one value unreadable", [coin](nlohmann::json& r) { r["NodeValues"][coin] = "%%%"; }, 0.0f, 12},
+        {"one value short", [](nlohmann::json& r) { r["NodeValues"].erase(0); }, 0.0f, 1},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        nlohmann::json record = good;
+        damage.apply(record);
+        m_Settings->SetObject(key, record);
+        ASSERT_TRUE(m_Settings->Save());
+        fs::remove(SettingsFile().string() + ".bak");
+        for (const auto& entry : fs::directory_iterator(m_Dir.Path())) {
+            if (entry.path().filename().string().find("corrupt") != std::string::npos) fs::remove(entry.path());
+        }
+
+        fw::LogCapture log;
+        Restart();
+        EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
+        EXPECT_EQ(Store().GetCoin(), damage.coin);
+        EXPECT_EQ(Store().GetCurLevel(), damage.level);
+        EXPECT_TRUE(fs::exists(SettingsFile().string() + ".corrupt-1"));
+    }
+}
+
+TEST_F(DataGamePrefsTest, WithoutASettingsFileADamagedRecordLoadsWhatItCan) {
     const std::string key = Prefs().ProgressKey();
     const nlohmann::json damaged = {{"RootName", key}, {"NodeNames", {"Coin", "CurLevel"}},
                                     {"NodeValues", {"%%%", PrefsCipher::Encrypt("4")}}};
@@ -306,7 +348,6 @@ TEST_F(DataGamePrefsTest, WithoutASettingsFileTheUnreadableRecordIsKeptInTheStor
     Prefs().LoadPlayerPrefsDB();
     EXPECT_EQ(log.Count(fw::LogLevel::Error), 1u);
     EXPECT_EQ(Store().GetCurLevel(), 4);
-    EXPECT_EQ(m_Settings->GetObject(key + ".unreadable-1"), damaged);
 }
 
 }  // namespace

@@ -131,5 +131,66 @@ TEST_F(TableLoadTest, ABadRowFailsItsTableWithTheLineInTheWarning) {
     std::filesystem::remove_all(root, ec);
 }
 
+// A designer reading the failure learns the line, the column by index and header name, and why;
+// a binary record keeps its reader's own reason.
+TEST_F(TableLoadTest, AFailedRowNamesItsLineColumnAndReason) {
+    const auto root = std::filesystem::temp_directory_path() / ("longshot-tableerr-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    const std::string header = "#\tId\tGunName\tSound\tAttackValue\tShootIntervalTime\tAimType\tMagazine\t"
+                               "VibrateValue\tSentivity\tRecoil\tLensFov\tReloadTime\tMASS\tFieldOfFire\n";
+    const std::string good = "\t1\tA\t1\t50\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"\t2\tB\t1\tfifty\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1", "line 3, column 4 (AttackValue): \"fifty\" is not a float"},
+        {"\tx\tB\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1", "line 3, column 1 (Id): \"x\" is not an integer"},
+        {"\t2\tB\t1\t1\t1\t1\t1\t1\t1", "line 3, column 10 (Recoil): the line ends before it"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string asset = "Gun" + std::to_string(++n) + ".txt";
+        std::ofstream(root / asset) << header << good << c.line << "\n";
+    }
+    // The binary record of a gun whose name claims more bytes than the record holds.
+    std::ofstream(root / "Gun.bytes", std::ios::binary) << std::string("\x03\x01\x7F" "A", 4);
+    m_Resources.AddAssetRoot(root);
+    for (int i = 1; i <= n; ++i) {
+        DataTableExtension::LoadDataTable(m_Tables, "Gun_T" + std::to_string(i), "Gun" + std::to_string(i) + ".txt", this);
+    }
+    DataTableExtension::LoadDataTable(m_Tables, "Gun_Bin", "Gun.bytes", this);
+    RunUntil(n + 1);
+    ASSERT_EQ(m_Failed.size(), static_cast<std::size_t>(n + 1));
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const std::string& failed : m_Failed) found = found || failed.find(c.message) != std::string::npos;
+        EXPECT_TRUE(found) << c.message;
+    }
+    bool binaryReason = false;
+    for (const std::string& failed : m_Failed) {
+        binaryReason = binaryReason || (failed.find("Gun.bytes") != std::string::npos && failed.find("record 1") != std::string::npos &&
+                                        failed.rfind(": ") > failed.find("record 1"));
+    }
+    EXPECT_TRUE(binaryReason) << "the binary record's failure keeps the reader's reason";
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
+TEST_F(TableLoadTest, ASecondRowWithAnIdIsWarnedWithBothLines) {
+    const auto root = std::filesystem::temp_directory_path() / ("longshot-tabledup-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "SignIn.txt") << "#\tId\tDay\tCoin\n\t1\t0\t1\n\t2\t0\t5\n\n\t1\t0\t9\n";
+    m_Resources.AddAssetRoot(root);
+    fw::LogCapture log;
+    DataTableExtension::LoadDataTable(m_Tables, "SignIn", "SignIn.txt", this);
+    RunUntil(1);
+    EXPECT_EQ(m_Loaded.size(), 1u) << "a duplicate is a warning, not a failure";
+    EXPECT_EQ(log.Count(fw::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "DRSignIn: id 1 at line 5 is already at line 2"));
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
 }  // namespace
 }  // namespace game

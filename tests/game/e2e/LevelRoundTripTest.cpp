@@ -14,6 +14,8 @@
 #include "game/frame/events/GameResultEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
 #include "game/level/CameraRig.h"
 #include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
@@ -160,6 +162,25 @@ TEST(LevelRoundTrip, TheExecutablesLevelFlagEntersTheLevel)
         EXPECT_EQ(badStatus, 2) << refused;
         EXPECT_EQ(badOut.find("ProcedureLaunch entered"), std::string::npos) << refused;
     }
+    // An empty data folder would be the current one: refused too.
+    const std::string empty = exe.string() + " --headless --frames 1 --data-dir '' > '" + log.string() + "' 2>&1";
+    const int emptyStatus = std::system(empty.c_str());
+    EXPECT_TRUE(WIFEXITED(emptyStatus) && WEXITSTATUS(emptyStatus) == 2);
+}
+
+// A number past the last level plays the last level and stores it as that, so a win there does
+// not run the level index past the rows.
+TEST(LevelRoundTrip, ALevelFlagPastTheLastLevelIsTheLastLevel)
+{
+    game::LaunchOptions options;
+    options.StartLevel = 2147483647;
+    test::TestGame game(options);
+    test::ReadAssetsInUpdate(game);
+    ASSERT_TRUE(test::StepUntilProcedure<ProcedureLevel>(game, 600));
+    const int last = game::GetDataManager<game::DataLevel>()->MaxLevel();
+    ASSERT_GT(last, 1);
+    EXPECT_EQ(test::Level().CurrentLevelIndex(), last);
+    EXPECT_EQ(game::GetPlayerData()->GetCurLevel(), last);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -8,6 +10,7 @@
 
 #include "game/frame/events/MainThreadDispatcher.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Routine.h"
 #include "platform/framework/base/LogCapture.h"
 
 namespace {
@@ -38,10 +41,10 @@ struct Journal {
 TEST_F(Dispatcher, PostsFromWorkersRunInOrderOnTheMainThreadNextFrame)
 {
     EXPECT_TRUE(MainThreadDispatcher::IsAlive());
-    EXPECT_EQ(MainThreadDispatcher::Current(), &dispatcher);
+    EXPECT_EQ(&MainThreadDispatcher::Current(), &dispatcher);
     Journal journal;
     for (int i = 0; i < 10; ++i)
-        std::thread([&, i] { MainThreadDispatcher::Current()->Post(journal.Entry(i)); }).join();
+        std::thread([&, i] { MainThreadDispatcher::Current().Post(journal.Entry(i)); }).join();
     EXPECT_TRUE(journal.ran.empty()) << "nothing runs inside a post";
 
     // The drain comes first in the frame, before behaviours' Update.
@@ -58,24 +61,70 @@ TEST_F(Dispatcher, PostsFromWorkersRunInOrderOnTheMainThreadNextFrame)
     EXPECT_EQ(probe.seenInUpdate, 10u);
 }
 
-TEST_F(Dispatcher, PostsMadeDuringADrainRunOneFrameLater)
+TEST_F(Dispatcher, AnActionPostedByAnActionRunsInTheSameDrainAfterThoseQueued)
 {
     Journal journal;
     dispatcher.Post([&] {
         journal.Entry(1)();
-        MainThreadDispatcher::Current()->Post(journal.Entry(2));
-        std::thread([&] { MainThreadDispatcher::Current()->Post(journal.Entry(3)); }).join();
+        MainThreadDispatcher::Current().Post(journal.Entry(3));
     });
+    dispatcher.Post(journal.Entry(2));
     // A second dispatcher object drains the same queue, but the queue is still drained once a frame.
     eng::GameObject& second = engine.CreateGameObject("second");
     MainThreadDispatcher& other = second.AddComponent<MainThreadDispatcher>();
-    EXPECT_EQ(MainThreadDispatcher::Current(), &dispatcher) << "the first object stays the shared one";
+    EXPECT_EQ(&MainThreadDispatcher::Current(), &dispatcher) << "the first object stays the shared one";
     engine.Tick(1.0f / 60);
-    EXPECT_EQ(journal.ran, std::vector<int>{1});
+    EXPECT_EQ(journal.ran, (std::vector<int>{1, 2, 3}));
     engine.Tick(1.0f / 60);
     EXPECT_EQ(journal.ran, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(journal.allOnMain);
     (void)other;
+}
+
+// A worker's post that comes while the drain runs waits for the drain's end: it runs a frame later.
+// (The action does not wait for the worker's post, which would wait for the drain in turn.)
+TEST_F(Dispatcher, APostFromAnotherThreadDuringADrainRunsInTheNextFrame)
+{
+    Journal journal;
+    std::atomic<bool> posting{false};
+    std::thread worker;
+    dispatcher.Post([&] {
+        journal.Entry(1)();
+        worker = std::thread([&] {
+            posting = true;
+            MainThreadDispatcher::Current().Post(journal.Entry(2));
+        });
+        while (!posting) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let it reach the lock
+    });
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(journal.ran, std::vector<int>{1});
+    worker.join();
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(journal.ran, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(journal.allOnMain);
+}
+
+// A posted routine starts inside the drain: its first step at once, the rest once a frame.
+TEST_F(Dispatcher, APostedRoutineTakesItsFirstStepInTheDrain)
+{
+    struct Steps : eng::Routine {
+        explicit Steps(std::vector<int>& s) : steps(s) {}
+        bool Step() override
+        {
+            steps.push_back(static_cast<int>(steps.size()));
+            return steps.size() < 3;
+        }
+        std::vector<int>& steps;
+    };
+    std::vector<int> steps;
+    std::thread([&] { MainThreadDispatcher::Current().PostRoutine(std::make_unique<Steps>(steps)); }).join();
+    EXPECT_TRUE(steps.empty());
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));  // the drain's first step, then the frame's
+    engine.Tick(1.0f / 60);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(Dispatcher, FailingActionIsLoggedAndTheRestStillRun)
@@ -106,7 +155,7 @@ TEST_F(Dispatcher, ManyThreadsPostingWhileFramesRunLoseNothing)
     std::vector<std::thread> workers;
     for (int t = 0; t < kThreads; ++t)
         workers.emplace_back([&, t] {
-            for (int i = 0; i < kPosts; ++i) MainThreadDispatcher::Current()->Post([&, t, i] { seen[t].push_back(i); });
+            for (int i = 0; i < kPosts; ++i) MainThreadDispatcher::Current().Post([&, t, i] { seen[t].push_back(i); });
             ++done;
         });
     while (done < kThreads) engine.Tick(1.0f / 60);
@@ -134,19 +183,23 @@ TEST_F(Dispatcher, DestroyedDispatcherLeavesItsQueueForTheNextOne)
     EXPECT_EQ(journal.ran, std::vector<int>{1});
 }
 
-TEST(DispatcherAbsent, CurrentFailsWithAnErrorAndNothingIsQueued)
+TEST(DispatcherAbsent, CurrentRaisesOnThePostingThreadAndNothingIsQueued)
 {
     fw::LogCapture log;
     eng::Engine engine;
     ASSERT_FALSE(MainThreadDispatcher::IsAlive());
     std::atomic<bool> ran{false};
-    bool currentWasEmpty = false;
+    bool raised = false;
     bool posted = true;
     std::thread([&] {
-        currentWasEmpty = MainThreadDispatcher::Current() == nullptr;
+        try {
+            MainThreadDispatcher::Current().Post([&] { ran = true; });
+        } catch (const std::runtime_error&) {
+            raised = true;
+        }
         posted = MainThreadDispatcher::TryPost([&] { ran = true; });
     }).join();
-    EXPECT_TRUE(currentWasEmpty);
+    EXPECT_TRUE(raised);
     EXPECT_FALSE(posted);
     EXPECT_EQ(log.Count(fw::LogLevel::Error, "no dispatcher is alive"), 2u);
 

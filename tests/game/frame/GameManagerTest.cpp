@@ -126,7 +126,10 @@ TEST(GameManager, PauseBeforeTheProgressLoadedStoresNothing)
     game.App().Pause(true);
     game.App().Quit();
     EXPECT_EQ(counter.saves, 0);
-    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "settings.json"));
+    // The launch may have stored its sound switches; no progress is there.
+    fw::SettingComponent stored;
+    stored.Load(game.DataDir() / "settings.json");
+    EXPECT_FALSE(stored.HasSetting("PlayerProgress"));
 }
 
 }  // namespace

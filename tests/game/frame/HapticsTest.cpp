@@ -124,14 +124,18 @@ TEST_F(HapticsTest, TheCallCarriesTheLengthTheApiLevelCanTake) {
 }
 
 // Through the running game: the switch is the one in the hub's settings store.
-TEST(HapticsInGame, ReadsTheSwitchFromTheHubsSettings) {
+// On a device (here: a run that does not read its assets straight from the project) the hub's
+// switch decides; in the editor's run nothing vibrates, switch or not.
+TEST(HapticsInGame, ReadsTheSwitchFromTheHubsSettingsAndStaysStillInTheEditor) {
     auto backend = std::make_shared<android::SimulatedBackend>();
     android::SimulatedBackend& android = *backend;
     const auto previous = android::Bridge::Install(std::move(backend));
     game::AndroidVibration::Reset();
     Haptics::ResetChannels();
     {
-        test::TestGame game;
+        game::LaunchOptions options;
+        options.ResourceMode = "package";
+        test::TestGame game(options);
         game.Step(10);
         ASSERT_NE(game::GameManager::Setting(), nullptr);
         game::GameManager::Setting()->SetBool(Haptics::VIBRATION_SETTING, false);
@@ -141,6 +145,16 @@ TEST(HapticsInGame, ReadsTheSwitchFromTheHubsSettings) {
         game.Step(10);
         Haptics::Medium();
         EXPECT_EQ(android.Log().Count("vibrateEffect"), 1u);
+    }
+    Haptics::ResetChannels();
+    {
+        test::TestGame editor;  // the editor resource mode
+        editor.Step(10);
+        game::GameManager::Setting()->SetBool(Haptics::VIBRATION_SETTING, true);
+        const auto before = android.Log().Count("vibrateEffect") + android.Log().Count("vibrate");
+        Haptics::Medium();
+        Haptics::Light(30);
+        EXPECT_EQ(android.Log().Count("vibrateEffect") + android.Log().Count("vibrate"), before);
     }
     Haptics::ResetChannels();
     game::AndroidVibration::Reset();

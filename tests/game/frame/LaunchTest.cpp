@@ -13,6 +13,7 @@
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "platform/framework/sound/NullAudioOutput.h"
 #include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
@@ -95,7 +96,9 @@ TEST(Launch, StoredMutedSwitchMutesItsGroupBeforeTheFirstSound)
     for (const auto& voice : output.Voices()) EXPECT_TRUE(voice.Mute) << voice.Start.AssetName;
 }
 
-TEST(Launch, FreshStartLeavesEverySoundOnAndWritesNothing)
+// Each switch goes through the sound helper's mute, which writes it back: a fresh start stores
+// all three as audible.
+TEST(Launch, FreshStartLeavesEverySoundOnAndStoresTheSwitches)
 {
     test::TestGame game;
     game.Step();
@@ -105,7 +108,13 @@ TEST(Launch, FreshStartLeavesEverySoundOnAndWritesNothing)
                               game::SoundExtension::UI_SOUND_GROUP}) {
         EXPECT_FALSE(game::SoundExtension::IsSoundGroupMuted(*sound, group)) << group;
     }
-    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "settings.json"));
+    fw::SettingComponent stored;
+    ASSERT_TRUE(stored.Load(game.DataDir() / "settings.json"));
+    for (const std::string& key : {game::SoundExtension::MusicMutedKey(), game::SoundExtension::SoundMutedKey(),
+                                   game::SoundExtension::UISoundMutedKey()}) {
+        EXPECT_TRUE(stored.HasSetting(key)) << key;
+        EXPECT_FALSE(stored.GetBool(key, true)) << key;
+    }
 }
 
 struct RoadCase {

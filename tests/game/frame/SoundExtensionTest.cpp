@@ -252,32 +252,4 @@ TEST_F(SoundExtensionTest, GroupSwitchesAreKeptInTheSettingsStore) {
     EXPECT_FLOAT_EQ(reread.GetFloat(SoundExtension::VolumeKey("UISound")), 0.5f);
 }
 
-TEST_F(SoundExtensionTest, StoredSwitchesMuteTheirGroupsBeforeTheFirstSound) {
-    const struct {
-        std::optional<bool> music, sound, ui;  // empty: never stored
-    } cases[] = {
-        {std::nullopt, std::nullopt, std::nullopt},
-        {true, std::nullopt, false},
-        {false, true, true},
-    };
-    for (const auto& c : cases) {
-        fw::SettingComponent stored;
-        if (c.music) stored.SetBool(SoundExtension::MusicMutedKey(), *c.music);
-        if (c.sound) stored.SetBool(SoundExtension::SoundMutedKey(), *c.sound);
-        if (c.ui) stored.SetBool(SoundExtension::UISoundMutedKey(), *c.ui);
-        fw::SoundComponent sound;
-        SoundExtension::AddSoundGroups(sound);
-        SoundExtension::ApplyStoredSoundSwitches(sound, stored);
-
-        auto& output = static_cast<fw::NullAudioOutput&>(sound.Output());
-        const auto music = SoundExtension::PlayMusic(sound, MusicId::bgm_main);
-        const auto shot = SoundExtension::PlaySound(sound, SoundId::fire_01);
-        const auto click = SoundExtension::PlayUISound(sound, UISoundId::ui_button);
-        EXPECT_EQ(output.FindBySerialId(*music)->Start.Mute, c.music.value_or(false));
-        EXPECT_EQ(output.FindBySerialId(*shot)->Start.Mute, c.sound.value_or(false));
-        EXPECT_EQ(output.FindBySerialId(*click)->Start.Mute, c.ui.value_or(false));
-        SoundExtension::StopMusic(sound);
-    }
-}
-
 }  // namespace

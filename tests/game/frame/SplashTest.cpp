@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "game/core/GameManager.h"
@@ -124,6 +125,19 @@ TEST_F(SplashTest, TheSplashBarsMoveOnRealTimeAndItsFadesOnGameTime)
     EXPECT_EQ(m_Splash->SplashRoot(), nullptr) << "faded out and destroyed";
     m_Splash->DestroySplash();  // nothing left to destroy
     m_Splash->HideSplash();
+}
+
+// When the splash goes, what nothing uses any more leaves the engine's assets; what is still held
+// stays.
+TEST_F(SplashTest, TheSplashGoingReleasesTheAssetsNothingUses)
+{
+    auto held = std::make_shared<int>(1);
+    m_Engine.Assets().Put<int>("textures/Held.png", held);
+    m_Engine.Assets().Put<int>("textures/SplashArt.png", std::make_shared<int>(2));
+    ASSERT_EQ(m_Engine.Assets().LoadedCount(), 2u);
+    m_Splash->DestroySplash();
+    EXPECT_EQ(m_Engine.Assets().LoadedCount(), 1u);
+    EXPECT_EQ(m_Engine.Assets().Get<int>("textures/Held.png"), held);
 }
 
 TEST(SplashScreenFitTest, BackdropsCoverTheScreenWithTheReferenceAspect)

@@ -124,8 +124,26 @@ TEST_F(Timers, CancelOnPausedTimerFinishesItAndResumeDoesNothing)
     Run(10, 0.5f);
     EXPECT_EQ(fires, 0);
     EXPECT_TRUE(timer->IsFinished());
-    // It keeps the reading it had, though the clock is long past its due moment.
-    EXPECT_EQ(timer->GetElapsed(), 0.5f);
+    // Due comes before cancelled: the clock is long past the (restarted) due moment.
+    EXPECT_EQ(timer->GetElapsed(), 2.0f);
+}
+
+// GetElapsed's rules in their order: completed or due, then cancelled, then paused, then the clock.
+TEST_F(Timers, ElapsedReadsDueThenCancelledThenPaused)
+{
+    auto cancelled = timers.AddTimer(2.0f);
+    auto paused = timers.AddTimer(2.0f);
+    Run(1, 0.5f);
+    cancelled->Cancel();
+    paused->Pause();
+    EXPECT_EQ(cancelled->GetElapsed(), 0.5f);  // not due yet: the cancel mark
+    EXPECT_EQ(paused->GetElapsed(), 0.5f);     // not due yet: the pause mark
+    Run(1, 1.0f);
+    EXPECT_EQ(cancelled->GetElapsed(), 0.5f);
+    EXPECT_EQ(paused->GetElapsed(), 0.5f);  // the paused step moved its start on
+    Run(1, 5.0f);
+    EXPECT_EQ(cancelled->GetElapsed(), 2.0f);  // due now, cancelled or not
+    EXPECT_EQ(paused->GetElapsed(), 0.5f);
 }
 
 TEST_F(Timers, PausedTimerReadBeforeItsStepKeepsItsReading)
@@ -144,7 +162,8 @@ TEST_F(Timers, PausedTimerReadBeforeItsStepKeepsItsReading)
     };
     engine.CreateGameObject("reader").AddComponent<Reader>(timer, readInUpdate);
     engine.Tick(2.0f);
-    EXPECT_EQ(readInUpdate, 0.5f);
+    // Before the step holds it still, its due moment has passed: due comes before paused.
+    EXPECT_EQ(readInUpdate, 1.0f);
     EXPECT_EQ(timer->GetElapsed(), 0.5f);
 }
 

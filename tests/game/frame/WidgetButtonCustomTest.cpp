@@ -97,7 +97,7 @@ TEST_F(PressScale, ScalesOnGameTime) {
 TEST_F(PressScale, ThePressHoldsTweensAndAnimatorStillAndFocusRegainReleases) {
     tween::TweenManager tweens;
     float pulse = 0.0f;
-    tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { pulse = v; }).SetTarget(&node.Transform()).SetLoops(-1);
+    tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { pulse = v; }).SetTarget(&node).SetLoops(-1);
     FakeAnimator animator;
     button.SetIsPauseAnim(true);
     button.SetAnim(&animator);
