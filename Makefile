@@ -1,5 +1,8 @@
 # longshot: the two everyday commands are `make play` and `make test`.
-JOBS ?= $(shell nproc)
+# One compile job per 1.5 GB of available memory (one test file takes 850 MB to compile), at
+# least one and at most one a core, so a parallel build does not run out of memory.
+JOBS ?= $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 1572864) }' /proc/meminfo 2>/dev/null); \
+	[ -n "$$m" ] || m=$$n; [ "$$m" -ge 1 ] || m=1; [ "$$m" -le "$$n" ] || m=$$n; echo $$m)
 BUILD ?= build
 FUZZ_SECONDS ?= 60
 PLAY_ARGS ?=

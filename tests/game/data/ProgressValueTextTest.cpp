@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -68,12 +72,31 @@ TEST(ProgressValueText, ReadsWhatItCanAndRefusesTheRest) {
 }
 
 // A player whose system uses a decimal comma reads and writes the same texts.
+// A locale whose decimal mark is a comma: the system's (scripts/deps generates it), else one built
+// here from the locale sources into a folder of the test's own.
+bool UseCommaLocale(const std::filesystem::path& scratch) {
+    constexpr const char* name = "de_DE.UTF-8";
+    if (std::setlocale(LC_ALL, name) != nullptr) return true;
+    std::filesystem::create_directories(scratch);
+    const std::string build = "localedef -i de_DE -f UTF-8 '" + (scratch / name).string() + "' >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0 && !std::filesystem::exists(scratch / name)) return false;
+    setenv("LOCPATH", scratch.c_str(), 1);
+    const bool set = std::setlocale(LC_ALL, name) != nullptr;
+    unsetenv("LOCPATH");
+    return set;
+}
+
 TEST(ProgressValueText, IgnoresTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale here";
+    const auto scratch = std::filesystem::temp_directory_path() / ("longshot-locale-" + std::to_string(::getpid()));
+    ASSERT_TRUE(UseCommaLocale(scratch)) << "no de_DE.UTF-8 locale and none could be built; run scripts/deps";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale must write 0,5 for the test to mean anything";
     EXPECT_EQ(T::FormatFloat(0.5f), "0.5");
     EXPECT_EQ(T::ParseDouble("0.25"), 0.25);
+    EXPECT_EQ(T::ParseFloat("0,25"), std::nullopt);
     std::setlocale(LC_ALL, previous.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
 }
 
 }  // namespace
