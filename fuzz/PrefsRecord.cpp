@@ -1,15 +1,19 @@
 // The progress decoder on arbitrary bytes: the stored record as the settings store hands it over
 // (JSON), Base64, DES and the unfolding into the data-node tree, through the saver's own load.
 // The first byte picks the road:
-//   even: the rest is the stored record in JSON;
+//   even: the rest is a settings file holding the stored record (JSON), read by the settings
+//         store's own reader, as at start-up, so its nesting and size limits apply;
 //   odd:  the rest is lines "name<TAB>plain value", enciphered here first, so the fuzzer reaches
 //         the unfolding of names and values without having to forge ciphers.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
 
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/PrefsCipher.h"
@@ -35,6 +39,7 @@ struct Game {
         game::GameManager::SetSetting(&settings);
         game::GameManager::SetConfig(&config);
         game::GameManager::SetData(&data);
+        std::filesystem::create_directories(file.parent_path());
         config.ParseData("Progress.RecordKey=PlayerProgress\nProgress.CipherKey=12345678\n");
         data.Add<game::DataGamePrefs>();
         data.LoadAll();
@@ -46,6 +51,9 @@ struct Game {
     fw::SettingComponent settings;
     fw::ConfigComponent config;
     fw::DataComponent data;
+    // The settings file of the even road, in a folder of this process's own.
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("fuzz-prefs-" + std::to_string(::getpid())) / "settings.json";
 };
 
 game::PrefsDataPoint FromLines(std::string_view text) {
@@ -75,10 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.settings.RemoveAllSettings();
 
     if ((data[0] & 1) == 0) {
-        auto json = nlohmann::json::parse(rest, nullptr, /*allow_exceptions=*/false);
-        if (json.is_discarded()) return 0;
-        game.settings.SetObject(kKey, std::move(json));
+        {
+            std::ofstream out(game.file, std::ios::binary | std::ios::trunc);
+            out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+        }
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(game.file.parent_path(), ec)) {
+            if (entry.path() != game.file) std::filesystem::remove(entry.path(), ec);  // asides, backups
+        }
+        game.settings.Load(game.file);
         game.Prefs().LoadPlayerPrefsDB();
+        game.settings.SetPath({});
     } else {
         game.Prefs().ConvertRuntimeDB(FromLines(rest));
     }
