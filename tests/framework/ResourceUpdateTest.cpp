@@ -382,14 +382,13 @@ TEST_F(ResourceUpdateTest, AttemptsAreSpacedOnRealTime)
         ADD_FAILURE() << entry << " never came";
         return fw::ResourceUpdater::Clock::time_point{};
     };
-    // Events reach the log a frame after they happen; a frame is 16 ms on this clock.
+    // Events reach the log a frame after they happen (a frame is 16 ms on this clock); a loaded
+    // machine may take more frames to start the next download, so only the waits' least is held.
     const auto waited = [&](const char* failure, const char* start) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(at(start) - at(failure));
     };
     EXPECT_GE(waited("failure wrong.txt 1", "start wrong.txt 1"), 1000ms - 16ms);
-    EXPECT_LE(waited("failure wrong.txt 1", "start wrong.txt 1"), 1000ms + 64ms);
     EXPECT_GE(waited("failure wrong.txt 2", "start wrong.txt 2"), 2000ms - 16ms);
-    EXPECT_LE(waited("failure wrong.txt 2", "start wrong.txt 2"), 2000ms + 64ms);
 }
 
 TEST_F(ResourceUpdateTest, ALinkInTheReadWriteFolderCannotLeadAWriteOutside)

@@ -18,6 +18,7 @@
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIFormSetup.h"
+#include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
@@ -73,6 +74,10 @@
 #include "platform/framework/net/WebRequestComponent.h"
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
@@ -269,11 +274,41 @@ void GameApp::WireFrame()
         if (m_MenuReached) return;
         auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
         m_MenuReached = procedures != nullptr && dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) != nullptr;
+        if (m_MenuReached && m_Options.Debug) ShowDebugButton();
     });
     if (m_Options.StartLevel) {
         m_Framework->Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>()->CallWhenEntered(
             [this](ProcedureMenu& menu) { StartRequestedLevel(menu); });
     }
+}
+
+// Until the main menu form carries its own debug button, one stands over the menu while the debug
+// switch is on; as the main menu's opening would, the menu's arrival takes the splash away, so the
+// debug form it opens can be seen.
+void GameApp::ShowDebugButton()
+{
+    if (SplashComponent* splash = GameManager::Splash()) {
+        splash->HideSplash();
+        splash->FinishLoading(0.0f);
+    }
+    ui::Node& node = m_UIRoot->RootNode().AddChild("DebugButton");
+    // Under every form, so the debug form opens over it.
+    auto& canvas = node.AddComponent<ui::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(0);
+    ui::RectTransform& t = node.Transform();
+    t.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    t.SetPivot({1.0f, 1.0f});
+    t.SetAnchoredPosition({-32.0f, -32.0f});
+    t.SetSizeDelta({220.0f, 100.0f});
+    node.AddComponent<ui::Image>().SetSpriteName("gm_button");
+    ui::Node& caption = node.AddChild("Label");
+    caption.Transform().StretchToParent();
+    auto& label = caption.AddComponent<ui::Text>();
+    label.SetText("Debug");
+    label.SetAlignment(ui::Text::Anchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    UIGMForm::BindOpenButton(node.AddComponent<ui::Button>());
 }
 
 void GameApp::StartRequestedLevel(ProcedureMenu& menu)

@@ -71,6 +71,7 @@ private:
     void WireFrame();
     // Once the menu is current: the requested level becomes the current one and the battle starts.
     void StartRequestedLevel(ProcedureMenu& menu);
+    void ShowDebugButton();
     void RouteTouches();
 
     LaunchOptions m_Options;

@@ -26,6 +26,7 @@
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -75,13 +76,17 @@ ui::Button& AddButton(ui::Node& parent, const char* name, glm::vec2 position, co
     return node.AddComponent<ui::Button>();
 }
 
-// A field: a box holding the text a tester types.
-ui::Text& AddField(ui::Node& parent, const char* name, glm::vec2 position)
+// A field: a box a tester taps and types into; the label shows what was typed.
+ui::InputField& AddField(ui::Node& parent, const char* name, glm::vec2 position, ui::InputField::ContentType type)
 {
     ui::Node& box = AddBox(parent, name, position, kFieldSize, "gm_field");
     ui::Text& text = AddLabel(box, "Text", {0.0f, 0.0f}, kFieldSize);
     text.SetAlignment(ui::Text::Anchor::MiddleLeft);
-    return text;
+    text.SetRaycastTarget(false);
+    ui::InputField& field = box.AddComponent<ui::InputField>();
+    field.SetContentType(type);
+    field.SetTextComponent(&text);
+    return field;
 }
 
 void SetText(const ui::WeakRef<ui::Text>& label, std::string text)
@@ -121,23 +126,23 @@ void UIGMForm::OnBuild(ui::Node& root)
 
     float y = 820.0f;
     const float step = 112.0f;
-    m_LevelField = &AddField(panel, "LevelField", {kFieldX, y});
+    m_LevelField = &AddField(panel, "LevelField", {kFieldX, y}, ui::InputField::ContentType::IntegerNumber);
     m_LevelButton = &AddButton(panel, "LevelButton", {kButtonX, y}, "Set level");
     y -= step;
-    m_GunField = &AddField(panel, "GunField", {kFieldX, y});
+    m_GunField = &AddField(panel, "GunField", {kFieldX, y}, ui::InputField::ContentType::IntegerNumber);
     m_GunButton = &AddButton(panel, "GunButton", {kButtonX, y}, "Equip gun");
     y -= step;
-    m_HeroField = &AddField(panel, "HeroField", {kFieldX, y});
+    m_HeroField = &AddField(panel, "HeroField", {kFieldX, y}, ui::InputField::ContentType::IntegerNumber);
     m_HeroButton = &AddButton(panel, "HeroButton", {kButtonX, y}, "Equip hero");
     y -= step;
-    m_CoinField = &AddField(panel, "CoinField", {kFieldX, y});
+    m_CoinField = &AddField(panel, "CoinField", {kFieldX, y}, ui::InputField::ContentType::DecimalNumber);
     m_CoinButton = &AddButton(panel, "CoinButton", {kButtonX, y}, "Add coins");
     y -= step;
-    m_SensitivityField = &AddField(panel, "SensitivityField", {kFieldX, y});
+    m_SensitivityField = &AddField(panel, "SensitivityField", {kFieldX, y}, ui::InputField::ContentType::DecimalNumber);
     m_SensitivityButton = &AddButton(panel, "SensitivityButton", {kButtonX, y}, "Sensitivity");
     m_SensitivityValue = &AddLabel(panel, "SensitivityValue", {kValueX, y}, kValueSize);
     y -= step;
-    m_DragField = &AddField(panel, "DragField", {kFieldX, y});
+    m_DragField = &AddField(panel, "DragField", {kFieldX, y}, ui::InputField::ContentType::DecimalNumber);
     m_DragButton = &AddButton(panel, "DragButton", {kButtonX, y}, "Drag lerp");
     m_DragValue = &AddLabel(panel, "DragValue", {kValueX, y}, kValueSize);
     y -= step;
@@ -328,18 +333,18 @@ void UIGMForm::OnClickClearRecords()
     SetText(m_DebugText, std::string(CLEARED_TEXT));
 }
 
-std::optional<int> UIGMForm::FieldInt(const ui::WeakRef<ui::Text>& field)
+std::optional<int> UIGMForm::FieldInt(const ui::WeakRef<ui::InputField>& field)
 {
-    const ui::Text* text = field.Get();
+    const ui::InputField* text = field.Get();
     if (text == nullptr) return std::nullopt;
     const std::optional<int> value = ProgressValueText::ParseInt(text->GetText());
     if (!value) GameLog::LogWarning("UIGMForm: '{}' is not a whole number", text->GetText());
     return value;
 }
 
-std::optional<float> UIGMForm::FieldFloat(const ui::WeakRef<ui::Text>& field)
+std::optional<float> UIGMForm::FieldFloat(const ui::WeakRef<ui::InputField>& field)
 {
-    const ui::Text* text = field.Get();
+    const ui::InputField* text = field.Get();
     if (text == nullptr) return std::nullopt;
     std::optional<float> value = ProgressValueText::ParseFloat(text->GetText());
     // "inf" and "nan" parse, but no balance or factor can be one.

@@ -8,6 +8,7 @@
 
 namespace ui {
 class Button;
+class InputField;
 class Node;
 class Text;
 class Toggle;
@@ -22,8 +23,9 @@ class CameraRig;
 // the levels' timing records (DataGM). It is reached only through the debug buttons of the main
 // menu and the battle HUD, which show only while the base component's debug switch is on.
 //
-// The fields are texts a tester types into; a field whose text is not a number applies nothing and
-// leaves the form open. Every other button but the record buttons closes the form after its action.
+// The fields are text-entry fields a tester taps and types into (whole numbers for the level, gun
+// and hero, decimals for the rest); a field whose text is not a number applies nothing and leaves
+// the form open. Every other button but the record buttons closes the form after its action.
 class UIGMForm : public UGuiForm {
 public:
     enum class Command : int { OnlineBoxPop = 0, AirdropNow = 1, RatingPop = 2 };
@@ -43,12 +45,12 @@ public:
     // The index last chosen in the command list.
     int SelectedCommand() const { return m_SelectedCommand; }
 
-    ui::Text* LevelField() const { return m_LevelField.Get(); }
-    ui::Text* GunField() const { return m_GunField.Get(); }
-    ui::Text* HeroField() const { return m_HeroField.Get(); }
-    ui::Text* CoinField() const { return m_CoinField.Get(); }
-    ui::Text* SensitivityField() const { return m_SensitivityField.Get(); }
-    ui::Text* DragField() const { return m_DragField.Get(); }
+    ui::InputField* LevelField() const { return m_LevelField.Get(); }
+    ui::InputField* GunField() const { return m_GunField.Get(); }
+    ui::InputField* HeroField() const { return m_HeroField.Get(); }
+    ui::InputField* CoinField() const { return m_CoinField.Get(); }
+    ui::InputField* SensitivityField() const { return m_SensitivityField.Get(); }
+    ui::InputField* DragField() const { return m_DragField.Get(); }
     ui::Text* SensitivityValue() const { return m_SensitivityValue.Get(); }
     ui::Text* DragValue() const { return m_DragValue.Get(); }
     ui::Text* CommandCaption() const { return m_CommandCaption.Get(); }
@@ -76,20 +78,20 @@ private:
     void RefillCommandList();
 
     // The field's text as a whole number, or as a finite decimal; none (logged) otherwise.
-    static std::optional<int> FieldInt(const ui::WeakRef<ui::Text>& field);
-    static std::optional<float> FieldFloat(const ui::WeakRef<ui::Text>& field);
+    static std::optional<int> FieldInt(const ui::WeakRef<ui::InputField>& field);
+    static std::optional<float> FieldFloat(const ui::WeakRef<ui::InputField>& field);
     // The camera rig of the level being played; none outside a level.
     static CameraRig* LevelCameraRig();
     static bool IsLevelProcedure();
 
     ui::WeakRef<ui::Button> m_CloseButton;
-    ui::WeakRef<ui::Text> m_LevelField;
+    ui::WeakRef<ui::InputField> m_LevelField;
     ui::WeakRef<ui::Button> m_LevelButton;
-    ui::WeakRef<ui::Text> m_GunField;
+    ui::WeakRef<ui::InputField> m_GunField;
     ui::WeakRef<ui::Button> m_GunButton;
-    ui::WeakRef<ui::Text> m_HeroField;
+    ui::WeakRef<ui::InputField> m_HeroField;
     ui::WeakRef<ui::Button> m_HeroButton;
-    ui::WeakRef<ui::Text> m_CoinField;
+    ui::WeakRef<ui::InputField> m_CoinField;
     ui::WeakRef<ui::Button> m_CoinButton;
     ui::WeakRef<ui::Text> m_CommandCaption;
     std::array<ui::WeakRef<ui::Button>, COMMAND_LABELS.size()> m_CommandEntries;
@@ -98,10 +100,10 @@ private:
     ui::WeakRef<ui::Node> m_PassLevelGroup;
     ui::WeakRef<ui::Toggle> m_PassLevelToggle;
     ui::WeakRef<ui::Button> m_PassLevelButton;
-    ui::WeakRef<ui::Text> m_SensitivityField;
+    ui::WeakRef<ui::InputField> m_SensitivityField;
     ui::WeakRef<ui::Button> m_SensitivityButton;
     ui::WeakRef<ui::Text> m_SensitivityValue;
-    ui::WeakRef<ui::Text> m_DragField;
+    ui::WeakRef<ui::InputField> m_DragField;
     ui::WeakRef<ui::Button> m_DragButton;
     ui::WeakRef<ui::Text> m_DragValue;
     ui::WeakRef<ui::Button> m_ShowRecordsButton;

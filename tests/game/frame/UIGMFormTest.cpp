@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
@@ -94,11 +95,16 @@ public:
         const ui::Node* node = form != nullptr ? form->CachedTransform().Find(path) : nullptr;
         return node != nullptr && Tap(*node);
     }
-    // Types into a field and presses its button.
-    bool Enter(ui::Text* field, const std::string& text, const char* buttonPath)
+    // Taps a field, clears it, types the text as the keyboard would and presses the field's button.
+    bool Enter(ui::InputField* field, const std::string& text, const char* buttonPath)
     {
-        if (field == nullptr) return false;
-        field->SetText(text);
+        if (field == nullptr || !Tap(field->GetNode())) return false;
+        ui::UIRoot& root = m_Game.App().UIRoot();
+        root.SendEditKey(ui::EditKey::End);
+        while (!field->GetText().empty()) {
+            if (!root.SendEditKey(ui::EditKey::Backspace)) return false;
+        }
+        if (!text.empty() && !root.SendTextInput(text)) return false;
         return Tap(buttonPath);
     }
 
@@ -252,24 +258,22 @@ TEST(UIGMForm, AFieldWithoutANumberAppliesNothingAndLeavesTheFormOpen)
     UIGMForm* form = gm.Open();
     ASSERT_NE(form, nullptr);
     Store().SetCoin(40.0f);
+    // What a tester can type that is still no number (the fields take only what a number holds:
+    // "three" leaves nothing, a lone sign or point stays).
     struct Case {
-        ui::Text* field;
+        ui::InputField* field;
         const char* button;
         const char* text;
     };
     const Case cases[] = {
         {form->LevelField(), "Panel/LevelButton", ""},
         {form->LevelField(), "Panel/LevelButton", "three"},
-        {form->LevelField(), "Panel/LevelButton", "2.5"},
-        {form->LevelField(), "Panel/LevelButton", "4 5"},
         {form->LevelField(), "Panel/LevelButton", "99999999999"},
-        {form->GunField(), "Panel/GunButton", "2x"},
+        {form->GunField(), "Panel/GunButton", "-"},
         {form->HeroField(), "Panel/HeroButton", " "},
         {form->CoinField(), "Panel/CoinButton", "lots"},
-        {form->CoinField(), "Panel/CoinButton", "inf"},
-        {form->CoinField(), "Panel/CoinButton", "nan"},
-        {form->CoinField(), "Panel/CoinButton", "1e39"},
-        {form->SensitivityField(), "Panel/SensitivityButton", "0,8"},
+        {form->CoinField(), "Panel/CoinButton", "-."},
+        {form->SensitivityField(), "Panel/SensitivityButton", "."},
         {form->DragField(), "Panel/DragButton", ""},
     };
     for (const Case& c : cases) {
