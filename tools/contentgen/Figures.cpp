@@ -724,9 +724,9 @@ void AddFigures(FileSet& files) {
             files.Add("ui/textures/icon_" + spec.name + ".png", icon.EncodePng());
         }
 
-        const auto prefab = [&](const std::string& rootName, const std::string& material, bool showcase) {
+        const auto prefab = [&](const std::string& rootName, bool showcase) {
             Json root = Object(rootName);
-            MirrorModel(root, model, modelAsset, material);
+            MirrorModel(root, model, modelAsset);
             const std::string controller = spec.kind == FigureSpec::Hostage ? "animators/Hostage.json"
                                            : spec.kind == FigureSpec::Player ? "animators/Player.json"
                                                                              : "animators/Terrorist.json";
@@ -763,12 +763,20 @@ void AddFigures(FileSet& files) {
             if (spec.kind == FigureSpec::Player || showcase) {
                 // Where the gun goes and where the left hand reaches for it.
                 Child(root, Object("GunMount", BoneAt("GunHolder")));
+                if (showcase) {
+                    // The hero shop's model: its gun mount, animator, IK and skinned renderer.
+                    Component(root, Json{{"type", "ShopHeroEntity"},
+                                         {"GunMount", rootName + "/GunMount"},
+                                         {"Animator", rootName},
+                                         {"IKController", rootName},
+                                         {"SkinnedRenderers", Json::array({rootName + "/Body"})}});
+                }
             }
             return PrefabFile(std::move(root));
         };
 
         if (spec.kind == FigureSpec::Player) {
-            files.AddJson("prefabs/entities/" + spec.prefab + ".json", prefab(spec.name, "materials/Hero_skin_1.json", false));
+            files.AddJson("prefabs/entities/" + spec.prefab + ".json", prefab(spec.name, false));
             for (std::size_t skin = 0; skin < kHeroPalettes.size(); ++skin) {
                 const std::string n = std::to_string(skin + 1);
                 // The skin picture: the palette's cells, 16 pixels each.
@@ -783,7 +791,7 @@ void AddFigures(FileSet& files) {
                 files.AddJson("materials/Hero_skin_" + n + ".json",
                               Json{{"shader", "Lit"}, {"textures", {{"_MainTex", "textures/heroes/hero_skin_" + n + ".png"}}}});
                 files.AddJson("prefabs/heroes/Hero" + n + ".json",
-                              prefab("Hero" + n, "materials/Hero_skin_" + n + ".json", true));
+                              prefab("Hero" + n, true));
 
                 // The hero's icon: the figure in this skin's colours.
                 Model coloured = Skeleton();
@@ -802,7 +810,7 @@ void AddFigures(FileSet& files) {
                 files.Add("ui/heroes/hero_icon_" + n + ".png", icon.EncodePng());
             }
         } else {
-            files.AddJson("prefabs/entities/" + spec.prefab + ".json", prefab(spec.name, kFlatMaterial, false));
+            files.AddJson("prefabs/entities/" + spec.prefab + ".json", prefab(spec.name, false));
         }
     }
 }

@@ -325,7 +325,7 @@ void AddGuns(FileSet& files) {
 
         Json root = Object(part.name);
         root["layer"] = "Picking";
-        MirrorModel(root, model, modelAsset, kBattleMaterial);
+        MirrorModel(root, model, modelAsset);
         Json& mesh = ChildNamed(root, "Mesh");
         Component(mesh, Outline());
         mesh["layer"] = "Picking";
@@ -368,7 +368,7 @@ void AddGuns(FileSet& files) {
 
         Json root = Object(name);
         root["layer"] = "Player";
-        MirrorModel(root, body, modelAsset, kBattleMaterial);
+        MirrorModel(root, body, modelAsset);
         const std::string recoil = "Trans_Battle/Trans_Gun/Recoil";
         Json& recoilObject = AtPath(root, recoil);
         Json& ammo = Child(recoilObject, Object("Ammo"));

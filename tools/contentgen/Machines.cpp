@@ -545,7 +545,7 @@ void AddShowroom(FileSet& files) {
     files.Add("models/Showroom.glb", WriteGlb(m));
 
     Json root = Object("Showroom");
-    MirrorModel(root, m, "models/Showroom.glb", kFlat);
+    MirrorModel(root, m, "models/Showroom.glb");
     Child(root, Object("TempParent", {0.0f, -50.0f, 0.0f}));
     Child(root, Object("FollowCameraRot"));
     Json& light = Child(root, Object("Light"));
@@ -645,7 +645,7 @@ void AddMachines(FileSet& files) {
         const std::string rootName = machine.entity.empty() ? machine.name : machine.entity.substr(machine.entity.find('/') + 1);
         Json root = Object(rootName);
         root["layer"] = "TargetModel";
-        MirrorModel(root, machine.model, modelAsset, kFlat);
+        MirrorModel(root, machine.model, modelAsset);
         if (!machine.controller.empty()) Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
         if (machine.dress) machine.dress(root, rootName);
         files.AddJson(prefabAsset, PrefabFile(std::move(root)));
@@ -792,7 +792,7 @@ void AddMachines(FileSet& files) {
                                              {"conditions", Json::array({Json{{"parameter", ka::Kill}, {"mode", "trigger"}}})}}});
         files.AddJson(ka::Controller.data(), a);
         Json prefab = Object("KillCam");
-        MirrorModel(prefab, m, "models/KillCam.glb", kFlat);
+        MirrorModel(prefab, m, "models/KillCam.glb");
         Component(prefab, Json{{"type", "Animator"}, {"controller", ka::Controller}});
         Json& cam = AtPath(prefab, "KillCam/Pivot/Camera");
         Component(cam, Json{{"type", "Camera"}, {"fieldOfView", 40}, {"near", 0.01}, {"far", 800}, {"depth", 5}, {"enabled", false}});

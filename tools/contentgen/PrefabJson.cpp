@@ -72,30 +72,19 @@ glm::vec3 EulerOf(const glm::quat& q) {
     return glm::degrees(glm::vec3(x, y, z));
 }
 
-void MirrorNode(Json& parent, const Model& model, int index, const std::string& modelAsset, const std::string& material) {
+void MirrorNode(Json& parent, const Model& model, int index) {
     const Node& node = model.nodes[static_cast<std::size_t>(index)];
+    // The object extends the node the model makes in its place; the model draws its own meshes.
     Json& o = Child(parent, Object(node.name, node.translation, EulerOf(node.rotation)));
-    if (node.mesh >= 0) {
-        Component(o, ModelRenderer(modelAsset, model.meshes[static_cast<std::size_t>(node.mesh)].name, material,
-                                   !model.joints.empty()));
-    }
     for (std::size_t i = 0; i < model.nodes.size(); ++i)
-        if (model.nodes[i].parent == index) MirrorNode(o, model, static_cast<int>(i), modelAsset, material);
+        if (model.nodes[i].parent == index) MirrorNode(o, model, static_cast<int>(i));
 }
 }  // namespace
 
-void MirrorModel(Json& parent, const Model& model, const std::string& modelAsset, const std::string& material) {
+void MirrorModel(Json& parent, const Model& model, const std::string& modelAsset) {
+    parent["model"] = modelAsset;
     for (std::size_t i = 0; i < model.nodes.size(); ++i)
-        if (model.nodes[i].parent < 0) MirrorNode(parent, model, static_cast<int>(i), modelAsset, material);
-}
-
-Json ModelRenderer(const std::string& modelAsset, const std::string& mesh, const std::string& material, bool skinned) {
-    Json c;
-    c["type"] = skinned ? "SkinnedModelRenderer" : "ModelRenderer";
-    c["model"] = modelAsset;
-    c["mesh"] = mesh;
-    if (!material.empty()) c["materials"] = Json::array({material});
-    return c;
+        if (model.nodes[i].parent < 0) MirrorNode(parent, model, static_cast<int>(i));
 }
 
 Json BoxCollider(const glm::vec3& centre, const glm::vec3& size, bool trigger) {

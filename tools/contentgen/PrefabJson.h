@@ -27,15 +27,13 @@ Json& ChildNamed(Json& object, const std::string& name);
 // A one-root prefab file.
 Json PrefabFile(Json root);
 
-// The model's node tree as objects under `parent`, each with its node's name and rest transform;
-// mesh nodes get the renderer of their mesh from `modelAsset`.
-void MirrorModel(Json& parent, const Model& model, const std::string& modelAsset, const std::string& material);
+// Gives `parent` the model and lists the model's node tree as objects under it, each with its node's
+// name and rest transform, so later steps can give bones and parts their components (an object named
+// like a model node extends that node).
+void MirrorModel(Json& parent, const Model& model, const std::string& modelAsset);
 // The object at a slash path below `root` (as MirrorModel made it).
 Json& AtPath(Json& root, const std::string& path);
 
-// The renderer of one mesh of a model file.
-Json ModelRenderer(const std::string& modelAsset, const std::string& mesh, const std::string& material,
-                   bool skinned = false);
 Json BoxCollider(const glm::vec3& centre, const glm::vec3& size, bool trigger = false);
 Json SphereCollider(const glm::vec3& centre, float radius, bool trigger = false);
 Json CapsuleCollider(const glm::vec3& centre, float radius, float height, int direction);
