@@ -15,13 +15,18 @@ DesktopSession::DesktopSession(game::GameApp& app, desk::DesktopPlatform& platfo
     : m_App(app), m_Platform(platform)
 {
     SyncScreenSize();
-    // Step 7 of the frame: the cameras, then the interface, into the platform's frame buffer.
+    // Step 7 of the frame: the engine's cameras through the renderer, then the interface.
+    platform.Attach(app.Engine());
     m_RenderHook = app.Engine().AddHook(eng::FrameStage::Render, [this](const eng::Time&) {
-        m_Platform.Render(m_App.Engine(), m_App.UIRoot());
+        m_Platform.DrawInterface(m_App.UIRoot());
     });
 }
 
-DesktopSession::~DesktopSession() { m_App.Engine().RemoveHook(m_RenderHook); }
+DesktopSession::~DesktopSession()
+{
+    m_App.Engine().RemoveHook(m_RenderHook);
+    m_Platform.Detach(m_App.Engine());
+}
 
 desk::MixerAudioOutput* DesktopSession::Mixer() const
 {
@@ -71,6 +76,7 @@ bool DesktopSession::Frame(float dt)
         m_Resumed = false;
         dt = kResumeFrame;
     }
+    m_Platform.Prepare(m_App.Engine());
     m_App.Tick(dt);
     m_Platform.Present();
     return !m_App.Engine().QuitRequested();

@@ -214,7 +214,11 @@ int main(int argc, char** argv)
     if (!headless) {
         std::string noDisplay;
         const bool display = desk::DesktopPlatform::HasDisplay(noDisplay);
-        if (!display && screenshot) desk::DesktopPlatform::UseOffscreenDriver();
+        if (!display && screenshot) {
+            // Nobody hears a picture drawn offscreen.
+            desk::DesktopPlatform::UseOffscreenDriver();
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        }
         if (display || screenshot) {
             desk::WindowOptions window;
             window.size = windowSize;

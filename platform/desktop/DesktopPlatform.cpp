@@ -13,6 +13,7 @@
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UIDrawer.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/base/Log.h"
 
 namespace desk {
@@ -147,13 +148,34 @@ void DesktopPlatform::FreeFrameBuffer()
     m_FboSize = {0, 0};
 }
 
-void DesktopPlatform::Render(eng::Engine& engine, ui::UIRoot& ui)
+void DesktopPlatform::Attach(eng::Engine& engine) { engine.Render().SetBackend(m_Renderer.get()); }
+
+void DesktopPlatform::Detach(eng::Engine& engine)
+{
+    if (&engine.Render().Backend() == m_Renderer.get()) engine.Render().SetBackend(nullptr);
+}
+
+bool DesktopPlatform::Prepare(eng::Engine& engine)
 {
     const glm::ivec2 size = DrawableSize();
-    if (!EnsureFrameBuffer(size)) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Fbo);
-    m_Renderer->Render(engine, m_Fbo, size);
-    m_UIDrawer->Draw(ui, m_Fbo, size);
+    const bool ok = EnsureFrameBuffer(size);
+    m_Renderer->SetScreen(m_Fbo, ok ? size : glm::ivec2(0));
+    if (ok) engine.Render().SetScreenSize(size.x, size.y);
+    return ok;
+}
+
+void DesktopPlatform::DrawInterface(ui::UIRoot& ui)
+{
+    if (m_Fbo == 0) return;
+    m_UIDrawer->Draw(ui, m_Fbo, m_FboSize);
+}
+
+void DesktopPlatform::Render(eng::Engine& engine, ui::UIRoot& ui)
+{
+    if (!Prepare(engine)) return;
+    m_Renderer->BeginFrame();
+    DrawInterface(ui);
+    m_Renderer->EndFrame();
 }
 
 void DesktopPlatform::Present()

@@ -62,7 +62,14 @@ public:
     GlRenderer& Renderer() { return *m_Renderer; }
     UIDrawer& UI() { return *m_UIDrawer; }
 
-    // The engine's cameras, then the interface, into the frame buffer.
+    // The renderer becomes the engine's back end, drawing into the frame buffer.
+    void Attach(eng::Engine& engine);
+    void Detach(eng::Engine& engine);
+    // Before each engine frame: the frame buffer at the drawable size, which is the engine's screen.
+    bool Prepare(eng::Engine& engine);
+    // The interface over the cameras' picture (the engine's render stage calls it).
+    void DrawInterface(ui::UIRoot& ui);
+    // A picture of the interface alone, outside an engine frame (the frame cleared to black).
     void Render(eng::Engine& engine, ui::UIRoot& ui);
     // The frame buffer onto the window.
     void Present();

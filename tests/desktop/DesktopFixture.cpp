@@ -23,6 +23,10 @@ const bool g_Drivers = (UseTestDrivers(), true);
 
 glm::ivec4 Frame::At(int x, int y) const
 {
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " is outside the " << size.x << "x" << size.y << " frame";
+        return {-1000, -1000, -1000, -1000};
+    }
     const size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
