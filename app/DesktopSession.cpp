@@ -17,6 +17,7 @@ DesktopSession::DesktopSession(game::GameApp& app, desk::DesktopPlatform& platfo
     SyncScreenSize();
     // Step 7 of the frame: the engine's cameras through the renderer, then the interface.
     platform.Attach(app.Engine());
+    platform.SetInterface(&app.UIRoot());
     m_RenderHook = app.Engine().AddHook(eng::FrameStage::Render, [this](const eng::Time&) {
         m_Platform.DrawInterface(m_App.UIRoot());
     });
@@ -26,6 +27,7 @@ DesktopSession::~DesktopSession()
 {
     m_App.Engine().RemoveHook(m_RenderHook);
     m_Platform.Detach(m_App.Engine());
+    m_Platform.SetInterface(nullptr);
 }
 
 desk::MixerAudioOutput* DesktopSession::Mixer() const

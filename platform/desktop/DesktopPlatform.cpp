@@ -148,7 +148,13 @@ void DesktopPlatform::FreeFrameBuffer()
     m_FboSize = {0, 0};
 }
 
-void DesktopPlatform::Attach(eng::Engine& engine) { engine.Render().SetBackend(m_Renderer.get()); }
+void DesktopPlatform::Attach(eng::Engine& engine)
+{
+    engine.Render().SetBackend(m_Renderer.get());
+    m_Renderer->SetCameraBackdrop([this](std::uint64_t camera, glm::ivec4 viewport) {
+        if (m_Interface != nullptr) m_UIDrawer->DrawForCamera(*m_Interface, camera, viewport);
+    });
+}
 
 void DesktopPlatform::Detach(eng::Engine& engine)
 {
@@ -166,6 +172,7 @@ bool DesktopPlatform::Prepare(eng::Engine& engine)
 
 void DesktopPlatform::DrawInterface(ui::UIRoot& ui)
 {
+    m_Interface = &ui;
     if (m_Fbo == 0) return;
     m_UIDrawer->Draw(ui, m_Fbo, m_FboSize);
 }

@@ -67,7 +67,10 @@ public:
     void Detach(eng::Engine& engine);
     // Before each engine frame: the frame buffer at the drawable size, which is the engine's screen.
     bool Prepare(eng::Engine& engine);
-    // The interface over the cameras' picture (the engine's render stage calls it).
+    // The interface whose camera canvases the cameras draw in their passes.
+    void SetInterface(ui::UIRoot* ui) { m_Interface = ui; }
+    // The interface over the cameras' picture (the engine's render stage calls it). Its canvases
+    // that draw with a camera go into that camera's pass instead.
     void DrawInterface(ui::UIRoot& ui);
     // A picture of the interface alone, outside an engine frame (the frame cleared to black).
     void Render(eng::Engine& engine, ui::UIRoot& ui);
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<TextureCache> m_Textures;
     std::unique_ptr<GlRenderer> m_Renderer;
     std::unique_ptr<UIDrawer> m_UIDrawer;
+    ui::UIRoot* m_Interface = nullptr;  // the one last drawn, for the cameras' canvases
 };
 
 }  // namespace desk

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/desktop/TextureCache.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
@@ -387,6 +388,11 @@ void GlRenderer::DrawCamera(const eng::CameraFrame& frame)
         break;
     case eng::CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
     case eng::CameraClear::Nothing: break;
+    }
+    if (m_Backdrop && view.Source != nullptr) {
+        m_Backdrop(view.Source->InstanceId(), rect);
+        Bind(view.Target);
+        glViewport(rect.x, rect.y, rect.z, rect.w);
     }
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);

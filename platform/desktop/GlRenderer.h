@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +48,11 @@ public:
     void Blit(const eng::RenderTarget* source, const eng::RenderTarget* target, const eng::Material* material,
               int pass) override;
     void EndFrame() override;
+
+    // Drawn in a camera's pass right after its clear, behind its renderers: the interface's canvases
+    // that camera draws (its instance id, its viewport in the bound target).
+    using CameraBackdrop = std::function<void(std::uint64_t camera, glm::ivec4 viewport)>;
+    void SetCameraBackdrop(CameraBackdrop backdrop) { m_Backdrop = std::move(backdrop); }
 
     // The GL texture of a render target (made on first use).
     unsigned TargetTexture(const eng::RenderTarget& target);
@@ -97,6 +103,7 @@ private:
     unsigned m_BoneBuffer = 0;
     unsigned m_BoneTexture = 0;
     glm::ivec2 m_Viewport{1, 1};
+    CameraBackdrop m_Backdrop;
 };
 
 }  // namespace desk

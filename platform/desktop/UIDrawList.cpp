@@ -55,8 +55,9 @@ glm::vec4 ColorFactor(const ui::Graphic& g)
 
 }  // namespace
 
-void UIDrawList::Build(ui::UIRoot& root, GlyphAtlas& glyphs)
+void UIDrawList::Build(ui::UIRoot& root, GlyphAtlas& glyphs, std::uint64_t camera)
 {
+    m_Camera = camera;
     m_Layers.clear();
     m_Vertices.clear();
     m_Indices.clear();
@@ -78,12 +79,17 @@ void UIDrawList::Visit(ui::Node& node, const glm::mat4& parentWorld, const ui::R
     if (const ui::Canvas* canvas = node.GetComponent<ui::Canvas>()) {
         if (!canvas->Enabled()) return;
         if (top || canvas->OverrideSorting()) {
-            m_Layers.push_back(Layer{canvas->SortingOrder(), {}});
-            layer = static_cast<int>(m_Layers.size()) - 1;
+            // A layer belongs to the overlay or to one camera's pass; a layer of another pass
+            // draws nothing here, but canvases under it may start layers of this one.
+            if (canvas->DrawingCamera() == m_Camera) {
+                m_Layers.push_back(Layer{canvas->SortingOrder(), {}});
+                layer = static_cast<int>(m_Layers.size()) - 1;
+            } else {
+                layer = -1;
+            }
             depth = 0;  // a canvas that sorts itself starts its own masking
         }
     }
-    if (layer < 0) return;  // nothing draws outside a canvas
     const ui::RectTransform& t = node.Transform();
     const ui::Rect rect = t.LocalRectIn(parentRect);
     const glm::mat4 world = parentWorld * t.LocalMatrixIn(parentRect);
@@ -103,7 +109,7 @@ void UIDrawList::Visit(ui::Node& node, const glm::mat4& parentWorld, const ui::R
             }
     }
     for (ui::Graphic* g : graphics) {
-        if (!g->Enabled()) continue;
+        if (!g->Enabled() || layer < 0) continue;
         ui::StencilMaterial material = g == maskGraphic ? ui::StencilMaterial::MaskWrite(depth, mask->ShowMaskGraphic())
                                                         : g->GetModifiedMaterial(ui::StencilMaterial{});
         m_Layers[static_cast<size_t>(layer)].items.push_back(Item{g, world, material, scissor});
@@ -111,7 +117,7 @@ void UIDrawList::Visit(ui::Node& node, const glm::mat4& parentWorld, const ui::R
     const int childDepth = maskGraphic != nullptr ? depth + 1 : depth;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         Visit(*node.Child(i), world, rect, layer, childDepth, scissor, false);
-    if (maskGraphic != nullptr)
+    if (maskGraphic != nullptr && layer >= 0)
         m_Layers[static_cast<size_t>(layer)].items.push_back(
             Item{maskGraphic, world, ui::StencilMaterial::MaskClear(depth), scissor});
 }

@@ -46,7 +46,8 @@ public:
     };
 
     // Walks the tree. Texts are laid out with the atlas (which renders missing glyphs on the way).
-    void Build(ui::UIRoot& root, GlyphAtlas& glyphs);
+    // With a camera handle only the canvases drawn by that camera, else every other one.
+    void Build(ui::UIRoot& root, GlyphAtlas& glyphs, std::uint64_t camera = 0);
 
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
@@ -70,6 +71,7 @@ private:
     Batch& BatchFor(Source source, const std::string& name, const Item& item);
 
     std::vector<Layer> m_Layers;
+    std::uint64_t m_Camera = 0;
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Batch> m_Batches;

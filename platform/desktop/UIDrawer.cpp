@@ -84,6 +84,25 @@ void UIDrawer::Draw(ui::UIRoot& root, unsigned frameBuffer, glm::ivec2 size)
     if (m_List.Batches().empty() || !m_Program.Valid()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     glViewport(0, 0, size.x, size.y);
+    Submit(glm::vec2(size));
+}
+
+void UIDrawer::DrawForCamera(ui::UIRoot& root, std::uint64_t camera, glm::ivec4 viewport)
+{
+    m_List.Build(root, m_Glyphs, camera);
+    if (m_List.Batches().empty() || !m_Program.Valid()) return;
+    // The interface's screen mapped onto the camera's viewport; scissors stay in screen pixels,
+    // so they are scaled the same way.
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    m_ScissorScale = glm::vec2(viewport.z, viewport.w) / root.ScreenSize();
+    m_ScissorOrigin = glm::vec2(viewport.x, viewport.y);
+    Submit(root.ScreenSize());
+    m_ScissorScale = glm::vec2(1.0f);
+    m_ScissorOrigin = glm::vec2(0.0f);
+}
+
+void UIDrawer::Submit(glm::vec2 screen)
+{
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -94,7 +113,7 @@ void UIDrawer::Draw(ui::UIRoot& root, unsigned frameBuffer, glm::ivec2 size)
     glClear(GL_STENCIL_BUFFER_BIT);
 
     m_Program.Use();
-    const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+    const glm::mat4 projection = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
     glUniformMatrix4fv(m_Program.Uniform("u_Projection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(m_Program.Uniform("u_Texture"), 0);
     const GLint coverage = m_Program.Uniform("u_Coverage");
@@ -133,7 +152,10 @@ void UIDrawer::Draw(ui::UIRoot& root, unsigned frameBuffer, glm::ivec2 size)
         glColorMask((cw & 8) != 0, (cw & 4) != 0, (cw & 2) != 0, (cw & 1) != 0);
         if (b.scissor) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(b.scissor->x, b.scissor->y, b.scissor->z, b.scissor->w);
+            const glm::vec2 at = m_ScissorOrigin + glm::vec2(b.scissor->x, b.scissor->y) * m_ScissorScale;
+            const glm::vec2 extent = glm::vec2(b.scissor->z, b.scissor->w) * m_ScissorScale;
+            glScissor(static_cast<GLint>(at.x), static_cast<GLint>(at.y), static_cast<GLsizei>(extent.x),
+                      static_cast<GLsizei>(extent.y));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -147,6 +169,7 @@ void UIDrawer::Draw(ui::UIRoot& root, unsigned frameBuffer, glm::ivec2 size)
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace desk

@@ -26,11 +26,15 @@ public:
     ~UIDrawer();
 
     void Draw(ui::UIRoot& root, unsigned frameBuffer, glm::ivec2 size);
+    // The canvases a camera draws, over its viewport (x, y, width, height) of the bound target.
+    void DrawForCamera(ui::UIRoot& root, std::uint64_t camera, glm::ivec4 viewport);
 
     GlyphAtlas& Glyphs() { return m_Glyphs; }
     const UIDrawList& LastList() const { return m_List; }
 
 private:
+    void Submit(glm::vec2 screen);
+
     TextureCache& m_Textures;
     GlyphAtlas m_Glyphs;
     UIDrawList m_List;
@@ -38,6 +42,8 @@ private:
     unsigned m_Vao = 0;
     unsigned m_Vbo = 0;
     unsigned m_Ibo = 0;
+    glm::vec2 m_ScissorScale{1.0f};
+    glm::vec2 m_ScissorOrigin{0.0f};
 };
 
 }  // namespace desk

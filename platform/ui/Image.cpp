@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/ui/Node.h"
+#include "platform/ui/SpriteLibrary.h"
+#include "platform/ui/UIRoot.h"
 
 namespace ui {
 namespace {
@@ -138,9 +140,18 @@ void Image::SetPreserveAspect(bool on)
     SetVerticesDirty();
 }
 
+Sprite Image::ResolvedSprite() const
+{
+    const Sprite& active = ActiveSprite();
+    if (active.Empty() || active.size.x > 0.0f) return active;
+    UIRoot* root = GetNode().Root();
+    if (root == nullptr || root->Sprites() == nullptr) return active;
+    return root->Sprites()->Find(active.name);
+}
+
 void Image::SetNativeSize()
 {
-    const glm::vec2 size = ActiveSprite().Size;
+    const glm::vec2 size = ResolvedSprite().Size;
     if (size.x <= 0.0f || size.y <= 0.0f) {
         return;
     }
@@ -179,7 +190,58 @@ void Image::OnPopulateMesh(MeshBuilder& mesh)
         AddFilled(mesh, r);
         return;
     }
+    if (m_Type == Type::Sliced || m_Type == Type::Tiled) {
+        const Sprite sprite = ResolvedSprite();
+        if (sprite.size.x > 0.0f && sprite.size.y > 0.0f) {
+            AddSliced(mesh, GetPixelAdjustedRect(), sprite, m_Type == Type::Tiled);
+            return;
+        }
+    }
     AddQuad(mesh, r, Color(), Rect{0.0f, 0.0f, 1.0f, 1.0f});
+}
+
+void Image::AddSliced(MeshBuilder& mesh, Rect r, const Sprite& sprite, bool tiled) const
+{
+    const glm::vec4 c = Color();
+    const glm::vec2 size = sprite.size;
+    glm::vec4 b = glm::clamp(sprite.border, glm::vec4(0.0f), glm::vec4(size, size));
+    // Borders wider than the rectangle shrink together.
+    if (b.x + b.z > r.width && b.x + b.z > 0.0f) {
+        const float k = std::max(r.width, 0.0f) / (b.x + b.z);
+        b.x *= k;
+        b.z *= k;
+    }
+    if (b.y + b.w > r.height && b.y + b.w > 0.0f) {
+        const float k = std::max(r.height, 0.0f) / (b.y + b.w);
+        b.y *= k;
+        b.w *= k;
+    }
+    const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
+    const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
+    const glm::vec4 sb = glm::clamp(sprite.border, glm::vec4(0.0f), glm::vec4(size, size));
+    const float us[4] = {0.0f, sb.x / size.x, 1.0f - sb.z / size.x, 1.0f};
+    const float vs[4] = {0.0f, sb.y / size.y, 1.0f - sb.w / size.y, 1.0f};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const Rect part = Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
+            if (part.width <= kEpsilon || part.height <= kEpsilon) continue;
+            const Rect uv = Rect::MinMax({us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+            const glm::vec2 tile(size.x - sb.x - sb.z, size.y - sb.y - sb.w);
+            // A middle of a few thousand tiles at most; beyond that it stretches like a sliced one.
+            const bool tileIt = tiled && i == 1 && j == 1 && tile.x > kEpsilon && tile.y > kEpsilon &&
+                                (part.width / tile.x) * (part.height / tile.y) <= 4096.0f;
+            if (!tileIt) {
+                AddQuad(mesh, part, c, uv);
+                continue;
+            }
+            for (float y = part.y; y < part.y + part.height - kEpsilon; y += tile.y) {
+                const float h = std::min(tile.y, part.y + part.height - y);
+                for (float x = part.x; x < part.x + part.width - kEpsilon; x += tile.x) {
+                    const float w = std::min(tile.x, part.x + part.width - x);
+                    AddQuad(mesh, Rect{x, y, w, h}, c, Rect{uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y});
+                }
+            }
+        }
 }
 
 void Image::AddFilled(MeshBuilder& mesh, Rect r) const

@@ -14,8 +14,13 @@ namespace ui {
 //   Radial90   corner it turns about: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
 //   Radial180  edge it turns about: 0 bottom, 1 left, 2 top, 3 right;
 //   Radial360  where the sweep starts: 0 bottom, 1 right, 2 top, 3 left.
-// Clockwise (the default) sweeps clockwise as seen on the screen. Sliced and tiled images draw as
-// one quad: sprites carry no borders here.
+// Clockwise (the default) sweeps clockwise as seen on the screen.
+//
+// Sliced: nine quads, the sprite's borders kept at their native size (one rect unit per sprite
+// pixel; shrunk together when the rectangle is smaller than two borders) and the middle stretched.
+// Tiled: the same borders, the middle repeated at its native size, the last row and column cut.
+// Both draw as Simple while the sprite's size is unknown. A sprite named without a size takes
+// size and borders from the UI root's sprite library, when there is one.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -29,6 +34,8 @@ public:
     const Sprite& OverrideSprite() const { return m_OverrideSprite; }
     void SetOverrideSprite(Sprite sprite);
     const Sprite& ActiveSprite() const { return m_OverrideSprite.Empty() ? m_Sprite : m_OverrideSprite; }
+    // The active sprite with the size and borders its library knows, when it came without.
+    Sprite ResolvedSprite() const;
 
     Type GetType() const { return m_Type; }
     void SetType(Type type);
@@ -56,6 +63,7 @@ protected:
 private:
     Rect DrawRect() const;
     void AddFilled(MeshBuilder& mesh, Rect r) const;
+    void AddSliced(MeshBuilder& mesh, Rect r, const Sprite& sprite, bool tiled) const;
 
     Sprite m_Sprite;
     Sprite m_OverrideSprite;

@@ -1,5 +1,6 @@
 #include "platform/ui/UIRoot.h"
 
+#include "platform/ui/SpriteLibrary.h"
 #include <algorithm>
 #include <cmath>
 
@@ -179,5 +180,7 @@ void UIRoot::FlushDestroyed()
         }
     }
 }
+
+void UIRoot::SetSprites(std::unique_ptr<SpriteLibrary> sprites) { m_Sprites = std::move(sprites); }
 
 }  // namespace ui

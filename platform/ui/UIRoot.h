@@ -16,6 +16,7 @@ class CanvasScaler;
 class Component;
 class EventSystem;
 class Node;
+class SpriteLibrary;
 
 // One UI: the root node (with the root canvas and its scaler), the screen it is shown on, and its
 // event system. World space is screen pixels; the root node's rectangle is the screen divided by
@@ -49,6 +50,10 @@ public:
     void SetSafeArea(Rect area);
     float ScaleFactor() const;
     bool ContainsScreenPoint(glm::vec2 p) const;
+
+    // Where images look up the size and borders of sprites named without them; none by default.
+    SpriteLibrary* Sprites() const { return m_Sprites.get(); }
+    void SetSprites(std::unique_ptr<SpriteLibrary> sprites);
 
     // A node by its path from the root node.
     Node* Find(std::string_view path) const;
@@ -88,6 +93,7 @@ private:
     Rect m_SafeArea{0.0f, 0.0f, kDefaultScreen.x, kDefaultScreen.y};
     bool m_SafeAreaSet = false;
     std::unique_ptr<EventSystem> m_Events;
+    std::unique_ptr<SpriteLibrary> m_Sprites;
     std::vector<WeakRef<Node>> m_DeadNodes;
     std::vector<WeakRef<Component>> m_DeadComponents;
     WeakRef<Component> m_TextFocus;

@@ -16,6 +16,10 @@
 #include "platform/engine/RenderTarget.h"
 #include "platform/engine/RenderWorld.h"
 #include "platform/engine/Shaders.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UIRoot.h"
 #include "tests/desktop/DesktopFixture.h"
 
 namespace {
@@ -303,6 +307,35 @@ TEST_F(Scene3D, AProjectorDarkensTheGroundUnderACubeAndNotOnceItIsHidden)
     EXPECT_NEAR(grey(f, aside), Byte(0.8f), 2) << "outside the projector's view";
     EXPECT_NEAR(grey(f, inside), Byte(0.8f), 2) << "in its view, away from the cube";
     EXPECT_LT(grey(f, under), Byte(0.8f) - 40);
+}
+
+TEST_F(Scene3D, ACameraCanvasDrawsInThatCamerasPassBehindWhatItFilms)
+{
+    ui::UIRoot ui(glm::vec2(m_Platform->DrawableSize()));
+    m_Platform->SetInterface(&ui);
+    const eng::HookId hook = engine.AddHook(eng::FrameStage::Render, [&](const eng::Time&) { m_Platform->DrawInterface(ui); });
+    engine.GetRenderSettings().ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Camera& camera = AddCamera({0.0f, 0.0f, -5.0f});
+    camera.SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    AddShape(eng::PrimitiveShape::Cube, glm::vec3(0.0f), {0.0f, 1.0f, 0.0f, 1.0f});
+    ui::Node& layer = ui.RootNode().AddChild("backdrop");
+    layer.Transform().StretchToParent();
+    auto& canvas = layer.AddComponent<ui::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetRenderMode(ui::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(camera.InstanceId());
+    ui::Node& picture = layer.AddChild("picture");
+    picture.Transform().StretchToParent();
+    picture.AddComponent<ui::Image>().SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    test::Frame f = Frame();
+    EXPECT_TRUE(f.Near(Center().x, Center().y, {0, 255, 0})) << "the cube stands in front of the backdrop";
+    EXPECT_TRUE(f.Near(5, 5, {255, 0, 0})) << "the backdrop instead of the camera's clear colour";
+    // Without its camera the canvas is an overlay again, over everything.
+    canvas.SetWorldCamera(0);
+    f = Frame();
+    EXPECT_TRUE(f.Near(Center().x, Center().y, {255, 0, 0}));
+    engine.RemoveHook(hook);
+    m_Platform->SetInterface(nullptr);
 }
 
 // Night vision as the level's camera runs it: the camera draws into a screen-size picture with

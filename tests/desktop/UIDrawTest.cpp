@@ -1,4 +1,6 @@
 // The interface drawn for real into small frames and read back.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "game/frame/widgets/ReverseMaskImage.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/desktop/DesktopFixture.h"
@@ -207,6 +210,30 @@ TEST_F(UIDraw, BatchesBreakOnlyOnPictureStencilOrScissor)
     EXPECT_TRUE(batches[1].scissor.has_value());
     EXPECT_EQ(batches[1].indexCount, 2 * 6);
     EXPECT_EQ(batches[2].name, "icon");
+}
+
+TEST_F(UIDraw, ASlicedImageKeepsItsCornersAtTwoSizes)
+{
+    // A 120-pixel frame: red borders 40 wide round a white middle; drawn at a quarter, 10 pixels.
+    test::WritePng(Assets() / "sprites" / "frame.png", 120, 120, {255, 255, 255, 255}, 40, {255, 0, 0, 255});
+    std::ofstream(Assets() / "sprites" / "frame.json") << R"({"border": [40, 40, 40, 40]})";
+    for (const glm::vec2 size : {glm::vec2(150, 100), glm::vec2(240, 400)}) {
+        SCOPED_TRACE(size.x);
+        root = std::make_unique<ui::UIRoot>(glm::vec2(m_Platform->DrawableSize()));
+        root->SetSprites(std::make_unique<ui::SpriteLibrary>(Assets()));
+        ui::Node& n = Box(root->RootNode(), "frame", {135, 240}, size);
+        auto& image = n.AddComponent<ui::Image>();
+        image.SetSpriteName("frame");
+        image.SetType(ui::Image::Type::Sliced);
+        const test::Frame f = Draw();
+        const int x0 = 135 - static_cast<int>(size.x) / 2, x1 = 135 + static_cast<int>(size.x) / 2;
+        const int y0 = 240 - static_cast<int>(size.y) / 2, y1 = 240 + static_cast<int>(size.y) / 2;
+        for (const glm::ivec2 p : {glm::ivec2(x0 + 4, 240), glm::ivec2(x1 - 5, 240), glm::ivec2(135, y0 + 4),
+                                   glm::ivec2(135, y1 - 5), glm::ivec2(x0 + 4, y1 - 5)})
+            EXPECT_TRUE(f.Near(p.x, p.y, kRed, 8)) << p.x << "," << p.y;
+        for (const glm::ivec2 p : {glm::ivec2(x0 + 15, 240), glm::ivec2(x1 - 16, 240), glm::ivec2(135, y0 + 15)})
+            EXPECT_TRUE(f.Near(p.x, p.y, {255, 255, 255}, 8)) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(UIDraw, TextInkStaysInItsRectAndSpansItsPreferredWidth)

@@ -80,6 +80,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/UIRoot.h"
 
 namespace game {
@@ -141,6 +142,8 @@ GameApp::GameApp(LaunchOptions options)
       m_Framework(std::make_unique<fw::FrameworkHost>()),
       m_Tweens(std::make_unique<tween::TweenManager>())
 {
+    // Images named by sprite find their native size and borders in the asset root.
+    m_UIRoot->SetSprites(std::make_unique<ui::SpriteLibrary>(m_Options.assetRoot));
     std::error_code ec;
     std::filesystem::create_directories(m_Options.DataDir, ec);
     if (ec) GameLog::LogError("cannot create the data folder {}: {}", m_Options.DataDir.string(), ec.message());

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Sprite.h"
+
+namespace ui {
+
+// The sprites of the asset root by name: sprites/<name>.png gives the native size (read from the
+// picture's header, so headless runs know it too), and an optional sprites/<name>.json beside it
+// the borders a sliced or tiled image keeps:
+//   { "border": [left, bottom, right, top] }   pixels of the picture, each >= 0
+// A missing picture gives a sprite of unknown size (zero); an unreadable sidecar is logged and
+// gives no borders. Read once per name.
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(std::filesystem::path assetRoot);
+
+    const Sprite& Find(std::string_view name);
+
+private:
+    std::filesystem::path m_Root;
+    std::map<std::string, Sprite, std::less<>> m_Sprites;
+};
+
+}  // namespace ui
