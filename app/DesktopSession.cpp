@@ -66,13 +66,13 @@ bool DesktopSession::Frame(float dt)
     eng::Input& input = m_App.Engine().GetInput();
     const desk::SdlInput::Notices notices =
         m_Platform.Input().Poll(input, m_Platform.WindowSize(), m_Platform.DrawableSize());
-    if (notices.quit) {
+    if (notices.Quit) {
         m_Closed = true;
         m_App.Quit();
         return false;
     }
     SyncScreenSize();
-    if (notices.focus) SetFocus(*notices.focus);
+    if (notices.Focus) SetFocus(*notices.Focus);
     if (m_Paused) return true;
     if (m_Resumed) {
         m_Resumed = false;

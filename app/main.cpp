@@ -221,10 +221,10 @@ int main(int argc, char** argv)
         }
         if (display || screenshot) {
             desk::WindowOptions window;
-            window.size = windowSize;
-            window.hidden = !display;
-            window.vsync = !screenshot;
-            window.assetRoot = options.AssetRoot;
+            window.Size = windowSize;
+            window.Hidden = !display;
+            window.Vsync = !screenshot;
+            window.AssetRoot = options.AssetRoot;
             platform = desk::DesktopPlatform::Open(window, why);
         } else {
             why = noDisplay;

@@ -80,9 +80,9 @@ struct Level {
     Level()
     {
         desk::WindowOptions options;
-        options.size = {1080, 1920};
-        options.hidden = true;
-        options.vsync = false;
+        options.Size = {1080, 1920};
+        options.Hidden = true;
+        options.Vsync = false;
         std::string why;
         platform = desk::DesktopPlatform::Open(options, why);
         if (!platform) return;
@@ -94,7 +94,7 @@ struct Level {
         auto& sun = engine.CreateGameObject("Sun");
         sun.transform().SetLocalEulerAngles({50.0f, 30.0f, 0.0f});
         sun.AddComponent<eng::Light>();
-        engine.GetRenderSettings().fog = true;
+        engine.GetRenderSettings().Fog = true;
         auto& ground = engine.CreateGameObject("ground");
         ground.transform().SetLocalScale({40.0f, 1.0f, 40.0f});
         auto& g = ground.AddComponent<eng::PrimitiveRenderer>(eng::PrimitiveShape::Plane, eng::Vec4(0.6f, 0.5f, 0.3f, 1.0f));
@@ -147,9 +147,9 @@ double OneBatchSeconds(std::size_t vertices)
 {
     eng::Engine engine;
     desk::WindowOptions options;
-    options.size = {1080, 1920};
-    options.hidden = true;
-    options.vsync = false;
+    options.Size = {1080, 1920};
+    options.Hidden = true;
+    options.Vsync = false;
     std::string why;
     auto platform = desk::DesktopPlatform::Open(options, why);
     if (!platform) return 0.0;

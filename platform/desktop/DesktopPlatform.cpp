@@ -56,9 +56,9 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowOptions& opti
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    p->m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.size.x, options.size.y, flags);
+    if (options.Hidden) flags |= SDL_WINDOW_HIDDEN;
+    p->m_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.Size.x, options.Size.y, flags);
     if (p->m_Window == nullptr) {
         reason = std::string("no window: ") + SDL_GetError();
         return nullptr;
@@ -72,12 +72,12 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowOptions& opti
         reason = "OpenGL " + std::to_string(epoxy_gl_version()) + " is below 3.3";
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    fw::Log::Info("window {}x{} on {}, {} ({})", options.size.x, options.size.y, SDL_GetCurrentVideoDriver(),
+    SDL_GL_SetSwapInterval(options.Vsync ? 1 : 0);
+    fw::Log::Info("window {}x{} on {}, {} ({})", options.Size.x, options.Size.y, SDL_GetCurrentVideoDriver(),
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     p->m_Input = std::make_unique<SdlInput>();
-    p->m_Textures = std::make_unique<TextureCache>(options.assetRoot);
+    p->m_Textures = std::make_unique<TextureCache>(options.AssetRoot);
     p->m_Renderer = std::make_unique<GlRenderer>(*p->m_Textures);
     p->m_UIDrawer = std::make_unique<UIDrawer>(*p->m_Textures);
     return p;

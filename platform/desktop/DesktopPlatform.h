@@ -24,11 +24,11 @@ class TextureCache;
 class UIDrawer;
 
 struct WindowOptions {
-    glm::ivec2 size{540, 960};  // window size in screen points; portrait by default
-    bool hidden = false;        // tests and screenshots draw without showing a window
-    bool vsync = true;
-    std::filesystem::path assetRoot;
-    std::string title = "longshot";
+    glm::ivec2 Size{540, 960};  // window size in screen points; portrait by default
+    bool Hidden = false;        // tests and screenshots draw without showing a window
+    bool Vsync = true;
+    std::filesystem::path AssetRoot;
+    std::string Title = "longshot";
 };
 
 // The window and its GL 3.3 core context, with the renderer, the interface drawer and the input

@@ -18,7 +18,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Shaders.h"
 #include "platform/engine/Transform.h"
-#include "platform/framework/Log.h"
+#include "platform/framework/base/Log.h"
 
 namespace desk {
 
@@ -62,7 +62,7 @@ std::string ObjectPath(const eng::GameObject& go)
 // first directional light.
 const eng::Light* FindSun(const eng::CameraFrame& frame)
 {
-    const std::string& named = frame.Settings != nullptr ? frame.Settings->sun : std::string();
+    const std::string& named = frame.Settings != nullptr ? frame.Settings->Sun : std::string();
     for (const eng::Light* light : frame.Lights) {
         if (light->Kind() != eng::LightKind::Directional) continue;
         if (named.empty()) return light;
@@ -294,30 +294,30 @@ unsigned GlRenderer::TextureOf(const eng::Material& material, std::string_view p
 {
     const eng::Material::Texture t = material.GetTexture(property);
     if (t.target) return Target(*t.target).color;
-    if (!t.asset.empty()) return m_Textures.Get(t.asset).id;
-    return m_Textures.White().id;
+    if (!t.asset.empty()) return m_Textures.Get(t.asset).Id;
+    return m_Textures.White().Id;
 }
 
 void GlRenderer::SetSceneUniforms(GlProgram& p, const eng::CameraFrame& frame)
 {
     static const eng::RenderSettings kNone;
     const eng::RenderSettings& s = frame.Settings != nullptr ? *frame.Settings : kNone;
-    glUniform1i(p.Uniform("u_AmbientMode"), static_cast<int>(s.ambientMode));
-    SetVec3(p, "u_AmbientSky", glm::vec3(s.ambientSkyColor) * s.ambientIntensity);
-    SetVec3(p, "u_AmbientEquator", glm::vec3(s.ambientEquatorColor) * s.ambientIntensity);
-    SetVec3(p, "u_AmbientGround", glm::vec3(s.ambientGroundColor) * s.ambientIntensity);
+    glUniform1i(p.Uniform("u_AmbientMode"), static_cast<int>(s.AmbientMode));
+    SetVec3(p, "u_AmbientSky", glm::vec3(s.AmbientSkyColor) * s.AmbientIntensity);
+    SetVec3(p, "u_AmbientEquator", glm::vec3(s.AmbientEquatorColor) * s.AmbientIntensity);
+    SetVec3(p, "u_AmbientGround", glm::vec3(s.AmbientGroundColor) * s.AmbientIntensity);
     const eng::Light* sun = FindSun(frame);
     glUniform1i(p.Uniform("u_HasSun"), sun != nullptr ? 1 : 0);
     if (sun != nullptr) {
         SetVec3(p, "u_SunDir", glm::normalize(sun->gameObject().transform().Forward()));
         SetVec3(p, "u_SunColor", glm::vec3(sun->Color()) * sun->Intensity());
     }
-    glUniform1i(p.Uniform("u_Fog"), s.fog ? 1 : 0);
-    glUniform1i(p.Uniform("u_FogMode"), static_cast<int>(s.fogMode));
-    SetVec3(p, "u_FogColor", glm::vec3(s.fogColor));
-    glUniform1f(p.Uniform("u_FogStart"), s.fogStartDistance);
-    glUniform1f(p.Uniform("u_FogEnd"), s.fogEndDistance);
-    glUniform1f(p.Uniform("u_FogDensity"), s.fogDensity);
+    glUniform1i(p.Uniform("u_Fog"), s.Fog ? 1 : 0);
+    glUniform1i(p.Uniform("u_FogMode"), static_cast<int>(s.FogMode));
+    SetVec3(p, "u_FogColor", glm::vec3(s.FogColor));
+    glUniform1f(p.Uniform("u_FogStart"), s.FogStartDistance);
+    glUniform1f(p.Uniform("u_FogEnd"), s.FogEndDistance);
+    glUniform1f(p.Uniform("u_FogDensity"), s.FogDensity);
     SetVec3(p, "u_CameraPos", frame.View.Position);
 }
 
@@ -533,7 +533,7 @@ void GlRenderer::DrawProjectors(const eng::CameraFrame& frame, const glm::mat4& 
 void GlRenderer::Blit(const eng::RenderTarget* source, const eng::RenderTarget* target, const eng::Material* material,
                       int pass)
 {
-    const unsigned sourceTexture = source != nullptr ? Target(*source).color : m_Textures.White().id;
+    const unsigned sourceTexture = source != nullptr ? Target(*source).color : m_Textures.White().Id;
     Bind(target);
     const glm::ivec2 size = TargetSize(target);
     glViewport(0, 0, size.x, size.y);

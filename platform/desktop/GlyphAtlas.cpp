@@ -120,20 +120,20 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(std::uint32_t codePoint, int pixelSize)
                     y1 = std::max(y1, y);
                 }
         if (x1 >= x0) {
-            g.size = {x1 - x0 + 1, y1 - y0 + 1};
+            g.Size = {x1 - x0 + 1, y1 - y0 + 1};
             const int originX = minx < 0 ? -minx : 0;
             const int baseline = TTF_FontAscent(font);
-            g.offset = {x0 - originX, baseline - (y1 + 1)};
-            if (!Place(g.size, g.atlas)) {
+            g.Offset = {x0 - originX, baseline - (y1 + 1)};
+            if (!Place(g.Size, g.Atlas)) {
                 fw::Log::Warning("glyph atlas full; starting it again");
                 Reset();
-                Place(g.size, g.atlas);
+                Place(g.Size, g.Atlas);
             }
-            for (int y = 0; y < g.size.y; ++y)
-                for (int x = 0; x < g.size.x; ++x) {
+            for (int y = 0; y < g.Size.y; ++y)
+                for (int x = 0; x < g.Size.x; ++x) {
                     // Atlas rows from the bottom: the bitmap's top row goes highest.
-                    const int ay = g.atlas.y + (g.size.y - 1 - y);
-                    m_Pixels[static_cast<size_t>(ay) * kAtlasSize + static_cast<size_t>(g.atlas.x + x)] =
+                    const int ay = g.Atlas.y + (g.Size.y - 1 - y);
+                    m_Pixels[static_cast<size_t>(ay) * kAtlasSize + static_cast<size_t>(g.Atlas.x + x)] =
                         alpha(x0 + x, y0 + y);
                 }
             m_Dirty = true;

@@ -21,9 +21,9 @@ public:
     static constexpr int kAtlasSize = 2048;
 
     struct Glyph {
-        glm::ivec2 atlas{0, 0};   // lower-left texel of the bitmap
-        glm::ivec2 size{0, 0};    // bitmap size; 0 for blanks
-        glm::ivec2 offset{0, 0};  // bitmap's lower-left corner from the pen on the baseline, y up
+        glm::ivec2 Atlas{0, 0};   // lower-left texel of the bitmap
+        glm::ivec2 Size{0, 0};    // bitmap size; 0 for blanks
+        glm::ivec2 Offset{0, 0};  // bitmap's lower-left corner from the pen on the baseline, y up
     };
 
     explicit GlyphAtlas(std::string fontFile = kFontFile);

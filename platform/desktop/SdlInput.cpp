@@ -34,23 +34,23 @@ void SdlInput::SetFocus(bool focused, eng::Input& input, Notices& notices)
     if (focused == m_Focused) return;
     m_Focused = focused;
     if (!focused) CancelTouch(input);
-    notices.focus = focused;
+    notices.Focus = focused;
 }
 
 void SdlInput::Handle(const SDL_Event& e, eng::Input& input, glm::ivec2 windowSize, glm::ivec2 drawableSize,
                       Notices& notices)
 {
     switch (e.type) {
-    case SDL_QUIT: notices.quit = true; break;
+    case SDL_QUIT: notices.Quit = true; break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: notices.quit = true; break;
+        case SDL_WINDOWEVENT_CLOSE: notices.Quit = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: SetFocus(false, input, notices); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: SetFocus(true, input, notices); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: notices.resized = true; break;
+        case SDL_WINDOWEVENT_RESIZED: notices.Resized = true; break;
         default: break;
         }
         break;

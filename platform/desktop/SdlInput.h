@@ -22,9 +22,9 @@ namespace desk {
 class SdlInput {
 public:
     struct Notices {
-        bool quit = false;
-        std::optional<bool> focus;  // set when focus was lost (false) or came back (true)
-        bool resized = false;
+        bool Quit = false;
+        std::optional<bool> Focus;  // set when focus was lost (false) or came back (true)
+        bool Resized = false;
     };
     // Where typed text and editing keys go (the focused text field), when someone listens.
     using TextSink = std::function<void(const std::string& utf8)>;

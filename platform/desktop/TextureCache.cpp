@@ -28,9 +28,9 @@ bool IsSafeName(std::string_view name)
 GlTexture Upload(const unsigned char* rgba, int w, int h)
 {
     GlTexture t;
-    t.size = {w, h};
-    glGenTextures(1, &t.id);
-    glBindTexture(GL_TEXTURE_2D, t.id);
+    t.Size = {w, h};
+    glGenTextures(1, &t.Id);
+    glBindTexture(GL_TEXTURE_2D, t.Id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -50,8 +50,8 @@ TextureCache::TextureCache(std::filesystem::path assetRoot) : m_Root(std::move(a
 
 TextureCache::~TextureCache()
 {
-    for (auto& [name, t] : m_Textures) glDeleteTextures(1, &t.id);
-    glDeleteTextures(1, &m_White.id);
+    for (auto& [name, t] : m_Textures) glDeleteTextures(1, &t.Id);
+    glDeleteTextures(1, &m_White.Id);
 }
 
 const GlTexture& TextureCache::White() { return m_White; }

@@ -10,8 +10,8 @@
 namespace desk {
 
 struct GlTexture {
-    unsigned id = 0;
-    glm::ivec2 size{0, 0};
+    unsigned Id = 0;
+    glm::ivec2 Size{0, 0};
 };
 
 // GL textures by asset name, made on first use from the PNGs under the asset root and kept until

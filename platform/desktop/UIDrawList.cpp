@@ -67,7 +67,7 @@ void UIDrawList::Build(ui::UIRoot& root, GlyphAtlas& glyphs, std::uint64_t camer
     order.reserve(m_Layers.size());
     for (const Layer& l : m_Layers) order.push_back(&l);
     std::stable_sort(order.begin(), order.end(),
-                     [](const Layer* a, const Layer* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Layer* a, const Layer* b) { return a->SortingOrder < b->SortingOrder; });
     for (const Layer* l : order)
         for (const Item& item : l->items) Emit(item, glyphs);
 }
@@ -126,16 +126,16 @@ UIDrawList::Batch& UIDrawList::BatchFor(Source source, const std::string& name, 
 {
     if (!m_Batches.empty()) {
         Batch& last = m_Batches.back();
-        if (last.source == source && last.name == name && SameStencil(last.stencil, item.stencil) &&
-            last.scissor == item.scissor)
+        if (last.Picture == source && last.Name == name && SameStencil(last.Stencil, item.stencil) &&
+            last.Scissor == item.scissor)
             return last;
     }
     Batch b;
-    b.source = source;
-    b.name = name;
-    b.stencil = item.stencil;
-    b.scissor = item.scissor;
-    b.firstIndex = static_cast<int>(m_Indices.size());
+    b.Picture = source;
+    b.Name = name;
+    b.Stencil = item.stencil;
+    b.Scissor = item.scissor;
+    b.FirstIndex = static_cast<int>(m_Indices.size());
     m_Batches.push_back(std::move(b));
     return m_Batches.back();
 }
@@ -169,7 +169,7 @@ void UIDrawList::Emit(const Item& item, GlyphAtlas& glyphs)
         m_Vertices.push_back(Vertex{glm::vec2(p), v.Uv, v.Color * factor});
     }
     for (const int i : mesh.Indices()) m_Indices.push_back(base + static_cast<std::uint32_t>(i));
-    batch.indexCount += static_cast<int>(mesh.Indices().size());
+    batch.IndexCount += static_cast<int>(mesh.Indices().size());
 }
 
 void UIDrawList::EmitText(const Item& item, ui::Text& text, GlyphAtlas& glyphs)
@@ -215,23 +215,23 @@ void UIDrawList::EmitText(const Item& item, ui::Text& text, GlyphAtlas& glyphs)
         for (std::size_t i = 0; i < line.size();) {
             const std::uint32_t cp = ui::Text::NextCodePoint(line, i);
             const GlyphAtlas::Glyph* glyph = glyphs.Get(cp, pixelSize);
-            if (glyph != nullptr && glyph->size.x > 0) {
+            if (glyph != nullptr && glyph->Size.x > 0) {
                 if (batch == nullptr) batch = &BatchFor(Source::Glyphs, {}, item);
                 // The pen snaps to whole screen pixels so glyph texels meet pixels one to one.
                 const glm::vec4 origin = item.world * glm::vec4(pen, baseline, 0.0f, 1.0f);
-                const glm::vec2 o(std::round(origin.x) + static_cast<float>(glyph->offset.x),
-                                  std::round(origin.y) + static_cast<float>(glyph->offset.y));
-                const glm::vec2 sz(glyph->size);
+                const glm::vec2 o(std::round(origin.x) + static_cast<float>(glyph->Offset.x),
+                                  std::round(origin.y) + static_cast<float>(glyph->Offset.y));
+                const glm::vec2 sz(glyph->Size);
                 const float n = static_cast<float>(GlyphAtlas::kAtlasSize);
-                const glm::vec2 uv0 = glm::vec2(glyph->atlas) / n;
-                const glm::vec2 uv1 = glm::vec2(glyph->atlas + glyph->size) / n;
+                const glm::vec2 uv0 = glm::vec2(glyph->Atlas) / n;
+                const glm::vec2 uv1 = glm::vec2(glyph->Atlas + glyph->Size) / n;
                 const auto base = static_cast<std::uint32_t>(m_Vertices.size());
                 m_Vertices.push_back(Vertex{o, uv0, color});
                 m_Vertices.push_back(Vertex{o + glm::vec2(0.0f, sz.y), {uv0.x, uv1.y}, color});
                 m_Vertices.push_back(Vertex{o + sz, uv1, color});
                 m_Vertices.push_back(Vertex{o + glm::vec2(sz.x, 0.0f), {uv1.x, uv0.y}, color});
                 for (const std::uint32_t k : {0u, 1u, 2u, 2u, 3u, 0u}) m_Indices.push_back(base + k);
-                batch->indexCount += 6;
+                batch->IndexCount += 6;
             }
             pen += ui::Text::Advance(cp, fontSize);
         }

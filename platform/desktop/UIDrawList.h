@@ -31,18 +31,18 @@ class GlyphAtlas;
 class UIDrawList {
 public:
     struct Vertex {
-        glm::vec2 position;
-        glm::vec2 uv;
-        glm::vec4 color;
+        glm::vec2 Position;
+        glm::vec2 Uv;
+        glm::vec4 Color;
     };
     enum class Source { White, Sprite, Texture, Glyphs };
     struct Batch {
-        Source source = Source::White;
-        std::string name;  // sprite or texture name
-        ui::StencilMaterial stencil;
-        std::optional<glm::ivec4> scissor;  // x, y, width, height in drawable pixels
-        int firstIndex = 0;
-        int indexCount = 0;
+        Source Picture = Source::White;
+        std::string Name;  // sprite or texture name
+        ui::StencilMaterial Stencil;
+        std::optional<glm::ivec4> Scissor;  // x, y, width, height in drawable pixels
+        int FirstIndex = 0;
+        int IndexCount = 0;
     };
 
     // Walks the tree. Texts are laid out with the atlas (which renders missing glyphs on the way).
@@ -61,7 +61,7 @@ private:
         std::optional<glm::ivec4> scissor;
     };
     struct Layer {
-        int sortingOrder = 0;
+        int SortingOrder = 0;
         std::vector<Item> items;
     };
     void Visit(ui::Node& node, const glm::mat4& parentWorld, const ui::Rect& parentRect, int layer, int depth,

@@ -62,11 +62,11 @@ UIDrawer::UIDrawer(TextureCache& textures)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
     using V = UIDrawList::Vertex;
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, Uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, Color)));
     glBindVertexArray(0);
 }
 
@@ -130,15 +130,15 @@ void UIDrawer::Submit(glm::vec2 screen)
                  indices.data(), GL_STREAM_DRAW);
 
     for (const UIDrawList::Batch& b : m_List.Batches()) {
-        if (b.indexCount == 0) continue;
-        switch (b.source) {
-        case UIDrawList::Source::White: glBindTexture(GL_TEXTURE_2D, m_Textures.White().id); break;
-        case UIDrawList::Source::Sprite: glBindTexture(GL_TEXTURE_2D, m_Textures.Sprite(b.name).id); break;
-        case UIDrawList::Source::Texture: glBindTexture(GL_TEXTURE_2D, m_Textures.Get(b.name).id); break;
+        if (b.IndexCount == 0) continue;
+        switch (b.Picture) {
+        case UIDrawList::Source::White: glBindTexture(GL_TEXTURE_2D, m_Textures.White().Id); break;
+        case UIDrawList::Source::Sprite: glBindTexture(GL_TEXTURE_2D, m_Textures.Sprite(b.Name).Id); break;
+        case UIDrawList::Source::Texture: glBindTexture(GL_TEXTURE_2D, m_Textures.Get(b.Name).Id); break;
         case UIDrawList::Source::Glyphs: glBindTexture(GL_TEXTURE_2D, m_Glyphs.Texture()); break;
         }
-        glUniform1i(coverage, b.source == UIDrawList::Source::Glyphs ? 1 : 0);
-        const ui::StencilMaterial& s = b.stencil;
+        glUniform1i(coverage, b.Picture == UIDrawList::Source::Glyphs ? 1 : 0);
+        const ui::StencilMaterial& s = b.Stencil;
         if (s.stencil) {
             glEnable(GL_STENCIL_TEST);
             glStencilFunc(CompareOf(s.compare), s.reference, static_cast<GLuint>(s.readMask));
@@ -150,17 +150,17 @@ void UIDrawer::Submit(glm::vec2 screen)
         }
         const int cw = s.colorWriteMask;
         glColorMask((cw & 8) != 0, (cw & 4) != 0, (cw & 2) != 0, (cw & 1) != 0);
-        if (b.scissor) {
+        if (b.Scissor) {
             glEnable(GL_SCISSOR_TEST);
-            const glm::vec2 at = m_ScissorOrigin + glm::vec2(b.scissor->x, b.scissor->y) * m_ScissorScale;
-            const glm::vec2 extent = glm::vec2(b.scissor->z, b.scissor->w) * m_ScissorScale;
+            const glm::vec2 at = m_ScissorOrigin + glm::vec2(b.Scissor->x, b.Scissor->y) * m_ScissorScale;
+            const glm::vec2 extent = glm::vec2(b.Scissor->z, b.Scissor->w) * m_ScissorScale;
             glScissor(static_cast<GLint>(at.x), static_cast<GLint>(at.y), static_cast<GLsizei>(extent.x),
                       static_cast<GLsizei>(extent.y));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, b.IndexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.FirstIndex) * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -143,10 +143,10 @@ void Image::SetPreserveAspect(bool on)
 Sprite Image::ResolvedSprite() const
 {
     const Sprite& active = ActiveSprite();
-    if (active.Empty() || active.size.x > 0.0f) return active;
+    if (active.Empty() || active.Size.x > 0.0f) return active;
     UIRoot* root = GetNode().Root();
     if (root == nullptr || root->Sprites() == nullptr) return active;
-    return root->Sprites()->Find(active.name);
+    return root->Sprites()->Find(active.Name);
 }
 
 void Image::SetNativeSize()
@@ -192,7 +192,7 @@ void Image::OnPopulateMesh(MeshBuilder& mesh)
     }
     if (m_Type == Type::Sliced || m_Type == Type::Tiled) {
         const Sprite sprite = ResolvedSprite();
-        if (sprite.size.x > 0.0f && sprite.size.y > 0.0f) {
+        if (sprite.Size.x > 0.0f && sprite.Size.y > 0.0f) {
             AddSliced(mesh, GetPixelAdjustedRect(), sprite, m_Type == Type::Tiled);
             return;
         }
@@ -203,8 +203,8 @@ void Image::OnPopulateMesh(MeshBuilder& mesh)
 void Image::AddSliced(MeshBuilder& mesh, Rect r, const Sprite& sprite, bool tiled) const
 {
     const glm::vec4 c = Color();
-    const glm::vec2 size = sprite.size;
-    glm::vec4 b = glm::clamp(sprite.border, glm::vec4(0.0f), glm::vec4(size, size));
+    const glm::vec2 size = sprite.Size;
+    glm::vec4 b = glm::clamp(sprite.Border, glm::vec4(0.0f), glm::vec4(size, size));
     // Borders wider than the rectangle shrink together.
     if (b.x + b.z > r.width && b.x + b.z > 0.0f) {
         const float k = std::max(r.width, 0.0f) / (b.x + b.z);
@@ -218,7 +218,7 @@ void Image::AddSliced(MeshBuilder& mesh, Rect r, const Sprite& sprite, bool tile
     }
     const float xs[4] = {r.x, r.x + b.x, r.x + r.width - b.z, r.x + r.width};
     const float ys[4] = {r.y, r.y + b.y, r.y + r.height - b.w, r.y + r.height};
-    const glm::vec4 sb = glm::clamp(sprite.border, glm::vec4(0.0f), glm::vec4(size, size));
+    const glm::vec4 sb = glm::clamp(sprite.Border, glm::vec4(0.0f), glm::vec4(size, size));
     const float us[4] = {0.0f, sb.x / size.x, 1.0f - sb.z / size.x, 1.0f};
     const float vs[4] = {0.0f, sb.y / size.y, 1.0f - sb.w / size.y, 1.0f};
     for (int j = 0; j < 3; ++j)

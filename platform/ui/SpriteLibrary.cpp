@@ -45,10 +45,10 @@ const Sprite& SpriteLibrary::Find(std::string_view name)
 {
     if (auto it = m_Sprites.find(name); it != m_Sprites.end()) return it->second;
     Sprite sprite;
-    sprite.name = std::string(name);
+    sprite.Name = std::string(name);
     if (IsSafeName(name)) {
         const std::filesystem::path base = m_Root / "sprites" / std::string(name);
-        sprite.size = PngSize(std::filesystem::path(base).concat(".png"));
+        sprite.Size = PngSize(std::filesystem::path(base).concat(".png"));
         const std::filesystem::path sidecar = std::filesystem::path(base).concat(".json");
         std::error_code ec;
         if (std::filesystem::is_regular_file(sidecar, ec)) {
@@ -59,7 +59,7 @@ const Sprite& SpriteLibrary::Find(std::string_view name)
             if (ok)
                 for (const auto& v : *border) ok = ok && v.is_number() && v.get<double>() >= 0.0;
             if (ok)
-                sprite.border = {(*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(),
+                sprite.Border = {(*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(),
                                  (*border)[3].get<float>()};
             else
                 eng::Warn("sprite sidecar " + sidecar.string() +

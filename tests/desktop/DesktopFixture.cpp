@@ -72,10 +72,10 @@ void DesktopTest::SetUp()
     m_Assets = std::filesystem::temp_directory_path() / ("longshot-desk-" + std::to_string(rd()));
     std::filesystem::create_directories(m_Assets);
     desk::WindowOptions options;
-    options.size = m_Size;
-    options.hidden = true;
-    options.vsync = false;
-    options.assetRoot = m_Assets;
+    options.Size = m_Size;
+    options.Hidden = true;
+    options.Vsync = false;
+    options.AssetRoot = m_Assets;
     std::string why;
     m_Platform = desk::DesktopPlatform::Open(options, why);
     ASSERT_NE(m_Platform, nullptr) << why;

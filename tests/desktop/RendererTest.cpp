@@ -36,9 +36,9 @@ protected:
         test::DesktopTest::SetUp();
         m_Platform->Attach(engine);
         eng::RenderSettings& s = engine.GetRenderSettings();
-        s.ambientMode = eng::AmbientMode::Flat;
-        s.ambientSkyColor = {0.2f, 0.2f, 0.2f, 1.0f};
-        s.ambientIntensity = 1.0f;
+        s.AmbientMode = eng::AmbientMode::Flat;
+        s.AmbientSkyColor = {0.2f, 0.2f, 0.2f, 1.0f};
+        s.AmbientIntensity = 1.0f;
     }
     void TearDown() override
     {
@@ -105,7 +105,7 @@ TEST_F(Scene3D, ALitCubesFaceIsAlbedoTimesAmbientPlusSunTimesNDotL)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sun.gameObject().transform().SetLocalEulerAngles({0.0f, c.sunYaw, 0.0f});
-        engine.GetRenderSettings().sun = c.named;
+        engine.GetRenderSettings().Sun = c.named;
         const test::Frame f = Frame();
         const glm::ivec3 expected = Bytes(albedo * (0.2f + 0.8f * c.nDotL));
         const glm::ivec4 got = f.At(Center().x, Center().y);
@@ -117,11 +117,11 @@ TEST_F(Scene3D, ALitCubesFaceIsAlbedoTimesAmbientPlusSunTimesNDotL)
 TEST_F(Scene3D, FogTurnsTheGroundIntoTheFogColourTowardsTheFarPlane)
 {
     eng::RenderSettings& s = engine.GetRenderSettings();
-    s.fog = true;
-    s.fogMode = eng::FogMode::Linear;
-    s.fogStartDistance = 0.0f;
-    s.fogEndDistance = 60.0f;
-    s.fogColor = {0.9f, 0.1f, 0.1f, 1.0f};
+    s.Fog = true;
+    s.FogMode = eng::FogMode::Linear;
+    s.FogStartDistance = 0.0f;
+    s.FogEndDistance = 60.0f;
+    s.FogColor = {0.9f, 0.1f, 0.1f, 1.0f};
     AddCamera({0.0f, 2.0f, 0.0f});
     auto& ground = AddShape(eng::PrimitiveShape::Plane, glm::vec3(0.0f), {0.2f, 0.8f, 0.2f, 1.0f});
     ground.gameObject().transform().SetLocalScale({100.0f, 1.0f, 100.0f});
@@ -146,7 +146,7 @@ TEST_F(Scene3D, AHalfViewportCameraWithACullingMaskLeavesTheRestToTheCameraBelow
     above.SetCullingMask(1u << 8);
     above.SetBackgroundColor({1.0f, 1.0f, 0.0f, 1.0f});
     eng::RenderSettings& s = engine.GetRenderSettings();
-    s.ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};  // colours as they are
+    s.AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};  // colours as they are
     AddShape(eng::PrimitiveShape::Cube, {1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0, "red");
     AddShape(eng::PrimitiveShape::Cube, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 8, "green");
     const test::Frame f = Frame();
@@ -225,7 +225,7 @@ TEST_F(Scene3D, ABentSkinnedBarCoversTheBentPixels)
 
 TEST_F(Scene3D, AnOutlineRingsACubeAndNoneAtWidthZero)
 {
-    engine.GetRenderSettings().ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
     AddCamera({0.0f, 0.0f, -5.0f});
     auto& cube = AddShape(eng::PrimitiveShape::Cube, glm::vec3(0.0f), {1.0f, 0.0f, 0.0f, 1.0f});
     cube.gameObject().transform().SetLocalEulerAngles({20.0f, 30.0f, 0.0f});
@@ -263,7 +263,7 @@ TEST_F(Scene3D, AnOutlineRingsACubeAndNoneAtWidthZero)
 
 TEST_F(Scene3D, AProjectorDarkensTheGroundUnderACubeAndNotOnceItIsHidden)
 {
-    engine.GetRenderSettings().ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
     constexpr int kShadowLayer = 9;
     AddCamera({0.0f, 6.0f, -6.0f}, {45.0f, 0.0f, 0.0f});
     auto& ground = AddShape(eng::PrimitiveShape::Plane, glm::vec3(0.0f), {0.8f, 0.8f, 0.8f, 1.0f});
@@ -314,7 +314,7 @@ TEST_F(Scene3D, ACameraCanvasDrawsInThatCamerasPassBehindWhatItFilms)
     ui::UIRoot ui(glm::vec2(m_Platform->DrawableSize()));
     m_Platform->SetInterface(&ui);
     const eng::HookId hook = engine.AddHook(eng::FrameStage::Render, [&](const eng::Time&) { m_Platform->DrawInterface(ui); });
-    engine.GetRenderSettings().ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
     eng::Camera& camera = AddCamera({0.0f, 0.0f, -5.0f});
     camera.SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
     AddShape(eng::PrimitiveShape::Cube, glm::vec3(0.0f), {0.0f, 1.0f, 0.0f, 1.0f});
@@ -408,7 +408,7 @@ private:
 
 TEST_F(Scene3D, NightVisionTintsTheFrameGreen)
 {
-    engine.GetRenderSettings().ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
     eng::Camera& camera = AddCamera({0.0f, 0.0f, -5.0f});
     AddShape(eng::PrimitiveShape::Cube, glm::vec3(0.0f), {0.7f, 0.7f, 0.7f, 1.0f});
     test::Frame plain = Frame();
@@ -425,7 +425,7 @@ TEST_F(Scene3D, NightVisionTintsTheFrameGreen)
 
 TEST_F(Scene3D, RadialBlurAtNoSampleDistanceChangesNothingAndSoftensAnEdgeAtTheUsualOne)
 {
-    engine.GetRenderSettings().ambientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
     AddCamera({0.0f, 0.0f, -5.0f});
     // A white wall over the left of the view; its edge stands well off the centre.
     auto& wall = AddShape(eng::PrimitiveShape::Cube, {-2.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});

@@ -206,10 +206,10 @@ TEST_F(UIDraw, BatchesBreakOnlyOnPictureStencilOrScissor)
     Draw();
     const auto& batches = m_Platform->UI().LastList().Batches();
     ASSERT_EQ(batches.size(), 3u);
-    EXPECT_EQ(batches[0].indexCount, 5 * 6);
-    EXPECT_TRUE(batches[1].scissor.has_value());
-    EXPECT_EQ(batches[1].indexCount, 2 * 6);
-    EXPECT_EQ(batches[2].name, "icon");
+    EXPECT_EQ(batches[0].IndexCount, 5 * 6);
+    EXPECT_TRUE(batches[1].Scissor.has_value());
+    EXPECT_EQ(batches[1].IndexCount, 2 * 6);
+    EXPECT_EQ(batches[2].Name, "icon");
 }
 
 TEST_F(UIDraw, ASlicedImageKeepsItsCornersAtTwoSizes)
@@ -267,9 +267,9 @@ TEST_F(UIDraw, TextInkStaysInItsRectAndSpansItsPreferredWidth)
             for (size_t i = 0; i < line.size();) cps.push_back(ui::Text::NextCodePoint(line, i));
             const auto* first = glyphs.Get(cps.front(), 40);
             const auto* last = glyphs.Get(cps.back(), 40);
-            const float lastRight = ui::Text::Advance(cps.back(), 40) - static_cast<float>(last->offset.x + last->size.x);
+            const float lastRight = ui::Text::Advance(cps.back(), 40) - static_cast<float>(last->Offset.x + last->Size.x);
             expected = std::max(expected, ui::Text::MeasureWidth(line, 160) * root->ScaleFactor() -
-                                              static_cast<float>(first->offset.x) - lastRight);
+                                              static_cast<float>(first->Offset.x) - lastRight);
             start = end + 1;
         }
         EXPECT_NEAR(static_cast<float>(ink.z - ink.x), expected, 2.0f);

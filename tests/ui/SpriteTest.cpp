@@ -77,9 +77,9 @@ TEST_F(Sprites, SizeComesFromThePictureAndBordersFromItsSidecar)
         SCOPED_TRACE(c.name);
         warnings.clear();
         const ui::Sprite& s = library.Find(c.name);
-        EXPECT_EQ(s.name, c.name);
-        EXPECT_EQ(s.size, c.size);
-        EXPECT_EQ(s.border, c.border);
+        EXPECT_EQ(s.Name, c.name);
+        EXPECT_EQ(s.Size, c.size);
+        EXPECT_EQ(s.Border, c.border);
         EXPECT_EQ(warnings.size(), c.warnings);
     }
 }
@@ -108,9 +108,9 @@ TEST_F(Sprites, ImagesNamedWithoutASizeTakeTheLibrarysForNativeSizeAndSlicing)
         EXPECT_EQ(mesh.VertexCount(), c.quads * 4);
         // The second vertex column stands where the left border ends, whatever the size.
         float minX = 1e9f, second = 1e9f;
-        for (const ui::UIVertex& v : mesh.Vertices()) minX = std::min(minX, v.position.x);
+        for (const ui::UIVertex& v : mesh.Vertices()) minX = std::min(minX, v.Position.x);
         for (const ui::UIVertex& v : mesh.Vertices())
-            if (v.position.x > minX + 1e-3f) second = std::min(second, v.position.x);
+            if (v.Position.x > minX + 1e-3f) second = std::min(second, v.Position.x);
         EXPECT_FLOAT_EQ(second - minX, c.left) << c.size.x;
     }
 }
@@ -127,7 +127,7 @@ TEST_F(Sprites, TiledImagesRepeatTheMiddleAtItsNativeSize)
     const ui::MeshBuilder& mesh = image.GetMesh();
     EXPECT_EQ(mesh.VertexCount(), 6 * 4);
     float maxU = 0.0f;
-    for (const ui::UIVertex& v : mesh.Vertices()) maxU = std::max(maxU, v.uv.x);
+    for (const ui::UIVertex& v : mesh.Vertices()) maxU = std::max(maxU, v.Uv.x);
     EXPECT_FLOAT_EQ(maxU, 1.0f);
     // Without a known size it is one quad, as a simple image.
     image.SetSprite(ui::Sprite{"unknown"});

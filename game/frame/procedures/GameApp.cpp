@@ -143,7 +143,7 @@ GameApp::GameApp(LaunchOptions options)
       m_Tweens(std::make_unique<tween::TweenManager>())
 {
     // Images named by sprite find their native size and borders in the asset root.
-    m_UIRoot->SetSprites(std::make_unique<ui::SpriteLibrary>(m_Options.assetRoot));
+    m_UIRoot->SetSprites(std::make_unique<ui::SpriteLibrary>(m_Options.AssetRoot));
     std::error_code ec;
     std::filesystem::create_directories(m_Options.DataDir, ec);
     if (ec) GameLog::LogError("cannot create the data folder {}: {}", m_Options.DataDir.string(), ec.message());
