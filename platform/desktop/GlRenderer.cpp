@@ -505,7 +505,8 @@ void GlRenderer::DrawProjectors(const eng::CameraFrame& frame, const glm::mat4& 
         SetMat4(p, "u_ViewProj", viewProj);
         SetMat4(p, "u_ProjectorViewProj", projector->ViewProjection());
         SetVec3(p, "u_ProjectorDir", glm::normalize(projector->gameObject().transform().Forward()));
-        glUniform1f(p.Uniform("u_ShadowStrength"), FloatOr(*m, sh::kShadowStrength, 0.6f));
+        glUniform1f(p.Uniform("u_ShadowStrength"),
+                    FloatOr(*m, sh::kShadowStrength, m->HasProperty(sh::kColor) ? m->GetColor(sh::kColor).a : 0.6f));
         glActiveTexture(GL_TEXTURE0 + kSecondUnit);
         glBindTexture(GL_TEXTURE_2D, TextureOf(*m, sh::kShadowTex));
         glUniform1i(p.Uniform("u_ShadowTex"), kSecondUnit);

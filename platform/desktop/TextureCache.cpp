@@ -86,6 +86,7 @@ const GlTexture& TextureCache::Get(std::string_view name)
         t = Load(key);
     } else {
         t = Load("textures/" + key + ".png");
+        if (t == nullptr) t = Load("ui/sprites/" + key + ".png");
         if (t == nullptr) t = Load("sprites/" + key + ".png");
     }
     if (t != nullptr) return *t;
@@ -96,8 +97,9 @@ const GlTexture& TextureCache::Get(std::string_view name)
 const GlTexture& TextureCache::Sprite(std::string_view spriteName)
 {
     const std::string key(spriteName);
-    if (const GlTexture* t = Load(std::filesystem::path(key).has_extension() ? key : "sprites/" + key + ".png"))
-        return *t;
+    const GlTexture* t = std::filesystem::path(key).has_extension() ? Load(key) : Load("ui/sprites/" + key + ".png");
+    if (t == nullptr && !std::filesystem::path(key).has_extension()) t = Load("sprites/" + key + ".png");
+    if (t != nullptr) return *t;
     if (m_Missing.insert(key).second) fw::Log::Warning("sprite {} is missing; drawn white", key);
     return m_White;
 }

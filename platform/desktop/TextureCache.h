@@ -16,7 +16,7 @@ struct GlTexture {
 
 // GL textures by asset name, made on first use from the PNGs under the asset root and kept until
 // the cache goes. A name without an ending is looked for as textures/<name>.png, then
-// sprites/<name>.png. A missing or unreadable picture draws white and is logged once. Render
+// ui/sprites/<name>.png, then sprites/<name>.png; a sprite's in ui/sprites/, then sprites/. A missing or unreadable picture draws white and is logged once. Render
 // textures join under their own names, so raw images show them like any picture.
 class TextureCache {
 public:

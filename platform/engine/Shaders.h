@@ -22,13 +22,13 @@ inline constexpr const char* kParticlesAdditive = "Particles/Additive";
 // Full-screen passes (blits). NightVision: the picture's brightness in kColor (green by default),
 // with kGain. RadialBlur: pass 0 blurs kMainTex towards the centre (kSampleDist, 0 = no blur);
 // pass 1 draws kMainTex mixed with kBlurTex, more towards the edges (kSampleStrength).
-inline constexpr const char* kNightVision = "Effects/NightVision";
-inline constexpr const char* kRadialBlur = "Effects/RadialBlur";
+inline constexpr const char* kNightVision = "NightVision";
+inline constexpr const char* kRadialBlur = "RadialBlur";
 // The ground shadow: a camera draws its layer with Silhouette as the replacement shader (tag
 // kShadowTag) into a one-channel picture; a projector with ProjectorShadow throws kShadowTex,
-// darkening what faces it by kShadowStrength.
+// darkening what faces it by kShadowStrength (else by kColor's alpha).
 inline constexpr const char* kShadowSilhouette = "Shadow/Silhouette";
-inline constexpr const char* kProjectorShadow = "Shadow/Projector";
+inline constexpr const char* kProjectorShadow = "ProjectorShadow";
 // The tag every built-in surface shader carries with the value "Opaque"; a replacement shader
 // picks the renderers whose shader has the camera's tag.
 inline constexpr const char* kRenderTypeTag = "RenderType";
@@ -41,7 +41,7 @@ inline constexpr const char* kOutlineColor = "_OutlineColor";
 inline constexpr const char* kOutlineWidth = "_OutlineWidth";
 inline constexpr const char* kZTest = "_ZTest";
 inline constexpr const char* kColorEnable = "_ColorEnable";
-inline constexpr const char* kGain = "_Gain";
+inline constexpr const char* kGain = "_Brightness";
 inline constexpr const char* kSampleDist = "_SampleDist";
 inline constexpr const char* kSampleStrength = "_SampleStrength";
 inline constexpr const char* kBlurTex = "_BlurTex";

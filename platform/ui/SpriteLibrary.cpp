@@ -47,7 +47,11 @@ const Sprite& SpriteLibrary::Find(std::string_view name)
     Sprite sprite;
     sprite.Name = std::string(name);
     if (IsSafeName(name)) {
-        const std::filesystem::path base = m_Root / "sprites" / std::string(name);
+        // The interface's sprites live in ui/sprites/; a plain sprites/ folder serves too.
+        std::filesystem::path base = m_Root / "ui" / "sprites" / std::string(name);
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(base).concat(".png"), missing))
+            base = m_Root / "sprites" / std::string(name);
         sprite.Size = PngSize(std::filesystem::path(base).concat(".png"));
         const std::filesystem::path sidecar = std::filesystem::path(base).concat(".json");
         std::error_code ec;

@@ -8,8 +8,9 @@
 
 namespace ui {
 
-// The sprites of the asset root by name: sprites/<name>.png gives the native size (read from the
-// picture's header, so headless runs know it too), and an optional sprites/<name>.json beside it
+// The sprites of the asset root by name: ui/sprites/<name>.png (or sprites/<name>.png) gives the
+// native size (read from the picture's header, so headless runs know it too), and an optional
+// <name>.json beside it
 // the borders a sliced or tiled image keeps:
 //   { "border": [left, bottom, right, top] }   pixels of the picture, each >= 0
 // A missing picture gives a sprite of unknown size (zero); an unreadable sidecar is logged and
