@@ -7,7 +7,7 @@ BUILD ?= build
 FUZZ_SECONDS ?= 60
 PLAY_ARGS ?=
 
-.PHONY: all deps configure build play test asan bench fuzz clean
+.PHONY: all deps configure build play test asan bench fuzz format clean
 
 all: build
 
@@ -45,6 +45,10 @@ fuzz: deps
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$name $$seeds; \
 	done
+
+# Applies the repository's .clang-format to every C++ file that git tracks.
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
