@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/engine/physics/PhysicsWorld.h"
+
 namespace eng {
 
 namespace {
@@ -83,6 +85,7 @@ void Engine::Tick(float realDt)
         ForEachBehaviour([](Behaviour& b) {
             if (b.m_Started && b.IsActiveAndEnabled()) b.FixedUpdate();
         });
+        if (m_Physics) m_Physics->Step(t.FixedDeltaTime);
         t.DeltaTime = frameDelta;
         t.InFixedStep = false;
     }
@@ -113,6 +116,12 @@ void Engine::Tick(float realDt)
     m_Render->EndFrame();
     RunHooks(FrameStage::EndOfFrame);
     DestroyPending();
+}
+
+PhysicsWorld& Engine::Physics()
+{
+    if (!m_Physics) m_Physics = std::make_unique<PhysicsWorld>();
+    return *m_Physics;
 }
 
 GameObject& Engine::CreateGameObject(std::string name, std::string scene)

@@ -19,7 +19,7 @@
 namespace eng {
 
 // Where other layers plug into a frame. A frame runs, in order:
-//   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
+//   time; FixedStep (each fixed step: hooks, behaviours' FixedUpdate, physics); Input;
 //   FrameworkUpdate; behaviours' Update in creation order; Timers; animators and clip players, then
 //   the Animation hooks;
 //   behaviours' LateUpdate; Tweens; particle effects; Render (the cameras by depth, then the Render hooks, then the
@@ -29,6 +29,8 @@ enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tw
 using HookId = std::uint64_t;
 
 // The engine: owns the objects, runs the frame, keeps the time readings. One is current at a time.
+class PhysicsWorld;
+
 class Engine {
 public:
     static constexpr const char* kDontDestroyOnLoad = "DontDestroyOnLoad";
@@ -52,6 +54,8 @@ public:
     void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }
     Input& GetInput() { return m_Input; }
     RenderSettings& GetRenderSettings() { return m_RenderSettings; }
+    // The one physics world, made on first use; it steps after each fixed step's FixedUpdate.
+    PhysicsWorld& Physics();
     const RenderSettings& GetRenderSettings() const { return m_RenderSettings; }
     RenderWorld& Render() { return *m_Render; }
     const RenderWorld& Render() const { return *m_Render; }
@@ -109,6 +113,7 @@ private:
     int m_TargetFrameRate = -1;
     int m_MaxFixedSteps = 8;
     double m_FixedAccumulator = 0.0;
+    std::unique_ptr<PhysicsWorld> m_Physics;
     Input m_Input;
     RenderSettings m_RenderSettings;
     // Before the objects, so that renderers and cameras going down can still leave it.
