@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/engine/nav/NavWorld.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -104,6 +105,7 @@ void Engine::Tick(float realDt)
         b.Update();
     });
     RunHooks(FrameStage::Timers);
+    if (m_Nav) m_Nav->Step(t.deltaTime);
     m_Animation->Step(m_Time);
     RunHooks(FrameStage::Animation);
     ForEachBehaviour([](Behaviour& b) {
@@ -116,6 +118,12 @@ void Engine::Tick(float realDt)
     m_Render->EndFrame();
     RunHooks(FrameStage::EndOfFrame);
     DestroyPending();
+}
+
+NavWorld& Engine::Navigation()
+{
+    if (!m_Nav) m_Nav = std::make_unique<NavWorld>();
+    return *m_Nav;
 }
 
 PhysicsWorld& Engine::Physics()

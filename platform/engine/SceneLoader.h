@@ -42,6 +42,12 @@
 //                     angularZMotion ("Locked", "Limited", "Free"; "Free"), linearLimit (m),
 //                     lowAngularXLimit, highAngularXLimit, angularYLimit, angularZLimit (degrees),
 //                     enableCollision (false)
+//   NavSurface        agentRadius (0.5), agentHeight (2), agentClimb (0.4), agentSlope (degrees, 45),
+//                     cellSize (0.25), cellHeight (0.1), tileSize (m, 32), layers [layer names] (every
+//                     layer), boundsCenter [3] with boundsSize [3] (the colliders' extent)
+//   NavAgent          enabled, speed (3.5), acceleration (8), angularSpeed (degrees/s, 120),
+//                     stoppingDistance (0), radius (0.5), height (2), updatePosition, updateRotation,
+//                     updateUpAxis (true)
 //   PrimitiveRenderer shape ("Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"), color [r, g, b, a],
 //                     materials [asset names] (instead of its own material of that colour), enabled
 //   MeshFilter        (no fields; the mesh comes from a model, see "model")
