@@ -143,6 +143,7 @@ void Engine::Destroy(GameObject& go)
     if (go.m_Destroyed) return;
     go.m_Destroyed = true;
     m_PendingDestroy = true;
+    Transform::NoteChange();
     for (Transform* child : go.transform().Children()) Destroy(child->gameObject());
 }
 

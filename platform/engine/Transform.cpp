@@ -84,6 +84,10 @@ std::uint64_t Transform::ChainVersion() const
 
 void Transform::Touch() { m_Version = g_Stamps.fetch_add(1, std::memory_order_relaxed) + 1; }
 
+std::uint64_t Transform::LatestStamp() { return g_Stamps.load(std::memory_order_relaxed); }
+
+void Transform::NoteChange() { g_Stamps.fetch_add(1, std::memory_order_relaxed); }
+
 std::uint64_t Transform::HierarchyStamp() { return g_Hierarchy.load(std::memory_order_relaxed); }
 
 Transform* Transform::Find(std::string_view path) const

@@ -51,6 +51,10 @@ public:
     std::uint64_t ChainVersion() const;
     // Grows with every change of any transform's parent anywhere.
     static std::uint64_t HierarchyStamp();
+    // The newest stamp given out: unchanged means no transform anywhere changed. NoteChange takes a
+    // fresh one for changes outside transforms that move what physics sees (activity, layers).
+    static std::uint64_t LatestStamp();
+    static void NoteChange();
 
 private:
     void Touch();

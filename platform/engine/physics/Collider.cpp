@@ -21,6 +21,18 @@ Collider::Collider(GameObject& owner, Shape shape)
 
 Collider::~Collider() { m_World.Remove(*this); }
 
+void Collider::SetEnabled(bool enabled)
+{
+    m_Enabled = enabled;
+    m_World.m_Dirty = true;
+}
+
+void Collider::SetTrigger(bool trigger)
+{
+    m_Trigger = trigger;
+    m_World.m_Dirty = true;
+}
+
 void Collider::SetCenter(const Vec3& center)
 {
     m_Center = center;
@@ -48,6 +60,7 @@ void Collider::ShapeChanged()
 {
     // A centre moves the part within its body, so the body's shape is rebuilt with it.
     if (m_Slot) m_Slot->shapeDirty = true;
+    m_World.m_Dirty = true;
 }
 
 void BoxCollider::SetSize(const Vec3& size)

@@ -20,9 +20,9 @@ public:
 
     Shape ShapeKind() const { return m_Shape; }
     bool Enabled() const { return m_Enabled; }
-    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    void SetEnabled(bool enabled);
     bool IsTrigger() const { return m_Trigger; }
-    void SetTrigger(bool trigger) { m_Trigger = trigger; }
+    void SetTrigger(bool trigger);
     // Centre of the shape in the object's local space (scaled with it).
     const Vec3& Center() const { return m_Center; }
     void SetCenter(const Vec3& center);

@@ -15,6 +15,7 @@ Joint::~Joint() { m_World.Remove(*this); }
 void Joint::Changed()
 {
     if (m_Slot) m_Slot->dirty = true;
+    m_World.m_Dirty = true;
 }
 
 void Joint::ConfigureConnectedAnchor()

@@ -166,6 +166,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide)
         m_LayerCollisions[a] &= ~Layers::MaskOf(b);
         m_LayerCollisions[b] &= ~Layers::MaskOf(a);
     }
+    m_Dirty = true;
     // Pairs already found were let through by the old table: find them again.
     for (auto& c : m_Colliders) c->forceReadd = true;
     for (auto& b2 : m_Bodies) b2->flagsDirty = true;
@@ -175,6 +176,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide)
 
 void PhysicsWorld::Add(Collider& c)
 {
+    m_Dirty = true;
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = &c;
     slot->seq = m_NextSeq++;
@@ -185,6 +187,7 @@ void PhysicsWorld::Add(Collider& c)
 
 void PhysicsWorld::Remove(Collider& c)
 {
+    m_Dirty = true;
     ColliderSlot* slot = c.m_Slot;
     if (!slot) return;
     DetachFromBullet(*slot);
@@ -194,6 +197,7 @@ void PhysicsWorld::Remove(Collider& c)
 
 void PhysicsWorld::Add(RigidBody& b)
 {
+    m_Dirty = true;
     auto slot = std::make_unique<BodySlot>();
     slot->body = &b;
     slot->seq = m_NextSeq++;
@@ -205,6 +209,7 @@ void PhysicsWorld::Add(RigidBody& b)
 
 void PhysicsWorld::Remove(RigidBody& b)
 {
+    m_Dirty = true;
     BodySlot* slot = b.m_Slot;
     if (!slot) return;
     for (auto& j : m_Joints) {
@@ -226,6 +231,7 @@ void PhysicsWorld::Remove(RigidBody& b)
 
 void PhysicsWorld::Add(Joint& j)
 {
+    m_Dirty = true;
     auto slot = std::make_unique<JointSlot>();
     slot->joint = &j;
     j.m_Slot = slot.get();
@@ -234,6 +240,7 @@ void PhysicsWorld::Add(Joint& j)
 
 void PhysicsWorld::Remove(Joint& j)
 {
+    m_Dirty = true;
     JointSlot* slot = j.m_Slot;
     if (!slot) return;
     RemoveJointFromBullet(*slot);
@@ -315,6 +322,8 @@ void PhysicsWorld::Sync()
 {
     const std::uint64_t hierarchy = Transform::HierarchyStamp();
     const bool hierarchyChanged = hierarchy != m_HierarchySeen || m_BodiesChanged;
+    // Nothing moved or switched since the last sync: repeated casts in one frame cost no walk.
+    if (!m_Dirty && !hierarchyChanged && Transform::LatestStamp() == m_SyncedStamp) return;
     m_HierarchySeen = hierarchy;
     m_BodiesChanged = false;
     if (hierarchyChanged) m_OrderDirty = true;
@@ -322,6 +331,8 @@ void PhysicsWorld::Sync()
     for (auto& b : m_Bodies) SyncBody(*b);
     for (auto& j : m_Joints) SyncJoint(*j);
     if (m_OrderDirty) SortBodies();
+    m_Dirty = false;
+    m_SyncedStamp = Transform::LatestStamp();
 }
 
 void PhysicsWorld::SyncCollider(ColliderSlot& c, bool hierarchyChanged)

@@ -113,6 +113,9 @@ private:
     bool m_BodiesChanged = true;
     bool m_OrderDirty = true;
     bool m_InStep = false;
+    // Something changed that transform stamps do not show (a switch, a member, a shape).
+    bool m_Dirty = true;
+    std::uint64_t m_SyncedStamp = 0;
 };
 
 }  // namespace eng

@@ -21,16 +21,22 @@ RigidBody::~RigidBody() { m_World.Remove(*this); }
 void RigidBody::SetMass(float mass)
 {
     if (mass > 0.0f) m_Mass = mass;
+    m_World.m_Dirty = true;
 }
 
 void RigidBody::SetDrag(float drag) { m_Drag = std::max(0.0f, drag); }
 void RigidBody::SetAngularDrag(float drag) { m_AngularDrag = std::max(0.0f, drag); }
-void RigidBody::SetUseGravity(bool use) { m_UseGravity = use; }
+void RigidBody::SetUseGravity(bool use)
+{
+    m_UseGravity = use;
+    m_World.m_Dirty = true;
+}
 
 void RigidBody::SetKinematic(bool kinematic)
 {
     if (kinematic == m_Kinematic) return;
     m_Kinematic = kinematic;
+    m_World.m_Dirty = true;
     if (m_Slot) m_Slot->pending.wake = true;
 }
 
