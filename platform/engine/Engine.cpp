@@ -105,7 +105,7 @@ void Engine::Tick(float realDt)
         b.Update();
     });
     RunHooks(FrameStage::Timers);
-    if (m_Nav) m_Nav->Step(t.deltaTime);
+    if (m_Nav) m_Nav->Step(t.DeltaTime);
     m_Animation->Step(m_Time);
     RunHooks(FrameStage::Animation);
     ForEachBehaviour([](Behaviour& b) {

@@ -35,7 +35,7 @@
 //   SphereCollider    center [3], radius (0.5), isTrigger, enabled
 //   CapsuleCollider   center [3], radius (0.5), height (2), direction (0 x, 1 y, 2 z; 1), isTrigger, enabled
 //   MeshCollider      vertices [x, y, z, x, y, z, ...], indices [three per triangle], isTrigger, enabled
-//   RigidBody         mass (> 0; 1), drag (0), angularDrag (0.05), useGravity (true), isKinematic (false)
+//   RigidBody (also "Rigidbody") mass (> 0; 1), drag (0), angularDrag (0.05), useGravity (true), isKinematic (false)
 //   Joint             connectedBody (object path; none = the world), anchor [3], connectedAnchor [3],
 //                     autoConfigureConnectedAnchor (true), axis [3] (1, 0, 0), secondaryAxis [3] (0, 1, 0),
 //                     configuredInWorldSpace, xMotion, yMotion, zMotion, angularXMotion, angularYMotion,

@@ -174,6 +174,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry)
     registry.Register(CapsuleCollider::TypeName, MakeCapsule);
     registry.Register(MeshCollider::TypeName, MakeMesh);
     registry.Register(RigidBody::TypeName, MakeBody);
+    // The content's prefabs spell it so.
+    registry.Register("Rigidbody", MakeBody);
     registry.Register(Joint::TypeName, MakeJoint);
 }
 
