@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/engine/nav/NavWorld.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+
 namespace eng {
 
 namespace {
@@ -83,6 +86,7 @@ void Engine::Tick(float realDt)
         ForEachBehaviour([](Behaviour& b) {
             if (b.m_Started && b.IsActiveAndEnabled()) b.FixedUpdate();
         });
+        if (m_Physics) m_Physics->Step(t.FixedDeltaTime);
         t.DeltaTime = frameDelta;
         t.InFixedStep = false;
     }
@@ -101,6 +105,7 @@ void Engine::Tick(float realDt)
         b.Update();
     });
     RunHooks(FrameStage::Timers);
+    if (m_Nav) m_Nav->Step(t.DeltaTime);
     m_Animation->Step(m_Time);
     RunHooks(FrameStage::Animation);
     ForEachBehaviour([](Behaviour& b) {
@@ -115,6 +120,18 @@ void Engine::Tick(float realDt)
     DestroyPending();
 }
 
+NavWorld& Engine::Navigation()
+{
+    if (!m_Nav) m_Nav = std::make_unique<NavWorld>();
+    return *m_Nav;
+}
+
+PhysicsWorld& Engine::Physics()
+{
+    if (!m_Physics) m_Physics = std::make_unique<PhysicsWorld>();
+    return *m_Physics;
+}
+
 GameObject& Engine::CreateGameObject(std::string name, std::string scene)
 {
     m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(name), std::move(scene)));
@@ -126,6 +143,7 @@ void Engine::Destroy(GameObject& go)
     if (go.m_Destroyed) return;
     go.m_Destroyed = true;
     m_PendingDestroy = true;
+    Transform::NoteChange();
     for (Transform* child : go.transform().Children()) Destroy(child->gameObject());
 }
 

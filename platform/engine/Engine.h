@@ -19,8 +19,8 @@
 namespace eng {
 
 // Where other layers plug into a frame. A frame runs, in order:
-//   time; FixedStep (each fixed step: hooks, then behaviours' FixedUpdate); Input;
-//   FrameworkUpdate; behaviours' Update in creation order; Timers; animators and clip players, then
+//   time; FixedStep (each fixed step: hooks, behaviours' FixedUpdate, physics); Input;
+//   FrameworkUpdate; behaviours' Update in creation order; Timers; navigation agents; animators and clip players, then
 //   the Animation hooks;
 //   behaviours' LateUpdate; Tweens; particle effects; Render (the cameras by depth, then the Render hooks, then the
 //   back end's EndFrame); EndOfFrame; then deferred destroys (objects and single components).
@@ -29,6 +29,9 @@ enum class FrameStage { FixedStep, Input, FrameworkUpdate, Timers, Animation, Tw
 using HookId = std::uint64_t;
 
 // The engine: owns the objects, runs the frame, keeps the time readings. One is current at a time.
+class NavWorld;
+class PhysicsWorld;
+
 class Engine {
 public:
     static constexpr const char* kDontDestroyOnLoad = "DontDestroyOnLoad";
@@ -52,6 +55,10 @@ public:
     void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }
     Input& GetInput() { return m_Input; }
     RenderSettings& GetRenderSettings() { return m_RenderSettings; }
+    // The one physics world, made on first use; it steps after each fixed step's FixedUpdate.
+    PhysicsWorld& Physics();
+    // The one navigation world, made on first use; its agents step after the timers.
+    NavWorld& Navigation();
     const RenderSettings& GetRenderSettings() const { return m_RenderSettings; }
     RenderWorld& Render() { return *m_Render; }
     const RenderWorld& Render() const { return *m_Render; }
@@ -109,6 +116,8 @@ private:
     int m_TargetFrameRate = -1;
     int m_MaxFixedSteps = 8;
     double m_FixedAccumulator = 0.0;
+    std::unique_ptr<PhysicsWorld> m_Physics;
+    std::unique_ptr<NavWorld> m_Nav;
     Input m_Input;
     RenderSettings m_RenderSettings;
     // Before the objects, so that renderers and cameras going down can still leave it.

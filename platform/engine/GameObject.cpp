@@ -39,6 +39,7 @@ void GameObject::SetActive(bool active)
 {
     if (m_Active == active) return;
     m_Active = active;
+    Transform::NoteChange();
     m_Engine.RefreshEnabled(*this);
 }
 

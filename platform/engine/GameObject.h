@@ -38,7 +38,11 @@ public:
 
     // Physics layer (an index of the table in Layers.h) and tag; scene files set both.
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer)
+    {
+        m_Layer = layer;
+        Transform::NoteChange();
+    }
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }

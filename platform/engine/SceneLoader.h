@@ -31,9 +31,23 @@
 // root, e.g. "Level/Area1/HidePoint" (SceneBuildContext::FindObject).
 //
 // Fields of the types the physics and render layers register:
-//   BoxCollider       center [3], size [3], isTrigger
-//   SphereCollider    center [3], radius, isTrigger
-//   CapsuleCollider   center [3], radius, height, direction (0 x, 1 y, 2 z), isTrigger
+//   BoxCollider       center [3], size [3] (1, 1, 1), isTrigger, enabled (true)
+//   SphereCollider    center [3], radius (0.5), isTrigger, enabled
+//   CapsuleCollider   center [3], radius (0.5), height (2), direction (0 x, 1 y, 2 z; 1), isTrigger, enabled
+//   MeshCollider      vertices [x, y, z, x, y, z, ...], indices [three per triangle], isTrigger, enabled
+//   RigidBody (also "Rigidbody") mass (> 0; 1), drag (0), angularDrag (0.05), useGravity (true), isKinematic (false)
+//   Joint             connectedBody (object path; none = the world), anchor [3], connectedAnchor [3],
+//                     autoConfigureConnectedAnchor (true), axis [3] (1, 0, 0), secondaryAxis [3] (0, 1, 0),
+//                     configuredInWorldSpace, xMotion, yMotion, zMotion, angularXMotion, angularYMotion,
+//                     angularZMotion ("Locked", "Limited", "Free"; "Free"), linearLimit (m),
+//                     lowAngularXLimit, highAngularXLimit, angularYLimit, angularZLimit (degrees),
+//                     enableCollision (false)
+//   NavSurface        agentRadius (0.5), agentHeight (2), agentClimb (0.4), agentSlope (degrees, 45),
+//                     cellSize (0.25), cellHeight (0.1), tileSize (m, 32), layers [layer names] (every
+//                     layer), boundsCenter [3] with boundsSize [3] (the colliders' extent)
+//   NavAgent          enabled, speed (3.5), acceleration (8), angularSpeed (degrees/s, 120),
+//                     stoppingDistance (0), radius (0.5), height (2), updatePosition, updateRotation,
+//                     updateUpAxis (true)
 //   PrimitiveRenderer shape ("Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"), color [r, g, b, a],
 //                     materials [asset names] (instead of its own material of that colour), enabled
 //   MeshFilter        (no fields; the mesh comes from a model, see "model")

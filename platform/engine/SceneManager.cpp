@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/nav/NavComponents.h"
+#include "platform/engine/physics/PhysicsComponents.h"
 
 namespace eng {
 
@@ -16,6 +18,8 @@ SceneManager::SceneManager(Engine& engine, std::filesystem::path assetRoot)
 {
     RegisterEngineComponents(m_Registry);
     m_Engine.Assets().AddRoot(m_AssetRoot);
+    RegisterPhysicsComponents(m_Registry);
+    RegisterNavComponents(m_Registry);
 }
 
 // Pending futures wait for their workers as they go.

@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -8,8 +9,14 @@
 
 namespace eng {
 
+namespace {
+std::atomic<std::uint64_t> g_Stamps{0};
+std::atomic<std::uint64_t> g_Hierarchy{0};
+}  // namespace
+
 Transform::~Transform()
 {
+    g_Hierarchy.fetch_add(1, std::memory_order_relaxed);
     for (Transform* c : m_Children) c->m_Parent = nullptr;
     if (m_Parent) std::erase(m_Parent->m_Children, this);
 }
@@ -42,6 +49,7 @@ Quat Transform::Rotation() const
 
 void Transform::SetPosition(const Vec3& world)
 {
+    Touch();
     if (!m_Parent) {
         m_LocalPosition = world;
         return;
@@ -52,6 +60,7 @@ void Transform::SetPosition(const Vec3& world)
 void Transform::SetRotation(const Quat& world)
 {
     m_LocalRotation = m_Parent ? glm::inverse(m_Parent->Rotation()) * world : world;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent)
@@ -59,10 +68,27 @@ void Transform::SetParent(Transform* parent)
     if (parent == m_Parent || parent == this) return;
     if (m_Parent) std::erase(m_Parent->m_Children, this);
     m_Parent = parent;
+    Touch();
+    g_Hierarchy.fetch_add(1, std::memory_order_relaxed);
     if (m_Parent) m_Parent->m_Children.push_back(this);
     // Under an inactive parent the object's behaviours are no longer active, and back.
     m_Owner.engine().RefreshEnabled(m_Owner);
 }
+
+std::uint64_t Transform::ChainVersion() const
+{
+    std::uint64_t newest = 0;
+    for (const Transform* t = this; t; t = t->m_Parent) newest = std::max(newest, t->m_Version);
+    return newest;
+}
+
+void Transform::Touch() { m_Version = g_Stamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+std::uint64_t Transform::LatestStamp() { return g_Stamps.load(std::memory_order_relaxed); }
+
+void Transform::NoteChange() { g_Stamps.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t Transform::HierarchyStamp() { return g_Hierarchy.load(std::memory_order_relaxed); }
 
 Transform* Transform::Find(std::string_view path) const
 {

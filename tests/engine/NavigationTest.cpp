@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/nav/NavAgent.h"
+#include "platform/engine/nav/NavSurface.h"
+#include "platform/engine/nav/NavWorld.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/PhysicsComponents.h"
+#include "platform/engine/nav/NavComponents.h"
+
+namespace {
+
+using eng::Vec3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kRadius = 0.5f;
+constexpr float kCell = 0.25f;  // the surface's cell size: the mesh's edges are true to a cell
+
+// A 40 m floor with a wall 10 m wide and 1 m deep across the middle; the agent starts in front.
+struct Yard {
+    eng::Engine engine;
+    std::vector<std::string> warnings;
+    eng::NavAgent* agent = nullptr;
+
+    Yard()
+    {
+        engine.Navigation().SetWarningSink([this](std::string_view w) { warnings.emplace_back(w); });
+        Box("floor", Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
+        Box("wall", Vec3(0, 1.5f, 0), Vec3(10, 3, 1));
+        eng::GameObject& level = engine.CreateGameObject("level");
+        eng::NavSurface::Settings s;
+        s.AgentRadius = kRadius;
+        s.Mask = eng::Layers::MaskOf(eng::Layers::kScenery);
+        level.AddComponent<eng::NavSurface>(s);
+        eng::GameObject& man = engine.CreateGameObject("man");
+        man.transform().SetLocalPosition(Vec3(0, 0, -5));
+        agent = &man.AddComponent<eng::NavAgent>();
+        agent->SetSpeed(3.0f);
+        engine.Tick(kFrame);  // the agent snaps onto the mesh
+    }
+    void Box(const std::string& name, const Vec3& at, const Vec3& size)
+    {
+        eng::GameObject& go = engine.CreateGameObject(name);
+        go.SetLayer(eng::Layers::kScenery);
+        go.transform().SetLocalPosition(at);
+        go.AddComponent<eng::BoxCollider>().SetSize(size);
+    }
+    Vec3 Where() const { return agent->transform().Position(); }
+    // Frames until the agent has no path, at most `limit`; fails when a frame puts it inside the
+    // wall widened by the agent's radius.
+    int Walk(int limit = 1200)
+    {
+        for (int i = 0; i < limit; ++i) {
+            engine.Tick(kFrame);
+            // Distance across the ground to the wall's footprint, |x| < 5, |z| < 0.5.
+            const Vec3 p = Where();
+            const float dx = std::max(0.0f, std::abs(p.x) - 5.0f), dz = std::max(0.0f, std::abs(p.z) - 0.5f);
+            EXPECT_GE(std::sqrt(dx * dx + dz * dz), kRadius - kCell)
+                << "inside the widened wall at " << p.x << ", " << p.z;
+            if (!agent->HasPath()) return i + 1;
+        }
+        return limit;
+    }
+};
+
+TEST(Navigation, AnAgentWalksAroundAWallAndStopsDeadAtTheGoal)
+{
+    Yard y;
+    ASSERT_TRUE(y.agent->IsOnMesh());
+    ASSERT_TRUE(y.agent->GoTo(Vec3(0, 0, 5)));
+    EXPECT_GT(y.agent->RemainingDistance(), 10.0f + 2 * kRadius) << "the way around is longer than straight";
+    const int frames = y.Walk();
+    EXPECT_LT(frames, 1200);
+    EXPECT_FALSE(y.agent->HasPath());
+    EXPECT_EQ(y.agent->Velocity(), Vec3(0.0f));
+    EXPECT_EQ(y.agent->RemainingDistance(), 0.0f);
+    EXPECT_NEAR(y.Where().x, 0.0f, 0.05f);
+    EXPECT_NEAR(y.Where().z, 5.0f, 0.05f);
+    EXPECT_TRUE(y.warnings.empty());
+}
+
+TEST(Navigation, SpeedStopAndGameSpeedHoldTheAgent)
+{
+    Yard y;
+    ASSERT_TRUE(y.agent->GoTo(Vec3(0, 0, 5)));
+    for (int i = 0; i < 60; ++i) y.engine.Tick(kFrame);
+    ASSERT_GT(glm::length(y.agent->Velocity()), 1.0f);
+
+    // Speed 0 halts at once; the old speed resumes.
+    y.agent->SetSpeed(0.0f);
+    y.engine.Tick(kFrame);
+    Vec3 held = y.Where();
+    EXPECT_EQ(y.agent->Velocity(), Vec3(0.0f));
+    y.engine.Tick(kFrame);
+    EXPECT_EQ(y.Where(), held);
+    y.agent->SetSpeed(3.0f);
+    for (int i = 0; i < 10; ++i) y.engine.Tick(kFrame);
+    EXPECT_GT(glm::length(y.Where() - held), 0.1f);
+
+    // Game speed 0 freezes it.
+    y.engine.SetTimeScale(0.0f);
+    held = y.Where();
+    for (int i = 0; i < 10; ++i) y.engine.Tick(kFrame);
+    EXPECT_EQ(y.Where(), held);
+    y.engine.SetTimeScale(1.0f);
+
+    // Stopped brakes and keeps the path.
+    y.agent->SetStopped(true);
+    for (int i = 0; i < 120; ++i) y.engine.Tick(kFrame);
+    EXPECT_EQ(y.agent->Velocity(), Vec3(0.0f));
+    EXPECT_TRUE(y.agent->HasPath());
+    y.agent->SetStopped(false);
+    y.Walk();
+    EXPECT_NEAR(y.Where().z, 5.0f, 0.05f);
+}
+
+TEST(Navigation, WithPositionUpdatesOffTheDriverOwnsTheTransform)
+{
+    Yard y;
+    y.agent->SetUpdatePosition(false);
+    const Vec3 start = y.Where();
+    ASSERT_TRUE(y.agent->GoTo(Vec3(-8, 0, -5)));
+    for (int i = 0; i < 30; ++i) y.engine.Tick(kFrame);
+    EXPECT_EQ(y.Where(), start) << "the agent never moves its transform";
+    EXPECT_LT(y.agent->NextPosition().x, -0.2f);
+    // The root motion hand-off: what the driver writes is where the agent goes on from.
+    y.agent->SetNextPosition(Vec3(-6, 0, -5));
+    y.agent->SetVelocity(Vec3(-1, 0, 0));
+    y.engine.Tick(kFrame);
+    EXPECT_NEAR(y.agent->NextPosition().x, -6.0f - 1.0f * kFrame, 0.01f);
+    EXPECT_NEAR(y.agent->NextPosition().z, -5.0f, 0.01f);
+}
+
+TEST(Navigation, EnablingStartsWhereTheObjectStandsAndOffMeshGoalsAreRefused)
+{
+    Yard y;
+    y.agent->SetEnabled(false);
+    y.engine.Tick(kFrame);
+    y.agent->transform().SetLocalPosition(Vec3(6, 0, 8));
+    y.agent->SetEnabled(true);
+    y.engine.Tick(kFrame);
+    EXPECT_NEAR(y.agent->NextPosition().x, 6.0f, 0.05f);
+    EXPECT_NEAR(y.agent->NextPosition().z, 8.0f, 0.05f);
+
+    ASSERT_TRUE(y.agent->GoTo(Vec3(6, 0, 12)));
+    EXPECT_FALSE(y.agent->GoTo(Vec3(100, 0, 100)));
+    ASSERT_EQ(y.warnings.size(), 1u);
+    EXPECT_NE(y.warnings[0].find("off the navigation mesh"), std::string::npos);
+    EXPECT_TRUE(y.agent->HasPath()) << "a refused destination keeps the old path";
+
+    y.agent->PlaceAt(Vec3(-10, 0, 10));
+    EXPECT_FALSE(y.agent->HasPath());
+    EXPECT_NEAR(y.Where().x, -10.0f, 0.05f);
+}
+
+// Every hide point of a level's layouts stands on its scene's mesh.
+TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
+{
+    const std::string root = LONGSHOT_SOURCE_ASSETS;
+    for (const char* kind : {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night",
+                             "Valley_Night"}) {
+        SCOPED_TRACE(kind);
+        eng::Engine engine;
+        eng::ComponentRegistry registry;
+        registry.SetWarningSink([](std::string_view) {});
+        eng::RegisterPhysicsComponents(registry);
+        eng::RegisterNavComponents(registry);
+        std::string error;
+        const auto doc = eng::SceneLoader::ReadAsset(root, std::string("scenes/Levels/") + kind + ".json", error);
+        ASSERT_TRUE(doc) << error;
+        eng::SceneLoader::Build(*doc, engine, registry, kind);
+        ASSERT_EQ(engine.Navigation().Surfaces().size(), 1u) << "each level scene has one surface";
+        eng::NavSurface& surface = *engine.Navigation().Surfaces()[0];
+        ASSERT_TRUE(surface.Build());
+
+        std::ifstream layouts(root + "/layouts/" + kind + ".txt");
+        ASSERT_TRUE(layouts) << "no layouts for " << kind;
+        int points = 0;
+        for (std::string line; std::getline(layouts, line);) {
+            if (line.empty()) continue;
+            const auto entry = nlohmann::json::parse(line);
+            for (const auto& area : entry["LevelData"]["m_ScenesAreaDatas"]) {
+                const std::string path = area["m_PlayerPointData"]["m_PlayerHidePointTransform"];
+                eng::Transform* at = nullptr;
+                for (eng::GameObject* go : engine.ObjectsInScene(kind))
+                    if (!go->transform().Parent())
+                        if (auto slash = path.find('/'); go->Name() == path.substr(0, slash))
+                            at = go->transform().Find(path.substr(slash + 1));
+                ASSERT_NE(at, nullptr) << path;
+                const Vec3 p = at->Position();
+                const auto on = surface.Nearest(p, 0.5f, 0.5f);
+                ASSERT_TRUE(on) << path;
+                EXPECT_LE(glm::length(*on - p), 0.5f) << path;
+                ++points;
+            }
+        }
+        EXPECT_GT(points, 0);
+    }
+}
+
+}  // namespace

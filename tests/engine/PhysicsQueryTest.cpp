@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/RigidBody.h"
+#include "platform/engine/physics/SphereCollider.h"
+
+namespace {
+
+using eng::Layers;
+using eng::Triggers;
+using eng::Vec3;
+
+constexpr float kAimRadius = 0.05f;
+constexpr float kAimLength = 10000.0f;
+const eng::Ray kAlongZ{Vec3(0.0f), Vec3(0, 0, 1)};
+
+struct World {
+    eng::Engine engine;
+    eng::PhysicsWorld& physics = engine.Physics();
+
+    eng::GameObject& Object(const std::string& name, const Vec3& at, int layer = Layers::kDefault)
+    {
+        eng::GameObject& go = engine.CreateGameObject(name);
+        go.transform().SetLocalPosition(at);
+        go.SetLayer(layer);
+        return go;
+    }
+    eng::BoxCollider& Box(const std::string& name, const Vec3& at, const Vec3& size, int layer = Layers::kDefault)
+    {
+        auto& box = Object(name, at, layer).AddComponent<eng::BoxCollider>();
+        box.SetSize(size);
+        return box;
+    }
+    std::vector<std::string> SweepNames(eng::LayerMask mask = ~eng::LayerMask{0}, Triggers t = Triggers::Include)
+    {
+        std::vector<std::string> names;
+        for (const auto& h : physics.CastSphereAll(kAlongZ, kAimRadius, kAimLength, mask, t))
+            names.push_back(h.GetCollider() ? h.GetCollider()->gameObject().Name() : "<gone>");
+        return names;
+    }
+};
+
+TEST(PhysicsQuery, AimSweepMeetsEachColliderOnceAtItsFirstContact)
+{
+    World w;
+    w.Box("near", Vec3(0, 0, 50), Vec3(1));
+    // A long box along the ray: the sweep must report it once, at its near face.
+    w.Box("long", Vec3(0, 0, 320), Vec3(1, 1, 40));
+    auto& capsule = w.Object("capsule", Vec3(0, 0, 2000)).AddComponent<eng::CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(2.0f);
+
+    const auto hits = w.physics.CastSphereAll(kAlongZ, kAimRadius, kAimLength, ~eng::LayerMask{0}, Triggers::Include);
+    ASSERT_EQ(hits.size(), 3u);
+    const struct {
+        const char* name;
+        float face;  // z of the surface the ray meets
+    } expected[] = {{"near", 49.5f}, {"long", 300.0f}, {"capsule", 1999.5f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        ASSERT_NE(hits[i].GetCollider(), nullptr);
+        EXPECT_EQ(hits[i].GetCollider()->gameObject().Name(), expected[i].name);
+        EXPECT_NEAR(hits[i].Distance, expected[i].face - kAimRadius, 1e-3f);
+        EXPECT_NEAR(hits[i].Point.z, expected[i].face, 2e-3f);
+        EXPECT_NEAR(hits[i].Point.x, 0.0f, 2e-3f);
+        EXPECT_NEAR(hits[i].Normal.z, -1.0f, 1e-3f);
+    }
+}
+
+TEST(PhysicsQuery, AThinSweepFindsASmallBoxFarAway)
+{
+    World w;
+    w.Box("far", Vec3(0.02f, -0.03f, 9000), Vec3(0.1f));
+    const auto hits = w.physics.CastSphereAll(kAlongZ, kAimRadius, kAimLength, ~eng::LayerMask{0}, Triggers::Include);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].Distance, 9000.0f - 0.05f - kAimRadius, 0.01f);
+}
+
+TEST(PhysicsQuery, MasksAndTriggersDecideWhatASweepMeets)
+{
+    World w;
+    // One collider a metre apart on each aim layer, one on Default and one trigger on a target layer.
+    float z = 10.0f;
+    for (int layer : Layers::kAimCastLayers) w.Box(std::string(Layers::LayerToName(layer)), Vec3(0, 0, z += 2), Vec3(1), layer);
+    w.Box("Default", Vec3(0, 0, z += 2), Vec3(1));
+    w.Box("Trigger", Vec3(0, 0, z += 2), Vec3(1), Layers::kTargetBody).SetTrigger(true);
+
+    const std::vector<std::string> aim{"Hull", "Scenery", "TargetBody", "BoneAnimated", "BonePhysics", "NoShadow"};
+    auto with = [](std::vector<std::string> v, const std::string& s) { v.push_back(s); return v; };
+    const struct {
+        const char* what;
+        eng::LayerMask mask;
+        Triggers triggers;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"aim layers, triggers in", Layers::kAimCastMask, Triggers::Include, with(aim, "Trigger")},
+        {"aim layers, triggers out", Layers::kAimCastMask, Triggers::Ignore, aim},
+        {"target layers only", Layers::kTargetMask, Triggers::Include, {"TargetBody", "BoneAnimated", "BonePhysics", "Trigger"}},
+        {"outside the mask", Layers::MaskOf(Layers::kPicking), Triggers::Include, {}},
+        {"mask 0", 0, Triggers::Include, {}},
+        {"everything", ~eng::LayerMask{0}, Triggers::Include, with(with(aim, "Default"), "Trigger")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(w.SweepNames(c.mask, c.triggers), c.names);
+    }
+    // The same filters hold for rays.
+    EXPECT_EQ(w.physics.CastRayAll(kAlongZ, 1000, Layers::kTargetMask, Triggers::Ignore).size(), 3u);
+    const auto first = w.physics.CastRay(kAlongZ, 1000, Layers::MaskOf(Layers::kScenery), Triggers::Ignore);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetCollider()->gameObject().Name(), "Scenery");
+    EXPECT_NEAR(first->Distance, 13.5f, 1e-4f);
+    EXPECT_FALSE(w.physics.CastRay(kAlongZ, 1000, 0, Triggers::Include));
+}
+
+TEST(PhysicsQuery, DisabledInactiveAndDestroyedCollidersLeaveTheQueries)
+{
+    World w;
+    auto& box = w.Box("box", Vec3(0, 0, 20), Vec3(1));
+    eng::GameObject& parent = w.Object("parent", Vec3(0, 0, 40));
+    auto& child = w.Box("child", Vec3(0), Vec3(1));
+    child.transform().SetParent(&parent.transform());
+    ASSERT_EQ(w.SweepNames(), (std::vector<std::string>{"box", "child"}));
+
+    box.SetEnabled(false);
+    parent.SetActive(false);
+    EXPECT_TRUE(w.SweepNames().empty());
+    box.SetEnabled(true);
+    parent.SetActive(true);
+    EXPECT_EQ(w.SweepNames(), (std::vector<std::string>{"box", "child"})) << "found again once back";
+
+    // A stored hit outlives its collider: it reads null instead of dangling.
+    const auto stored = w.physics.CastRay(kAlongZ, 100, ~eng::LayerMask{0}, Triggers::Include);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->GetCollider(), &box);
+    w.engine.Destroy(box.gameObject());
+    w.engine.Tick(0.016f);
+    EXPECT_EQ(stored->GetCollider(), nullptr);
+    EXPECT_EQ(stored->GetTransform(), nullptr);
+    EXPECT_EQ(stored->GetRigidBody(), nullptr);
+    EXPECT_EQ(w.SweepNames(), (std::vector<std::string>{"child"}));
+}
+
+// Moves its object in Update and casts right after, as the aim cast does.
+struct MoveAndCast : eng::Behaviour {
+    using Behaviour::Behaviour;
+    eng::GameObject* target = nullptr;
+    std::function<void()> then;
+    void Update() override
+    {
+        target->transform().SetLocalPosition(Vec3(5, 0, 30));
+        then();
+    }
+};
+
+TEST(PhysicsQuery, ACastSeesWhatUpdateMovedThisFrame)
+{
+    World w;
+    auto& body = w.Object("body", Vec3(0, 0, 30)).AddComponent<eng::RigidBody>();
+    body.SetKinematic(true);
+    body.gameObject().AddComponent<eng::SphereCollider>();
+    auto& mover = w.engine.CreateGameObject("mover").AddComponent<MoveAndCast>();
+    mover.target = &body.gameObject();
+    std::vector<std::string> seen;
+    mover.then = [&] {
+        const eng::Ray sideways{Vec3(5, 0, 0), Vec3(0, 0, 1)};
+        for (const auto& h : w.physics.CastRayAll(sideways, 100, ~eng::LayerMask{0}, Triggers::Include))
+            seen.push_back(h.GetCollider()->gameObject().Name());
+    };
+    w.engine.Tick(0.016f);
+    EXPECT_EQ(seen, std::vector<std::string>{"body"});
+}
+
+TEST(PhysicsQuery, SweepStartingInsideAColliderAndOrderOfEqualWorlds)
+{
+    auto build = [](World& w) {
+        w.Box("around", Vec3(0), Vec3(2));
+        // Three at one distance: the order must not depend on addresses or ids.
+        w.Box("b", Vec3(-1.5f, 0, 10), Vec3(2, 2, 1));
+        w.Box("a", Vec3(0, 0, 10), Vec3(1));
+        w.Box("c", Vec3(1.5f, 0, 10), Vec3(2, 2, 1));
+        auto& ground = w.Object("ground", Vec3(0, -0.5f, 0)).AddComponent<eng::MeshCollider>();
+        ground.SetTriangles({{-100, 0, -100}, {100, 0, -100}, {0, 0, 200}}, {0, 1, 2});
+    };
+    World first;
+    build(first);
+    const eng::Ray ray{Vec3(0), Vec3(0, -0.03f, 1)};
+    const auto hits = first.physics.CastSphereAll(ray, 0.6f, 100, ~eng::LayerMask{0}, Triggers::Include);
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_EQ(hits[0].GetCollider()->gameObject().Name(), "around");
+    EXPECT_EQ(hits[0].Distance, 0.0f);
+    EXPECT_EQ(hits[0].Point, Vec3(0.0f));
+    EXPECT_NEAR(glm::dot(hits[0].Normal, glm::normalize(ray.Direction)), -1.0f, 1e-5f);
+    std::vector<std::string> order;
+    for (const auto& h : hits) order.push_back(h.GetCollider()->gameObject().Name());
+    EXPECT_NE(std::find(order.begin(), order.end(), "ground"), order.end()) << "the sphere starts touching the mesh";
+
+    for (int round = 0; round < 3; ++round) {
+        World again;
+        build(again);
+        std::vector<std::string> other;
+        for (const auto& h : again.physics.CastSphereAll(ray, 0.6f, 100, ~eng::LayerMask{0}, Triggers::Include))
+            other.push_back(h.GetCollider()->gameObject().Name());
+        EXPECT_EQ(other, order);
+    }
+}
+
+}  // namespace
