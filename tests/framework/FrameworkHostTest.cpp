@@ -80,6 +80,9 @@ TEST_F(FrameworkHostTest, DestructionShutsDownComponents) {
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/base/DebuggerComponent.h"
 #include "platform/framework/entity/EntityComponent.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/resource/FileSystemComponent.h"
 #include "platform/framework/procedure/FsmComponent.h"
@@ -109,6 +112,8 @@ protected:
 
 TEST_F(FrameworkHostTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) {
     Hud hud;
+    eng::Engine engine;
+    eng::ComponentRegistry registry;
     FrameworkHost entry;
     // Added out of order on purpose: the priorities decide.
     auto& fsm = entry.Add<fw::FsmComponent>();
@@ -118,13 +123,13 @@ TEST_F(FrameworkHostTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) 
     entry.Add<fw::ConfigComponent>();
     entry.Add<fw::DataNodeComponent>();
     entry.Add<fw::DebuggerComponent>();
-    entry.Add<fw::EntityComponent>();
+    entry.Add<fw::EntityComponent>(engine, events, entry.Add<fw::ResourceComponent>(), registry);
     entry.Add<fw::FileSystemComponent>();
     entry.Add<fw::NetworkComponent>();
     entry.Add<fw::ObjectPoolComponent>();
     entry.Add<fw::SettingComponent>();
     entry.Add<fw::DataComponent>();
-    EXPECT_EQ(entry.Count(), 13u);
+    EXPECT_EQ(entry.Count(), 14u);
     EXPECT_EQ(entry.Get<fw::EventComponent>(), &events);
 
     procedures.AddProcedure(std::make_unique<Watching>());

@@ -46,6 +46,7 @@
 #include "game/models/DataUITask.h"
 #include "game/models/DataManagers.h"
 #include "game/models/SceneSerializationData.h"
+#include "game/targets/EntityExtension.h"
 #include "game/targets/SceneLighting.h"
 #include "platform/rig/RigComponents.h"
 #include "game/ui/battle/FlyWalletComponent.h"
@@ -182,7 +183,6 @@ void GameApp::AddFrameworkComponents()
     if (resources.GetResourceMode() == fw::ResourceMode::Updatable)
         resources.EnableUpdates(m_Options.DataDir, download, events);
     fw.Add<fw::DebuggerComponent>();
-    fw.Add<fw::EntityComponent>();
     fw.Add<fw::FileSystemComponent>();
     fw.Add<fw::FsmComponent>();
     fw.Add<fw::LocalizationComponent>().SetLocalizationHelper(std::make_unique<CustomLocalizationHelper>());
@@ -196,6 +196,9 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
     rig::RegisterRigComponents(scenes.GetComponentRegistry());
+    // Entity prefabs are built from the scenes' component types.
+    EntityExtension::Configure(
+        fw.Add<fw::EntityComponent>(*m_Engine, events, resources, scenes.GetComponentRegistry()));
     SoundExtension::AddSoundGroups(m_Options.AudioOutput ? fw.Add<fw::SoundComponent>(m_Options.AudioOutput())
                                                          : fw.Add<fw::SoundComponent>());
     UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
