@@ -25,8 +25,7 @@ public:
     // Quits (the progress is saved), moves the clock to `at` and starts again on the same data.
     void RestartAt(LocalMoment at)
     {
-        SetLocal(clock, at);
-        game.Restart();
+        game.Restart([&] { SetLocal(clock, at); });
         Enter();
     }
     void Restart()

@@ -38,7 +38,7 @@ TEST(OnlineBoxes, AnOfferNeedsTheLevelAnOddStreakEightySecondsAndTheDraw)
     boxes.Random().ClearScript();
     boxes.Random().Script({0.715f});
     EXPECT_FALSE(boxes.IsRandomShowOneBox()) << "a draw of 71 is above the chance of 70";
-    boxes.Random().Script({0.70f, 0.69f});
+    boxes.Random().Script({0.705f, 0.695f});
     EXPECT_TRUE(boxes.IsRandomShowOneBox());
     EXPECT_EQ(boxes.TempOnlineBoxType(), DataUIOnlineBox::ONLINE_BOX_TYPE_NORMAL) << "a type draw of 69 is normal";
 
@@ -50,7 +50,7 @@ TEST(OnlineBoxes, AnOfferNeedsTheLevelAnOddStreakEightySecondsAndTheDraw)
 
     daily.clock.Advance(std::chrono::seconds{20});
     boxes.Random().ClearScript();
-    boxes.Random().Script({0.0f, 0.70f});
+    boxes.Random().Script({0.0f, 0.705f});
     EXPECT_TRUE(boxes.IsRandomShowOneBox());
     EXPECT_EQ(boxes.TempOnlineBoxType(), DataUIOnlineBox::ONLINE_BOX_TYPE_HIGH) << "a type draw of 70 is high";
 
