@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace game {
 
@@ -21,6 +23,20 @@ std::chrono::system_clock::time_point Now()
 {
     const GameUtility::Clock& clock = ClockSlot();
     return clock ? clock() : std::chrono::system_clock::now();
+}
+
+// The TZ value the process started with; unset is kept apart from empty.
+struct StartZone {
+    bool set = false;
+    std::string value;
+};
+const StartZone& ProcessStartZone()
+{
+    static const StartZone zone = [] {
+        const char* tz = std::getenv("TZ");
+        return tz != nullptr ? StartZone{true, tz} : StartZone{};
+    }();
+    return zone;
 }
 
 // Seconds east of UTC of the device's zone at that moment.
@@ -47,6 +63,72 @@ std::int64_t TicksSinceLocalEpoch() { return LocalNowTicks() - LocalOffsetSecond
 }  // namespace
 
 void GameUtility::SetClock(Clock clock) { ClockSlot() = std::move(clock); }
+
+void GameUtility::SetTimeZone(const std::string& posixRule)
+{
+    const StartZone& start = ProcessStartZone();
+    if (!posixRule.empty()) {
+        ::setenv("TZ", posixRule.c_str(), 1);
+    } else if (start.set) {
+        ::setenv("TZ", start.value.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+std::chrono::system_clock::time_point GameUtility::Now() { return game::Now(); }
+
+std::int64_t GameUtility::GetUtcSeconds()
+{
+    return std::chrono::floor<std::chrono::seconds>(game::Now().time_since_epoch()).count();
+}
+
+std::int64_t GameUtility::GetUtcMilliseconds()
+{
+    return std::chrono::floor<std::chrono::milliseconds>(game::Now().time_since_epoch()).count();
+}
+
+GameUtility::DateTime GameUtility::GetLocalNow()
+{
+    const DateTime epoch{std::chrono::local_days{std::chrono::year{1970} / 1 / 1}};
+    return epoch + Ticks{LocalNowTicks()};
+}
+
+std::int64_t GameUtility::LocalToUtcMilliseconds(DateTime local)
+{
+    ::tzset();
+    const auto day = std::chrono::floor<std::chrono::days>(local);
+    const std::chrono::year_month_day ymd{day};
+    const std::chrono::hh_mm_ss<Ticks> time{local - day};
+    std::tm parts{};
+    parts.tm_year = static_cast<int>(ymd.year()) - 1900;
+    parts.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+    parts.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    parts.tm_hour = static_cast<int>(time.hours().count());
+    parts.tm_min = static_cast<int>(time.minutes().count());
+    parts.tm_sec = static_cast<int>(time.seconds().count());
+    parts.tm_isdst = -1;  // the zone's rules decide whether summer time applies that day
+    const std::time_t utc = std::mktime(&parts);
+    const auto subMs = std::chrono::duration_cast<std::chrono::milliseconds>(time.subseconds()).count();
+    return static_cast<std::int64_t>(utc) * 1000 + subMs;
+}
+
+std::int64_t GameUtility::LatestLocalHourUtcMilliseconds(int hour)
+{
+    const DateTime now = GetLocalNow();
+    auto day = std::chrono::floor<std::chrono::days>(now);
+    if (now - day < std::chrono::hours{hour}) day -= std::chrono::days{1};
+    return LocalToUtcMilliseconds(DateTime{day} + std::chrono::hours{hour});
+}
+
+std::int64_t GameUtility::NextLocalHourUtcMilliseconds(int hour)
+{
+    const DateTime now = GetLocalNow();
+    auto day = std::chrono::floor<std::chrono::days>(now);
+    if (now - day >= std::chrono::hours{hour}) day += std::chrono::days{1};
+    return LocalToUtcMilliseconds(DateTime{day} + std::chrono::hours{hour});
+}
 
 double GameUtility::GetNowTotalSeconds()
 {

@@ -68,6 +68,21 @@ public:
     static double GetNowMilliseconds();
     // 1970-01-01 00:00 plus the seconds, with no zone conversion.
     static DateTime FromUnixSeconds(double seconds);
+    // The instant "now" (the clock seam's, else the system clock's).
+    static std::chrono::system_clock::time_point Now();
+    // Whole UTC seconds and milliseconds since 1970. They do not jump when summer time starts or
+    // ends, so elapsed times that are not stored are measured on them.
+    static std::int64_t GetUtcSeconds();
+    static std::int64_t GetUtcMilliseconds();
+    // The local wall-clock date-time of now.
+    static DateTime GetLocalNow();
+    // UTC milliseconds since 1970 of a local wall-clock date-time, by the zone's rules on that
+    // date (a time inside a spring-forward gap is read as the moment after the gap).
+    static std::int64_t LocalToUtcMilliseconds(DateTime local);
+    // The latest local moment hour:00 not after now, and the first one after now, as UTC
+    // milliseconds since 1970.
+    static std::int64_t LatestLocalHourUtcMilliseconds(int hour);
+    static std::int64_t NextLocalHourUtcMilliseconds(int hour);
     // Same year, month and day; time of day does not matter.
     static bool IsSameDay(DateTime a, DateTime b);
     // Year, then month and day each padded to two places: 2024-03-07 gives "20240307".
@@ -92,6 +107,9 @@ public:
 
     // Test seam: where "now" comes from; an empty clock puts the system clock back.
     static void SetClock(Clock clock);
+    // Test seam: the process's time zone as a POSIX rule text ("CET-1CEST,M3.5.0,M10.5.0/3");
+    // an empty text puts back the zone the process started with.
+    static void SetTimeZone(const std::string& posixRule);
 };
 
 }  // namespace game

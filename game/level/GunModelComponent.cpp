@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/data/progress/DataUnlock.h"
+#include "game/data/tables/DRGun.h"
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"
+#include "game/services/RemoteSwitches.h"
+#include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
 
@@ -19,6 +24,20 @@ void GunModelComponent::InitCaches()
     m_DataUnlock = GetDataManager<DataUnlock>();
     m_DataInstrumen = GetDataManager<DataInstrumen>();
     m_IsMenuGunReady = false;
+}
+
+bool GunModelComponent::FindActivatableGun()
+{
+    if (!RemoteSwitches::Instance().IsGunShowLevelReached()) return false;
+    DataUnlock* unlocks = m_DataUnlock != nullptr ? m_DataUnlock : GetDataManager<DataUnlock>();
+    const fw::DataTableComponent* tables = GameManager::DataTable();
+    const auto* guns = tables != nullptr ? tables->GetDataTable<DRGun>() : nullptr;
+    if (unlocks == nullptr || guns == nullptr) return false;
+    std::vector<int> ids;
+    for (const DRGun* row : guns->GetAllDataRows()) ids.push_back(row->Id());
+    std::sort(ids.begin(), ids.end());
+    return std::any_of(ids.begin(), ids.end(),
+                       [unlocks](int id) { return unlocks->IsGunReachActivateLevel(id) && !unlocks->IsGunUnlocked(id); });
 }
 
 void GunModelComponent::PrepareMenuGuns(ProcedureMenu& menu)

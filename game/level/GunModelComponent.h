@@ -42,6 +42,9 @@ public:
 
     // The showroom and the menu guns have loaded; the main menu opens only from then on.
     bool IsMenuGunReady() const { return m_IsMenuGunReady; }
+    // Some gun, in id order, has reached its activation level but is still locked; false before
+    // the gun-show level.
+    bool FindActivatableGun();
 
 private:
     void RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel);

@@ -1,28 +1,19 @@
 #include "game/models/DataUIClockUpdateTask.h"
 
 #include <charconv>
-#include <ctime>
+#include <cmath>
 #include <string>
 
 #include "game/models/DataManagers.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataUIAddCoin.h"
 #include "game/models/DataUITask.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {
-
-namespace {
-std::tm LocalNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-}  // namespace
 
 void DataUIClockUpdateTask::OnLoad()
 {
@@ -46,20 +37,15 @@ void DataUIClockUpdateTask::OnLoad()
 
 bool DataUIClockUpdateTask::CheckUpdateTask()
 {
+    // The day start is always a local 05:00, so summer time never shifts it to 04:00 or 06:00,
+    // and after days away it catches up in one step with a single reset.
+    const std::int64_t latest = GameUtility::LatestLocalHourUtcMilliseconds(START_UPDATE_HOUR);
     if (m_UpdateTime == 0) {
-        std::tm start = LocalNow();
-        if (start.tm_hour < START_UPDATE_HOUR) start.tm_mday -= 1;
-        start.tm_hour = START_UPDATE_HOUR;
-        start.tm_min = 0;
-        start.tm_sec = 0;
-        start.tm_isdst = -1;
-        m_UpdateTime = static_cast<std::int64_t>(std::mktime(&start)) * 1000;
+        m_UpdateTime = latest;
         return false;
     }
-    const std::int64_t nowMs = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
-    if (nowMs < m_UpdateTime + DAY_MILLISECONDS) return false;
-    // One day per check, however many have passed: the day start catches up over later starts.
-    m_UpdateTime += DAY_MILLISECONDS;
+    if (latest <= m_UpdateTime) return false;
+    m_UpdateTime = latest;
     return true;
 }
 
@@ -71,12 +57,10 @@ bool DataUIClockUpdateTask::DoUpdateTask()
         if (auto* coins = GetDataManager<DataUIAddCoin>()) coins->ResetGetCoinAtNextDay();
         AnalyticsEvents::Instance().GetSessionData().ResetDailyCounters();
     }
-    const std::tm today = LocalNow();
-    const std::time_t saved = static_cast<std::time_t>(m_ZeroUpdate);
-    std::tm savedDate{};
-    gmtime_r(&saved, &savedDate);
-    const bool otherDate = savedDate.tm_year != today.tm_year || savedDate.tm_mon != today.tm_mon ||
-                           savedDate.tm_mday != today.tm_mday;
+    // The save moment is local wall-clock seconds, so its date read without a zone is the local
+    // date of the save.
+    const bool otherDate =
+        !GameUtility::IsSameDay(GameUtility::FromUnixSeconds(m_ZeroUpdate), GameUtility::GetLocalNow());
     if (m_ZeroUpdate == 0.0 || otherDate) {
         if (auto* level = GetDataManager<DataLevel>()) level->ResetCurBattleCount();
     }
@@ -88,7 +72,7 @@ void DataUIClockUpdateTask::SaveTimeTask()
     PlayerDataCenter* store = GetPlayerData();
     if (store == nullptr) return;
     store->SetUpdateTime(std::to_string(m_UpdateTime));
-    m_ZeroUpdate = static_cast<double>(std::time(nullptr));
+    m_ZeroUpdate = std::floor(GameUtility::GetNowTotalSeconds());
     store->SetZeroUpdate(m_ZeroUpdate);
 }
 

@@ -12,12 +12,11 @@ namespace game {
 class DataUIClockUpdateTask : public GameDataBase {
 public:
     static constexpr int START_UPDATE_HOUR = 5;
-    static constexpr std::int64_t DAY_MILLISECONDS = 86'400'000;
 
     // The new-day step of the start-up: true when a new game day had begun.
     bool DoUpdateTask();
-    // True when a new game day has begun since the stored day start, which then moves one day
-    // on; the first run only sets the day start.
+    // True when a new game day has begun since the stored day start, which then moves to the
+    // latest local 05:00; the first run only sets the day start.
     bool CheckUpdateTask();
 
     // The start of the current game day in UTC milliseconds since 1970; 0 when not yet set.
@@ -33,7 +32,8 @@ protected:
 
 private:
     std::int64_t m_UpdateTime = 0;
-    double m_ZeroUpdate = 0.0;  // whole seconds since 1970 of the last save; 0: never saved
+    // The last save as whole local wall-clock seconds since 1970; 0: never saved.
+    double m_ZeroUpdate = 0.0;
 };
 
 }  // namespace game

@@ -1,9 +1,25 @@
 #include "game/models/DataUINotice.h"
 
+#include "game/frame/events/NoticeStateEventArgs.h"
 #include "game/core/GameManager.h"
+#include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/ui/TimerComponent.h"
+#include "game/level/GunModelComponent.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataUISignIn.h"
+#include "game/models/DataUITask.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
 
 namespace game {
+
+void DataUINotice::OnLoad()
+{
+    if (!m_NoticeDic.empty()) return;
+    for (NoticeType kind : {NoticeType::Null, NoticeType::ActorShopEnum, NoticeType::DailyMissionEnum,
+                            NoticeType::SignInEnum, NoticeType::GunShopEnum})
+        m_NoticeDic.emplace(kind, false);
+}
 
 void DataUINotice::RegisterNotice()
 {
@@ -15,6 +31,33 @@ void DataUINotice::RegisterNotice()
         InspectShowNotice();
         ++m_NoticeTimes;
     }, nullptr, true);
+}
+
+void DataUINotice::InspectNotice()
+{
+    const fw::ProcedureComponent* procedures = GameManager::Procedure();
+    if (procedures == nullptr || procedures->CurrentProcedure() == nullptr ||
+        procedures->CurrentProcedure() != procedures->GetProcedure<ProcedureMenu>())
+        return;
+    if (const DataUITask* tasks = GetDataManager<DataUITask>())
+        m_NoticeDic[NoticeType::DailyMissionEnum] = tasks->HasFinishAssignment();
+    if (DataUISignIn* signIn = GetDataManager<DataUISignIn>()) m_NoticeDic[NoticeType::SignInEnum] = !signIn->IsSignIn();
+    if (GunModelComponent* guns = GameManager::GunModel())
+        m_NoticeDic[NoticeType::GunShopEnum] = guns->FindActivatableGun();
+}
+
+void DataUINotice::InspectShowNotice()
+{
+    InspectNotice();
+    fw::EventComponent* events = GameManager::Event();
+    if (events == nullptr) return;
+    for (const auto& [kind, show] : m_NoticeDic) events->Fire(this, NoticeStateEventArgs::Create(show, kind));
+}
+
+bool DataUINotice::IsNoticeOn(NoticeType kind) const
+{
+    const auto it = m_NoticeDic.find(kind);
+    return it != m_NoticeDic.end() && it->second;
 }
 
 }  // namespace game

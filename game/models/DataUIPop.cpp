@@ -5,14 +5,28 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataUIOnlineBox.h"
+#include "game/models/DataUIRemark.h"
 #include "game/models/DataUISignIn.h"
+#include "game/services/NativeBridge.h"
+#include "game/services/RemoteSwitches.h"
 
 namespace game {
 
 void DataUIPop::CheckAndAddPopObjLevelPop()
 {
+    // First match wins, so the box draw runs only when neither the sign-in nor the rating applies.
     DataUISignIn* signIn = GetDataManager<DataUISignIn>();
-    if (signIn != nullptr && !signIn->IsSignIn()) m_PopQueue.push_back(PopType::Login_CheckIn_Type);
+    if (signIn != nullptr && !signIn->IsSignIn()) {
+        m_PopQueue.push_back(PopType::Login_CheckIn_Type);
+        return;
+    }
+    const DataUIRemark* remark = GetDataManager<DataUIRemark>();
+    if (remark != nullptr && remark->IsPopForm()) {
+        m_PopQueue.push_back(PopType::Battle_Comment_Type);
+        return;
+    }
+    DataUIOnlineBox* boxes = GetDataManager<DataUIOnlineBox>();
+    if (boxes != nullptr && boxes->IsRandomShowOneBox()) m_PopQueue.push_back(PopType::Battle_BoxBonus_Type);
 }
 
 PopType DataUIPop::PopFirstObjPop()
@@ -42,7 +56,11 @@ void DataUIPop::ShowPopViewByType(PopType type)
         break;
     }
     case PopType::Battle_Comment_Type:
-        UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UICommentFrom);
+        if (RemoteSwitches::Instance().IsPopViewSwitchOn()) {
+            NativeBridge::Review();
+        } else {
+            UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UICommentFrom);
+        }
         break;
     default:
         break;

@@ -6,11 +6,13 @@
 
 namespace game {
 
-// The queue of pop-ups the menu shows after a level. So far the sign-in pop-up; the rating and
-// online-box pop-ups join it with their features, and the showing with the menu.
+// The queue of pop-ups the menu shows after a level: the sign-in form, the rating prompt or the
+// online-box offer. It lives in memory only: filled when a level is left, emptied one entry each
+// time the main menu comes up.
 class DataUIPop : public GameDataBase {
 public:
-    // Queues at most one pop-up after a level: the sign-in when today's is not done.
+    // Queues at most one pop-up after a level: the sign-in when today's is not done, else the
+    // rating prompt when due, else an online box when one is offered.
     void CheckAndAddPopObjLevelPop();
     const std::deque<PopType>& PopQueue() const { return m_PopQueue; }
 
@@ -19,8 +21,8 @@ public:
     // Takes the first queued type and shows its pop-up.
     void DoPopViewPop();
     // The sign-in form; the online-box form with 0 as user data while a box is pending; the
-    // rating form (the store's own review dialog, when the remote switch asks for it, comes with
-    // the platform services). Any other type shows nothing.
+    // store's review dialog when the remote switch asks for it, else the rating form. Any other
+    // type shows nothing.
     void ShowPopViewByType(PopType type);
     // The debug form's way in: the type replaces the head of the queue (or is queued alone), then
     // the head is shown at once.

@@ -1,5 +1,6 @@
 #include "game/services/AnalyticsEvents.h"
 
+#include <string>
 #include <utility>
 
 #include "game/core/GameLog.h"
@@ -115,6 +116,21 @@ void AnalyticsEvents::ClearTarget(std::string_view targetType, double aimSeconds
     }
     Send("clear_target", {"target", "time", "kinds"}, {std::string(targetType), Number(aimSeconds), kinds});
 }
+void AnalyticsEvents::CheckIn(int day, bool withVideo) {
+    Send("check_in", {"day", "video"}, {std::to_string(day), withVideo ? TRUE_TEXT : FALSE_TEXT});
+}
+
+void AnalyticsEvents::TasksSucceed(int taskId) { Send("task_succeed", {"task"}, {std::to_string(taskId)}); }
+
+void AnalyticsEvents::BoxPopTime(int boxId, int amount, int extra) {
+    Send("box_open_time", {"box", "amount", "extra"}, {std::to_string(boxId), std::to_string(amount), std::to_string(extra)});
+}
+
+void AnalyticsEvents::BoxPopAds(int rowId, int amount) {
+    Send("box_open_ads", {"box", "amount"}, {std::to_string(rowId), std::to_string(amount)});
+}
+
+void AnalyticsEvents::AirPlaneDisplay() { Send("airdrop_display", {}, {}); }
 
 AnalyticsEvents::EventSender AnalyticsEvents::SetEventSender(EventSender sender) {
     return std::exchange(m_Sender, std::move(sender));

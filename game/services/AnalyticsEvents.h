@@ -41,6 +41,13 @@ public:
     static constexpr const char* PRODUCT_KEY = "product";
     // A product was bought.
     void PurchaseSucceed(std::string_view product);
+    // Daily features: a sign-in claim (the day, and whether a video multiplied it), a finished task,
+    // an online box opened for its time reward or claimed by video, an airdrop shown.
+    void CheckIn(int day, bool withVideo);
+    void TasksSucceed(int taskId);
+    void BoxPopTime(int boxId, int amount, int extra);
+    void BoxPopAds(int rowId, int amount);
+    void AirPlaneDisplay();
 
     // A battle ended: revived or not, the try gun, the level, its length and the day's results.
     void EndBattle(bool isWin);

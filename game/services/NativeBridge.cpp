@@ -9,4 +9,6 @@ void NativeBridge::Pruchase(std::string_view sku, std::string_view productId, fl
     android::Bridge::Get().Purchase(sku, productId, price, purchaseKind);
 }
 
+void NativeBridge::Review() { android::Bridge::Get().RequestReview(); }
+
 }  // namespace game

@@ -46,16 +46,35 @@ bool RemoteSwitches::IsSoundSwitchOff() const { return GetInt(SOUND_SWITCH_KEY, 
 
 bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }
 
-bool RemoteSwitches::IsTaskLevelReached() const
+int RemoteSwitches::CurrentLevel()
 {
     const DataLevel* level = GetDataManager<DataLevel>();
-    return level != nullptr && level->GetCurLevelID() >= TASK_LEVEL;
+    return level != nullptr ? level->GetCurLevelID() : 0;
+}
+
+bool RemoteSwitches::IsTaskLevelReached() const { return CurrentLevel() >= TASK_LEVEL; }
+
+bool RemoteSwitches::IsAirdropLevelReached() const { return CurrentLevel() >= AIRDROP_LEVEL; }
+
+bool RemoteSwitches::IsOnlineBoxLevelReached() const { return CurrentLevel() >= ONLINE_BOX_LEVEL; }
+
+bool RemoteSwitches::IsRatingPopLevel() const
+{
+    const int n = GetInt(RATING_LEVEL_KEY, RATING_LEVEL_DEFAULT);
+    const int level = CurrentLevel();
+    return level == n || level == n + 10 || level == n + 30;
+}
+
+bool RemoteSwitches::IsPopViewSwitchOn() const { return GetInt(POP_VIEW_SWITCH_KEY, POP_VIEW_SWITCH_DEFAULT) == 1; }
+
+bool RemoteSwitches::IsGunShowLevelReached() const
+{
+    return CurrentLevel() >= GetInt(GUN_SHOW_LEVEL_KEY, GUN_SHOW_LEVEL_DEFAULT);
 }
 
 bool RemoteSwitches::IsTryGunLevelReached() const
 {
-    const DataLevel* level = GetDataManager<DataLevel>();
-    return level != nullptr && level->GetCurLevelID() >= GetInt(TRY_GUN_LEVEL_KEY, TRY_GUN_LEVEL_DEFAULT);
+    return CurrentLevel() >= GetInt(TRY_GUN_LEVEL_KEY, TRY_GUN_LEVEL_DEFAULT);
 }
 
 bool RemoteSwitches::IsPurchaseShopOn() const

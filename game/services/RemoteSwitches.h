@@ -53,6 +53,26 @@ public:
     static constexpr std::string_view BANNER_CONFIG_DEFAULT = "5";
     // The level from which banners show. A value that is not a number counts as the default.
     float GetBannerConfigValue() const;
+    // Airdrops and online boxes come from this level on (fixed in the program).
+    static constexpr int AIRDROP_LEVEL = 5;
+    static constexpr int ONLINE_BOX_LEVEL = 5;
+    bool IsAirdropLevelReached() const;
+    bool IsOnlineBoxLevelReached() const;
+
+    // The rating prompt is due at levels N, N + 10 and N + 30 for the configured N.
+    static constexpr std::string_view RATING_LEVEL_KEY = "rating_level";
+    static constexpr std::string_view RATING_LEVEL_DEFAULT = "6";
+    bool IsRatingPopLevel() const;
+
+    // 1: the store's own review dialog is asked for instead of the game's rating form.
+    static constexpr std::string_view POP_VIEW_SWITCH_KEY = "review_switch";
+    static constexpr std::string_view POP_VIEW_SWITCH_DEFAULT = "0";
+    bool IsPopViewSwitchOn() const;
+
+    // Guns are shown as activatable from the configured level on.
+    static constexpr std::string_view GUN_SHOW_LEVEL_KEY = "gun_show_level";
+    static constexpr std::string_view GUN_SHOW_LEVEL_DEFAULT = "2";
+    bool IsGunShowLevelReached() const;
 
     // Connects the remote configuration; an empty lookup goes back to the defaults.
     void SetConfigLookup(ConfigLookup lookup) { m_Lookup = std::move(lookup); }
@@ -62,6 +82,8 @@ private:
     RemoteSwitches() = default;
 
     int GetInt(std::string_view key, std::string_view defaultValue) const;
+    // The stored current level; 0 before the level model is there.
+    static int CurrentLevel();
 
     ConfigLookup m_Lookup;
 };

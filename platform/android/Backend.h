@@ -47,6 +47,8 @@ public:
     virtual void Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) = 0;
 
     // Callbacks into the game as method name plus text; nullptr stops them.
+    // Asks the store for its review dialog; what the player does there is not reported back.
+    virtual void RequestReview() = 0;
     virtual void SetGameListener(std::shared_ptr<GameCallbackListener> listener) = 0;
 };
 

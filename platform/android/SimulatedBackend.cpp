@@ -100,6 +100,8 @@ std::optional<VibrationEffect> SimulatedBackend::CreateWaveform(std::span<const 
     return effect;
 }
 
+void SimulatedBackend::RequestReview() { Record("requestReview"); }
+
 bool SimulatedBackend::CheckPermission(std::string_view permission) {
     Record("checkPermission", {std::string(permission)});
     const std::lock_guard lock(m_Mutex);

@@ -27,6 +27,7 @@ namespace android {
 //   "vibrateEffect" {effect id}          "checkPermission" {permission}
 //   "requestPermissions" {permissions}   "setGameListener" {"set" | "cleared"}
 //   "purchase" {sku, product id, price, kind}
+//   "requestReview" {}
 // A purchase is answered as scripted (no answer at start) with "OnPaySuccess" or "OnPayFail" and
 // the product id.
 // Scripting and reading may happen from any thread.
@@ -52,6 +53,7 @@ public:
     void RequestPermissions(std::span<const std::string> permissions,
                             std::shared_ptr<PermissionCallback> callback) override;
     void Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) override;
+    void RequestReview() override;
     void SetGameListener(std::shared_ptr<GameCallbackListener> listener) override;
 
     // Scripting.

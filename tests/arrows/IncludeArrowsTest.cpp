@@ -89,6 +89,9 @@ const std::vector<Known>& KnownUpward()
         {"game/level/GunModelComponent.cpp", "game/frame/procedures/ProcedureMenu.h"},
         {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureFlags.h"},
         {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        // Task tips and notice marks are shown only while the menu procedure is the current one.
+        {"game/models/DataUITask.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        {"game/models/DataUINotice.cpp", "game/frame/procedures/ProcedureMenu.h"},
     };
     return known;
 }

@@ -40,10 +40,11 @@ void TestGame::Step(int frames, float dt)
     for (int i = 0; i < frames; ++i) m_App->Tick(dt);
 }
 
-void TestGame::Restart()
+void TestGame::Restart(const std::function<void()>& betweenRuns)
 {
     m_App->Quit();
     m_App.reset();
+    if (betweenRuns) betweenRuns();
     m_App = std::make_unique<game::GameApp>(m_Options);
 }
 

@@ -2,6 +2,7 @@
 // Boots the whole game headless in a temporary data folder and steps it frame by frame with an
 // explicit dt, as a player's device would run it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,9 @@ public:
         }
         return pred();
     }
-    // Ends the run as a quit does and starts a new one on the same data folder.
-    void Restart();
+    // Ends the run as a quit does and starts a new one on the same data folder; `betweenRuns`
+    // runs while no game is up (to move the clock, say).
+    void Restart(const std::function<void()>& betweenRuns = {});
 
 private:
     std::unique_ptr<TempDir> m_OwnDir;

@@ -61,4 +61,19 @@ std::optional<bool> ProgressValueText::ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> ProgressValueText::Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -26,6 +27,9 @@ public:
     static std::optional<float> ParseFloat(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);
     static std::optional<bool> ParseBool(std::string_view text);
+
+    // The pieces between separators, empty ones kept: "a,,b" gives "a", "", "b"; "" gives one "".
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataScene.h"
+#include "game/core/GameUtility.h"
 #include "game/models/DataUISignIn.h"
 #include "game/services/AdManager.h"
 #include "game/services/AndroidAnalyticsChannel.h"
@@ -165,7 +166,7 @@ TEST(Preload, SignInCheckRestartsAFinishedCycleAfterTheDelay)
     game::PlayerDataCenter* store = game::GetPlayerData();
     ASSERT_NE(store, nullptr);
     store->SetSignInDaysCount(7);
-    store->SetSignInTime(game::DataUISignIn::NowLocalSeconds() - 3 * 86400.0);
+    store->SetSignInTime(game::GameUtility::GetNowTotalSeconds() - 3 * 86400.0);
     game.Restart();
     test::ReadAssetsInUpdate(game);
     ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game));
