@@ -4,6 +4,7 @@
 // in the game's order: events and forms in the framework update, tweens, then the UI's own update.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ protected:
                          [this](const eng::Time& t) { m_Root.Update(t.DeltaTime, t.UnscaledDeltaTime); });
 
         auto* table = m_Tables.CreateDataTable<game::DRUIForm>();
-        std::ifstream file(std::string(LONGSHOT_SOURCE_ASSETS) + "/tables/UIForm.txt");
+        std::ifstream file(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "tables" / "UIForm.txt");
         std::stringstream text;
         text << file.rdbuf();
         std::string error;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -163,7 +164,7 @@ TEST_F(UIExtensionTest, AClickPlaysTheSoundThenActsAndAButtonParkedOffScreenTake
 TEST_F(UIExtensionTest, WithoutAStandInTheClickSoundIsPlayedThroughTheSoundHelper)
 {
     auto* rows = m_Tables.CreateDataTable<game::DRUISound>();
-    std::ifstream file(std::string(LONGSHOT_SOURCE_ASSETS) + "/tables/UISound.txt");
+    std::ifstream file(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "tables" / "UISound.txt");
     std::stringstream text;
     text << file.rdbuf();
     std::string error;
