@@ -11,16 +11,14 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
 
-DesktopSession::DesktopSession(game::GameApp& app, desk::DesktopPlatform& platform)
-    : m_App(app), m_Platform(platform)
+DesktopSession::DesktopSession(game::GameApp& app, desk::DesktopPlatform& platform) : m_App(app), m_Platform(platform)
 {
     SyncScreenSize();
     // Step 7 of the frame: the engine's cameras through the renderer, then the interface.
     platform.Attach(app.Engine());
     platform.SetInterface(&app.UIRoot());
-    m_RenderHook = app.Engine().AddHook(eng::FrameStage::Render, [this](const eng::Time&) {
-        m_Platform.DrawInterface(m_App.UIRoot());
-    });
+    m_RenderHook = app.Engine().AddHook(eng::FrameStage::Render,
+                                        [this](const eng::Time&) { m_Platform.DrawInterface(m_App.UIRoot()); });
 }
 
 DesktopSession::~DesktopSession()

@@ -88,8 +88,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text)
 // back.
 std::string RunHeadless(game::GameApp& app, long frames)
 {
-    const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<float>(kHeadlessFrame));
+    const auto frameTime =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kHeadlessFrame));
     auto next = std::chrono::steady_clock::now();
     for (long frame = 0; (frames < 0 || frame < frames) && !app.Engine().QuitRequested() && !g_Stop; ++frame) {
         app.Tick(kHeadlessFrame);

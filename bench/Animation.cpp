@@ -71,15 +71,19 @@ double BareFrame(std::vector<BareMan>& men, const eng::AnimationClip& idle, cons
             if (run.Channels[c].Target == eng::ChannelTarget::Rotation)
                 m.b[std::size_t(runBone[c])] = SampleRotation(run.Channels[c], std::fmod(t, run.Length));
         for (std::size_t i = 0; i < n; ++i) {
-            const glm::mat4 local = glm::translate(glm::mat4(1.0f), m.restPos[i]) * glm::mat4_cast(glm::slerp(m.a[i], m.b[i], w));
+            const glm::mat4 local =
+                glm::translate(glm::mat4(1.0f), m.restPos[i]) * glm::mat4_cast(glm::slerp(m.a[i], m.b[i], w));
             m.world[i] = m.parent[i] >= 0 ? m.world[std::size_t(m.parent[i])] * local : local;
         }
         // Two-bone solve of the arm toward a goal, as rotations of the two upper joints.
-        const glm::vec3 s(m.world[std::size_t(arm0)][3]), e(m.world[std::size_t(arm0 + 1)][3]), h(m.world[std::size_t(arm0 + 2)][3]);
+        const glm::vec3 s(m.world[std::size_t(arm0)][3]), e(m.world[std::size_t(arm0 + 1)][3]),
+            h(m.world[std::size_t(arm0 + 2)][3]);
         const glm::vec3 goal = s + glm::vec3(-0.2f, 0.1f, 0.3f);
-        const float l1 = glm::length(e - s), l2 = glm::length(h - e), d = glm::clamp(glm::length(goal - s), 0.01f, l1 + l2 - 1e-4f);
+        const float l1 = glm::length(e - s), l2 = glm::length(h - e),
+                    d = glm::clamp(glm::length(goal - s), 0.01f, l1 + l2 - 1e-4f);
         const float cosA = glm::clamp((l1 * l1 + d * d - l2 * l2) / (2 * l1 * d), -1.0f, 1.0f);
-        const glm::quat turn = glm::angleAxis(std::acos(cosA), glm::normalize(glm::cross(e - s, goal - s) + glm::vec3(1e-6f)));
+        const glm::quat turn =
+            glm::angleAxis(std::acos(cosA), glm::normalize(glm::cross(e - s, goal - s) + glm::vec3(1e-6f)));
         m.world[std::size_t(arm0)] = glm::mat4_cast(turn) * m.world[std::size_t(arm0)];
         m.world[std::size_t(arm0 + 1)] = glm::mat4_cast(turn) * m.world[std::size_t(arm0 + 1)];
         for (std::size_t i = 0; i < n; ++i) m.skin[i] = m.world[i] * m.inverseBind[i];
@@ -116,7 +120,8 @@ struct Crowd {
     std::vector<eng::Animator*> animators;
 };
 
-std::vector<BareMan> BareCrowd(const eng::Model& model, std::vector<int>& idleBone, std::vector<int>& runBone, int& arm0)
+std::vector<BareMan> BareCrowd(const eng::Model& model, std::vector<int>& idleBone, std::vector<int>& runBone,
+                               int& arm0)
 {
     const eng::ModelSkin& skin = model.Skins()[0];
     BareMan man;
@@ -132,7 +137,8 @@ std::vector<BareMan> BareCrowd(const eng::Model& model, std::vector<int>& idleBo
     man.world.resize(skin.Joints.size());
     man.skin.resize(skin.Joints.size());
     const auto bones = [&](const eng::AnimationClip& clip, std::vector<int>& out) {
-        for (const auto& ch : clip.Channels) out.push_back(std::max(0, index[std::size_t(model.FindNode(ch.NodePath))]));
+        for (const auto& ch : clip.Channels)
+            out.push_back(std::max(0, index[std::size_t(model.FindNode(ch.NodePath))]));
     };
     bones(*model.FindClip("Idle"), idleBone);
     bones(*model.FindClip("Run"), runBone);

@@ -4,7 +4,8 @@
 
 #include "tools/contentgen/Generate.h"
 
-static void BM_GenerateAllContent(benchmark::State& state) {
+static void BM_GenerateAllContent(benchmark::State& state)
+{
     for (auto _ : state) {
         const contentgen::FileSet files = contentgen::GenerateAll();
         benchmark::DoNotOptimize(files.Files().size());

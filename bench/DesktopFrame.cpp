@@ -97,13 +97,16 @@ struct Level {
         engine.GetRenderSettings().Fog = true;
         auto& ground = engine.CreateGameObject("ground");
         ground.transform().SetLocalScale({40.0f, 1.0f, 40.0f});
-        auto& g = ground.AddComponent<eng::PrimitiveRenderer>(eng::PrimitiveShape::Plane, eng::Vec4(0.6f, 0.5f, 0.3f, 1.0f));
+        auto& g =
+            ground.AddComponent<eng::PrimitiveRenderer>(eng::PrimitiveShape::Plane, eng::Vec4(0.6f, 0.5f, 0.3f, 1.0f));
         vertices += g.DrawnMesh()->VertexCount();
         for (int i = 0; i < 40; ++i) {
             auto& b = engine.CreateGameObject("building");
-            b.transform().SetLocalPosition({-60.0f + 12.0f * static_cast<float>(i % 10), 5.0f, 20.0f + 15.0f * static_cast<float>(i / 10)});
+            b.transform().SetLocalPosition(
+                {-60.0f + 12.0f * static_cast<float>(i % 10), 5.0f, 20.0f + 15.0f * static_cast<float>(i / 10)});
             b.transform().SetLocalScale({8.0f, 10.0f, 8.0f});
-            auto& r = b.AddComponent<eng::PrimitiveRenderer>(eng::PrimitiveShape::Cube, eng::Vec4(0.7f, 0.7f, 0.65f, 1.0f));
+            auto& r =
+                b.AddComponent<eng::PrimitiveRenderer>(eng::PrimitiveShape::Cube, eng::Vec4(0.7f, 0.7f, 0.65f, 1.0f));
             vertices += r.DrawnMesh()->VertexCount();
         }
         const auto man = ManMesh(60);
@@ -125,7 +128,8 @@ struct Level {
         }
         for (int i = 0; i < 40; ++i) {
             ui::Node& n = ui.RootNode().AddChild("hud");
-            n.Transform().SetAnchoredPosition({-400.0f + 20.0f * static_cast<float>(i), -800.0f + 40.0f * static_cast<float>(i)});
+            n.Transform().SetAnchoredPosition(
+                {-400.0f + 20.0f * static_cast<float>(i), -800.0f + 40.0f * static_cast<float>(i)});
             n.AddComponent<ui::Image>().SetColor({0.2f, 0.2f, 0.2f, 0.6f});
             ui::Node& t = n.AddChild("label");
             auto& text = t.AddComponent<ui::Text>();
@@ -217,7 +221,8 @@ void BM_InterfaceWalk(benchmark::State& state)
     const int widgets = static_cast<int>(state.range(0));
     for (int i = 0; i < widgets; ++i) {
         ui::Node& n = root.RootNode().AddChild("widget");
-        n.Transform().SetAnchoredPosition({static_cast<float>(i % 20) * 40.0f - 400.0f, static_cast<float>(i / 20) * 60.0f - 800.0f});
+        n.Transform().SetAnchoredPosition(
+            {static_cast<float>(i % 20) * 40.0f - 400.0f, static_cast<float>(i / 20) * 60.0f - 800.0f});
         auto& image = n.AddComponent<ui::Image>();
         image.SetSpriteName(i % 3 == 0 ? "icon" : "panel");
         if (i % 4 == 0) n.AddChild("label").AddComponent<ui::Text>().SetText("x" + std::to_string(i));

@@ -19,14 +19,13 @@ public:
 
 constexpr int kEventsPerFrame = 64;
 
-void BM_EventDelivery(benchmark::State& state) {
+void BM_EventDelivery(benchmark::State& state)
+{
     const int handlers = static_cast<int>(state.range(0));
     using Clock = std::chrono::steady_clock;
 
     long long sum = 0;
-    auto handler = [&sum](const void*, const fw::EventArgs& e) {
-        sum += static_cast<const BenchEvent&>(e).value;
-    };
+    auto handler = [&sum](const void*, const fw::EventArgs& e) { sum += static_cast<const BenchEvent&>(e).value; };
 
     fw::EventComponent bus;
     for (int h = 0; h < handlers; ++h) bus.Subscribe(fw::EventIdOf<BenchEvent>(), handler);

@@ -37,17 +37,17 @@ struct Bone {
     float radius, length;
 };
 constexpr Bone kBones[11] = {
-    {-1, {0, 1.0f, 0}, 0.15f, 0.3f},      // hips
-    {0, {0, 0.2f, 0}, 0.14f, 0.3f},       // spine
-    {1, {0, 0.25f, 0}, 0.16f, 0.35f},     // chest
-    {2, {0, 0.35f, 0}, 0.12f, 0.25f},     // head
-    {2, {-0.25f, 0.2f, 0}, 0.06f, 0.3f},  // left upper arm
-    {2, {0.25f, 0.2f, 0}, 0.06f, 0.3f},   // right upper arm
-    {4, {0, -0.3f, 0}, 0.05f, 0.3f},      // left forearm
-    {5, {0, -0.3f, 0}, 0.05f, 0.3f},      // right forearm
+    {-1, {0, 1.0f, 0}, 0.15f, 0.3f},        // hips
+    {0, {0, 0.2f, 0}, 0.14f, 0.3f},         // spine
+    {1, {0, 0.25f, 0}, 0.16f, 0.35f},       // chest
+    {2, {0, 0.35f, 0}, 0.12f, 0.25f},       // head
+    {2, {-0.25f, 0.2f, 0}, 0.06f, 0.3f},    // left upper arm
+    {2, {0.25f, 0.2f, 0}, 0.06f, 0.3f},     // right upper arm
+    {4, {0, -0.3f, 0}, 0.05f, 0.3f},        // left forearm
+    {5, {0, -0.3f, 0}, 0.05f, 0.3f},        // right forearm
     {0, {-0.12f, -0.1f, 0}, 0.08f, 0.45f},  // left thigh
     {0, {0.12f, -0.1f, 0}, 0.08f, 0.45f},   // right thigh
-    {8, {0, -0.45f, 0}, 0.06f, 0.45f},    // left shin
+    {8, {0, -0.45f, 0}, 0.06f, 0.45f},      // left shin
 };
 
 Vec3 BoxPlace(int i) { return Vec3(float(i % 20) * 6.0f - 60.0f, 0.5f, float(i / 20) * 6.0f + 20.0f); }
@@ -82,7 +82,8 @@ struct OurLevel {
                 eng::GameObject& bone = engine.CreateGameObject("bone");
                 bone.SetLayer(eng::Layers::kBonePhysics);
                 if (kBones[b].parent >= 0) bone.transform().SetParent(&bones[kBones[b].parent]->transform());
-                bone.transform().SetLocalPosition(kBones[b].parent >= 0 ? kBones[b].offset : ManPlace(m) + kBones[b].offset);
+                bone.transform().SetLocalPosition(kBones[b].parent >= 0 ? kBones[b].offset
+                                                                        : ManPlace(m) + kBones[b].offset);
                 auto& cap = bone.AddComponent<eng::CapsuleCollider>();
                 cap.SetRadius(kBones[b].radius);
                 cap.SetHeight(kBones[b].length);
@@ -90,8 +91,10 @@ struct OurLevel {
                 if (kBones[b].parent >= 0) {
                     auto& j = bone.AddComponent<eng::Joint>();
                     j.SetConnectedBody(bones[kBones[b].parent]->GetComponent<eng::RigidBody>());
-                    j.SetLinearMotions(eng::Joint::Motion::Locked, eng::Joint::Motion::Locked, eng::Joint::Motion::Locked);
-                    j.SetAngularMotions(eng::Joint::Motion::Limited, eng::Joint::Motion::Limited, eng::Joint::Motion::Limited);
+                    j.SetLinearMotions(eng::Joint::Motion::Locked, eng::Joint::Motion::Locked,
+                                       eng::Joint::Motion::Locked);
+                    j.SetAngularMotions(eng::Joint::Motion::Limited, eng::Joint::Motion::Limited,
+                                        eng::Joint::Motion::Limited);
                     j.SetAngularLimits(-30, 60, 20, 20);
                 }
                 bones.push_back(&bone);
@@ -133,8 +136,8 @@ struct BareLevel {
         for (int m = 0; m < kMen; ++m) {
             btRigidBody* bones[11];
             for (int b = 0; b < 11; ++b) {
-                shapes.push_back(std::make_unique<btCapsuleShape>(kBones[b].radius,
-                                                                  std::max(0.0f, kBones[b].length - 2 * kBones[b].radius)));
+                shapes.push_back(std::make_unique<btCapsuleShape>(
+                    kBones[b].radius, std::max(0.0f, kBones[b].length - 2 * kBones[b].radius)));
                 bones[b] = Body(shapes.back().get(), 5.0f, BoneWorld(m, b));
                 if (kBones[b].parent < 0) continue;
                 btTransform a = btTransform::getIdentity();
@@ -179,7 +182,8 @@ void AimSweepOurs(benchmark::State& state)
     OurLevel level;
     for (int i = 0; i < 20; ++i) level.physics.Step(kStep);
     for (auto _ : state) {
-        auto hits = level.physics.CastSphereAll(kAim, 0.05f, 10000.0f, eng::Layers::kAimCastMask, eng::Triggers::Include);
+        auto hits =
+            level.physics.CastSphereAll(kAim, 0.05f, 10000.0f, eng::Layers::kAimCastMask, eng::Triggers::Include);
         benchmark::DoNotOptimize(hits);
     }
 }

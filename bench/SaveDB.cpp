@@ -33,7 +33,8 @@ constexpr const char* kCipherKey = "Lsh0t#24";
 // The game's components over a temporary data folder, with a loaded saver and a full tree.
 class Progress {
 public:
-    Progress() {
+    Progress()
+    {
         fw::Log::SetConsoleEnabled(false);
         std::string pattern = (std::filesystem::temp_directory_path() / "longshot-bench-XXXXXX").string();
         if (const char* made = mkdtemp(pattern.data())) m_Dir = made;
@@ -48,10 +49,12 @@ public:
         m_Data.LoadAll();
 
         fw::DataNode& root = *m_Nodes.GetOrAddNode("PlayerProgress");
-        for (int i = 0; i < kPlainValues; ++i) root.GetOrAddChild(fmt::format("Value{}", i))->SetString(fmt::format("{}", i * 37));
+        for (int i = 0; i < kPlainValues; ++i)
+            root.GetOrAddChild(fmt::format("Value{}", i))->SetString(fmt::format("{}", i * 37));
         for (int f = 0; f < kFamilies; ++f) {
             fw::DataNode& family = *root.GetOrAddChild(fmt::format("Family{}", f));
-            for (int i = 0; i < kItems; ++i) family.GetOrAddChild(fmt::format("{}", 100 + i))->SetString(i % 2 ? "True" : "False");
+            for (int i = 0; i < kItems; ++i)
+                family.GetOrAddChild(fmt::format("{}", 100 + i))->SetString(i % 2 ? "True" : "False");
         }
         // The plain texts the save enciphers, folded as it folds them.
         for (const fw::DataNode* child : root.GetAllChildren()) {
@@ -61,7 +64,8 @@ public:
             m_PlainBytes += value;
         }
     }
-    ~Progress() {
+    ~Progress()
+    {
         m_Data.ShutdownAll();
         game::GameManager::ClearRegistry();
         std::error_code ec;
@@ -81,12 +85,14 @@ private:
     std::string m_PlainBytes;
 };
 
-Progress& Shared() {
+Progress& Shared()
+{
     static Progress progress;
     return progress;
 }
 
-std::size_t RawDesCbc(const std::string& plain) {
+std::size_t RawDesCbc(const std::string& plain)
+{
     const auto* key = reinterpret_cast<const CryptoPP::byte*>(kCipherKey);
     CryptoPP::CBC_Mode<CryptoPP::DES>::Encryption des(key, CryptoPP::DES::DEFAULT_KEYLENGTH, key);
     CryptoPP::StreamTransformationFilter cipher(des, nullptr, CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING);
@@ -95,7 +101,8 @@ std::size_t RawDesCbc(const std::string& plain) {
     return static_cast<std::size_t>(cipher.MaxRetrievable());
 }
 
-double RawSeconds() {
+double RawSeconds()
+{
     static const double seconds = [] {
         constexpr int kRepeats = 50;
         const std::string& plain = Shared().PlainBytes();
@@ -106,19 +113,22 @@ double RawSeconds() {
     return seconds;
 }
 
-void Report(benchmark::State& state, double seconds) {
+void Report(benchmark::State& state, double seconds)
+{
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Shared().PlainBytes().size()));
     state.counters["vs_raw_des"] = seconds / static_cast<double>(state.iterations()) / RawSeconds();
 }
 
-void BM_RawDesCbc(benchmark::State& state) {
+void BM_RawDesCbc(benchmark::State& state)
+{
     const std::string& plain = Shared().PlainBytes();
     for (auto _ : state) benchmark::DoNotOptimize(RawDesCbc(plain));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 
 // The tree into the record: folding, one cipher per child, Base64, the settings object.
-void BM_SavePlayerPrefs(benchmark::State& state) {
+void BM_SavePlayerPrefs(benchmark::State& state)
+{
     double seconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -129,7 +139,8 @@ void BM_SavePlayerPrefs(benchmark::State& state) {
 }
 
 // The whole save, including the settings store's atomic write to disk.
-void BM_SaveDB(benchmark::State& state) {
+void BM_SaveDB(benchmark::State& state)
+{
     double seconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

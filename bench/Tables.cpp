@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kRows = 100'000;
 
-const std::string& GunText() {
+const std::string& GunText()
+{
     static const std::string text = [] {
         std::string t;
         t.reserve(static_cast<std::size_t>(kRows) * 90);
@@ -26,15 +27,16 @@ const std::string& GunText() {
         for (int i = 0; i < kRows; ++i) {
             t += "\t" + std::to_string(1000 + i) + "\tRifle " + std::to_string(i % 97) + "\t" +
                  std::to_string(10002 + i % 4) + "\t" + std::to_string(50 + i % 200) + ".5\t1.25\t1\t" +
-                 std::to_string(5 + i % 10) + "\t30\t0.55\t2.75\t4.5\t2.25\t3.125\t" +
-                 std::to_string(600 + i % 400) + "\n";
+                 std::to_string(5 + i % 10) + "\t30\t0.55\t2.75\t4.5\t2.25\t3.125\t" + std::to_string(600 + i % 400) +
+                 "\n";
         }
         return t;
     }();
     return text;
 }
 
-const std::vector<std::uint8_t>& GunBytes() {
+const std::vector<std::uint8_t>& GunBytes()
+{
     static const std::vector<std::uint8_t> bytes = [] {
         std::vector<std::uint8_t> b;
         std::string error;
@@ -47,7 +49,8 @@ const std::vector<std::uint8_t>& GunBytes() {
 }
 
 // Cuts every line into its cells and touches each: the least any text reader has to do.
-double BareSplitSecondsPerRow() {
+double BareSplitSecondsPerRow()
+{
     static const double perRow = [] {
         const std::string_view text = GunText();
         const auto start = std::chrono::steady_clock::now();
@@ -80,13 +83,15 @@ double BareSplitSecondsPerRow() {
     return perRow;
 }
 
-void Report(benchmark::State& state, double secondsPerRow) {
+void Report(benchmark::State& state, double secondsPerRow)
+{
     state.SetItemsProcessed(state.iterations() * kRows);
     state.counters["rows_per_s"] = benchmark::Counter(1.0 / secondsPerRow);
     state.counters["vs_split"] = secondsPerRow / BareSplitSecondsPerRow();
 }
 
-void BM_BareTabSplit(benchmark::State& state) {
+void BM_BareTabSplit(benchmark::State& state)
+{
     for (auto _ : state) {
         const std::string_view text = GunText();
         std::vector<std::string_view> columns;
@@ -110,7 +115,8 @@ void BM_BareTabSplit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void BM_LoadGunText(benchmark::State& state) {
+void BM_LoadGunText(benchmark::State& state)
+{
     const std::string& text = GunText();
     double seconds = 0;
     for (auto _ : state) {
@@ -124,7 +130,8 @@ void BM_LoadGunText(benchmark::State& state) {
     Report(state, seconds / (static_cast<double>(state.iterations()) * kRows));
 }
 
-void BM_LoadGunBinary(benchmark::State& state) {
+void BM_LoadGunBinary(benchmark::State& state)
+{
     const auto& bytes = GunBytes();
     double seconds = 0;
     for (auto _ : state) {

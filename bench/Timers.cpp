@@ -14,7 +14,8 @@ void BM_FrameWithRunningTimers(benchmark::State& state)
     auto& timers = engine.CreateGameObject("hub").AddComponent<game::TimerComponent>();
     int fires = 0;
     for (int i = 0; i < state.range(0); ++i)
-        timers.AddTimer(0.5f + 0.01f * float(i % 50), [&] { ++fires; }, nullptr, /*loop=*/true);
+        timers.AddTimer(
+            0.5f + 0.01f * float(i % 50), [&] { ++fires; }, nullptr, /*loop=*/true);
     for (auto _ : state) engine.Tick(1.0f / 60);
     benchmark::DoNotOptimize(fires);
     state.SetItemsProcessed(state.iterations() * state.range(0));

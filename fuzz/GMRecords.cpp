@@ -8,7 +8,8 @@
 #include "game/models/DataGM.h"
 #include "platform/framework/base/Log.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static const bool quiet = (fw::Log::SetConsoleEnabled(false), true);
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);

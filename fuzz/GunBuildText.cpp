@@ -10,7 +10,8 @@
 
 namespace {
 
-std::optional<game::GunPartKind> KindOf(int id) {
+std::optional<game::GunPartKind> KindOf(int id)
+{
     if (id < 0 || id > 999) return std::nullopt;
     return static_cast<game::GunPartKind>(id % 9);
 }
@@ -19,7 +20,8 @@ bool HasGun(int gun) { return gun > 0; }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto build = game::GunBuildInfo::FromJson(text, KindOf, HasGun);
     if (!build) return 0;

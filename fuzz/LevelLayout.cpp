@@ -12,7 +12,8 @@
 namespace {
 
 // The pieces the reader should cut the text into: line feeds trimmed at both ends, then one per line.
-std::size_t ExpectedEntries(std::string_view text) {
+std::size_t ExpectedEntries(std::string_view text)
+{
     const std::size_t first = text.find_first_not_of('\n');
     if (first == std::string_view::npos) return 1;
     const std::size_t last = text.find_last_not_of('\n');
@@ -23,7 +24,8 @@ std::size_t ExpectedEntries(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto read = game::LevelLayoutText::Read(text);
     if (read.Entries.size() != ExpectedEntries(text)) std::abort();

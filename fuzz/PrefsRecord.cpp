@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsDataPoint.h"
@@ -32,7 +31,8 @@ constexpr const char* kKey = "PlayerProgress";
 
 // A loaded saver over in-memory components (the settings store has no file).
 struct Game {
-    Game() {
+    Game()
+    {
         fw::Log::SetConsoleEnabled(false);
         game::GameManager::SetEvent(&events);
         game::GameManager::SetDataNode(&nodes);
@@ -52,11 +52,12 @@ struct Game {
     fw::ConfigComponent config;
     fw::DataComponent data;
     // The settings file of the even road, in a folder of this process's own.
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("fuzz-prefs-" + std::to_string(::getpid())) / "settings.json";
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("fuzz-prefs-" + std::to_string(::getpid())) / "settings.json";
 };
 
-game::PrefsDataPoint FromLines(std::string_view text) {
+game::PrefsDataPoint FromLines(std::string_view text)
+{
     game::PrefsDataPoint record(kKey);
     record.NodeNames.emplace();
     record.NodeValues.emplace();
@@ -75,7 +76,8 @@ game::PrefsDataPoint FromLines(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static Game game;
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -14,7 +14,8 @@
 #include "platform/engine/physics/PhysicsComponents.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto doc = eng::SceneLoader::Parse(text, "fuzz", error);

@@ -15,19 +15,23 @@
 namespace {
 
 struct Folder {
-    Folder() {
+    Folder()
+    {
         fw::Log::SetConsoleEnabled(false);
         std::filesystem::create_directories(dir);
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(::getpid()));
 };
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static Folder folder;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.dir, ec)) std::filesystem::remove(entry.path(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.dir, ec))
+        std::filesystem::remove(entry.path(), ec);
     const std::filesystem::path file = folder.dir / "settings.json";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

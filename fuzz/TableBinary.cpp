@@ -10,7 +10,8 @@
 
 #include "game/data/tables/DataRowRegistry.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size == 0) {
         return 0;
     }
@@ -29,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> binary;
     rowClass.WriteBinary(*table, binary);
     auto again = rowClass.CreateTable("");
-    if (!again->ParseBinary(binary, nullptr, error) ||
-        rowClass.DescribeRows(*again) != rowClass.DescribeRows(*table)) {
+    if (!again->ParseBinary(binary, nullptr, error) || rowClass.DescribeRows(*again) != rowClass.DescribeRows(*table)) {
         std::abort();
     }
     return 0;

@@ -9,7 +9,8 @@
 
 namespace {
 
-bool Same(const game::VersionInfo& a, const game::VersionInfo& b) {
+bool Same(const game::VersionInfo& a, const game::VersionInfo& b)
+{
     return a.ForceUpdate == b.ForceUpdate && a.LatestAppVersion == b.LatestAppVersion &&
            a.InternalAppVersion == b.InternalAppVersion && a.InternalResourceVersion == b.InternalResourceVersion &&
            a.UpdatePrefixUri == b.UpdatePrefixUri && a.VersionListLength == b.VersionListLength &&
@@ -20,7 +21,8 @@ bool Same(const game::VersionInfo& a, const game::VersionInfo& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto info = game::VersionInfo::Parse(text);
     if (!info) return 0;

@@ -13,7 +13,8 @@
 #include "platform/framework/resource/ResourceCodec.h"
 #include "platform/framework/resource/ResourceVersionList.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto list = fw::ResourceVersionList::Parse(text, error);
@@ -23,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const fw::ResourceVersionEntry& entry : list->Resources()) {
             const std::string& name = entry.Name;
             if (!fw::ResourceVersionList::CheckResourceName(name).empty()) std::abort();
-            if (name.front() == '/' || name == ".." || name.starts_with("../") || name.find("/../") != std::string::npos ||
-                name.ends_with("/..") || name.find('\\') != std::string::npos) {
+            if (name.front() == '/' || name == ".." || name.starts_with("../") ||
+                name.find("/../") != std::string::npos || name.ends_with("/..") ||
+                name.find('\\') != std::string::npos) {
                 std::abort();
             }
         }

@@ -47,20 +47,23 @@ struct Options {
     std::vector<std::string> onDemand;
 };
 
-void Usage() {
+void Usage()
+{
     std::cerr << "usage: respack --assets DIR --out DIR --prefix URL --resource-version N\n"
                  "               [--latest-app-version TEXT] [--internal-app-version N] [--force-update]\n"
                  "               [--on-demand NAME-PREFIX]...\n";
 }
 
-std::optional<std::int32_t> ParseInt(std::string_view text) {
+std::optional<std::int32_t> ParseInt(std::string_view text)
+{
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-std::optional<Options> ParseArguments(int argc, char** argv) {
+std::optional<Options> ParseArguments(int argc, char** argv)
+{
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -111,14 +114,16 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     return options;
 }
 
-bool ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+bool ReadFile(const fs::path& path, std::vector<std::uint8_t>& bytes)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
-bool Write(const fs::path& path, std::span<const std::uint8_t> bytes) {
+bool Write(const fs::path& path, std::span<const std::uint8_t> bytes)
+{
     const std::string error = fw::ResourceCodec::WriteFileAtomically(path, bytes);
     if (!error.empty()) std::cerr << "respack: " << error << "\n";
     return error.empty();
@@ -126,7 +131,8 @@ bool Write(const fs::path& path, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::optional<Options> options = ParseArguments(argc, argv);
     if (!options) {
         Usage();
@@ -139,8 +145,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> names;
-    for (auto it = fs::recursive_directory_iterator(options->assets, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(options->assets, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         names.push_back(it->path().lexically_relative(options->assets).generic_string());
     }
@@ -164,8 +170,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::vector<std::uint8_t> compressed = fw::ResourceCodec::Compress(bytes);
-        if (bytes.size() > static_cast<std::size_t>(INT32_MAX) || compressed.size() > static_cast<std::size_t>(INT32_MAX) ||
-            (compressed.empty() && !bytes.empty())) {
+        if (bytes.size() > static_cast<std::size_t>(INT32_MAX) ||
+            compressed.size() > static_cast<std::size_t>(INT32_MAX) || (compressed.empty() && !bytes.empty())) {
             std::cerr << "respack: " << name << " is too long to serve\n";
             ok = false;
             continue;

@@ -17,7 +17,8 @@
 
 namespace {
 
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
+bool ReadFile(const std::filesystem::path& path, std::string& text)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -26,7 +27,8 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
     return !in.bad();
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
     const std::filesystem::path temp = path.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -49,7 +51,8 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         std::cerr << "usage: tablec <out-dir> <Name>.txt...\n";
         return 2;

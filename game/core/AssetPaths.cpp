@@ -28,7 +28,8 @@ constexpr std::string_view ShowroomPath = "prefabs/showroom/Showroom.json";
 
 // Replaces each "{0}" and "{1}" of the template. The arguments are copied as they are, so braces
 // inside a name are never read as placeholders.
-std::string Fill(std::string_view pattern, std::string_view first, std::string_view second = {}) {
+std::string Fill(std::string_view pattern, std::string_view first, std::string_view second = {})
+{
     std::string out;
     out.reserve(pattern.size() + first.size() + second.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -43,39 +44,41 @@ std::string Fill(std::string_view pattern, std::string_view first, std::string_v
     return out;
 }
 
-std::string_view FormEnding(bool fromBytes) {
-    return fromBytes ? AssetPaths::BinaryEnding : AssetPaths::TextEnding;
-}
+std::string_view FormEnding(bool fromBytes) { return fromBytes ? AssetPaths::BinaryEnding : AssetPaths::TextEnding; }
 
 // The audio ending goes onto the template before it is filled.
-std::string FillAudio(std::string_view pattern, std::string_view assetName, bool isMp3) {
+std::string FillAudio(std::string_view pattern, std::string_view assetName, bool isMp3)
+{
     std::string joined(pattern);
     joined += isMp3 ? AssetPaths::Mp3Ending : AssetPaths::OtherAudioEnding;
     return Fill(joined, assetName);
 }
 
-std::string_view PlatformName(AssetPaths::Platform platform) {
+std::string_view PlatformName(AssetPaths::Platform platform)
+{
     switch (platform) {
-        case AssetPaths::Platform::OSXEditor: return "OSXEditor";
-        case AssetPaths::Platform::OSXPlayer: return "OSXPlayer";
-        case AssetPaths::Platform::IPhonePlayer: return "IPhonePlayer";
-        case AssetPaths::Platform::WindowsEditor: return "WindowsEditor";
-        case AssetPaths::Platform::WindowsPlayer: return "WindowsPlayer";
-        case AssetPaths::Platform::Android: return "Android";
-        case AssetPaths::Platform::LinuxEditor: return "LinuxEditor";
-        case AssetPaths::Platform::LinuxPlayer: return "LinuxPlayer";
-        case AssetPaths::Platform::Other: break;
+    case AssetPaths::Platform::OSXEditor: return "OSXEditor";
+    case AssetPaths::Platform::OSXPlayer: return "OSXPlayer";
+    case AssetPaths::Platform::IPhonePlayer: return "IPhonePlayer";
+    case AssetPaths::Platform::WindowsEditor: return "WindowsEditor";
+    case AssetPaths::Platform::WindowsPlayer: return "WindowsPlayer";
+    case AssetPaths::Platform::Android: return "Android";
+    case AssetPaths::Platform::LinuxEditor: return "LinuxEditor";
+    case AssetPaths::Platform::LinuxPlayer: return "LinuxPlayer";
+    case AssetPaths::Platform::Other: break;
     }
     return "Other";
 }
 
 }  // namespace
 
-std::string AssetPaths::GetDataTableAsset(std::string_view assetName, bool fromBytes) {
+std::string AssetPaths::GetDataTableAsset(std::string_view assetName, bool fromBytes)
+{
     return Fill(DataTableTemplate, assetName, FormEnding(fromBytes));
 }
 
-std::string AssetPaths::GetConfigAsset(std::string_view assetName, bool fromBytes) {
+std::string AssetPaths::GetConfigAsset(std::string_view assetName, bool fromBytes)
+{
     return Fill(ConfigTemplate, assetName, FormEnding(fromBytes));
 }
 
@@ -83,15 +86,18 @@ std::string AssetPaths::GetLevelDataAsset(std::string_view assetName) { return F
 std::string AssetPaths::GetSceneAsset(std::string_view assetName) { return Fill(SceneTemplate, assetName); }
 std::string AssetPaths::GetUIFormAsset(std::string_view assetName) { return Fill(UIFormTemplate, assetName); }
 
-std::string AssetPaths::GetMusicAsset(std::string_view assetName, bool isMp3) {
+std::string AssetPaths::GetMusicAsset(std::string_view assetName, bool isMp3)
+{
     return FillAudio(MusicTemplate, assetName, isMp3);
 }
 
-std::string AssetPaths::GetSoundAsset(std::string_view assetName, bool isMp3) {
+std::string AssetPaths::GetSoundAsset(std::string_view assetName, bool isMp3)
+{
     return FillAudio(SoundTemplate, assetName, isMp3);
 }
 
-std::string AssetPaths::GetUISoundAsset(std::string_view assetName, bool isMp3) {
+std::string AssetPaths::GetUISoundAsset(std::string_view assetName, bool isMp3)
+{
     return FillAudio(UISoundTemplate, assetName, isMp3);
 }
 
@@ -101,32 +107,41 @@ std::string AssetPaths::GetLevelAsset(std::string_view assetName) { return Fill(
 std::string AssetPaths::GetGunModelAsset(std::string_view assetName) { return Fill(GunModelTemplate, assetName); }
 std::string AssetPaths::GetGunPartAsset(std::string_view assetName) { return Fill(GunPartTemplate, assetName); }
 
-std::string AssetPaths::GetComponentModelAsset(std::string_view assetName) {
+std::string AssetPaths::GetComponentModelAsset(std::string_view assetName)
+{
     return Fill(ComponentModelTemplate, assetName);
 }
 
-std::string AssetPaths::GetComponentTextureAsset(std::string_view assetName) {
+std::string AssetPaths::GetComponentTextureAsset(std::string_view assetName)
+{
     return Fill(UITextureTemplate, assetName);
 }
 
-std::string AssetPaths::GetGunShowTextureAsset(std::string_view assetName) {
+std::string AssetPaths::GetGunShowTextureAsset(std::string_view assetName)
+{
     return Fill(UITextureTemplate, assetName);
 }
 
 std::string AssetPaths::GetHeroIconAsset(std::string_view assetName) { return Fill(HeroIconTemplate, assetName); }
-std::string AssetPaths::GetHeroSkinTextureAsset(std::string_view assetName) { return Fill(HeroSkinTemplate, assetName); }
+std::string AssetPaths::GetHeroSkinTextureAsset(std::string_view assetName)
+{
+    return Fill(HeroSkinTemplate, assetName);
+}
 
-std::string AssetPaths::GetHeroShopModelAsset(std::string_view assetName) {
+std::string AssetPaths::GetHeroShopModelAsset(std::string_view assetName)
+{
     return Fill(HeroShopModelTemplate, assetName);
 }
 
 std::string AssetPaths::GetShowroomAsset() { return std::string(ShowroomPath); }
 
-std::string AssetPaths::GetResultSceneTextureAsset(std::int32_t index) {
+std::string AssetPaths::GetResultSceneTextureAsset(std::int32_t index)
+{
     return Fill(ResultSceneTemplate, std::to_string(index));
 }
 
-AssetPaths::Platform AssetPaths::RunningPlatform() {
+AssetPaths::Platform AssetPaths::RunningPlatform()
+{
 #if defined(__ANDROID__)
     return Platform::Android;
 #elif defined(__APPLE__)
@@ -140,22 +155,19 @@ AssetPaths::Platform AssetPaths::RunningPlatform() {
 #endif
 }
 
-std::string AssetPaths::GetPlatformPath(Platform platform) {
+std::string AssetPaths::GetPlatformPath(Platform platform)
+{
     switch (platform) {
-        case Platform::OSXEditor:
-        case Platform::OSXPlayer:
-        case Platform::IPhonePlayer:
-            return std::string(AppleFolder);
-        case Platform::WindowsEditor:
-        case Platform::WindowsPlayer:
-        case Platform::Android:
-            return std::string(WindowsAndAndroidFolder);
-        // The desktop build here runs on Linux, so it has a resource folder of its own.
-        case Platform::LinuxEditor:
-        case Platform::LinuxPlayer:
-            return std::string(LinuxFolder);
-        case Platform::Other:
-            break;
+    case Platform::OSXEditor:
+    case Platform::OSXPlayer:
+    case Platform::IPhonePlayer: return std::string(AppleFolder);
+    case Platform::WindowsEditor:
+    case Platform::WindowsPlayer:
+    case Platform::Android: return std::string(WindowsAndAndroidFolder);
+    // The desktop build here runs on Linux, so it has a resource folder of its own.
+    case Platform::LinuxEditor:
+    case Platform::LinuxPlayer: return std::string(LinuxFolder);
+    case Platform::Other: break;
     }
     GameLog::LogError("Platform '{}' is not supported: it has no resource folder.", PlatformName(platform));
     return {};

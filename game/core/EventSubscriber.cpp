@@ -5,13 +5,15 @@
 
 namespace game {
 
-fw::PoolPtr<EventSubscriber> EventSubscriber::Create(const void* owner) {
+fw::PoolPtr<EventSubscriber> EventSubscriber::Create(const void* owner)
+{
     auto subscriber = fw::ReferencePool::Acquire<EventSubscriber>();
     subscriber->m_Owner = owner;
     return subscriber;
 }
 
-bool EventSubscriber::Subscribe(int eventId, fw::EventHandler handler) {
+bool EventSubscriber::Subscribe(int eventId, fw::EventHandler handler)
+{
     if (!handler) {
         GameLog::LogError("EventSubscriber: no handler given for event {}; nothing subscribed", eventId);
         return false;
@@ -26,12 +28,14 @@ bool EventSubscriber::Subscribe(int eventId, fw::EventHandler handler) {
     return true;
 }
 
-void EventSubscriber::UnsubscribeAll() {
+void EventSubscriber::UnsubscribeAll()
+{
     for (const auto& [eventId, record] : m_Handlers) record.events->Unsubscribe(record.subscription);
     m_Handlers.clear();
 }
 
-void EventSubscriber::Clear() {
+void EventSubscriber::Clear()
+{
     m_Handlers.clear();
     m_Owner = nullptr;
 }

@@ -11,9 +11,6 @@ void GameLog::Write(fw::LogLevel level, std::string_view text) noexcept
     }
 }
 
-void GameLog::WriteUnformattable(fw::LogLevel level) noexcept
-{
-    Write(level, "(a log line could not be formatted)");
-}
+void GameLog::WriteUnformattable(fw::LogLevel level) noexcept { Write(level, "(a log line could not be formatted)"); }
 
 }  // namespace game

@@ -20,15 +20,13 @@ public:
 
     static void LogDebug(std::string_view text) noexcept { Write(fw::LogLevel::Debug, text); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void LogDebug(fmt::format_string<Args...> format, Args&&... args) noexcept
+    requires(sizeof...(Args) > 0) static void LogDebug(fmt::format_string<Args...> format, Args&&... args) noexcept
     {
         Emit(fw::LogLevel::Debug, format, std::forward<Args>(args)...);
     }
     // Any printable object, written at debug level.
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view>)
-    static void LogDebug(const T& value) noexcept
+    requires(!std::convertible_to<const T&, std::string_view>) static void LogDebug(const T& value) noexcept
     {
         if (!fw::Log::IsEnabled(fw::LogLevel::Debug)) return;
         if constexpr (fmt::is_formattable<T>::value)
@@ -39,24 +37,21 @@ public:
 
     static void LogInfo(std::string_view text) noexcept { Write(fw::LogLevel::Info, text); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void LogInfo(fmt::format_string<Args...> format, Args&&... args) noexcept
+    requires(sizeof...(Args) > 0) static void LogInfo(fmt::format_string<Args...> format, Args&&... args) noexcept
     {
         Emit(fw::LogLevel::Info, format, std::forward<Args>(args)...);
     }
 
     static void LogWarning(std::string_view text) noexcept { Write(fw::LogLevel::Warning, text); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void LogWarning(fmt::format_string<Args...> format, Args&&... args) noexcept
+    requires(sizeof...(Args) > 0) static void LogWarning(fmt::format_string<Args...> format, Args&&... args) noexcept
     {
         Emit(fw::LogLevel::Warning, format, std::forward<Args>(args)...);
     }
 
     static void LogError(std::string_view text) noexcept { Write(fw::LogLevel::Error, text); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void LogError(fmt::format_string<Args...> format, Args&&... args) noexcept
+    requires(sizeof...(Args) > 0) static void LogError(fmt::format_string<Args...> format, Args&&... args) noexcept
     {
         Emit(fw::LogLevel::Error, format, std::forward<Args>(args)...);
     }

@@ -49,8 +49,8 @@ class GameManager : public eng::Behaviour {
 public:
     explicit GameManager(eng::GameObject& owner);
 
-#define LONGSHOT_REGISTRY(Type, Name)                  \
-    static Type* Name() { return s_##Name; }           \
+#define LONGSHOT_REGISTRY(Type, Name)        \
+    static Type* Name() { return s_##Name; } \
     static void Set##Name(Type* value) { s_##Name = value; }
 
     LONGSHOT_REGISTRY(fw::BaseComponent, Base)

@@ -34,7 +34,8 @@ public:
     // --- callbacks and timers
     // Calls the action with the arguments when it is set; false when it is not.
     template <class F, class... Args>
-    static bool InvokeSafe(const F& action, Args&&... args) {
+    static bool InvokeSafe(const F& action, Args&&... args)
+    {
         if (!action) return false;
         action(std::forward<Args>(args)...);
         return true;
@@ -42,14 +43,16 @@ public:
     // Timers are the timer component's tasks; any type with Cancel and WasCancelled fits.
     static void CancelTimer(std::nullptr_t) {}
     template <class Timer>
-    static void CancelTimer(const std::shared_ptr<Timer>& timer) {
+    static void CancelTimer(const std::shared_ptr<Timer>& timer)
+    {
         if (timer) timer->Cancel();
     }
     // Cancels the timer and then runs the action, unless the timer is null or was cancelled
     // already. A timer that ran out on its own still gets its action run.
     static void CancelTimerThen(std::nullptr_t, const std::function<void()>&) {}
     template <class Timer>
-    static void CancelTimerThen(const std::shared_ptr<Timer>& timer, const std::function<void()>& action) {
+    static void CancelTimerThen(const std::shared_ptr<Timer>& timer, const std::function<void()>& action)
+    {
         if (!timer || timer->WasCancelled()) return;
         timer->Cancel();
         InvokeSafe(action);

@@ -59,8 +59,7 @@ GunBuildInfo::GunBuildInfo(int gunId, std::vector<int> componentIds, const PartK
 
 GunBuildInfo::GunBuildInfo(int gunId, std::vector<int> componentIds)
     : GunBuildInfo(gunId, std::move(componentIds), CatalogueKinds())
-{
-}
+{}
 
 GunBuildInfo::PartKindOf GunBuildInfo::CatalogueKinds()
 {
@@ -80,7 +79,8 @@ std::string GunBuildInfo::ToJson() const
     return record.dump();
 }
 
-std::optional<GunBuildInfo> GunBuildInfo::FromJson(std::string_view text, const PartKindOf& kindOf, const HasGun& hasGun)
+std::optional<GunBuildInfo> GunBuildInfo::FromJson(std::string_view text, const PartKindOf& kindOf,
+                                                   const HasGun& hasGun)
 {
     if (text.size() > MAX_TEXT_LENGTH || !eng::JsonText::NestingWithin(text, MAX_NESTING)) return std::nullopt;
     const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);

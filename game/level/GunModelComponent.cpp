@@ -36,8 +36,9 @@ bool GunModelComponent::FindActivatableGun()
     std::vector<int> ids;
     for (const DRGun* row : guns->GetAllDataRows()) ids.push_back(row->Id());
     std::sort(ids.begin(), ids.end());
-    return std::any_of(ids.begin(), ids.end(),
-                       [unlocks](int id) { return unlocks->IsGunReachActivateLevel(id) && !unlocks->IsGunUnlocked(id); });
+    return std::any_of(ids.begin(), ids.end(), [unlocks](int id) {
+        return unlocks->IsGunReachActivateLevel(id) && !unlocks->IsGunUnlocked(id);
+    });
 }
 
 void GunModelComponent::PrepareMenuGuns(ProcedureMenu& menu)
@@ -67,7 +68,8 @@ void GunModelComponent::InvokeGunResCancel()
 
 void GunModelComponent::CheckMenuGunsReady()
 {
-    const bool pending = std::any_of(m_MenuFlags.begin(), m_MenuFlags.end(), [](const auto& flag) { return !flag.second; });
+    const bool pending =
+        std::any_of(m_MenuFlags.begin(), m_MenuFlags.end(), [](const auto& flag) { return !flag.second; });
     if (!pending) m_IsMenuGunReady = true;
 }
 

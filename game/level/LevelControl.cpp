@@ -203,12 +203,13 @@ void LevelControl::CloseScope(bool animated, bool afterArea)
     // The HUD runs the action when its closing animation ends; by then this controller may be
     // back in the pool or serving another level.
     events->Fire(this, ShootCameraClosedEventArgs::Create([this, afterArea, generation = m_Generation] {
-        if (generation != m_Generation || !m_IsInitialised) return;
-        m_IsScopeOpen = false;
-        if (afterArea) {
-            if (fw::EventComponent* ev = GameManager::Event()) ev->Fire(this, AreaStartEventArgs::Create());
-        }
-    }));
+                     if (generation != m_Generation || !m_IsInitialised) return;
+                     m_IsScopeOpen = false;
+                     if (afterArea) {
+                         if (fw::EventComponent* ev = GameManager::Event())
+                             ev->Fire(this, AreaStartEventArgs::Create());
+                     }
+                 }));
 }
 
 void LevelControl::OnAreaReached() { ReleaseCorpses(); }

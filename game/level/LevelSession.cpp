@@ -42,7 +42,8 @@ fw::PoolPtr<LevelSession> LevelSession::Create(const LevelData& levelData)
     auto session = fw::ReferencePool::Acquire<LevelSession>();
     session->m_LevelData = &levelData;
     const DataLevel* level = GetDataManager<DataLevel>();
-    session->m_LevelPassTargetCount = level != nullptr ? level->GetLevelTotalTargetCount(levelData.GetDRLevel().Id()) : 0;
+    session->m_LevelPassTargetCount =
+        level != nullptr ? level->GetLevelTotalTargetCount(levelData.GetDRLevel().Id()) : 0;
     return session;
 }
 
@@ -136,9 +137,10 @@ void LevelSession::SpawnNextAreaTargets()
         const int typeId = static_cast<int>(point.m_EnumTargetType);
         const TargetInfo* info = targets != nullptr ? targets->GetTargetInfo(typeId) : nullptr;
         if (info == nullptr) {
-            GameLog::LogError("LevelSession: target point {} of area {} is of kind {}, which has no target row; it is "
-                              "left out",
-                              point.m_PointId, next->m_AreaId, typeId);
+            GameLog::LogError(
+                "LevelSession: target point {} of area {} is of kind {}, which has no target row; it is "
+                "left out",
+                point.m_PointId, next->m_AreaId, typeId);
             continue;
         }
         if (info->IsPassTarget()) ++AreaPassTargetCount;
@@ -205,14 +207,16 @@ eng::GameObject* LevelSession::ResolveObject(const std::string& path) const
 eng::Transform* LevelSession::GetPlayerHidePoint() const
 {
     const SceneSerializationAreaData* area = GetCurrentArea();
-    eng::GameObject* point = area != nullptr ? ResolveObject(area->m_PlayerPointData.m_PlayerHidePointTransform) : nullptr;
+    eng::GameObject* point =
+        area != nullptr ? ResolveObject(area->m_PlayerPointData.m_PlayerHidePointTransform) : nullptr;
     return point != nullptr ? &point->transform() : nullptr;
 }
 
 eng::Transform* LevelSession::GetNextPlayerHidePoint() const
 {
     const SceneSerializationAreaData* area = GetNextArea();
-    eng::GameObject* point = area != nullptr ? ResolveObject(area->m_PlayerPointData.m_PlayerHidePointTransform) : nullptr;
+    eng::GameObject* point =
+        area != nullptr ? ResolveObject(area->m_PlayerPointData.m_PlayerHidePointTransform) : nullptr;
     return point != nullptr ? &point->transform() : nullptr;
 }
 
@@ -275,11 +279,20 @@ eng::GameObject* LevelSession::GetStartCameraPath() const
     return m_Layout != nullptr ? ResolveObject(m_Layout->m_StartCameraMovePath) : nullptr;
 }
 
-const SceneData* LevelSession::GetSceneData() const { return m_LevelData != nullptr ? m_LevelData->GetSceneData() : nullptr; }
+const SceneData* LevelSession::GetSceneData() const
+{
+    return m_LevelData != nullptr ? m_LevelData->GetSceneData() : nullptr;
+}
 
-std::string LevelSession::GetLevelName() const { return m_LevelData != nullptr ? m_LevelData->GetLevelName() : std::string(); }
+std::string LevelSession::GetLevelName() const
+{
+    return m_LevelData != nullptr ? m_LevelData->GetLevelName() : std::string();
+}
 
-int LevelSession::GetReliveBulletCount() const { return m_LevelData != nullptr ? m_LevelData->GetReliveBulletCount() : 0; }
+int LevelSession::GetReliveBulletCount() const
+{
+    return m_LevelData != nullptr ? m_LevelData->GetReliveBulletCount() : 0;
+}
 
 float LevelSession::GetKillRatio() const
 {
@@ -337,7 +350,8 @@ void LevelSession::CollectTowers()
     const bool isNight = m_LevelData != nullptr && m_LevelData->GetIsNight() > 0;
     for (SceneSetPiece* piece : manager->SceneOrigins()) {
         auto* tower = dynamic_cast<SceneTower*>(piece);
-        if (tower == nullptr || tower->TowerTrigger == nullptr || tower->TowerTrigger->OutlineCustom == nullptr) continue;
+        if (tower == nullptr || tower->TowerTrigger == nullptr || tower->TowerTrigger->OutlineCustom == nullptr)
+            continue;
         tower->TowerTrigger->OutlineCustom->Init(isNight, 0.0f);
         m_Towers.push_back(tower);
     }

@@ -39,9 +39,10 @@ std::optional<LevelInfoRecord> ReadRecord(std::string_view piece, std::string& r
         reason = "LevelId is missing or not an integer";
         return std::nullopt;
     }
-    if (id->is_number_unsigned() ? id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                 : (id->get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                    id->get<std::int64_t>() > std::numeric_limits<int>::max())) {
+    if (id->is_number_unsigned()
+            ? id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : (id->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+               id->get<std::int64_t>() > std::numeric_limits<int>::max())) {
         reason = "LevelId is out of range";
         return std::nullopt;
     }

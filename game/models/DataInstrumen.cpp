@@ -34,9 +34,9 @@ void DataInstrumen::OnLoad()
     const DataUnlock* unlock = GetDataManager<DataUnlock>();
     if (unlock == nullptr) return;
     const DataPlayer* player = m_DataPlayer;
-    unlock->CheckConfigLegal(
-        [player](int id) { return player != nullptr && player->CheckIsHasHeroConfig(id); },
-        [this](int id) { return CheckIsHasGunConfig(id); }, [this](int id) { return CheckIsHasComConfig(id); });
+    unlock->CheckConfigLegal([player](int id) { return player != nullptr && player->CheckIsHasHeroConfig(id); },
+                             [this](int id) { return CheckIsHasGunConfig(id); },
+                             [this](int id) { return CheckIsHasComConfig(id); });
 }
 
 void DataInstrumen::InitComponentInfo()

@@ -65,8 +65,9 @@ int DataLevel::GetCurLevelID() const
 
 const char* DataLevel::StateName(LevelState state)
 {
-    constexpr const char* names[] = {"None",   "Loading", "Prepare", "ProcessingArea", "WaitingOpenScope", "OpenShootCam",
-                                     "Normal", "Pause",   "ReStart", "ReLive",         "Gameover",         "Exit"};
+    constexpr const char* names[] = {"None",         "Loading", "Prepare", "ProcessingArea", "WaitingOpenScope",
+                                     "OpenShootCam", "Normal",  "Pause",   "ReStart",        "ReLive",
+                                     "Gameover",     "Exit"};
     const auto index = static_cast<std::size_t>(state);
     return index < std::size(names) ? names[index] : "unknown";
 }
@@ -140,7 +141,8 @@ void DataLevel::InitHitObsData()
     for (const DRHitObs* row : rows->GetAllDataRows()) {
         const std::optional<ObstacleKind> kind = ObstacleKindFromName(row->ObsType());
         if (!kind) {
-            GameLog::LogError("DataLevel: hit-effect row {} names the unknown material '{}'", row->Id(), row->ObsType());
+            GameLog::LogError("DataLevel: hit-effect row {} names the unknown material '{}'", row->Id(),
+                              row->ObsType());
             continue;
         }
         m_DrHitObsDic[*kind] = row;
@@ -212,7 +214,8 @@ int DataLevel::GetLevelTotalTargetCount(int levelId) const
     const LevelData* level = GetLevelData(levelId);
     const DataScene* scenes = GetDataManager<DataScene>();
     if (level == nullptr || scenes == nullptr) return 0;
-    const int sceneId = level->GetSceneData() != nullptr ? level->GetSceneData()->GetId() : level->GetDRLevel().SceneId();
+    const int sceneId =
+        level->GetSceneData() != nullptr ? level->GetSceneData()->GetId() : level->GetDRLevel().SceneId();
     return scenes->GetLevelTargetCount(sceneId, GetChapterLevelIndex(levelId));
 }
 
@@ -320,7 +323,8 @@ void DataLevel::OnLoadLevelFinfish(const LoadSceneFinishEventArgs& e)
 void DataLevel::ProcessingArea()
 {
     if (RefuseWithoutLevel("ProcessingArea")) return;
-    if (m_LevelState != LevelState::Prepare && m_LevelState != LevelState::Normal && m_LevelState != LevelState::ReStart) {
+    if (m_LevelState != LevelState::Prepare && m_LevelState != LevelState::Normal &&
+        m_LevelState != LevelState::ReStart) {
         RefuseInState("ProcessingArea");
         return;
     }
@@ -395,15 +399,14 @@ void DataLevel::LevelPause()
 {
     if (RefuseWithoutLevel("LevelPause")) return;
     switch (m_LevelState) {
-        case LevelState::ProcessingArea:
-        case LevelState::WaitingOpenScope:
-        case LevelState::OpenShootCam:
-        case LevelState::Normal:
-            m_StateBeforePause = m_LevelState;
-            ChangeLevelState(LevelState::Pause);
-            return;
-        default:
-            RefuseInState("LevelPause");
+    case LevelState::ProcessingArea:
+    case LevelState::WaitingOpenScope:
+    case LevelState::OpenShootCam:
+    case LevelState::Normal:
+        m_StateBeforePause = m_LevelState;
+        ChangeLevelState(LevelState::Pause);
+        return;
+    default: RefuseInState("LevelPause");
     }
 }
 
@@ -514,8 +517,8 @@ void DataLevel::GameReviveFinish()
     // An area already cleared (by the last shot, or by a blast that shot set off) goes on to the
     // next area; waiting for the scope there would leave the area cycle out of step.
     const LevelSession* session = m_CurrentLevel.get();
-    const bool areaDone = session != nullptr && (session->IsFinishingShot ||
-                                                 session->AreaPassKillCount >= session->AreaPassTargetCount);
+    const bool areaDone =
+        session != nullptr && (session->IsFinishingShot || session->AreaPassKillCount >= session->AreaPassTargetCount);
     ChangeLevelState(areaDone ? LevelState::Normal : LevelState::WaitingOpenScope);
     if (DataUITask* tasks = GetDataManager<DataUITask>()) tasks->SetAssignmentCount(TaskType::ResurgenceTask);
 }
@@ -564,7 +567,8 @@ void DataLevel::HitObsCallback(ObstacleKind kind, const eng::Vec3& point)
         return;
     }
     const DataEntity* entities = GetDataManager<DataEntity>();
-    const std::optional<int> effect = entities != nullptr ? entities->GetEntityIdByName(row->HitEffect()) : std::nullopt;
+    const std::optional<int> effect =
+        entities != nullptr ? entities->GetEntityIdByName(row->HitEffect()) : std::nullopt;
     if (effect) {
         std::shared_ptr<EntityShowData> showData = EntityShowData::Create(point, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
         Fire(this, ShowEntityInLevelEventArgs::Create(*effect, std::type_index(typeid(AutoHideParticleEntity)), nullptr,

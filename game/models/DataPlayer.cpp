@@ -18,9 +18,9 @@ DataPlayer::DataPlayer()
 {
     // The screen's centre in whole pixels.
     eng::Engine* engine = eng::Engine::Current();
-    const eng::Vec2 screen = engine != nullptr ? engine->Render().ScreenSize()
-                                               : eng::Vec2(eng::RenderWorld::kDefaultScreenWidth,
-                                                           eng::RenderWorld::kDefaultScreenHeight);
+    const eng::Vec2 screen =
+        engine != nullptr ? engine->Render().ScreenSize()
+                          : eng::Vec2(eng::RenderWorld::kDefaultScreenWidth, eng::RenderWorld::kDefaultScreenHeight);
     const int width = static_cast<int>(screen.x);
     const int height = static_cast<int>(screen.y);
     m_CursorScreenpoint = eng::Vec3(static_cast<float>(width / 2), static_cast<float>(height / 2), 0.0f);

@@ -39,7 +39,8 @@ void DataScene::SetLevelData(const LevelDataByKind& levelDataDic)
     for (const DRScene* row : scenes->GetAllDataRows()) {
         const auto it = levelDataDic.find(row->EnumName());
         if (it == levelDataDic.end()) {
-            GameLog::LogError("DataScene: scene kind '{}' of scene {} has no level layouts", row->EnumName(), row->Id());
+            GameLog::LogError("DataScene: scene kind '{}' of scene {} has no level layouts", row->EnumName(),
+                              row->Id());
             continue;
         }
         const auto [filed, added] = m_LevelDataDic.try_emplace(row->Id(), it->second);

@@ -145,7 +145,8 @@ void DataTarget::OnHelpTimer()
 {
     m_HostageTimer.reset();
     // Hostages hidden since the list was made are no longer asked; with none left the calls end.
-    std::erase_if(m_HostageTargetList, [this](const auto& entry) { return !m_DicEntityTarget.Holds(entry.first, entry.second); });
+    std::erase_if(m_HostageTargetList,
+                  [this](const auto& entry) { return !m_DicEntityTarget.Holds(entry.first, entry.second); });
     if (m_HostageTargetList.empty()) {
         m_CurHelpHostage = nullptr;
         return;
@@ -154,7 +155,8 @@ void DataTarget::OnHelpTimer()
     HostageTarget* hostage = m_HostageTargetList[static_cast<std::size_t>(at)].second;
     hostage->ShowHelpBubble();
     m_CurHelpHostage = hostage;
-    if (TimerComponent* timers = GameManager::Timer()) m_HostageTimer = timers->AddTimer(HELP_INTERVAL, [this] { OnHelpTimer(); });
+    if (TimerComponent* timers = GameManager::Timer())
+        m_HostageTimer = timers->AddTimer(HELP_INTERVAL, [this] { OnHelpTimer(); });
 }
 
 bool DataTarget::IsHostageHelpRunning() const { return m_HostageTimer && !m_HostageTimer->IsFinished(); }
@@ -201,8 +203,8 @@ void DataTarget::InterlinkBomb(const TargetableEntity& blaster, float range, flo
     ChainStep(std::move(chain), 0, blaster.Position(), damage);
 }
 
-void DataTarget::ChainStep(std::shared_ptr<std::vector<TargetRegistry::Entry>> chain, std::size_t index,
-                           eng::Vec3 from, float damage)
+void DataTarget::ChainStep(std::shared_ptr<std::vector<TargetRegistry::Entry>> chain, std::size_t index, eng::Vec3 from,
+                           float damage)
 {
     std::erase_if(m_ChainTimers, [](const auto& timer) { return timer->IsFinished(); });
     if (index >= chain->size()) return;

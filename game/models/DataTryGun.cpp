@@ -131,8 +131,9 @@ DataTryGun::Build DataTryGun::BuildOfRow(const DRTryGun& row) const
     for (const auto& [kind, id] : pairs) {
         const ComponentInfo* component = catalogue->FindComponentInfo(id);
         if (component == nullptr) {
-            GameLog::LogError("try gun {}: part {} names component {}, which is not in the catalogue; the offer is dropped",
-                              row.Id(), kind, id);
+            GameLog::LogError(
+                "try gun {}: part {} names component {}, which is not in the catalogue; the offer is dropped", row.Id(),
+                kind, id);
             return nullptr;
         }
         const auto partKind = static_cast<GunPartKind>(kind);
@@ -258,7 +259,8 @@ void DataTryGun::SetBattleTryGunId(const Build& build, int path)
 
 void DataTryGun::CheckLoadTempBattleTryGun()
 {
-    if (GunModelComponent* models = GameManager::GunModel()) models->PreloadGunBuild(m_NextLevelBattleTryGunInfo.get(), {});
+    if (GunModelComponent* models = GameManager::GunModel())
+        models->PreloadGunBuild(m_NextLevelBattleTryGunInfo.get(), {});
 }
 
 void DataTryGun::SetTryGunSelectCom(const GunBuildInfo& build)

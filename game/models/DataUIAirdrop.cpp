@@ -137,7 +137,8 @@ void DataUIAirdrop::ClearAirDrop()
 bool DataUIAirdrop::IsAdsOnUAV()
 {
     const int draw = m_Random.Range(0, 100);
-    return ADS_BTN_PROB[static_cast<std::size_t>(std::clamp(m_CurUAVAdsId, 0, STEP_COUNT - 1))] > static_cast<float>(draw);
+    return ADS_BTN_PROB[static_cast<std::size_t>(std::clamp(m_CurUAVAdsId, 0, STEP_COUNT - 1))] >
+           static_cast<float>(draw);
 }
 
 float DataUIAirdrop::GetAdsCoinCount()

@@ -27,10 +27,13 @@ void DataUINotice::RegisterNotice()
     if (timers == nullptr) return;
     // One check is enough however often the menu is entered.
     if (auto running = m_NoticeTimer.lock()) running->Cancel();
-    m_NoticeTimer = timers->AddTimer(GetNoticeTime(), [this] {
-        InspectShowNotice();
-        ++m_NoticeTimes;
-    }, nullptr, true);
+    m_NoticeTimer = timers->AddTimer(
+        GetNoticeTime(),
+        [this] {
+            InspectShowNotice();
+            ++m_NoticeTimes;
+        },
+        nullptr, true);
 }
 
 void DataUINotice::InspectNotice()
@@ -41,7 +44,8 @@ void DataUINotice::InspectNotice()
         return;
     if (const DataUITask* tasks = GetDataManager<DataUITask>())
         m_NoticeDic[NoticeType::DailyMissionEnum] = tasks->HasFinishAssignment();
-    if (DataUISignIn* signIn = GetDataManager<DataUISignIn>()) m_NoticeDic[NoticeType::SignInEnum] = !signIn->IsSignIn();
+    if (DataUISignIn* signIn = GetDataManager<DataUISignIn>())
+        m_NoticeDic[NoticeType::SignInEnum] = !signIn->IsSignIn();
     if (GunModelComponent* guns = GameManager::GunModel())
         m_NoticeDic[NoticeType::GunShopEnum] = guns->FindActivatableGun();
 }

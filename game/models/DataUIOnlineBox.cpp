@@ -23,7 +23,8 @@ void DataUIOnlineBox::OnLoad()
         const std::string text = store->GetOnlineBox();
         int dropped = 0;
         m_LineBoxInfoList = OnlineBoxRecord::ParseList(text, &dropped);
-        if (dropped > 0) GameLog::LogError("DataUIOnlineBox: {} unreadable box record(s) dropped from '{}'", dropped, text);
+        if (dropped > 0)
+            GameLog::LogError("DataUIOnlineBox: {} unreadable box record(s) dropped from '{}'", dropped, text);
     }
     m_LineBoxDic.clear();
     const fw::DataTableComponent* tables = GameManager::DataTable();
@@ -42,8 +43,9 @@ bool DataUIOnlineBox::IsRandomShowOneBox()
     const double now = static_cast<double>(GameUtility::GetUtcSeconds());
     if (now - m_CurOnlineBox_Time < OFFER_INTERVAL_SECONDS || winStreak % 2 == 0) return false;
     if (m_Random.Range(0, 100) > ONLINE_BOX_RATE) return false;
-    const bool highWaiting = std::any_of(m_LineBoxInfoList.begin(), m_LineBoxInfoList.end(),
-                                         [](const OnlineBoxRecord& box) { return box.BoxType == ONLINE_BOX_TYPE_HIGH; });
+    const bool highWaiting =
+        std::any_of(m_LineBoxInfoList.begin(), m_LineBoxInfoList.end(),
+                    [](const OnlineBoxRecord& box) { return box.BoxType == ONLINE_BOX_TYPE_HIGH; });
     if (highWaiting) {
         m_Temp_OnlineBox_Type = ONLINE_BOX_TYPE_NORMAL;
         return true;
@@ -86,8 +88,8 @@ bool DataUIOnlineBox::AddBoxIntoList()
     if (m_Temp_OnlineBox_Type <= 0 || static_cast<int>(m_LineBoxInfoList.size()) >= ONLINE_BOX_MAX_COUNT) return false;
     const DROnlineBox* row = GetDROnlineBoxRandom();
     if (row == nullptr) return false;
-    m_LineBoxInfoList.push_back(OnlineBoxRecord{row->Id(), m_Temp_OnlineBox_Type, row->GFCostTime(), row->GFRewardTime(),
-                                                row->GFRewardAds(), -1.0});
+    m_LineBoxInfoList.push_back(OnlineBoxRecord{row->Id(), m_Temp_OnlineBox_Type, row->GFCostTime(),
+                                                row->GFRewardTime(), row->GFRewardAds(), -1.0});
     return true;
 }
 
@@ -167,7 +169,8 @@ void DataUIOnlineBox::UpdateOnlineBoxTime()
     CancelBoxTimer();
     TimerComponent* timers = GameManager::Timer();
     if (timers == nullptr) return;
-    m_BoxTimer = timers->AddTimer(1.0f, [this] { CountDownOnce(); }, nullptr, true, true);
+    m_BoxTimer = timers->AddTimer(
+        1.0f, [this] { CountDownOnce(); }, nullptr, true, true);
 }
 
 void DataUIOnlineBox::EnterBattleSaveBoxTime()

@@ -46,9 +46,7 @@ void DataUIPop::DoPopViewPop()
 void DataUIPop::ShowPopViewByType(PopType type)
 {
     switch (type) {
-    case PopType::Login_CheckIn_Type:
-        UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UISignInForm);
-        break;
+    case PopType::Login_CheckIn_Type: UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UISignInForm); break;
     case PopType::Battle_BoxBonus_Type: {
         const DataUIOnlineBox* boxes = GetDataManager<DataUIOnlineBox>();
         if (boxes != nullptr && boxes->TempOnlineBoxType() > 0)
@@ -62,8 +60,7 @@ void DataUIPop::ShowPopViewByType(PopType type)
             UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UICommentFrom);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

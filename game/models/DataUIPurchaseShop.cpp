@@ -109,9 +109,10 @@ void DataUIPurchaseShop::OnPaySuccess(const std::string& productType)
     std::vector<std::string> pending = PendingPurchases();
     const auto it = std::find(pending.begin(), pending.end(), productType);
     if (it == pending.end()) {
-        GameLog::LogWarning("DataUIPurchaseShop: a payment for '{}' was reported, but no such purchase is in progress; "
-                            "nothing is granted",
-                            productType);
+        GameLog::LogWarning(
+            "DataUIPurchaseShop: a payment for '{}' was reported, but no such purchase is in progress; "
+            "nothing is granted",
+            productType);
         return;
     }
     pending.erase(it);
@@ -130,9 +131,10 @@ void DataUIPurchaseShop::OnPayFail(const std::string& productType)
     std::vector<std::string> pending = PendingPurchases();
     const auto it = std::find(pending.begin(), pending.end(), productType);
     if (it == pending.end()) {
-        GameLog::LogWarning("DataUIPurchaseShop: a failed payment for '{}' was reported, but no such purchase is in "
-                            "progress",
-                            productType);
+        GameLog::LogWarning(
+            "DataUIPurchaseShop: a failed payment for '{}' was reported, but no such purchase is in "
+            "progress",
+            productType);
         return;
     }
     pending.erase(it);
@@ -147,14 +149,14 @@ void DataUIPurchaseShop::Fire(PurchaseShopType type)
 void DataUIPurchaseShop::PurchaseSuccess(PurchaseShopType type)
 {
     switch (type) {
-        case PurchaseShopType::SmallCoinGift:
-        case PurchaseShopType::MiddleCoinGift:
-        case PurchaseShopType::BigCoinGift: BuyCoinPriceSuccess(type); break;
-        case PurchaseShopType::UnlockAllGun: BuyAllGunSuccess(); break;
-        case PurchaseShopType::UnlockAllSkin: BuyAllHeroSkinSuccess(); break;
-        case PurchaseShopType::BuyEverything: BuyEverythingSuccess(); break;
-        case PurchaseShopType::NoADS: NoAdsPurchase::OnPurchaseSuccess(); break;
-        case PurchaseShopType::None: break;
+    case PurchaseShopType::SmallCoinGift:
+    case PurchaseShopType::MiddleCoinGift:
+    case PurchaseShopType::BigCoinGift: BuyCoinPriceSuccess(type); break;
+    case PurchaseShopType::UnlockAllGun: BuyAllGunSuccess(); break;
+    case PurchaseShopType::UnlockAllSkin: BuyAllHeroSkinSuccess(); break;
+    case PurchaseShopType::BuyEverything: BuyEverythingSuccess(); break;
+    case PurchaseShopType::NoADS: NoAdsPurchase::OnPurchaseSuccess(); break;
+    case PurchaseShopType::None: break;
     }
 }
 

@@ -96,10 +96,7 @@ TaskRecord* DataUITask::FindRecord(int taskId)
     return it != m_AssignmentList.end() ? &*it : nullptr;
 }
 
-const TaskRecord* DataUITask::FindRecord(int taskId) const
-{
-    return const_cast<DataUITask*>(this)->FindRecord(taskId);
-}
+const TaskRecord* DataUITask::FindRecord(int taskId) const { return const_cast<DataUITask*>(this)->FindRecord(taskId); }
 
 void DataUITask::SaveAssignment()
 {

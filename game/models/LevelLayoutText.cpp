@@ -20,21 +20,25 @@ struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& path, std::string_view what) {
+[[noreturn]] void Fail(const std::string& path, std::string_view what)
+{
     throw FieldError(path + ": " + std::string(what));
 }
 
-std::string Join(const std::string& path, std::string_view field) {
+std::string Join(const std::string& path, std::string_view field)
+{
     return path.empty() ? std::string(field) : path + "." + std::string(field);
 }
 
 // The field's value, or nullptr when the object does not have it (the default stays).
-const json* Field(const json& object, std::string_view name) {
+const json* Field(const json& object, std::string_view name)
+{
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
 }
 
-int ToInt(const json& value, const std::string& path) {
+int ToInt(const json& value, const std::string& path)
+{
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             Fail(path, "integer out of range");
@@ -47,27 +51,32 @@ int ToInt(const json& value, const std::string& path) {
     return static_cast<int>(v);
 }
 
-float ToFloat(const json& value, const std::string& path) {
+float ToFloat(const json& value, const std::string& path)
+{
     if (!value.is_number()) Fail(path, "expected a number");
     const double v = value.get<double>();
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) Fail(path, "number out of range");
     return static_cast<float>(v);
 }
 
-void ReadInt(const json& object, std::string_view name, const std::string& path, int& out) {
+void ReadInt(const json& object, std::string_view name, const std::string& path, int& out)
+{
     if (const json* v = Field(object, name)) out = ToInt(*v, Join(path, name));
 }
 
 template <class Enum>
-void ReadEnum(const json& object, std::string_view name, const std::string& path, Enum& out) {
+void ReadEnum(const json& object, std::string_view name, const std::string& path, Enum& out)
+{
     if (const json* v = Field(object, name)) out = static_cast<Enum>(ToInt(*v, Join(path, name)));
 }
 
-void ReadFloat(const json& object, std::string_view name, const std::string& path, float& out) {
+void ReadFloat(const json& object, std::string_view name, const std::string& path, float& out)
+{
     if (const json* v = Field(object, name)) out = ToFloat(*v, Join(path, name));
 }
 
-void ReadBool(const json& object, std::string_view name, const std::string& path, bool& out) {
+void ReadBool(const json& object, std::string_view name, const std::string& path, bool& out)
+{
     if (const json* v = Field(object, name)) {
         if (!v->is_boolean()) Fail(Join(path, name), "expected true or false");
         out = v->get<bool>();
@@ -75,7 +84,8 @@ void ReadBool(const json& object, std::string_view name, const std::string& path
 }
 
 // A scene reference: the object's path, or null for none.
-void ReadReference(const json& object, std::string_view name, const std::string& path, std::string& out) {
+void ReadReference(const json& object, std::string_view name, const std::string& path, std::string& out)
+{
     if (const json* v = Field(object, name)) {
         if (v->is_null())
             out.clear();
@@ -86,7 +96,8 @@ void ReadReference(const json& object, std::string_view name, const std::string&
     }
 }
 
-void ReadPair(const json& object, std::string_view name, const std::string& path, eng::Vec2& out) {
+void ReadPair(const json& object, std::string_view name, const std::string& path, eng::Vec2& out)
+{
     if (const json* v = Field(object, name)) {
         const std::string at = Join(path, name);
         if (!v->is_array() || v->size() != 2) Fail(at, "expected [min, max]");
@@ -94,15 +105,16 @@ void ReadPair(const json& object, std::string_view name, const std::string& path
     }
 }
 
-const json& RequireObject(const json& value, const std::string& path) {
+const json& RequireObject(const json& value, const std::string& path)
+{
     if (!value.is_object()) Fail(path.empty() ? "entry" : path, "expected an object");
     return value;
 }
 
 // Reads each element of an array field with read(element, elementPath).
 template <class T, class ReadOne>
-void ReadArray(const json& object, std::string_view name, const std::string& path, std::vector<T>& out,
-               ReadOne readOne) {
+void ReadArray(const json& object, std::string_view name, const std::string& path, std::vector<T>& out, ReadOne readOne)
+{
     const json* v = Field(object, name);
     if (!v) return;
     const std::string at = Join(path, name);
@@ -120,7 +132,8 @@ void ReadArray(const json& object, std::string_view name, const std::string& pat
     }
 }
 
-void ReadCamera(const json& value, const std::string& path, LevelCameraParams& out) {
+void ReadCamera(const json& value, const std::string& path, LevelCameraParams& out)
+{
     const json& o = RequireObject(value, path);
     ReadPair(o, "m_xLimit", path, out.m_xLimit);
     ReadPair(o, "m_yLimit", path, out.m_yLimit);
@@ -128,7 +141,8 @@ void ReadCamera(const json& value, const std::string& path, LevelCameraParams& o
     ReadFloat(o, "m_AimCamFov", path, out.m_AimCamFov);
 }
 
-void ReadPlayerPoint(const json& value, const std::string& path, PlayerPointData& out) {
+void ReadPlayerPoint(const json& value, const std::string& path, PlayerPointData& out)
+{
     const json& o = RequireObject(value, path);
     ReadEnum(o, "m_BlindageType", path, out.m_BlindageType);
     ReadEnum(o, "m_CarrierType", path, out.m_CarrierType);
@@ -137,7 +151,8 @@ void ReadPlayerPoint(const json& value, const std::string& path, PlayerPointData
     ReadReference(o, "VehiclePath", path, out.VehiclePath);
 }
 
-void ReadTarget(const json& value, const std::string& path, TargetSerializableData& out) {
+void ReadTarget(const json& value, const std::string& path, TargetSerializableData& out)
+{
     const json& o = RequireObject(value, path);
     ReadInt(o, "m_PointId", path, out.m_PointId);
     ReadEnum(o, "m_EnumTargetType", path, out.m_EnumTargetType);
@@ -152,17 +167,20 @@ void ReadTarget(const json& value, const std::string& path, TargetSerializableDa
     ReadFloat(o, "OutlineDelayTime", path, out.OutlineDelayTime);
 }
 
-void ReadArea(const json& value, const std::string& path, SceneSerializationAreaData& out) {
+void ReadArea(const json& value, const std::string& path, SceneSerializationAreaData& out)
+{
     const json& o = RequireObject(value, path);
     ReadInt(o, "m_AreaId", path, out.m_AreaId);
     ReadBool(o, "m_IsCanDoSlowTime", path, out.m_IsCanDoSlowTime);
-    if (const json* v = Field(o, "m_PlayerPointData")) ReadPlayerPoint(*v, Join(path, "m_PlayerPointData"), out.m_PlayerPointData);
+    if (const json* v = Field(o, "m_PlayerPointData"))
+        ReadPlayerPoint(*v, Join(path, "m_PlayerPointData"), out.m_PlayerPointData);
     ReadArray(o, "m_TargetPointDatas", path, out.m_TargetPointDatas, ReadTarget);
     if (const json* v = Field(o, "m_LevelCameraSerializeData"))
         ReadCamera(*v, Join(path, "m_LevelCameraSerializeData"), out.m_LevelCameraSerializeData);
 }
 
-void ReadLayout(const json& value, const std::string& path, LevelSerializationData& out) {
+void ReadLayout(const json& value, const std::string& path, LevelSerializationData& out)
+{
     const json& o = RequireObject(value, path);
     ReadArray(o, "m_ScenesAreaDatas", path, out.m_ScenesAreaDatas, ReadArea);
     ReadInt(o, "m_LevelId", path, out.m_LevelId);
@@ -170,7 +188,8 @@ void ReadLayout(const json& value, const std::string& path, LevelSerializationDa
     ReadReference(o, "m_SceneOriginMgr", path, out.m_SceneOriginMgr);
 }
 
-void ReadEntry(const json& value, LevelSerializationEntry& out) {
+void ReadEntry(const json& value, LevelSerializationEntry& out)
+{
     const json& o = RequireObject(value, "");
     ReadInt(o, "LevelId", "", out.LevelId);
     if (const json* v = Field(o, "LevelData"); v && !v->is_null()) {
@@ -180,15 +199,14 @@ void ReadEntry(const json& value, LevelSerializationEntry& out) {
     }
 }
 
-bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
-}
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos; }
 
 ordered_json Reference(const std::string& path) { return path.empty() ? ordered_json() : ordered_json(path); }
 
 ordered_json Pair(const eng::Vec2& v) { return ordered_json::array({v.x, v.y}); }
 
-ordered_json ToJson(const SceneSerializationAreaData& area) {
+ordered_json ToJson(const SceneSerializationAreaData& area)
+{
     ordered_json targets = ordered_json::array();
     for (const TargetSerializableData& t : area.m_TargetPointDatas) {
         targets.push_back({
@@ -231,16 +249,19 @@ ordered_json ToJson(const SceneSerializationAreaData& area) {
 
 }  // namespace
 
-LevelLayoutText::ReadResult LevelLayoutText::Read(std::string_view text) {
+LevelLayoutText::ReadResult LevelLayoutText::Read(std::string_view text)
+{
     ReadResult result;
     const std::size_t first = text.find_first_not_of('\n');
-    text = first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of('\n') - first + 1);
+    text = first == std::string_view::npos ? std::string_view{}
+                                           : text.substr(first, text.find_last_not_of('\n') - first + 1);
 
     int index = 0;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         LevelSerializationEntry& entry = result.Entries.emplace_back();
         if (!IsBlank(line)) {
             try {
@@ -258,7 +279,8 @@ LevelLayoutText::ReadResult LevelLayoutText::Read(std::string_view text) {
     return result;
 }
 
-bool LevelLayoutText::ReadLevel(const nlohmann::json& json, LevelSerializationData& out, std::string& error) {
+bool LevelLayoutText::ReadLevel(const nlohmann::json& json, LevelSerializationData& out, std::string& error)
+{
     try {
         ReadLayout(json, "", out);
         return true;
@@ -268,7 +290,8 @@ bool LevelLayoutText::ReadLevel(const nlohmann::json& json, LevelSerializationDa
     }
 }
 
-std::string LevelLayoutText::Write(const std::vector<LevelSerializationData>& layouts) {
+std::string LevelLayoutText::Write(const std::vector<LevelSerializationData>& layouts)
+{
     std::string text;
     for (const LevelSerializationData& layout : layouts) {
         ordered_json areas = ordered_json::array();

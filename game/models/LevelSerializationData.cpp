@@ -4,7 +4,8 @@
 
 namespace game {
 
-const SceneSerializationAreaData* LevelSerializationData::GetAreaData(int areaId) const {
+const SceneSerializationAreaData* LevelSerializationData::GetAreaData(int areaId) const
+{
     for (const SceneSerializationAreaData& area : m_ScenesAreaDatas) {
         if (area.m_AreaId == areaId) return &area;
     }
@@ -12,7 +13,8 @@ const SceneSerializationAreaData* LevelSerializationData::GetAreaData(int areaId
     return nullptr;
 }
 
-std::vector<int> LevelSerializationData::EmptyFoughtAreas() const {
+std::vector<int> LevelSerializationData::EmptyFoughtAreas() const
+{
     std::vector<int> empty;
     for (const SceneSerializationAreaData& area : m_ScenesAreaDatas) {
         if (area.m_AreaId != 0 && area.m_TargetPointDatas.empty()) empty.push_back(area.m_AreaId);
@@ -20,9 +22,11 @@ std::vector<int> LevelSerializationData::EmptyFoughtAreas() const {
     return empty;
 }
 
-void LevelSerializationData::LogEmptyFoughtAreas(std::string_view source) const {
+void LevelSerializationData::LogEmptyFoughtAreas(std::string_view source) const
+{
     for (const int areaId : EmptyFoughtAreas())
-        GameLog::LogError("{}: area {} of level {} has no target point; it would never start.", source, areaId, m_LevelId);
+        GameLog::LogError("{}: area {} of level {} has no target point; it would never start.", source, areaId,
+                          m_LevelId);
 }
 
 }  // namespace game

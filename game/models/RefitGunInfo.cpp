@@ -147,7 +147,10 @@ std::vector<const ComponentInfo*> RefitGunInfo::GetEquippedComponents() const
     return ComponentsOf(m_EquippedComponents);
 }
 
-std::vector<const ComponentInfo*> RefitGunInfo::GetPreviewComponents() const { return ComponentsOf(m_PreviewComponents); }
+std::vector<const ComponentInfo*> RefitGunInfo::GetPreviewComponents() const
+{
+    return ComponentsOf(m_PreviewComponents);
+}
 
 std::vector<int> RefitGunInfo::GetEquippedComponentIds() const
 {

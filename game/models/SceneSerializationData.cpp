@@ -13,7 +13,8 @@ namespace game {
 SceneSerializationData::SceneSerializationData(eng::GameObject& owner) : eng::Component(owner) {}
 
 SceneSerializationData::SceneSerializationData(eng::GameObject& owner, const nlohmann::json& fields)
-    : eng::Component(owner) {
+    : eng::Component(owner)
+{
     if (!fields.is_object()) throw std::runtime_error("SceneSerializationData: expected an object");
     if (const auto it = fields.find("SceneName"); it != fields.end() && !it->is_null()) {
         if (!it->is_string()) throw std::runtime_error("SceneSerializationData.SceneName: expected a text");
@@ -27,18 +28,20 @@ SceneSerializationData::SceneSerializationData(eng::GameObject& owner, const nlo
         LevelSerializationData layout;
         std::string error;
         if (!LevelLayoutText::ReadLevel((*layouts)[i], layout, error))
-            throw std::runtime_error("SceneSerializationData.m_LevelSerializationDatas[" + std::to_string(i) +
-                                     "]." + error);
+            throw std::runtime_error("SceneSerializationData.m_LevelSerializationDatas[" + std::to_string(i) + "]." +
+                                     error);
         layout.LogEmptyFoughtAreas("Scene holder '" + m_SceneName + "'");
         m_LevelSerializationDatas.push_back(std::move(layout));
     }
 }
 
-void SceneSerializationData::SetLevelSerializationDatas(std::vector<LevelSerializationData> layouts) {
+void SceneSerializationData::SetLevelSerializationDatas(std::vector<LevelSerializationData> layouts)
+{
     m_LevelSerializationDatas = std::move(layouts);
 }
 
-const LevelSerializationData* SceneSerializationData::GetLevelSerializationData(int levelId) const {
+const LevelSerializationData* SceneSerializationData::GetLevelSerializationData(int levelId) const
+{
     for (const LevelSerializationData& layout : m_LevelSerializationDatas) {
         if (layout.m_LevelId == levelId) return &layout;
     }

@@ -13,12 +13,14 @@
 
 namespace game {
 
-AnalyticsSessionData& AnalyticsEvents::GetSessionData() {
+AnalyticsSessionData& AnalyticsEvents::GetSessionData()
+{
     if (!m_SessionData) m_SessionData = std::make_unique<AnalyticsSessionData>();
     return *m_SessionData;
 }
 
-void AnalyticsEvents::OpenForm(std::string_view formName, bool opened) {
+void AnalyticsEvents::OpenForm(std::string_view formName, bool opened)
+{
     Send(OPEN_FORM_EVENT, {FORM_KEY, OPEN_KEY}, {std::string(formName), opened ? TRUE_TEXT : FALSE_TEXT});
 }
 
@@ -71,8 +73,8 @@ void AnalyticsEvents::EndBattle(bool isWin)
     const DataLevel* level = GetDataManager<DataLevel>();
     const LevelSession* session = level != nullptr ? level->CurrentLevel() : nullptr;
     Send("battle_end", {"win", "revived", "try_gun", "level", "time", "day_wins", "day_losses"},
-         {isWin ? TRUE_TEXT : FALSE_TEXT, session != nullptr && session->IsRevived() ? TRUE_TEXT : FALSE_TEXT, TryGunId(),
-          std::to_string(level != nullptr ? level->GetCurLevelID() : 0),
+         {isWin ? TRUE_TEXT : FALSE_TEXT, session != nullptr && session->IsRevived() ? TRUE_TEXT : FALSE_TEXT,
+          TryGunId(), std::to_string(level != nullptr ? level->GetCurLevelID() : 0),
           Number(level != nullptr ? level->LevelBattleTime() : 0.0),
           std::to_string(level != nullptr ? level->CurDayWinCount() : 0),
           std::to_string(level != nullptr ? level->CurDayFailCount() : 0)});
@@ -107,7 +109,8 @@ void AnalyticsEvents::StartKillTime() { Send("kill_time_start", {}, {}); }
 
 void AnalyticsEvents::EndKillTime(double seconds) { Send("kill_time_end", {"time"}, {Number(seconds)}); }
 
-void AnalyticsEvents::ClearTarget(std::string_view targetType, double aimSeconds, const std::vector<KillKind>& killKinds)
+void AnalyticsEvents::ClearTarget(std::string_view targetType, double aimSeconds,
+                                  const std::vector<KillKind>& killKinds)
 {
     std::string kinds;
     for (const KillKind kind : killKinds) {
@@ -116,28 +119,34 @@ void AnalyticsEvents::ClearTarget(std::string_view targetType, double aimSeconds
     }
     Send("clear_target", {"target", "time", "kinds"}, {std::string(targetType), Number(aimSeconds), kinds});
 }
-void AnalyticsEvents::CheckIn(int day, bool withVideo) {
+void AnalyticsEvents::CheckIn(int day, bool withVideo)
+{
     Send("check_in", {"day", "video"}, {std::to_string(day), withVideo ? TRUE_TEXT : FALSE_TEXT});
 }
 
 void AnalyticsEvents::TasksSucceed(int taskId) { Send("task_succeed", {"task"}, {std::to_string(taskId)}); }
 
-void AnalyticsEvents::BoxPopTime(int boxId, int amount, int extra) {
-    Send("box_open_time", {"box", "amount", "extra"}, {std::to_string(boxId), std::to_string(amount), std::to_string(extra)});
+void AnalyticsEvents::BoxPopTime(int boxId, int amount, int extra)
+{
+    Send("box_open_time", {"box", "amount", "extra"},
+         {std::to_string(boxId), std::to_string(amount), std::to_string(extra)});
 }
 
-void AnalyticsEvents::BoxPopAds(int rowId, int amount) {
+void AnalyticsEvents::BoxPopAds(int rowId, int amount)
+{
     Send("box_open_ads", {"box", "amount"}, {std::to_string(rowId), std::to_string(amount)});
 }
 
 void AnalyticsEvents::AirPlaneDisplay() { Send("airdrop_display", {}, {}); }
 
-AnalyticsEvents::EventSender AnalyticsEvents::SetEventSender(EventSender sender) {
+AnalyticsEvents::EventSender AnalyticsEvents::SetEventSender(EventSender sender)
+{
     return std::exchange(m_Sender, std::move(sender));
 }
 
 void AnalyticsEvents::Send(const std::string& eventName, const std::vector<std::string>& keys,
-                           const std::vector<std::string>& values) const {
+                           const std::vector<std::string>& values) const
+{
     if (m_Sender) {
         m_Sender(eventName, keys, values);
         return;

@@ -13,19 +13,22 @@ namespace game {
 
 namespace {
 
-PlayerDataCenter* ProgressStore() {
+PlayerDataCenter* ProgressStore()
+{
     const fw::DataComponent* data = GameManager::Data();
     const DataGamePrefs* prefs = data != nullptr ? data->Get<DataGamePrefs>() : nullptr;
     return prefs != nullptr ? prefs->PlayerData() : nullptr;
 }
 
-std::string TodayDateKey() {
+std::string TodayDateKey()
+{
     return GameUtility::GetDateKey(GameUtility::FromUnixSeconds(GameUtility::GetNowTotalSeconds()));
 }
 
 }  // namespace
 
-void AnalyticsSessionData::Load() {
+void AnalyticsSessionData::Load()
+{
     if (PlayerDataCenter* store = ProgressStore()) {
         Load(*store);
     } else {
@@ -33,7 +36,8 @@ void AnalyticsSessionData::Load() {
     }
 }
 
-void AnalyticsSessionData::Save() const {
+void AnalyticsSessionData::Save() const
+{
     if (PlayerDataCenter* store = ProgressStore()) {
         Save(*store);
     } else {
@@ -41,7 +45,8 @@ void AnalyticsSessionData::Save() const {
     }
 }
 
-void AnalyticsSessionData::Load(PlayerDataCenter& store) {
+void AnalyticsSessionData::Load(PlayerDataCenter& store)
+{
     m_BattleCount = 0;  // a new run
     m_InstallDate = store.GetInstallDate();
     if (ProgressValueText::IsBlank(m_InstallDate)) m_InstallDate = TodayDateKey();
@@ -56,7 +61,8 @@ void AnalyticsSessionData::Load(PlayerDataCenter& store) {
     m_InterstitialDayCounts = ParseDayCounts(store.GetInterstitialDayCounts());
 }
 
-void AnalyticsSessionData::Save(PlayerDataCenter& store) const {
+void AnalyticsSessionData::Save(PlayerDataCenter& store) const
+{
     store.SetInstallDate(m_InstallDate);
     store.SetAnalyticsCounter(m_AnalyticsCounter);
     store.SetTotalRewardedVideoCount(m_TotalRewardedVideoCount);
@@ -69,9 +75,13 @@ void AnalyticsSessionData::Save(PlayerDataCenter& store) const {
     store.SetInterstitialDayCounts(JoinDayCounts(m_InterstitialDayCounts));
 }
 
-std::string AnalyticsSessionData::JoinDayCounts(const DayCounts& counts) { return fmt::format("{}", fmt::join(counts, ",")); }
+std::string AnalyticsSessionData::JoinDayCounts(const DayCounts& counts)
+{
+    return fmt::format("{}", fmt::join(counts, ","));
+}
 
-AnalyticsSessionData::DayCounts AnalyticsSessionData::ParseDayCounts(const std::string& text) {
+AnalyticsSessionData::DayCounts AnalyticsSessionData::ParseDayCounts(const std::string& text)
+{
     DayCounts counts{};
     std::size_t start = 0;
     for (int day = 0; day < DAY_COUNT && start <= text.size(); ++day) {

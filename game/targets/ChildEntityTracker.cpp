@@ -11,7 +11,8 @@
 
 namespace game {
 
-fw::PoolPtr<ChildEntityTracker> ChildEntityTracker::Create(const void* owner, std::string ownerText) {
+fw::PoolPtr<ChildEntityTracker> ChildEntityTracker::Create(const void* owner, std::string ownerText)
+{
     auto tracker = fw::ReferencePool::Acquire<ChildEntityTracker>();
     tracker->m_Owner = owner;
     tracker->m_OwnerText = std::move(ownerText);
@@ -31,8 +32,8 @@ fw::PoolPtr<ChildEntityTracker> ChildEntityTracker::Create(const void* owner, st
 
 fw::EntityComponent* ChildEntityTracker::EntityComponent() { return GameManager::Entity(); }
 
-int ChildEntityTracker::ShowEntity(int entityTypeId, std::type_index logicType, OnShown onShown,
-                                   std::any userData) {
+int ChildEntityTracker::ShowEntity(int entityTypeId, std::type_index logicType, OnShown onShown, std::any userData)
+{
     const int id = EntityExtension::GenerateSerialId();
     m_Callbacks[id] = std::move(onShown);
     if (fw::EntityComponent* entity = EntityComponent()) {
@@ -44,12 +45,14 @@ int ChildEntityTracker::ShowEntity(int entityTypeId, std::type_index logicType, 
     return id;
 }
 
-fw::Entity* ChildEntityTracker::GetEntity(int entityId) const {
+fw::Entity* ChildEntityTracker::GetEntity(int entityId) const
+{
     const auto it = m_Entities.find(entityId);
     return it != m_Entities.end() ? it->second : nullptr;
 }
 
-void ChildEntityTracker::OnShowEntitySuccess(const fw::ShowEntitySuccessEventArgs& e) {
+void ChildEntityTracker::OnShowEntitySuccess(const fw::ShowEntitySuccessEventArgs& e)
+{
     fw::Entity* entity = e.GetEntity();
     if (entity == nullptr) return;
     const auto callback = m_Callbacks.find(entity->Id());
@@ -59,17 +62,18 @@ void ChildEntityTracker::OnShowEntitySuccess(const fw::ShowEntitySuccessEventArg
     if (OnShown onShown = callback->second) onShown(*entity);
 }
 
-void ChildEntityTracker::OnShowEntityFailure(const fw::ShowEntityFailureEventArgs& e) {
+void ChildEntityTracker::OnShowEntityFailure(const fw::ShowEntityFailureEventArgs& e)
+{
     if (m_Callbacks.erase(e.EntityId()) == 0) return;
     GameLog::LogWarning("ChildEntityTracker of {}: entity {} was not shown: {}", m_OwnerText, e.EntityId(),
                         e.ErrorMessage());
 }
 
-void ChildEntityTracker::HideEntity(int entityId) {
+void ChildEntityTracker::HideEntity(int entityId)
+{
     const auto tracked = m_Entities.find(entityId);
     if (tracked == m_Entities.end()) {
-        GameLog::LogError("ChildEntityTracker of {}: entity {} is not tracked; nothing hidden", m_OwnerText,
-                          entityId);
+        GameLog::LogError("ChildEntityTracker of {}: entity {} is not tracked; nothing hidden", m_OwnerText, entityId);
         return;
     }
     fw::Entity* entity = tracked->second;
@@ -89,12 +93,14 @@ void ChildEntityTracker::HideEntity(int entityId) {
     component->HideEntity(*entity);
 }
 
-void ChildEntityTracker::HideEntityOf(fw::Entity* entity) {
+void ChildEntityTracker::HideEntityOf(fw::Entity* entity)
+{
     if (entity == nullptr) return;
     HideEntity(entity->Id());
 }
 
-void ChildEntityTracker::HideAll() {
+void ChildEntityTracker::HideAll()
+{
     m_ScratchIds.clear();
     fw::EntityComponent* component = EntityComponent();
     for (const auto& [id, entity] : m_Entities) {
@@ -111,7 +117,8 @@ void ChildEntityTracker::HideAll() {
     m_Callbacks.clear();
 }
 
-void ChildEntityTracker::CancelPending() {
+void ChildEntityTracker::CancelPending()
+{
     fw::EntityComponent* component = EntityComponent();
     if (component == nullptr) return;
     for (const auto& [id, callback] : m_Callbacks) {
@@ -121,7 +128,8 @@ void ChildEntityTracker::CancelPending() {
     }
 }
 
-void ChildEntityTracker::Clear() {
+void ChildEntityTracker::Clear()
+{
     CancelPending();
     m_Owner = nullptr;
     m_OwnerText.clear();

@@ -34,16 +34,19 @@ public:
 
     // The serial id at once; the entity comes later, to the callback.
     int ShowEntity(int entityTypeId, std::type_index logicType, OnShown onShown, std::any userData = {});
-    int ShowEntity(EntityTypeId entityTypeId, std::type_index logicType, OnShown onShown, std::any userData = {}) {
+    int ShowEntity(EntityTypeId entityTypeId, std::type_index logicType, OnShown onShown, std::any userData = {})
+    {
         return ShowEntity(static_cast<int>(entityTypeId), logicType, std::move(onShown), std::move(userData));
     }
     template <class T>
-    int ShowEntityOfType(int entityTypeId, OnShown onShown, std::any userData = {}) {
+    int ShowEntityOfType(int entityTypeId, OnShown onShown, std::any userData = {})
+    {
         if (fw::EntityComponent* entity = EntityComponent()) entity->RegisterLogicType<T>();
         return ShowEntity(entityTypeId, typeid(T), std::move(onShown), std::move(userData));
     }
     template <class T>
-    int ShowEntityOfType(EntityTypeId entityTypeId, OnShown onShown, std::any userData = {}) {
+    int ShowEntityOfType(EntityTypeId entityTypeId, OnShown onShown, std::any userData = {})
+    {
         return ShowEntityOfType<T>(static_cast<int>(entityTypeId), std::move(onShown), std::move(userData));
     }
 

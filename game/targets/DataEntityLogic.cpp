@@ -11,14 +11,16 @@ namespace game {
 
 DataEntityLogic::~DataEntityLogic() = default;
 
-void DataEntityLogic::OnInit(const std::any& userData) {
+void DataEntityLogic::OnInit(const std::any& userData)
+{
     fw::EntityLogic::OnInit(userData);
     m_CachedAnimation = gameObject().GetComponent<eng::ClipPlayer>();
 }
 
 void DataEntityLogic::SetCachedAnimation(eng::ClipPlayer* animation) { m_CachedAnimation = animation; }
 
-void DataEntityLogic::OnShow(const std::any& userData) {
+void DataEntityLogic::OnShow(const std::any& userData)
+{
     fw::EntityLogic::OnShow(userData);
     const auto* data = std::any_cast<std::shared_ptr<EntityShowData>>(&userData);
     m_EntityData = data != nullptr ? *data : nullptr;
@@ -33,7 +35,8 @@ void DataEntityLogic::OnShow(const std::any& userData) {
     placed.SetLocalScale(eng::Vec3{1.0f});
 }
 
-void DataEntityLogic::OnHide(bool isShutdown, const std::any& userData) {
+void DataEntityLogic::OnHide(bool isShutdown, const std::any& userData)
+{
     fw::EntityLogic::OnHide(isShutdown, userData);
     // The record holds the level's paths and transforms: it goes back once nobody else holds it.
     m_EntityData.reset();

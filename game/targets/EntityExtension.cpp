@@ -10,7 +10,8 @@
 
 namespace game {
 
-void EntityExtension::Configure(fw::EntityComponent& entity) {
+void EntityExtension::Configure(fw::EntityComponent& entity)
+{
     for (const char* group : EntityGroups) entity.AddEntityGroup(group);
     entity.RegisterLogicType<DataEntityLogic>();
     entity.RegisterLogicType<ExtendedEntityLogic>();
@@ -18,8 +19,9 @@ void EntityExtension::Configure(fw::EntityComponent& entity) {
 
 int EntityExtension::GenerateSerialId() { return --s_SerialId; }
 
-void EntityExtension::ShowEntity(fw::EntityComponent& entity, int serialId, int entityTypeId,
-                                 std::type_index logicType, std::any userData) {
+void EntityExtension::ShowEntity(fw::EntityComponent& entity, int serialId, int entityTypeId, std::type_index logicType,
+                                 std::any userData)
+{
     const fw::DataTableComponent* tables = GameManager::DataTable();
     const auto* rows = tables != nullptr ? tables->GetDataTable<DREntity>() : nullptr;
     const DREntity* row = rows != nullptr ? rows->GetDataRow(entityTypeId) : nullptr;

@@ -28,17 +28,20 @@ public:
     static void ShowEntity(fw::EntityComponent& entity, int serialId, int entityTypeId, std::type_index logicType,
                            std::any userData = {});
     static void ShowEntity(fw::EntityComponent& entity, int serialId, EntityTypeId entityTypeId,
-                           std::type_index logicType, std::any userData = {}) {
+                           std::type_index logicType, std::any userData = {})
+    {
         ShowEntity(entity, serialId, static_cast<int>(entityTypeId), logicType, std::move(userData));
     }
     template <class T>
-    static void ShowEntityOfType(fw::EntityComponent& entity, int serialId, int entityTypeId, std::any userData = {}) {
+    static void ShowEntityOfType(fw::EntityComponent& entity, int serialId, int entityTypeId, std::any userData = {})
+    {
         entity.RegisterLogicType<T>();
         ShowEntity(entity, serialId, entityTypeId, typeid(T), std::move(userData));
     }
     template <class T>
     static void ShowEntityOfType(fw::EntityComponent& entity, int serialId, EntityTypeId entityTypeId,
-                                 std::any userData = {}) {
+                                 std::any userData = {})
+    {
         ShowEntityOfType<T>(entity, serialId, static_cast<int>(entityTypeId), std::move(userData));
     }
 

@@ -7,37 +7,44 @@
 
 namespace game {
 
-TransformRef::TransformRef(eng::Transform* transform) {
+TransformRef::TransformRef(eng::Transform* transform)
+{
     if (transform != nullptr) m_Object = &transform->gameObject();
 }
 
-eng::Transform* TransformRef::Get() const {
+eng::Transform* TransformRef::Get() const
+{
     eng::GameObject* object = m_Object.Get();
     return object != nullptr ? &object->transform() : nullptr;
 }
 
 fw::PoolPtr<EntityShowData> EntityShowData::Create(const eng::Vec3& position, const eng::Quat& rotation,
-                                                   std::any userData) {
+                                                   std::any userData)
+{
     auto data = fw::ReferencePool::Acquire<EntityShowData>();
     data->SetPlacement(position, rotation, std::move(userData));
     return data;
 }
 
-fw::PoolPtr<EntityShowData> EntityShowData::Create(const eng::Vec3& position, std::any userData) {
+fw::PoolPtr<EntityShowData> EntityShowData::Create(const eng::Vec3& position, std::any userData)
+{
     return Create(position, eng::Quat{1.0f, 0.0f, 0.0f, 0.0f}, std::move(userData));
 }
 
-fw::PoolPtr<EntityShowData> EntityShowData::Create(std::any userData) {
+fw::PoolPtr<EntityShowData> EntityShowData::Create(std::any userData)
+{
     return Create(eng::Vec3{0.0f}, eng::Quat{1.0f, 0.0f, 0.0f, 0.0f}, std::move(userData));
 }
 
-void EntityShowData::Clear() {
+void EntityShowData::Clear()
+{
     m_Position = eng::Vec3{0.0f};
     m_Rotation = eng::Quat{1.0f, 0.0f, 0.0f, 0.0f};
     m_UserData.reset();
 }
 
-void EntityShowData::SetPlacement(const eng::Vec3& position, const eng::Quat& rotation, std::any userData) {
+void EntityShowData::SetPlacement(const eng::Vec3& position, const eng::Quat& rotation, std::any userData)
+{
     m_Position = position;
     m_Rotation = rotation;
     m_UserData = std::move(userData);
@@ -47,7 +54,8 @@ void EntityShowData::SetPlacement(const eng::Vec3& position, const eng::Quat& ro
 
 fw::PoolPtr<EffectEntityData> EffectEntityData::Create(EntityTypeId effectId, SoundId soundId,
                                                        const eng::Vec3& position, const eng::Quat& rotation,
-                                                       std::any userData) {
+                                                       std::any userData)
+{
     auto data = fw::ReferencePool::Acquire<EffectEntityData>();
     data->m_EffectId = effectId;
     data->m_SoundId = soundId;
@@ -56,7 +64,8 @@ fw::PoolPtr<EffectEntityData> EffectEntityData::Create(EntityTypeId effectId, So
 }
 
 fw::PoolPtr<EffectEntityData> EffectEntityData::Follow(eng::Transform* followTransform, SoundId soundId,
-                                                       std::any userData) {
+                                                       std::any userData)
+{
     auto data = fw::ReferencePool::Acquire<EffectEntityData>();
     data->m_FollowTransform = followTransform;
     data->m_SoundId = soundId;
@@ -65,7 +74,8 @@ fw::PoolPtr<EffectEntityData> EffectEntityData::Follow(eng::Transform* followTra
 }
 
 fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTransform, const eng::Vec3& offset,
-                                                       const eng::Vec3& scale, SoundId soundId, std::any userData) {
+                                                       const eng::Vec3& scale, SoundId soundId, std::any userData)
+{
     auto data = Follow(followTransform, soundId, std::move(userData));
     data->m_Offset = offset;
     data->m_Scale = scale;
@@ -74,30 +84,35 @@ fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTra
 
 fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTransform, SoundId soundId,
                                                        const eng::Vec3& position, const eng::Quat& rotation,
-                                                       std::any userData) {
+                                                       std::any userData)
+{
     auto data = Follow(followTransform, soundId, std::move(userData));
     data->SetPosition(position);
     data->SetRotation(rotation);
     return data;
 }
 
-fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTransform, std::any userData) {
+fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTransform, std::any userData)
+{
     return Follow(followTransform, SoundId::None, std::move(userData));
 }
 
 fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTransform, SoundId soundId,
-                                                       std::any userData) {
+                                                       std::any userData)
+{
     return Follow(followTransform, soundId, std::move(userData));
 }
 
 fw::PoolPtr<EffectEntityData> EffectEntityData::Create(eng::Transform* followTransform, const eng::Vec3& offset,
-                                                       std::any userData) {
+                                                       std::any userData)
+{
     auto data = Follow(followTransform, SoundId::None, std::move(userData));
     data->m_Offset = offset;
     return data;
 }
 
-void EffectEntityData::Clear() {
+void EffectEntityData::Clear()
+{
     EntityShowData::Clear();
     m_FollowTransform = {};
     m_Offset = eng::Vec3{0.0f};
@@ -110,7 +125,8 @@ void EffectEntityData::Clear() {
 // --- the player's bullet
 
 fw::PoolPtr<FollowEntityData> FollowEntityData::Create(eng::Transform* followTransform, const eng::Vec3& targetPoint,
-                                                       std::function<void()> onArrive, const std::any&) {
+                                                       std::function<void()> onArrive, const std::any&)
+{
     auto data = fw::ReferencePool::Acquire<FollowEntityData>();
     data->m_FollowTransform = followTransform;
     data->m_TargetPoint = targetPoint;
@@ -118,7 +134,8 @@ fw::PoolPtr<FollowEntityData> FollowEntityData::Create(eng::Transform* followTra
     return data;
 }
 
-void FollowEntityData::Clear() {
+void FollowEntityData::Clear()
+{
     EntityShowData::Clear();
     m_FollowTransform = {};
     m_TargetPoint = eng::Vec3{0.0f};
@@ -132,7 +149,8 @@ fw::PoolPtr<TargetEntityData> TargetEntityData::Create(const TargetInfo* targetI
                                                        TargetType targetType, bool useNav,
                                                        eng::Transform* spawnTransform, Posture attackPosture,
                                                        rig::SmoothPath* startPath, rig::SmoothPath* attackPath,
-                                                       rig::SmoothPath* patrolPath, const std::any&) {
+                                                       rig::SmoothPath* patrolPath, const std::any&)
+{
     auto data = fw::ReferencePool::Acquire<TargetEntityData>();
     data->m_TargetInfo = targetInfo;
     data->m_PatrolPath = patrolPath;
@@ -162,7 +180,8 @@ rig::SmoothPath* TargetEntityData::PatrolPath() const { return m_PatrolPath.Get(
 rig::SmoothPath* TargetEntityData::StartPath() const { return m_StartPath.Get(); }
 rig::SmoothPath* TargetEntityData::AttackPath() const { return m_AttackPath.Get(); }
 
-void TargetEntityData::Clear() {
+void TargetEntityData::Clear()
+{
     EntityShowData::Clear();
     // Nothing of the level stays in a pooled record.
     m_TargetInfo = nullptr;
@@ -181,7 +200,8 @@ void TargetEntityData::Clear() {
 
 fw::PoolPtr<TargetBulletData> TargetBulletData::Create(int, const eng::Vec3& position, const eng::Quat& rotation,
                                                        const eng::Vec3& targetPosition, float speed, float lifeTime,
-                                                       bool, std::function<void()> onArrive, const std::any&) {
+                                                       bool, std::function<void()> onArrive, const std::any&)
+{
     auto data = fw::ReferencePool::Acquire<TargetBulletData>();
     data->SetPosition(position);
     data->SetRotation(rotation);
@@ -192,7 +212,8 @@ fw::PoolPtr<TargetBulletData> TargetBulletData::Create(int, const eng::Vec3& pos
     return data;
 }
 
-void TargetBulletData::Clear() {
+void TargetBulletData::Clear()
+{
     EntityShowData::Clear();
     m_Speed = 0.0f;
     m_LifeTime = 0.0f;
@@ -203,7 +224,8 @@ void TargetBulletData::Clear() {
 // --- the carrier
 
 fw::PoolPtr<PathEntityData> PathEntityData::Create(const eng::Vec3& position, const eng::Quat& rotation,
-                                                   rig::SmoothPath* path, const std::any&) {
+                                                   rig::SmoothPath* path, const std::any&)
+{
     auto data = fw::ReferencePool::Acquire<PathEntityData>();
     data->SetPosition(position);
     data->SetRotation(rotation);
@@ -213,7 +235,8 @@ fw::PoolPtr<PathEntityData> PathEntityData::Create(const eng::Vec3& position, co
 
 rig::SmoothPath* PathEntityData::Path() const { return m_Path.Get(); }
 
-void PathEntityData::Clear() {
+void PathEntityData::Clear()
+{
     EntityShowData::Clear();
     m_Path = {};
 }
@@ -221,7 +244,8 @@ void PathEntityData::Clear() {
 // --- the player
 
 fw::PoolPtr<BattleGunEntityData> BattleGunEntityData::Create(const GunInfo* gunInfo, const eng::Vec3& position,
-                                                             const eng::Quat& rotation, const std::any&) {
+                                                             const eng::Quat& rotation, const std::any&)
+{
     auto data = fw::ReferencePool::Acquire<BattleGunEntityData>();
     data->m_GunInfo = gunInfo;
     data->SetPosition(position);
@@ -229,7 +253,8 @@ fw::PoolPtr<BattleGunEntityData> BattleGunEntityData::Create(const GunInfo* gunI
     return data;
 }
 
-void BattleGunEntityData::Clear() {
+void BattleGunEntityData::Clear()
+{
     EntityShowData::Clear();
     m_GunInfo = nullptr;
     BattleGun.reset();

@@ -171,8 +171,8 @@ public:
 
     // The attacker, the hit flag and the user data are not kept: the attacker's own callback decides.
     static fw::PoolPtr<TargetBulletData> Create(int attackerEntityId, const eng::Vec3& position,
-                                                const eng::Quat& rotation, const eng::Vec3& targetPosition,
-                                                float speed, float lifeTime, bool hit, std::function<void()> onArrive,
+                                                const eng::Quat& rotation, const eng::Vec3& targetPosition, float speed,
+                                                float lifeTime, bool hit, std::function<void()> onArrive,
                                                 const std::any& userData = {});
 
     void Clear() override;

@@ -21,11 +21,13 @@ public:
     int ShowChildEntity(int entityTypeId, std::type_index logicType, ChildEntityTracker::OnShown onShown,
                         std::any userData = {});
     int ShowChildEntity(EntityTypeId entityTypeId, std::type_index logicType, ChildEntityTracker::OnShown onShown,
-                        std::any userData = {}) {
+                        std::any userData = {})
+    {
         return ShowChildEntity(static_cast<int>(entityTypeId), logicType, std::move(onShown), std::move(userData));
     }
     template <class T, class Id>
-    int ShowChildEntityOfType(Id entityTypeId, ChildEntityTracker::OnShown onShown, std::any userData = {}) {
+    int ShowChildEntityOfType(Id entityTypeId, ChildEntityTracker::OnShown onShown, std::any userData = {})
+    {
         return ChildTracker().template ShowEntityOfType<T>(entityTypeId, std::move(onShown), std::move(userData));
     }
     void HideChildEntity(int entityId);

@@ -111,8 +111,7 @@ void ReadAmbientMode(const json& fields, eng::AmbientMode& out)
 
 SceneLighting::SceneLighting(eng::GameObject& owner, eng::RenderSettings settings)
     : eng::Component(owner), m_Settings(std::move(settings))
-{
-}
+{}
 
 SceneLighting::SceneLighting(eng::GameObject& owner, const nlohmann::json& fields,
                              const eng::SceneBuildContext& context)

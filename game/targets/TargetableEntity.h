@@ -26,7 +26,10 @@ public:
     void SetPosition(const eng::Vec3& position) { m_Position = position; }
     // None before the first show.
     const TargetInfo* GetTargetInfo() const { return m_TargetInfo; }
-    TargetType GetTargetType() const { return m_TargetInfo != nullptr ? m_TargetInfo->GetTargetType() : TargetType::None; }
+    TargetType GetTargetType() const
+    {
+        return m_TargetInfo != nullptr ? m_TargetInfo->GetTargetType() : TargetType::None;
+    }
 
     float Health() const { return m_Health; }
     bool IsDead() const { return m_Health <= 0.0f; }

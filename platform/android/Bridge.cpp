@@ -11,13 +11,15 @@ std::mutex g_Mutex;
 std::shared_ptr<Backend> g_Backend;
 }  // namespace
 
-Backend& Bridge::Get() {
+Backend& Bridge::Get()
+{
     const std::lock_guard lock(g_Mutex);
     if (!g_Backend) g_Backend = std::make_shared<SimulatedBackend>();
     return *g_Backend;
 }
 
-std::shared_ptr<Backend> Bridge::Install(std::shared_ptr<Backend> backend) {
+std::shared_ptr<Backend> Bridge::Install(std::shared_ptr<Backend> backend)
+{
     const std::lock_guard lock(g_Mutex);
     std::shared_ptr<Backend> previous = std::move(g_Backend);
     g_Backend = backend ? std::move(backend) : std::make_shared<SimulatedBackend>();

@@ -4,7 +4,8 @@ namespace android {
 
 namespace {
 template <class T, class F>
-std::string JoinWith(std::span<const T> values, F&& text) {
+std::string JoinWith(std::span<const T> values, F&& text)
+{
     std::string out;
     for (size_t i = 0; i < values.size(); ++i) {
         if (i != 0) out += ',';
@@ -14,15 +15,18 @@ std::string JoinWith(std::span<const T> values, F&& text) {
 }
 }  // namespace
 
-std::string CallRecord::Join(std::span<const std::int64_t> values) {
+std::string CallRecord::Join(std::span<const std::int64_t> values)
+{
     return JoinWith(values, [](std::int64_t v) { return std::to_string(v); });
 }
 
-std::string CallRecord::Join(std::span<const int> values) {
+std::string CallRecord::Join(std::span<const int> values)
+{
     return JoinWith(values, [](int v) { return std::to_string(v); });
 }
 
-std::string CallRecord::Join(std::span<const std::string> values) {
+std::string CallRecord::Join(std::span<const std::string> values)
+{
     return JoinWith(values, [](const std::string& v) { return v; });
 }
 

@@ -6,7 +6,8 @@ namespace android {
 
 CallbackWorker::CallbackWorker() : m_Thread([this] { Run(); }) {}
 
-CallbackWorker::~CallbackWorker() {
+CallbackWorker::~CallbackWorker()
+{
     {
         const std::lock_guard lock(m_Mutex);
         m_Stop = true;
@@ -15,34 +16,39 @@ CallbackWorker::~CallbackWorker() {
     m_Thread.join();
 }
 
-bool CallbackWorker::Later(const Entry& a, const Entry& b) {
+bool CallbackWorker::Later(const Entry& a, const Entry& b)
+{
     return a.due != b.due ? a.due > b.due : a.order > b.order;
 }
 
-void CallbackWorker::Post(Clock::duration delay, Task task) {
+void CallbackWorker::Post(Clock::duration delay, Task task)
+{
     if (!task) return;
     {
         const std::lock_guard lock(m_Mutex);
         if (m_Stop) return;
-        m_Queue.push_back(Entry{Clock::now() + std::max(delay, Clock::duration::zero()),
-                                m_NextOrder++, std::move(task)});
+        m_Queue.push_back(
+            Entry{Clock::now() + std::max(delay, Clock::duration::zero()), m_NextOrder++, std::move(task)});
         std::push_heap(m_Queue.begin(), m_Queue.end(), Later);
     }
     m_Wake.notify_all();
 }
 
-bool CallbackWorker::WaitIdle(Clock::duration timeout) const {
+bool CallbackWorker::WaitIdle(Clock::duration timeout) const
+{
     if (IsWorkerThread()) return false;
     std::unique_lock lock(m_Mutex);
     return m_Idle.wait_for(lock, timeout, [this] { return m_Queue.empty() && !m_Busy; });
 }
 
-std::size_t CallbackWorker::Pending() const {
+std::size_t CallbackWorker::Pending() const
+{
     const std::lock_guard lock(m_Mutex);
     return m_Queue.size() + (m_Busy ? 1 : 0);
 }
 
-void CallbackWorker::Run() {
+void CallbackWorker::Run()
+{
     std::unique_lock lock(m_Mutex);
     while (!m_Stop) {
         if (m_Queue.empty()) {

@@ -63,8 +63,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertexSource, std::
 
 GlProgram::GlProgram(GlProgram&& other) noexcept
     : m_Program(std::exchange(other.m_Program, 0)), m_Uniforms(std::move(other.m_Uniforms))
-{
-}
+{}
 
 GlProgram& GlProgram::operator=(GlProgram&& other) noexcept
 {

@@ -76,8 +76,14 @@ void SetMat4(GlProgram& p, const char* name, const glm::mat4& m)
 {
     glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
-void SetVec3(GlProgram& p, const char* name, const glm::vec3& v) { glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v)); }
-void SetVec4(GlProgram& p, const char* name, const glm::vec4& v) { glUniform4fv(p.Uniform(name), 1, glm::value_ptr(v)); }
+void SetVec3(GlProgram& p, const char* name, const glm::vec3& v)
+{
+    glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
+void SetVec4(GlProgram& p, const char* name, const glm::vec4& v)
+{
+    glUniform4fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
 
 float FloatOr(const eng::Material& m, std::string_view name, float fallback)
 {
@@ -364,9 +370,9 @@ void GlRenderer::DrawCamera(const eng::CameraFrame& frame)
 {
     const eng::CameraView& view = frame.View;
     Bind(view.Target);
-    const glm::ivec4 rect(static_cast<int>(std::lround(view.PixelRect.X)), static_cast<int>(std::lround(view.PixelRect.Y)),
-                          static_cast<int>(std::lround(view.PixelRect.Width)),
-                          static_cast<int>(std::lround(view.PixelRect.Height)));
+    const glm::ivec4 rect(
+        static_cast<int>(std::lround(view.PixelRect.X)), static_cast<int>(std::lround(view.PixelRect.Y)),
+        static_cast<int>(std::lround(view.PixelRect.Width)), static_cast<int>(std::lround(view.PixelRect.Height)));
     if (rect.z <= 0 || rect.w <= 0) return;
     m_Viewport = {rect.z, rect.w};
     glViewport(rect.x, rect.y, rect.z, rect.w);
@@ -455,8 +461,8 @@ void GlRenderer::DrawCamera(const eng::CameraFrame& frame)
         glUniform1f(p.Uniform("u_OutlineWidth"), m.GetFloat(sh::kOutlineWidth));
         glUniform1f(p.Uniform("u_ColorEnable"), m.GetFloat(sh::kColorEnable));
 
-        const std::optional<SurfaceKind> kind = replacement != nullptr ? SurfaceOf(view.ReplacementShader)
-                                                                        : SurfaceOf(m.Shader());
+        const std::optional<SurfaceKind> kind =
+            replacement != nullptr ? SurfaceOf(view.ReplacementShader) : SurfaceOf(m.Shader());
         glDisable(GL_STENCIL_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);

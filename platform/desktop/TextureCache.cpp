@@ -72,7 +72,8 @@ const GlTexture* TextureCache::Load(const std::string& assetName)
     // Pictures are stored top row first; GL's texture rows start at the bottom (v = 0).
     const auto row = static_cast<size_t>(w) * 4;
     std::vector<unsigned char> flipped(row * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) std::memcpy(&flipped[static_cast<size_t>(y) * row], pixels + static_cast<size_t>(h - 1 - y) * row, row);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&flipped[static_cast<size_t>(y) * row], pixels + static_cast<size_t>(h - 1 - y) * row, row);
     stbi_image_free(pixels);
     return &m_Textures.emplace(assetName, Upload(flipped.data(), w, h)).first->second;
 }

@@ -149,7 +149,8 @@ void UIDrawList::Emit(const Item& item, GlyphAtlas& glyphs)
     }
     const glm::vec4 factor = ColorFactor(g);
     // An invisible graphic draws nothing, unless it is a mask writing the stencil.
-    if (factor.a <= 0.0f && !(item.stencil.stencil && item.stencil.operation == ui::StencilMaterial::Operation::Replace))
+    if (factor.a <= 0.0f &&
+        !(item.stencil.stencil && item.stencil.operation == ui::StencilMaterial::Operation::Replace))
         return;
     const ui::MeshBuilder& mesh = g.GetMesh();
     if (mesh.TriangleCount() == 0) return;

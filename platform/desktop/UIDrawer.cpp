@@ -51,8 +51,7 @@ GLenum CompareOf(ui::StencilMaterial::Compare c)
 
 }  // namespace
 
-UIDrawer::UIDrawer(TextureCache& textures)
-    : m_Textures(textures), m_Program("ui", kVertex, kFragment)
+UIDrawer::UIDrawer(TextureCache& textures) : m_Textures(textures), m_Program("ui", kVertex, kFragment)
 {
     glGenVertexArrays(1, &m_Vao);
     glGenBuffers(1, &m_Vbo);

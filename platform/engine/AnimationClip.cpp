@@ -33,8 +33,7 @@ Vec4 ClipChannel::Sample(float time) const
     const float t = span > 0.0f ? (time - Times[lo]) / span : 0.0f;
     const bool rotation = Target == ChannelTarget::Rotation;
     switch (Interpolation) {
-    case KeyInterpolation::Step:
-        return Values[lo];
+    case KeyInterpolation::Step: return Values[lo];
     case KeyInterpolation::Linear:
         return rotation ? SlerpQ(Values[lo], Values[hi], t) : Values[lo] + (Values[hi] - Values[lo]) * t;
     case KeyInterpolation::CubicSpline: {

@@ -7,8 +7,14 @@
 
 namespace eng {
 
-void AnimationWorld::Remove(Animator& a) { std::replace(m_Animators.begin(), m_Animators.end(), &a, static_cast<Animator*>(nullptr)); }
-void AnimationWorld::Remove(ClipPlayer& p) { std::replace(m_Players.begin(), m_Players.end(), &p, static_cast<ClipPlayer*>(nullptr)); }
+void AnimationWorld::Remove(Animator& a)
+{
+    std::replace(m_Animators.begin(), m_Animators.end(), &a, static_cast<Animator*>(nullptr));
+}
+void AnimationWorld::Remove(ClipPlayer& p)
+{
+    std::replace(m_Players.begin(), m_Players.end(), &p, static_cast<ClipPlayer*>(nullptr));
+}
 
 void AnimationWorld::Step(const Time& time)
 {

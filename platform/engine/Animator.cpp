@@ -177,7 +177,8 @@ void Animator::StateClips(int state, std::vector<Weighted>& out) const
         // Between the two neighbouring thresholds; clamped at the ends.
         std::vector<std::size_t> order(n);
         for (std::size_t i = 0; i < n; ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return s.Blend[a].At.x < s.Blend[b].At.x; });
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return s.Blend[a].At.x < s.Blend[b].At.x; });
         if (x <= s.Blend[order.front()].At.x) {
             out.push_back({s.Blend[order.front()].Clip.get(), 1.0f});
             return;
@@ -278,8 +279,8 @@ bool Animator::Conditions(const AnimatorTransition& t, const Playing& from) cons
         const double prev = length > 0 ? from.previous / length : 0.0, now = length > 0 ? from.time / length : 1.0;
         const AnimatorState& s = m_Controller->States[std::size_t(from.state)];
         const double e = *t.ExitTime;
-        const bool reached = s.Loop && e < 1.0 ? std::floor(prev - e) < std::floor(now - e) || (from.fresh && now >= e)
-                                               : now >= e;
+        const bool reached =
+            s.Loop && e < 1.0 ? std::floor(prev - e) < std::floor(now - e) || (from.fresh && now >= e) : now >= e;
         if (!reached) return false;
     }
     for (const AnimatorCondition& c : t.Conditions) {
@@ -324,7 +325,8 @@ void Animator::CheckTransitions()
         for (const AnimatorTransition& t : list) {
             if ((pass == 0) != (t.From < 0)) continue;
             if (pass == 1 && t.From != m_Current.state) continue;
-            if (t.From < 0 && t.To == m_Current.state) continue;  // an any-state transition never restarts its own target
+            if (t.From < 0 && t.To == m_Current.state)
+                continue;  // an any-state transition never restarts its own target
             if (!Conditions(t, m_Current)) continue;
             for (const AnimatorCondition& c : t.Conditions)
                 if (c.Mode == ConditionMode::Trigger) m_Values[std::size_t(c.Parameter)] = 0.0f;
@@ -361,7 +363,8 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
         m_FadeFrom.clear();
         for (const Bound& b : m_Bones)
             if (GameObject* go = b.node.Get())
-                m_FadeFrom.push_back({go->transform().LocalPosition(), go->transform().LocalRotation(), go->transform().LocalScale()});
+                m_FadeFrom.push_back(
+                    {go->transform().LocalPosition(), go->transform().LocalRotation(), go->transform().LocalScale()});
             else
                 m_FadeFrom.push_back({b.restPosition, b.restRotation, b.restScale});
         m_FadeFromPose = true;
@@ -383,7 +386,8 @@ AnimatorStateInfo Animator::NextState(int layer) const
 {
     if (!m_Controller || layer != 0 || m_Next.state < 0) return {};
     const float length = StateLength(m_Next.state);
-    return {m_Controller->States[std::size_t(m_Next.state)].Name, length > 0 ? float(m_Next.time / length) : 0.0f, length};
+    return {m_Controller->States[std::size_t(m_Next.state)].Name, length > 0 ? float(m_Next.time / length) : 0.0f,
+            length};
 }
 
 std::optional<float> Animator::ClipLength(std::string_view clip) const
@@ -401,8 +405,7 @@ void Animator::SetIKRotationWeight(IKGoal, float weight) { m_LeftHand.rotationWe
 void Animator::Sample(const Playing& p, std::vector<Pose>& out)
 {
     out.resize(m_Bones.size());
-    for (std::size_t i = 0; i < m_Bones.size(); ++i)
-        out[i] = {Vec3(0.0f), Quat(0, 0, 0, 0), Vec3(0.0f)};
+    for (std::size_t i = 0; i < m_Bones.size(); ++i) out[i] = {Vec3(0.0f), Quat(0, 0, 0, 0), Vec3(0.0f)};
     StateClips(p.state, m_Weights);
     const AnimatorState& s = m_Controller->States[std::size_t(p.state)];
     const float length = StateLength(p.state);
@@ -518,7 +521,8 @@ void Animator::SolveIK()
                     f.SetRotation(glm::normalize(FromTo(c2 - e, target - e) * f.Rotation()));
                 }
             }
-            if (g.rotationWeight > 0.0f) h.SetRotation(glm::normalize(glm::slerp(h.Rotation(), g.rotation, g.rotationWeight)));
+            if (g.rotationWeight > 0.0f)
+                h.SetRotation(glm::normalize(glm::slerp(h.Rotation(), g.rotation, g.rotationWeight)));
         }
     }
     g.positionWeight = g.rotationWeight = 0.0f;

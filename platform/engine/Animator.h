@@ -36,7 +36,7 @@ struct Time;
 struct RootMotion {
     Vec3 DeltaPosition{0.0f};  // world space, this frame
     Quat DeltaRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 Velocity{0.0f};       // DeltaPosition / dt
+    Vec3 Velocity{0.0f};  // DeltaPosition / dt
 };
 
 // Implemented by behaviours on an animator's object that take its root motion themselves.
@@ -126,10 +126,10 @@ public:
 private:
     struct Playing {
         int state = -1;
-        double time = 0.0;     // seconds since the state began, speeds applied
-        double previous = 0.0; // before this frame's advance
-        bool fresh = true;     // events at the start time fire on the first advance
-        Vec3 rootDelta{0.0f};  // this frame's root travel, in the root's parent space
+        double time = 0.0;      // seconds since the state began, speeds applied
+        double previous = 0.0;  // before this frame's advance
+        bool fresh = true;      // events at the start time fire on the first advance
+        Vec3 rootDelta{0.0f};   // this frame's root travel, in the root's parent space
     };
     struct Bound {
         WeakRef<GameObject> node;
@@ -178,9 +178,9 @@ private:
     std::vector<Pose> m_FadeFrom;
     bool m_FadeFromPose = false;
 
-    std::vector<Bound> m_Bones;  // every node a clip of the controller drives
+    std::vector<Bound> m_Bones;                                    // every node a clip of the controller drives
     std::map<const AnimationClip*, std::vector<int>> m_ClipBones;  // per clip, per channel: bone or -1
-    int m_RootBone = -1;         // index into m_Bones
+    int m_RootBone = -1;                                           // index into m_Bones
     std::vector<Pose> m_PoseA, m_PoseB, m_Scratch;
     std::vector<std::pair<double, std::string>> m_PendingEvents;
     bool m_SkipAdvance = false;  // Play or CrossFade: pose the new state where it starts

@@ -96,7 +96,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
     auto c = std::make_shared<AnimatorController>();
     c->Name = where;
     try {
-        Keys(j, "the controller", {"model", "parameters", "states", "defaultState", "transitions", "rootMotionNode", "leftArm"});
+        Keys(j, "the controller",
+             {"model", "parameters", "states", "defaultState", "transitions", "rootMotionNode", "leftArm"});
         std::string model;
         if (j.contains("model")) model = Text(j, "model", "the controller");
         const auto clipOf = [&](const json& ref, const std::string& at) -> std::shared_ptr<const AnimationClip> {
@@ -147,7 +148,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
             if (out.Type == ParameterType::Int) out.Default = std::round(out.Default);
             c->Parameters.push_back(std::move(out));
         }
-        const auto param = [&](const std::string& name, const std::string& at, std::initializer_list<ParameterType> kinds) {
+        const auto param = [&](const std::string& name, const std::string& at,
+                               std::initializer_list<ParameterType> kinds) {
             const int i = c->FindParameter(name);
             if (i < 0) Refuse(at + ": no parameter \"" + name + "\"");
             if (std::find(kinds.begin(), kinds.end(), c->Parameters[std::size_t(i)].Type) == kinds.end())
@@ -237,8 +239,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
                     using P = ParameterType;
                     if (mode == "greater" || mode == "less" || mode == "equals" || mode == "notEqual") {
                         cond.Parameter = param(name, kat, {P::Float, P::Int});
-                        cond.Mode = mode == "greater" ? ConditionMode::Greater
-                                    : mode == "less"  ? ConditionMode::Less
+                        cond.Mode = mode == "greater"  ? ConditionMode::Greater
+                                    : mode == "less"   ? ConditionMode::Less
                                     : mode == "equals" ? ConditionMode::Equals
                                                        : ConditionMode::NotEqual;
                         if (!k.contains("value")) Refuse(kat + ": no \"value\"");
@@ -260,9 +262,11 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         }
         if (j.contains("rootMotionNode")) c->RootMotionNode = Text(j, "rootMotionNode", "the controller");
         if (const auto arm = j.find("leftArm"); arm != j.end()) {
-            if (!arm->is_array() || arm->size() != 3) Refuse("\"leftArm\" must name three nodes: upper arm, forearm, hand");
+            if (!arm->is_array() || arm->size() != 3)
+                Refuse("\"leftArm\" must name three nodes: upper arm, forearm, hand");
             for (const json& n : *arm) {
-                if (!n.is_string() || n.get_ref<const std::string&>().empty()) Refuse("\"leftArm\" must name three nodes");
+                if (!n.is_string() || n.get_ref<const std::string&>().empty())
+                    Refuse("\"leftArm\" must name three nodes");
                 c->LeftArm.push_back(n.get<std::string>());
             }
         }

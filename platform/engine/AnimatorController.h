@@ -80,9 +80,9 @@ struct AnimatorCondition {
 struct AnimatorTransition {
     int From = -1;  // -1: any state
     int To = 0;
-    float Duration = 0.0f;             // seconds
-    std::optional<float> ExitTime;     // normalised time of the source
-    float Offset = 0.0f;               // normalised start of the destination
+    float Duration = 0.0f;          // seconds
+    std::optional<float> ExitTime;  // normalised time of the source
+    float Offset = 0.0f;            // normalised start of the destination
     std::vector<AnimatorCondition> Conditions;
 };
 

@@ -20,7 +20,8 @@ constexpr int kMaxDepth = 8;
 
 AssetCache::AssetCache()
 {
-    SetParser<Material>([](const AssetSource& s, std::string& error) { return Material::Parse(s.bytes, s.name, error); });
+    SetParser<Material>(
+        [](const AssetSource& s, std::string& error) { return Material::Parse(s.bytes, s.name, error); });
     SetParser<Model>(
         [](const AssetSource& s, std::string& error) { return Model::Parse(s.bytes, s.name, s.file, s.root, error); });
     SetParser<ParticleSettings>([](const AssetSource& s, std::string& error) {

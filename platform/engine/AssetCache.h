@@ -43,7 +43,8 @@ public:
 
     // The bytes of an asset; nothing and a message when it cannot be found or read.
     std::optional<std::string> ReadBytes(std::string_view name, std::string& error,
-                                         std::filesystem::path* file = nullptr, std::filesystem::path* root = nullptr) const;
+                                         std::filesystem::path* file = nullptr,
+                                         std::filesystem::path* root = nullptr) const;
 
     template <class T>
     void SetParser(Parser<T> parser)

@@ -20,10 +20,7 @@ struct Bounds {
         const Vec3 lo = glm::min(Min(), p), hi = glm::max(Max(), p);
         *this = FromMinMax(lo, hi);
     }
-    void Encapsulate(const Bounds& b)
-    {
-        *this = FromMinMax(glm::min(Min(), b.Min()), glm::max(Max(), b.Max()));
-    }
+    void Encapsulate(const Bounds& b) { *this = FromMinMax(glm::min(Min(), b.Min()), glm::max(Max(), b.Max())); }
     bool Contains(const Vec3& p) const
     {
         const Vec3 d = glm::abs(p - Center);

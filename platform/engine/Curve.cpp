@@ -7,7 +7,8 @@ namespace eng {
 
 Curve::Curve(std::vector<CurveKey> keys) : m_Keys(std::move(keys))
 {
-    std::stable_sort(m_Keys.begin(), m_Keys.end(), [](const CurveKey& a, const CurveKey& b) { return a.Time < b.Time; });
+    std::stable_sort(m_Keys.begin(), m_Keys.end(),
+                     [](const CurveKey& a, const CurveKey& b) { return a.Time < b.Time; });
 }
 
 Curve Curve::Linear() { return Curve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}); }
@@ -17,8 +18,8 @@ float Curve::Evaluate(float time) const
     if (m_Keys.empty()) return 0.0f;
     if (time <= m_Keys.front().Time || m_Keys.size() == 1) return m_Keys.front().Value;
     if (time >= m_Keys.back().Time) return m_Keys.back().Value;
-    const auto hi = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-                                     [](float t, const CurveKey& k) { return t < k.Time; });
+    const auto hi =
+        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const CurveKey& k) { return t < k.Time; });
     const CurveKey& b = *hi;
     const CurveKey& a = *(hi - 1);
     const float span = b.Time - a.Time;

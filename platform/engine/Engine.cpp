@@ -36,10 +36,7 @@ Engine::~Engine()
 
 Engine* Engine::Current() { return g_Current; }
 
-const Time& GetTime()
-{
-    return g_Current ? g_Current->GetTime() : g_NoTime;
-}
+const Time& GetTime() { return g_Current ? g_Current->GetTime() : g_NoTime; }
 
 void Engine::SetTimeScale(float scale) { m_Time.TimeScale = std::max(0.0f, scale); }
 
@@ -67,8 +64,8 @@ void Engine::Tick(float realDt)
     ++t.FrameCount;
     t.UnscaledDeltaTime = realDt;
     t.DeltaTime = realDt * t.TimeScale;
-    t.SmoothDeltaTime = t.FrameCount == 1 ? t.DeltaTime
-                                          : t.SmoothDeltaTime + (t.DeltaTime - t.SmoothDeltaTime) * kSmoothing;
+    t.SmoothDeltaTime =
+        t.FrameCount == 1 ? t.DeltaTime : t.SmoothDeltaTime + (t.DeltaTime - t.SmoothDeltaTime) * kSmoothing;
     t.UnscaledTime += realDt;
     t.RealtimeSinceStartup += realDt;
     t.GameTime += t.DeltaTime;

@@ -48,8 +48,8 @@ public:
 
     const Time& GetTime() const { return m_Time; }
     float TimeScale() const { return m_Time.TimeScale; }
-    void SetTimeScale(float scale);              // clamped at 0
-    void SetFixedDeltaTime(float step);          // > 0
+    void SetTimeScale(float scale);      // clamped at 0
+    void SetFixedDeltaTime(float step);  // > 0
     void SetMaximumFixedSteps(int steps) { m_MaxFixedSteps = steps; }
     int TargetFrameRate() const { return m_TargetFrameRate; }
     void SetTargetFrameRate(int fps) { m_TargetFrameRate = fps; }

@@ -35,9 +35,9 @@ std::vector<std::shared_ptr<Material>> LoadMaterials(GameObject& owner, const st
 // Every field is read before the component is added, so a faulty entry adds nothing.
 Component* MakeCamera(GameObject& owner, const json& j, const SceneBuildContext&)
 {
-    const ComponentFields f(j, {"enabled", "fieldOfView", "near", "far", "depth", "cullingMask", "clear", "background",
-                                "orthographic", "orthographicSize", "viewport", "allowMSAA", "allowHDR",
-                                "occlusionCulling"});
+    const ComponentFields f(
+        j, {"enabled", "fieldOfView", "near", "far", "depth", "cullingMask", "clear", "background", "orthographic",
+            "orthographicSize", "viewport", "allowMSAA", "allowHDR", "occlusionCulling"});
     const Vec4 viewport = f.Vector4("viewport", {0, 0, 1, 1});
     const float fov = f.Float("fieldOfView", Camera::kDefaultFieldOfView, 0.01f, 179.0f);
     const float nearPlane = f.Float("near", Camera::kDefaultNear, 1e-4f);
@@ -152,11 +152,12 @@ Component* MakeAnimator(GameObject& owner, const json& j, const SceneBuildContex
     const ComponentFields f(j, {"enabled", "controller", "rootMotion", "updateMode", "speed"});
     const std::string name = f.Text("controller");
     const bool rootMotion = f.Bool("rootMotion", false);
-    const AnimatorUpdateMode mode = f.Enum("updateMode", AnimatorUpdateMode::Normal, +[](std::string_view n) {
-        return n == "Normal"         ? std::optional(AnimatorUpdateMode::Normal)
-               : n == "UnscaledTime" ? std::optional(AnimatorUpdateMode::UnscaledTime)
-                                     : std::nullopt;
-    });
+    const AnimatorUpdateMode mode = f.Enum(
+        "updateMode", AnimatorUpdateMode::Normal, +[](std::string_view n) {
+            return n == "Normal"         ? std::optional(AnimatorUpdateMode::Normal)
+                   : n == "UnscaledTime" ? std::optional(AnimatorUpdateMode::UnscaledTime)
+                                         : std::nullopt;
+        });
     const float speed = f.Float("speed", 1.0f);
     const bool enabled = f.Bool("enabled", true);
     std::shared_ptr<const AnimatorController> controller;

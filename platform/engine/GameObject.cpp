@@ -16,10 +16,12 @@ int NextInstanceId()
 }  // namespace
 
 GameObject::GameObject(Engine& engine, std::string name, std::string scene)
-    : m_Engine(engine), m_InstanceId(NextInstanceId()), m_Name(std::move(name)), m_Scene(std::move(scene)),
+    : m_Engine(engine),
+      m_InstanceId(NextInstanceId()),
+      m_Name(std::move(name)),
+      m_Scene(std::move(scene)),
       m_Transform(*this)
-{
-}
+{}
 
 GameObject::~GameObject()
 {
@@ -52,8 +54,7 @@ void GameObject::CollectInChildren(bool includeInactive, const std::function<voi
 {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : m_Components) take(*c);
-    for (const Transform* child : m_Transform.Children())
-        child->gameObject().CollectInChildren(includeInactive, take);
+    for (const Transform* child : m_Transform.Children()) child->gameObject().CollectInChildren(includeInactive, take);
 }
 
 void GameObject::DestroyComponent(Component& c)
@@ -81,9 +82,6 @@ void Behaviour::SetEnabled(bool enabled)
     gameObject().engine().RefreshEnabled(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const
-{
-    return m_Enabled && !m_Destroyed && gameObject().ActiveInHierarchy();
-}
+bool Behaviour::IsActiveAndEnabled() const { return m_Enabled && !m_Destroyed && gameObject().ActiveInHierarchy(); }
 
 }  // namespace eng

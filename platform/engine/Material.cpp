@@ -150,7 +150,8 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, std::string_vie
         return nullptr;
     };
     if (!j.is_object()) return fail("a material must be a JSON object");
-    static constexpr std::string_view kKeys[] = {"shader", "passes", "queue", "floats", "colors", "vectors", "textures"};
+    static constexpr std::string_view kKeys[] = {"shader", "passes",  "queue",   "floats",
+                                                 "colors", "vectors", "textures"};
     for (const auto& [key, value] : j.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             return fail("unknown key \"" + key + "\"");
@@ -177,7 +178,8 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, std::string_vie
         if (!g->is_object()) return fail("\"floats\" must be an object");
         for (const auto& [name, value] : g->items()) {
             Vec4 v(0.0f);
-            if (!ReadNumbers(json::array({value}), 1, 1, v)) return fail("float \"" + name + "\" must be a finite number");
+            if (!ReadNumbers(json::array({value}), 1, 1, v))
+                return fail("float \"" + name + "\" must be a finite number");
             m->m_Floats[name] = v.x;
         }
     }

@@ -103,8 +103,8 @@ std::shared_ptr<Mesh> MakeSphere()
     constexpr int kStacks = 12;
     for (int k = 0; k <= kStacks; ++k) {
         const float phi = glm::pi<float>() * float(k) / float(kStacks);  // from the bottom
-        rings.push_back({0.5f * std::sin(phi), -0.5f * std::cos(phi), {std::sin(phi), -std::cos(phi)},
-                         float(k) / float(kStacks)});
+        rings.push_back(
+            {0.5f * std::sin(phi), -0.5f * std::cos(phi), {std::sin(phi), -std::cos(phi)}, float(k) / float(kStacks)});
     }
     Revolve(b, rings, 24);
     return b.Make("Sphere");
@@ -117,12 +117,16 @@ std::shared_ptr<Mesh> MakeCapsule()
     constexpr int kHalf = 6;
     for (int k = 0; k <= kHalf; ++k) {
         const float phi = glm::half_pi<float>() * float(k) / float(kHalf);
-        rings.push_back({0.5f * std::sin(phi), -0.5f - 0.5f * std::cos(phi), {std::sin(phi), -std::cos(phi)},
+        rings.push_back({0.5f * std::sin(phi),
+                         -0.5f - 0.5f * std::cos(phi),
+                         {std::sin(phi), -std::cos(phi)},
                          0.25f * float(k) / float(kHalf)});
     }
     for (int k = 0; k <= kHalf; ++k) {
         const float phi = glm::half_pi<float>() * float(k) / float(kHalf);
-        rings.push_back({0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi), {std::cos(phi), std::sin(phi)},
+        rings.push_back({0.5f * std::cos(phi),
+                         0.5f + 0.5f * std::sin(phi),
+                         {std::cos(phi), std::sin(phi)},
                          0.75f + 0.25f * float(k) / float(kHalf)});
     }
     Revolve(b, rings, 24);
@@ -238,8 +242,7 @@ bool Mesh::SetUV(int channel, const std::vector<Vec3>& uv)
 
 bool Mesh::SetUV(int channel, std::vector<Vec4> uv, int dimension)
 {
-    if (channel < 0 || channel >= kUVChannels || dimension < 2 || dimension > 4 || !StreamFits(uv.size()))
-        return false;
+    if (channel < 0 || channel >= kUVChannels || dimension < 2 || dimension > 4 || !StreamFits(uv.size())) return false;
     m_UV[static_cast<std::size_t>(channel)] = std::move(uv);
     m_UVDimension[static_cast<std::size_t>(channel)] = dimension;
     Touch();

@@ -12,7 +12,8 @@ class Mesh;
 class MeshFilter : public Component {
 public:
     explicit MeshFilter(GameObject& owner, std::shared_ptr<Mesh> mesh = nullptr)
-        : Component(owner), m_Mesh(std::move(mesh)) {}
+        : Component(owner), m_Mesh(std::move(mesh))
+    {}
 
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_Mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_Mesh = std::move(mesh); }

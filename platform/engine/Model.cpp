@@ -130,7 +130,9 @@ public:
                 switch (s.type) {
                 case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, p, 4); break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = float(*p) / 255.0f; break;
-                case TINYGLTF_COMPONENT_TYPE_BYTE: v = std::max(float(static_cast<signed char>(*p)) / 127.0f, -1.0f); break;
+                case TINYGLTF_COMPONENT_TYPE_BYTE:
+                    v = std::max(float(static_cast<signed char>(*p)) / 127.0f, -1.0f);
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     std::uint16_t u;
                     std::memcpy(&u, p, 2);
@@ -250,13 +252,13 @@ private:
                 out.Position = Vec3(m[3]);
                 out.Scale = {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
                 if (out.Scale.x > 0 && out.Scale.y > 0 && out.Scale.z > 0)
-                    out.Rotation = glm::normalize(glm::quat_cast(glm::mat3(Vec3(m[0]) / out.Scale.x,
-                                                                           Vec3(m[1]) / out.Scale.y,
-                                                                           Vec3(m[2]) / out.Scale.z)));
+                    out.Rotation = glm::normalize(glm::quat_cast(
+                        glm::mat3(Vec3(m[0]) / out.Scale.x, Vec3(m[1]) / out.Scale.y, Vec3(m[2]) / out.Scale.z)));
             } else {
                 if (n.translation.size() == 3) out.Position = {n.translation[0], n.translation[1], n.translation[2]};
                 if (n.rotation.size() == 4) {
-                    const Quat q(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]));
+                    const Quat q(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]),
+                                 float(n.rotation[2]));
                     out.Rotation = glm::length(q) > 0.0f ? glm::normalize(q) : Quat(1, 0, 0, 0);
                 }
                 if (n.scale.size() == 3) out.Scale = {n.scale[0], n.scale[1], n.scale[2]};
@@ -327,7 +329,8 @@ private:
             std::array<bool, Mesh::kUVChannels> anyUV{};
             for (const auto& p : gm.primitives)
                 for (int c = 0; c < Mesh::kUVChannels; ++c) {
-                    anyUV[std::size_t(c)] = anyUV[std::size_t(c)] || p.attributes.count("TEXCOORD_" + std::to_string(c));
+                    anyUV[std::size_t(c)] =
+                        anyUV[std::size_t(c)] || p.attributes.count("TEXCOORD_" + std::to_string(c));
                     anyNormals = anyNormals || p.attributes.count("NORMAL");
                     anyColors = anyColors || p.attributes.count("COLOR_0");
                     anySkin = anySkin || p.attributes.count("JOINTS_0");
@@ -352,7 +355,8 @@ private:
                     if (attr("NORMAL") >= 0) {
                         const auto nr = m_A.Floats(attr("NORMAL"), {3}, pat + " normals");
                         sameCount(nr.size() / 3, "normal");
-                        for (std::size_t v = 0; v < n; ++v) normals.emplace_back(nr[v * 3], nr[v * 3 + 1], nr[v * 3 + 2]);
+                        for (std::size_t v = 0; v < n; ++v)
+                            normals.emplace_back(nr[v * 3], nr[v * 3 + 1], nr[v * 3 + 2]);
                     } else {
                         normals.resize(base + n, Vec3(0, 1, 0));
                     }
@@ -413,7 +417,9 @@ private:
                 if (p.indices >= 0) {
                     indices = m_A.UInts(p.indices, 1, pat + " indices");
                     for (std::uint32_t& i : indices) {
-                        if (i >= n) Refuse(pat + ": index " + std::to_string(i) + " beyond its " + std::to_string(n) + " vertices");
+                        if (i >= n)
+                            Refuse(pat + ": index " + std::to_string(i) + " beyond its " + std::to_string(n) +
+                                   " vertices");
                         i += std::uint32_t(base);
                     }
                 } else {

@@ -42,8 +42,9 @@ public:
 
     // Nothing and a message when the bytes are not a model we can use. `file` is where they came
     // from and `root` the asset root that holds it (external buffers must lie inside it).
-    static std::shared_ptr<Model> Parse(std::string_view bytes, std::string_view name, const std::filesystem::path& file,
-                                        const std::filesystem::path& root, std::string& error);
+    static std::shared_ptr<Model> Parse(std::string_view bytes, std::string_view name,
+                                        const std::filesystem::path& file, const std::filesystem::path& root,
+                                        std::string& error);
 
     const std::string& Name() const { return m_Name; }
     const std::vector<ModelNode>& Nodes() const { return m_Nodes; }

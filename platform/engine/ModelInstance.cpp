@@ -43,7 +43,8 @@ void ModelInstance::AddRenderers(const Model& model, const std::vector<GameObjec
         if (node.SkinIndex >= 0) {
             const ModelSkin& skin = model.Skins()[std::size_t(node.SkinIndex)];
             std::vector<Transform*> bones;
-            for (int j : skin.Joints) bones.push_back(objects[std::size_t(j)] ? &objects[std::size_t(j)]->transform() : nullptr);
+            for (int j : skin.Joints)
+                bones.push_back(objects[std::size_t(j)] ? &objects[std::size_t(j)]->transform() : nullptr);
             auto& r = go->AddComponent<SkinnedMeshRenderer>();
             r.SetSharedMesh(mesh);
             r.SetBones(std::move(bones), skin.InverseBinds);

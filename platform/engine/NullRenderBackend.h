@@ -13,7 +13,7 @@ class NullRenderBackend : public RenderBackend {
 public:
     struct CameraRecord {
         const Camera* Source = nullptr;
-        std::string Object;      // the camera object's name
+        std::string Object;  // the camera object's name
         float Depth = 0.0f;
         std::uint64_t Target = 0;  // the render target's id, 0 for the screen
         std::string TargetName;

@@ -39,7 +39,8 @@ Vec2 Range(const json& j, const char* key, Vec2 fallback, float least)
     } else {
         r = Vec2(Finite(*it, key));
     }
-    if (r.x > r.y || r.x < least) Refuse(std::string("\"") + key + "\" must not fall below " + std::to_string(least) + " or run backwards");
+    if (r.x > r.y || r.x < least)
+        Refuse(std::string("\"") + key + "\" must not fall below " + std::to_string(least) + " or run backwards");
     return r;
 }
 
@@ -47,7 +48,8 @@ Vec4 Color(const json& j, const char* key, Vec4 fallback)
 {
     const auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_array() || it->size() < 3 || it->size() > 4) Refuse(std::string("\"") + key + "\" must be 3 or 4 numbers");
+    if (!it->is_array() || it->size() < 3 || it->size() > 4)
+        Refuse(std::string("\"") + key + "\" must be 3 or 4 numbers");
     Vec4 c(1.0f);
     for (std::size_t i = 0; i < it->size(); ++i) c[int(i)] = Finite((*it)[i], key);
     return c;
@@ -73,12 +75,12 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Parse(std::string_view text,
     auto s = std::make_shared<ParticleSettings>();
     try {
         if (!j.is_object()) Refuse("the settings must be a JSON object");
-        static constexpr std::string_view kKeys[] = {"duration", "loop",   "lifetime", "speed",      "size",
-                                                     "startColor", "endColor", "gravity", "rate",   "bursts",
-                                                     "shape",    "material", "unscaled", "playOnShow", "seed",
-                                                     "maxParticles"};
+        static constexpr std::string_view kKeys[] = {
+            "duration", "loop",   "lifetime", "speed",    "size",     "startColor", "endColor", "gravity",
+            "rate",     "bursts", "shape",    "material", "unscaled", "playOnShow", "seed",     "maxParticles"};
         for (const auto& [key, value] : j.items())
-            if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) Refuse("unknown key \"" + key + "\"");
+            if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+                Refuse("unknown key \"" + key + "\"");
         const auto number = [&](const char* key, float fallback) {
             const auto it = j.find(key);
             return it == j.end() ? fallback : Finite(*it, key);
@@ -106,12 +108,14 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Parse(std::string_view text,
                 if (!b.is_object() || !b.contains("time") || !b.contains("count") || b.size() != 2)
                     Refuse("a burst is {\"time\": seconds, \"count\": particles}");
                 const float t = Finite(b["time"], "time");
-                if (!b["count"].is_number_integer() || b["count"].get<long long>() < 0 || b["count"].get<long long>() > 100000)
+                if (!b["count"].is_number_integer() || b["count"].get<long long>() < 0 ||
+                    b["count"].get<long long>() > 100000)
                     Refuse("a burst's \"count\" must be a whole number from 0 to 100000");
                 if (t < 0.0f) Refuse("a burst's \"time\" must not be negative");
                 s->Bursts.push_back({t, b["count"].get<int>()});
             }
-            std::stable_sort(s->Bursts.begin(), s->Bursts.end(), [](const Burst& a, const Burst& b) { return a.Time < b.Time; });
+            std::stable_sort(s->Bursts.begin(), s->Bursts.end(),
+                             [](const Burst& a, const Burst& b) { return a.Time < b.Time; });
         }
         if (const auto it = j.find("shape"); it != j.end()) {
             if (!it->is_object() || !it->contains("kind") || !(*it)["kind"].is_string())
@@ -303,7 +307,8 @@ void ParticleEffect::Simulate(float dt)
         while (left > 0.0f && m_Emitting) {
             const float step = std::min(left, s.Duration - m_Time);
             const float end = m_Time + step;
-            while (m_NextBurst < s.Bursts.size() && s.Bursts[m_NextBurst].Time <= end) Emit(s.Bursts[m_NextBurst++].Count);
+            while (m_NextBurst < s.Bursts.size() && s.Bursts[m_NextBurst].Time <= end)
+                Emit(s.Bursts[m_NextBurst++].Count);
             // By the count due since the run began, so rounding never loses one.
             const auto due = [&](float t) { return static_cast<long long>(std::floor(double(s.Rate) * t + 1e-4)); };
             Emit(int(due(end) - due(m_Time)));

@@ -22,7 +22,8 @@ Mat4 Projector::ViewProjection() const
         const float h = std::max(m_OrthographicSize, 1e-4f), w = h * aspect;
         projection = glm::ortho(-w, w, -h, h, nearPlane, farPlane);
     } else {
-        projection = glm::perspective(glm::radians(std::clamp(m_FieldOfView, 0.01f, 179.0f)), aspect, nearPlane, farPlane);
+        projection =
+            glm::perspective(glm::radians(std::clamp(m_FieldOfView, 0.01f, 179.0f)), aspect, nearPlane, farPlane);
     }
     return projection * view;
 }

@@ -15,9 +15,9 @@ public:
     void Script(std::initializer_list<float> values);
     void ClearScript();
 
-    float Value();                        // [0, 1)
-    float Range(float min, float max);    // [min, max]
-    int Range(int min, int maxExclusive); // [min, maxExclusive); min when the range is empty
+    float Value();                         // [0, 1)
+    float Range(float min, float max);     // [min, max]
+    int Range(int min, int maxExclusive);  // [min, maxExclusive); min when the range is empty
 
 private:
     std::mt19937_64 m_Engine;

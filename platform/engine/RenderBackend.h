@@ -49,7 +49,7 @@ struct CameraView {
     Mat4 Projection{1.0f};  // OpenGL clip space
     Vec3 Position{0.0f};
     Vec3 Forward{0.0f, 0.0f, 1.0f};
-    ViewRect PixelRect;               // in the target's pixels, from the bottom left
+    ViewRect PixelRect;                    // in the target's pixels, from the bottom left
     const RenderTarget* Target = nullptr;  // nullptr: the screen
     CameraClear Clear = CameraClear::Skybox;
     Vec4 Background{0.0f};

@@ -64,7 +64,8 @@ void RenderTargetPool::EndFrame()
 
 std::size_t RenderTargetPool::TakenCount() const
 {
-    return static_cast<std::size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.taken; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.taken; }));
 }
 
 std::size_t RenderTargetPool::FreeCount() const { return m_Entries.size() - TakenCount(); }

@@ -118,7 +118,8 @@ CameraFrame RenderWorld::BuildFrame(const Camera& camera, const RenderSettings& 
             {r, mesh, r->transform().LocalToWorld(), r->Materials(), r->SkinMatrices(), bounds, layer});
     }
     for (const ParticleEffect* p : m_Particles)
-        if (p->IsActiveAndEnabled() && p->ParticleCount() > 0 && Layers::IsLayerInMask(v.CullingMask, p->gameObject().Layer()))
+        if (p->IsActiveAndEnabled() && p->ParticleCount() > 0 &&
+            Layers::IsLayerInMask(v.CullingMask, p->gameObject().Layer()))
             frame.Particles.push_back(p);
     for (const Light* l : m_Lights)
         if (l->IsActiveAndEnabled()) frame.Lights.push_back(l);

@@ -38,7 +38,8 @@ public:
     const RenderTargetPool& TemporaryPool() const { return m_Pool; }
     // Draws the source over the target (nullptr: the screen) through a material's pass (-1: all),
     // or copies it plainly without a material.
-    void Blit(const RenderTarget* source, const RenderTarget* target, const Material* material = nullptr, int pass = -1);
+    void Blit(const RenderTarget* source, const RenderTarget* target, const Material* material = nullptr,
+              int pass = -1);
 
     void Add(Camera& camera) { m_Cameras.push_back(&camera); }
     void Remove(Camera& camera);

@@ -12,7 +12,8 @@ constexpr int kRoutineOrder = -10;
 
 RoutineRunner::RoutineRunner(Engine& engine) : m_Engine(engine)
 {
-    m_Hook = m_Engine.AddHook(FrameStage::Timers, [this](const Time&) { StepAll(); }, kRoutineOrder);
+    m_Hook = m_Engine.AddHook(
+        FrameStage::Timers, [this](const Time&) { StepAll(); }, kRoutineOrder);
 }
 
 RoutineRunner::~RoutineRunner() { m_Engine.RemoveHook(m_Hook); }

@@ -8,8 +8,7 @@ namespace eng {
 
 SceneBuildContext::SceneBuildContext(std::string sceneName, std::string source, std::vector<GameObject*> roots)
     : m_SceneName(std::move(sceneName)), m_Source(std::move(source)), m_Roots(std::move(roots))
-{
-}
+{}
 
 GameObject* SceneBuildContext::FindObject(std::string_view path) const
 {

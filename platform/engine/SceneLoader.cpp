@@ -23,8 +23,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kObjectKeys[] = {"name",  "active",     "layer",    "tag",  "position", "rotation",
-                                            "scale", "components", "children", "model"};
+constexpr std::string_view kObjectKeys[] = {"name",     "active", "layer",      "tag",      "position",
+                                            "rotation", "scale",  "components", "children", "model"};
 
 bool IsObjectKey(std::string_view key)
 {

@@ -12,7 +12,7 @@ struct Time {
     double GameTime = 0.0;           // scaled game clock since start
     double UnscaledTime = 0.0;       // real time since start of the first frame
     double RealtimeSinceStartup = 0.0;
-    long FrameCount = 0;             // frames begun so far; 1 during the first frame
+    long FrameCount = 0;  // frames begun so far; 1 during the first frame
     bool InFixedStep = false;
 };
 

@@ -42,10 +42,7 @@ Mat4 Transform::LocalToWorld() const
 
 Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
 
-Quat Transform::Rotation() const
-{
-    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
-}
+Quat Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
 
 void Transform::SetPosition(const Vec3& world)
 {

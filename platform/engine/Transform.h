@@ -22,9 +22,21 @@ public:
     const Vec3& LocalPosition() const { return m_LocalPosition; }
     const Quat& LocalRotation() const { return m_LocalRotation; }
     const Vec3& LocalScale() const { return m_LocalScale; }
-    void SetLocalPosition(const Vec3& p) { m_LocalPosition = p; Touch(); }
-    void SetLocalRotation(const Quat& r) { m_LocalRotation = r; Touch(); }
-    void SetLocalScale(const Vec3& s) { m_LocalScale = s; Touch(); }
+    void SetLocalPosition(const Vec3& p)
+    {
+        m_LocalPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(const Quat& r)
+    {
+        m_LocalRotation = r;
+        Touch();
+    }
+    void SetLocalScale(const Vec3& s)
+    {
+        m_LocalScale = s;
+        Touch();
+    }
     Vec3 LocalEulerAngles() const { return EulerFromQuat(m_LocalRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 

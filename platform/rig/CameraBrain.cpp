@@ -51,8 +51,10 @@ void CameraBrain::Step(float dt)
             target.Position = glm::mix(m_From.Position, target.Position, w);
             target.Rotation = glm::normalize(glm::slerp(m_From.Rotation, target.Rotation, w));
             target.CameraLens.FieldOfView = glm::mix(m_From.CameraLens.FieldOfView, target.CameraLens.FieldOfView, w);
-            target.CameraLens.NearClipPlane = glm::mix(m_From.CameraLens.NearClipPlane, target.CameraLens.NearClipPlane, w);
-            target.CameraLens.FarClipPlane = glm::mix(m_From.CameraLens.FarClipPlane, target.CameraLens.FarClipPlane, w);
+            target.CameraLens.NearClipPlane =
+                glm::mix(m_From.CameraLens.NearClipPlane, target.CameraLens.NearClipPlane, w);
+            target.CameraLens.FarClipPlane =
+                glm::mix(m_From.CameraLens.FarClipPlane, target.CameraLens.FarClipPlane, w);
         }
     }
     Apply(target);

@@ -26,8 +26,8 @@ eng::GameObject* Find(const ComponentFields& f, const char* key, const eng::Scen
 
 eng::Component* MakePath(eng::GameObject& owner, const json& j, const eng::SceneBuildContext& context)
 {
-    const ComponentFields f(j, {"waypoints", "looped", "customAnim", "customCurve", "ease", "animationTime", "startFollow",
-                                "follow", "position", "units", "areaId", "attackPosIndex", "kind"});
+    const ComponentFields f(j, {"waypoints", "looped", "customAnim", "customCurve", "ease", "animationTime",
+                                "startFollow", "follow", "position", "units", "areaId", "attackPosIndex", "kind"});
     std::vector<Waypoint> waypoints;
     if (const json* list = f.Raw("waypoints")) {
         if (!list->is_array()) ComponentFields::Fail("waypoints", "must be an array");
@@ -44,7 +44,8 @@ eng::Component* MakePath(eng::GameObject& owner, const json& j, const eng::Scene
         if (!read) ComponentFields::Fail("customCurve", error);
         curve = std::move(*read);
     }
-    const auto ease = f.Enum("ease", tween::Ease::Linear, +[](std::string_view n) { return tween::ParseEase(n); });
+    const auto ease = f.Enum(
+        "ease", tween::Ease::Linear, +[](std::string_view n) { return tween::ParseEase(n); });
     const bool looped = f.Bool("looped", false), custom = f.Bool("customAnim", false);
     const float time = f.Float("animationTime", 5.0f, 0.0f);
     const bool startFollow = f.Bool("startFollow", true);
@@ -86,17 +87,18 @@ eng::Component* MakeFollower(eng::GameObject& owner, const json& j, const eng::S
 
 eng::Component* MakeVirtualCamera(eng::GameObject& owner, const json& j, const eng::SceneBuildContext& context)
 {
-    const ComponentFields f(j, {"priority", "follow", "lookAt", "followOffset", "binding", "fieldOfView", "near", "far",
-                                "enabled"});
+    const ComponentFields f(
+        j, {"priority", "follow", "lookAt", "followOffset", "binding", "fieldOfView", "near", "far", "enabled"});
     const int priority = f.Int("priority", 10, -1000000, 1000000);
     eng::GameObject* follow = Find(f, "follow", context);
     eng::GameObject* look = Find(f, "lookAt", context);
     const eng::Vec3 offset = f.Vector3("followOffset", eng::Vec3(0.0f));
-    const FollowBinding binding = f.Enum("binding", FollowBinding::TargetFrame, +[](std::string_view n) {
-        return n == "TargetFrame" ? std::optional(FollowBinding::TargetFrame)
-               : n == "World"     ? std::optional(FollowBinding::World)
-                                  : std::nullopt;
-    });
+    const FollowBinding binding = f.Enum(
+        "binding", FollowBinding::TargetFrame, +[](std::string_view n) {
+            return n == "TargetFrame" ? std::optional(FollowBinding::TargetFrame)
+                   : n == "World"     ? std::optional(FollowBinding::World)
+                                      : std::nullopt;
+        });
     Lens lens;
     lens.FieldOfView = f.Float("fieldOfView", lens.FieldOfView, 0.01f, 179.0f);
     lens.NearClipPlane = f.Float("near", lens.NearClipPlane, 1e-4f);

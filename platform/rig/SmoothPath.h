@@ -49,7 +49,7 @@ public:
 
     float MaxPosition() const;  // path units
     float MinPosition() const { return 0.0f; }
-    float PathLength() const;   // metres, in the path object's space
+    float PathLength() const;  // metres, in the path object's space
     float MaxUnit(PositionUnits units) const;
     float MinUnit(PositionUnits) const { return 0.0f; }
 

@@ -24,7 +24,8 @@ CameraState VirtualCamera::UpdateState()
     eng::Transform& own = transform();
     if (eng::GameObject* follow = m_Follow.Get()) {
         const eng::Transform& t = follow->transform();
-        s.Position = t.Position() + (m_Binding == FollowBinding::TargetFrame ? t.Rotation() * m_FollowOffset : m_FollowOffset);
+        s.Position =
+            t.Position() + (m_Binding == FollowBinding::TargetFrame ? t.Rotation() * m_FollowOffset : m_FollowOffset);
     } else {
         s.Position = own.Position();
     }
@@ -32,7 +33,8 @@ CameraState VirtualCamera::UpdateState()
     if (eng::GameObject* look = m_LookAt.Get()) {
         const Vec3 d = look->transform().Position() - s.Position;
         if (glm::length(d) > 1e-6f) {
-            const Vec3 up = std::abs(glm::dot(glm::normalize(d), Vec3(0, 1, 0))) > 0.9999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+            const Vec3 up =
+                std::abs(glm::dot(glm::normalize(d), Vec3(0, 1, 0))) > 0.9999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
             s.Rotation = glm::quatLookAtLH(glm::normalize(d), up);
         }
     }

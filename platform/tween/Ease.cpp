@@ -11,7 +11,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kHalfPi = kPi / 2.0;
 constexpr double kTwoPi = kPi * 2.0;
 
-double OutBounce(double t) {
+double OutBounce(double t)
+{
     constexpr double n = 7.5625;
     constexpr double d = 2.75;
     if (t < 1.0 / d) return n * t * t;
@@ -30,7 +31,8 @@ double OutBounce(double t) {
 double InBounce(double t) { return 1.0 - OutBounce(1.0 - t); }
 
 // The phase shift that makes an elastic curve start at rest for the given amplitude and period.
-double ElasticShift(double& amplitude, double period) {
+double ElasticShift(double& amplitude, double period)
+{
     if (amplitude < 1.0) {
         amplitude = 1.0;
         return period / 4.0;
@@ -38,7 +40,8 @@ double ElasticShift(double& amplitude, double period) {
     return period / kTwoPi * std::asin(1.0 / amplitude);
 }
 
-double InElastic(double t) {
+double InElastic(double t)
+{
     if (t == 0.0 || t == 1.0) return t;
     double a = kElasticAmplitude;
     const double p = kElasticPeriod;
@@ -47,7 +50,8 @@ double InElastic(double t) {
     return -(a * std::pow(2.0, 10.0 * t) * std::sin((t - s) * kTwoPi / p));
 }
 
-double OutElastic(double t) {
+double OutElastic(double t)
+{
     if (t == 0.0 || t == 1.0) return t;
     double a = kElasticAmplitude;
     const double p = kElasticPeriod;
@@ -55,7 +59,8 @@ double OutElastic(double t) {
     return a * std::pow(2.0, -10.0 * t) * std::sin((t - s) * kTwoPi / p) + 1.0;
 }
 
-double InOutElastic(double t) {
+double InOutElastic(double t)
+{
     if (t == 0.0 || t == 1.0) return t;
     double a = kElasticAmplitude;
     const double p = kElasticPeriod * 1.5;  // the in-out shape stretches its period over both halves
@@ -65,7 +70,8 @@ double InOutElastic(double t) {
     return a * std::pow(2.0, -10.0 * t) * std::sin((t - s) * kTwoPi / p) * 0.5 + 1.0;
 }
 
-double Curve(Ease ease, double t) {
+double Curve(Ease ease, double t)
+{
     switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return 1.0 - std::cos(t * kHalfPi);
@@ -150,38 +156,35 @@ double Curve(Ease ease, double t) {
 }
 
 constexpr std::array<std::string_view, kEaseCount> kNames = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBack", "OutBack", "InOutBack",
-    "InBounce", "OutBounce", "InOutBounce",
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",   "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+float Evaluate(Ease ease, float t)
+{
     if (!std::isfinite(t)) return t > 0.0f ? 1.0f : 0.0f;
     return static_cast<float>(Curve(ease, static_cast<double>(t)));
 }
 
-float Evaluate(Ease ease, float time, float duration) {
+float Evaluate(Ease ease, float time, float duration)
+{
     if (!(duration > 0.0f)) return 1.0f;
     return Evaluate(ease, time / duration);
 }
 
-std::string_view EaseName(Ease ease) {
+std::string_view EaseName(Ease ease)
+{
     const int index = static_cast<int>(ease);
     if (index < 0 || index >= kEaseCount) return {};
     return kNames[static_cast<size_t>(index)];
 }
 
-std::optional<Ease> ParseEase(std::string_view name) {
+std::optional<Ease> ParseEase(std::string_view name)
+{
     for (int i = 0; i < kEaseCount; ++i) {
         if (kNames[static_cast<size_t>(i)] == name) return static_cast<Ease>(i);
     }

@@ -11,16 +11,36 @@ namespace tween {
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
@@ -30,9 +50,9 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The library's default shape parameters, used wherever no other is given.
-inline constexpr float kBackOvershoot = 1.70158f;   // how far the Back curves swing past the ends
-inline constexpr float kElasticAmplitude = 1.0f;    // peak of the Elastic wobble (1 = no extra)
-inline constexpr float kElasticPeriod = 0.3f;       // Elastic period, as a share of the duration
+inline constexpr float kBackOvershoot = 1.70158f;  // how far the Back curves swing past the ends
+inline constexpr float kElasticAmplitude = 1.0f;   // peak of the Elastic wobble (1 = no extra)
+inline constexpr float kElasticPeriod = 0.3f;      // Elastic period, as a share of the duration
 
 // The curve at normalized time t.
 float Evaluate(Ease ease, float t);

@@ -5,7 +5,8 @@
 namespace tween::detail {
 namespace {
 
-glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float u) {
+glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float u)
+{
     const float u2 = u * u;
     const float u3 = u2 * u;
     return 0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
@@ -21,9 +22,11 @@ PathTween::PathTween(Getter<glm::vec3> get, Setter<glm::vec3> set, std::vector<g
       m_Set(std::move(set)),
       m_Waypoints(std::move(waypoints)),
       m_Type(type),
-      m_Resolution(std::clamp(resolution, 1, 100)) {}
+      m_Resolution(std::clamp(resolution, 1, 100))
+{}
 
-void PathTween::Begin() {
+void PathTween::Begin()
+{
     std::vector<glm::vec3> points;
     points.reserve(m_Waypoints.size() + 1);
     points.push_back(m_Get ? m_Get() : (m_Waypoints.empty() ? glm::vec3(0.0f) : m_Waypoints.front()));
@@ -56,8 +59,10 @@ void PathTween::Begin() {
     }
 }
 
-glm::vec3 PathTween::PointAt(double distance) const {
-    if (m_Samples.size() < 2 || m_Distances.back() <= 0.0) return m_Samples.empty() ? glm::vec3(0.0f) : m_Samples.back();
+glm::vec3 PathTween::PointAt(double distance) const
+{
+    if (m_Samples.size() < 2 || m_Distances.back() <= 0.0)
+        return m_Samples.empty() ? glm::vec3(0.0f) : m_Samples.back();
     const auto next = std::upper_bound(m_Distances.begin(), m_Distances.end(), distance);
     if (next == m_Distances.begin()) return m_Samples.front();
     if (next == m_Distances.end()) return m_Samples.back();
@@ -67,7 +72,8 @@ glm::vec3 PathTween::PointAt(double distance) const {
     return glm::mix(m_Samples[i - 1], m_Samples[i], f);
 }
 
-void PathTween::Render(const Position& to, bool) {
+void PathTween::Render(const Position& to, bool)
+{
     if (!m_Set || m_Samples.empty()) return;
     const double p = std::clamp(Progress(to), 0.0, 1.0);
     m_Set(PointAt(p * m_Distances.back()));

@@ -24,8 +24,8 @@ private:
     std::vector<glm::vec3> m_Waypoints;
     PathType m_Type;
     int m_Resolution;
-    std::vector<glm::vec3> m_Samples;   // the path as a polyline
-    std::vector<double> m_Distances;    // distance along the path to each sample
+    std::vector<glm::vec3> m_Samples;  // the path as a polyline
+    std::vector<double> m_Distances;   // distance along the path to each sample
 };
 
 }  // namespace tween::detail

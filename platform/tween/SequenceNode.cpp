@@ -6,11 +6,12 @@ namespace tween::detail {
 
 SequenceNode::SequenceNode() : TweenNode(0.0f) { SetEase(Ease::Linear); }
 
-void SequenceNode::Place(double at, Entry entry) {
+void SequenceNode::Place(double at, Entry entry)
+{
     at = std::max(0.0, at);
     entry.at = at;
-    const auto pos = std::upper_bound(m_Entries.begin(), m_Entries.end(), at,
-                                      [](double t, const Entry& e) { return t < e.at; });
+    const auto pos =
+        std::upper_bound(m_Entries.begin(), m_Entries.end(), at, [](double t, const Entry& e) { return t < e.at; });
     const double end = at + (entry.node ? entry.node->Span() : 0.0);
     m_Entries.insert(pos, std::move(entry));
     SetLength(std::max(Duration(), end));
@@ -23,51 +24,59 @@ void SequenceNode::Join(TweenNode& child) { Place(m_LastAt, Entry{0.0, &child, n
 
 void SequenceNode::Insert(double at, TweenNode& child) { Place(at, Entry{0.0, &child, nullptr, false}); }
 
-void SequenceNode::AppendInterval(double seconds) {
+void SequenceNode::AppendInterval(double seconds)
+{
     m_LastAt = Duration();
     SetLength(Duration() + std::max(0.0, seconds));
 }
 
 void SequenceNode::AppendCallback(Callback cb) { Place(Duration(), Entry{0.0, nullptr, std::move(cb), false}); }
 
-bool SequenceNode::UsesTarget(const void* target) const {
+bool SequenceNode::UsesTarget(const void* target) const
+{
     if (TweenNode::UsesTarget(target)) return true;
     return std::any_of(m_Entries.begin(), m_Entries.end(),
                        [target](const Entry& e) { return e.node && e.node->UsesTarget(target); });
 }
 
-void SequenceNode::CollectAll(std::vector<TweenNode*>& out) {
+void SequenceNode::CollectAll(std::vector<TweenNode*>& out)
+{
     for (const Entry& e : m_Entries) {
         if (e.node) e.node->CollectAll(out);
     }
     out.push_back(this);
 }
 
-void SequenceNode::CollectUnfinished(std::vector<TweenNode*>& out) {
+void SequenceNode::CollectUnfinished(std::vector<TweenNode*>& out)
+{
     for (const Entry& e : m_Entries) {
         if (e.node && !e.done) e.node->CollectUnfinished(out);
     }
     out.push_back(this);
 }
 
-double SequenceNode::TimelineTime(const Position& at) const {
+double SequenceNode::TimelineTime(const Position& at) const
+{
     const double length = Duration();
     if (length <= 0.0) return 0.0;
     return std::clamp(Progress(at), 0.0, 1.0) * length;
 }
 
-void SequenceNode::ResetPass() {
+void SequenceNode::ResetPass()
+{
     for (Entry& e : m_Entries) e.done = false;
 }
 
-void SequenceNode::RewindChildren() {
+void SequenceNode::RewindChildren()
+{
     // Latest first, so that where two entries drive one value the earliest one's start wins.
     for (auto it = m_Entries.rbegin(); it != m_Entries.rend(); ++it) {
         if (it->node && it->node->Started()) it->node->Rewind();
     }
 }
 
-void SequenceNode::Rewind() {
+void SequenceNode::Rewind()
+{
     ResetClock();
     m_LastLoop = 0;
     m_LastTime = 0.0;
@@ -76,7 +85,8 @@ void SequenceNode::Rewind() {
     ResetPass();
 }
 
-bool SequenceNode::Walk(double from, double to, bool forward) {
+bool SequenceNode::Walk(double from, double to, bool forward)
+{
     if (to >= from) {
         for (Entry& e : m_Entries) {
             if (e.at > to + kTimeEpsilon) break;
@@ -117,7 +127,8 @@ bool SequenceNode::Walk(double from, double to, bool forward) {
     return true;
 }
 
-void SequenceNode::Render(const Position& to, bool forward) {
+void SequenceNode::Render(const Position& to, bool forward)
+{
     const double length = Duration();
     const double target = TimelineTime(to);
     if (to.Loop <= m_LastLoop) {

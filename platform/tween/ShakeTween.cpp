@@ -12,7 +12,8 @@ constexpr float kPi = 3.14159265358979f;
 class ShakeRandom {
 public:
     explicit ShakeRandom(std::uint64_t seed) : m_State(seed) {}
-    float Next() {  // [0, 1)
+    float Next()
+    {  // [0, 1)
         std::uint64_t z = (m_State += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -26,7 +27,8 @@ private:
 };
 
 // Any unit vector perpendicular to `v` (itself a unit vector).
-glm::vec3 Perpendicular(const glm::vec3& v) {
+glm::vec3 Perpendicular(const glm::vec3& v)
+{
     const glm::vec3 other = std::abs(v.x) < 0.9f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
     return glm::normalize(glm::cross(v, other));
 }
@@ -42,11 +44,13 @@ ShakeTween::ShakeTween(Getter<glm::vec3> get, Setter<glm::vec3> set, float durat
       m_Vibrato(std::max(vibrato, 1)),
       m_Randomness(std::clamp(std::isfinite(randomness) ? randomness : 0.0f, 0.0f, 180.0f)),
       m_FadeOut(fadeOut),
-      m_Seed(seed) {
+      m_Seed(seed)
+{
     SetEase(Ease::Linear);
 }
 
-void ShakeTween::Begin() {
+void ShakeTween::Begin()
+{
     m_Origin = m_Get ? m_Get() : glm::vec3(0.0f);
     ShakeRandom random(m_Seed);
     const int segments = std::max(2, static_cast<int>(std::lround(Duration() * m_Vibrato)));
@@ -80,7 +84,8 @@ void ShakeTween::Begin() {
     }
 }
 
-void ShakeTween::Render(const Position& to, bool) {
+void ShakeTween::Render(const Position& to, bool)
+{
     if (!m_Set || m_Knots.size() < 2) return;
     const double segments = static_cast<double>(m_Knots.size() - 1);
     const double x = std::clamp(Progress(to), 0.0, 1.0) * segments;

@@ -23,15 +23,19 @@ Tween TransformTween(Transform& transform, Get get, Set set, Make make)
         GameObject* go = owner.Get();
         return go && !go->Destroyed() ? go : nullptr;
     };
-    Tween t = make([alive, get]() -> T { GameObject* go = alive(); return go ? get(go->transform()) : T{}; },
-                   [alive, set, self](T value) {
-                       GameObject* go = alive();
-                       if (!go) {
-                           self->Kill();
-                           return;
-                       }
-                       set(go->transform(), value);
-                   });
+    Tween t = make(
+        [alive, get]() -> T {
+            GameObject* go = alive();
+            return go ? get(go->transform()) : T{};
+        },
+        [alive, set, self](T value) {
+            GameObject* go = alive();
+            if (!go) {
+                self->Kill();
+                return;
+            }
+            set(go->transform(), value);
+        });
     t.SetTarget(&transform);
     *self = t;
     return t;
@@ -42,7 +46,8 @@ Tween TransformTween(Transform& transform, Get get, Set set, Make make)
 Tween LocalMove(TweenManager& tweens, Transform& transform, const eng::Vec3& to, float duration)
 {
     return TransformTween<eng::Vec3>(
-        transform, [](Transform& t) { return t.LocalPosition(); }, [](Transform& t, eng::Vec3 v) { t.SetLocalPosition(v); },
+        transform, [](Transform& t) { return t.LocalPosition(); },
+        [](Transform& t, eng::Vec3 v) { t.SetLocalPosition(v); },
         [&](auto get, auto set) { return tweens.ToVec3(std::move(get), std::move(set), to, duration); });
 }
 
@@ -56,7 +61,8 @@ Tween Move(TweenManager& tweens, Transform& transform, const eng::Vec3& to, floa
 Tween LocalRotate(TweenManager& tweens, Transform& transform, const eng::Quat& to, float duration)
 {
     return TransformTween<eng::Quat>(
-        transform, [](Transform& t) { return t.LocalRotation(); }, [](Transform& t, eng::Quat q) { t.SetLocalRotation(q); },
+        transform, [](Transform& t) { return t.LocalRotation(); },
+        [](Transform& t, eng::Quat q) { t.SetLocalRotation(q); },
         [&](auto get, auto set) { return tweens.ToQuat(std::move(get), std::move(set), to, duration); });
 }
 

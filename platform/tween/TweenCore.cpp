@@ -12,11 +12,13 @@ double SaneDelta(float dt) { return std::isfinite(dt) && dt > 0.0f ? static_cast
 
 }  // namespace
 
-TweenCore::Busy::~Busy() {
+TweenCore::Busy::~Busy()
+{
     if (--m_Core.m_Busy == 0) m_Core.Flush();
 }
 
-TweenCore::~TweenCore() {
+TweenCore::~TweenCore()
+{
     // Going down with the manager: tweens end silently, no callback reaches a torn-down game.
     ++m_Busy;
     m_Roots.clear();
@@ -24,7 +26,8 @@ TweenCore::~TweenCore() {
     m_Slots.clear();
 }
 
-void TweenCore::Flush() {
+void TweenCore::Flush()
+{
     ++m_Busy;
     while (!m_Retired.empty()) {
         // Freed outside the list: a destructor of something a callback captured may retire more.
@@ -35,7 +38,8 @@ void TweenCore::Flush() {
     --m_Busy;
 }
 
-TweenId TweenCore::Add(std::unique_ptr<TweenNode> node) {
+TweenId TweenCore::Add(std::unique_ptr<TweenNode> node)
+{
     std::uint32_t index;
     if (!m_Free.empty()) {
         index = m_Free.back();
@@ -52,25 +56,29 @@ TweenId TweenCore::Add(std::unique_ptr<TweenNode> node) {
     return id;
 }
 
-TweenNode* TweenCore::Find(TweenId id) const {
+TweenNode* TweenCore::Find(TweenId id) const
+{
     if (id.Generation == 0 || id.Index >= m_Slots.size()) return nullptr;
     const Slot& slot = m_Slots[id.Index];
     if (slot.generation != id.Generation || !slot.node || slot.node->m_Dead) return nullptr;
     return slot.node.get();
 }
 
-TweenNode* TweenCore::FindRoot(TweenId id) const {
+TweenNode* TweenCore::FindRoot(TweenId id) const
+{
     TweenNode* node = Find(id);
     return node && node->m_Parent == nullptr ? node : nullptr;
 }
 
-TweenNode* TweenCore::RootOf(TweenNode& node) const {
+TweenNode* TweenCore::RootOf(TweenNode& node) const
+{
     TweenNode* root = &node;
     while (root->m_Parent) root = root->m_Parent;
     return root;
 }
 
-void TweenCore::Retire(TweenNode& root) {
+void TweenCore::Retire(TweenNode& root)
+{
     std::vector<TweenNode*> nodes;
     root.CollectAll(nodes);
     for (TweenNode* node : nodes) {
@@ -82,7 +90,8 @@ void TweenCore::Retire(TweenNode& root) {
     }
 }
 
-void TweenCore::Update(float scaledDt, float unscaledDt) {
+void TweenCore::Update(float scaledDt, float unscaledDt)
+{
     if (m_Updating) return;  // a callback stepping the tweens again would run them twice a frame
     Busy busy(*this);
     m_Updating = true;
@@ -105,7 +114,8 @@ void TweenCore::Update(float scaledDt, float unscaledDt) {
     m_Updating = false;
 }
 
-void TweenCore::Complete(TweenId id) {
+void TweenCore::Complete(TweenId id)
+{
     TweenNode* node = FindRoot(id);
     if (!node || node->m_Completing) return;
     Busy busy(*this);
@@ -117,7 +127,8 @@ void TweenCore::Complete(TweenId id) {
     node->FireComplete();
 }
 
-void TweenCore::Kill(TweenId id, bool complete) {
+void TweenCore::Kill(TweenId id, bool complete)
+{
     if (complete) {
         Complete(id);
         return;
@@ -131,13 +142,15 @@ void TweenCore::Kill(TweenId id, bool complete) {
     for (TweenNode* n : unfinished) n->FireKill();
 }
 
-SequenceNode* TweenCore::BuildableSequence(TweenId id) const {
+SequenceNode* TweenCore::BuildableSequence(TweenId id) const
+{
     TweenNode* node = Find(id);
     SequenceNode* seq = node ? node->AsSequence() : nullptr;
     return seq && seq->CanAdd() ? seq : nullptr;
 }
 
-void TweenCore::Nest(TweenId sequence, TweenId child, Placement placement, float at) {
+void TweenCore::Nest(TweenId sequence, TweenId child, Placement placement, float at)
+{
     SequenceNode* seq = BuildableSequence(sequence);
     TweenNode* node = FindRoot(child);
     if (!seq || !node || node->TimingLocked()) return;
@@ -154,17 +167,20 @@ void TweenCore::Nest(TweenId sequence, TweenId child, Placement placement, float
     // Its id leaves the list of roots with the next step's tidy-up; the step skips nested tweens.
 }
 
-void TweenCore::AppendInterval(TweenId sequence, float seconds) {
+void TweenCore::AppendInterval(TweenId sequence, float seconds)
+{
     if (SequenceNode* seq = BuildableSequence(sequence)) {
         seq->AppendInterval(std::isfinite(seconds) ? static_cast<double>(seconds) : 0.0);
     }
 }
 
-void TweenCore::AppendCallback(TweenId sequence, Callback cb) {
+void TweenCore::AppendCallback(TweenId sequence, Callback cb)
+{
     if (SequenceNode* seq = BuildableSequence(sequence)) seq->AppendCallback(std::move(cb));
 }
 
-std::vector<TweenId> TweenCore::MatchingRoots(const void* target) const {
+std::vector<TweenId> TweenCore::MatchingRoots(const void* target) const
+{
     std::vector<TweenId> ids;
     if (!target) return ids;
     for (const TweenId& id : m_Roots) {
@@ -174,7 +190,8 @@ std::vector<TweenId> TweenCore::MatchingRoots(const void* target) const {
     return ids;
 }
 
-int TweenCore::KillTarget(const void* target, bool complete) {
+int TweenCore::KillTarget(const void* target, bool complete)
+{
     Busy busy(*this);
     int killed = 0;
     for (const TweenId& id : MatchingRoots(target)) {
@@ -185,13 +202,15 @@ int TweenCore::KillTarget(const void* target, bool complete) {
     return killed;
 }
 
-void TweenCore::KillAll(bool complete) {
+void TweenCore::KillAll(bool complete)
+{
     Busy busy(*this);
     const std::vector<TweenId> ids = m_Roots;
     for (const TweenId& id : ids) Kill(id, complete);
 }
 
-int TweenCore::PauseTarget(const void* target, bool pause) {
+int TweenCore::PauseTarget(const void* target, bool pause)
+{
     const std::vector<TweenId> ids = MatchingRoots(target);
     for (const TweenId& id : ids) FindRoot(id)->m_Paused = pause;
     return static_cast<int>(ids.size());
@@ -199,7 +218,8 @@ int TweenCore::PauseTarget(const void* target, bool pause) {
 
 bool TweenCore::IsTweening(const void* target) const { return !MatchingRoots(target).empty(); }
 
-std::size_t TweenCore::ActiveCount() const {
+std::size_t TweenCore::ActiveCount() const
+{
     return static_cast<std::size_t>(
         std::count_if(m_Roots.begin(), m_Roots.end(), [this](const TweenId& id) { return FindRoot(id) != nullptr; }));
 }

@@ -58,8 +58,8 @@ public:
     // offset per axis (a zero z shakes in the plane); vibrato: jumps per second; randomness:
     // degrees each jump may stray from straight back (0 to 180); fadeOut: the jumps die down.
     // The seed makes the shake; callers draw it from their own random stream.
-    Tween ShakeVec3(Getter<glm::vec3> get, Setter<glm::vec3> set, float duration, glm::vec3 strength,
-                    int vibrato = 10, float randomness = 90.0f, bool fadeOut = true, std::uint32_t seed = 0);
+    Tween ShakeVec3(Getter<glm::vec3> get, Setter<glm::vec3> set, float duration, glm::vec3 strength, int vibrato = 10,
+                    float randomness = 90.0f, bool fadeOut = true, std::uint32_t seed = 0);
 
     Sequence CreateSequence();
 

@@ -6,7 +6,8 @@
 namespace tween::detail {
 namespace {
 
-double SaneSeconds(float seconds) {
+double SaneSeconds(float seconds)
+{
     return std::isfinite(seconds) && seconds > 0.0f ? static_cast<double>(seconds) : 0.0;
 }
 
@@ -14,18 +15,21 @@ double SaneSeconds(float seconds) {
 
 TweenNode::TweenNode(float duration) : m_Duration(SaneSeconds(duration)) {}
 
-void TweenNode::SetEase(Ease ease) {
+void TweenNode::SetEase(Ease ease)
+{
     m_Ease = ease;
     m_Curve = nullptr;
 }
 
 void TweenNode::SetCurve(EaseFunction curve) { m_Curve = std::move(curve); }
 
-void TweenNode::SetDelay(float seconds) {
+void TweenNode::SetDelay(float seconds)
+{
     if (!TimingLocked()) m_Delay = SaneSeconds(seconds);
 }
 
-void TweenNode::SetLoops(int loops, LoopType type) {
+void TweenNode::SetLoops(int loops, LoopType type)
+{
     if (TimingLocked()) return;
     m_Loops = loops < 0 ? -1 : std::max(loops, 1);
     m_LoopType = type;
@@ -33,20 +37,23 @@ void TweenNode::SetLoops(int loops, LoopType type) {
 
 void TweenNode::SetTimeScale(float scale) { m_TimeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f; }
 
-int TweenNode::EffectiveLoops() const {
+int TweenNode::EffectiveLoops() const
+{
     if (m_LoopOverride > 0) return m_LoopOverride;
     // Endless cycles of nothing, or endless cycles inside a sequence, would never let go.
     if (m_Loops < 0 && (m_Duration <= 0.0 || m_Parent != nullptr)) return 1;
     return m_Loops;
 }
 
-double TweenNode::Duration(bool includeLoops) const {
+double TweenNode::Duration(bool includeLoops) const
+{
     if (!includeLoops) return m_Duration;
     const int loops = EffectiveLoops();
     return m_Duration * (loops < 0 ? 1 : loops);
 }
 
-Position TweenNode::Locate(double sinceStart) const {
+Position TweenNode::Locate(double sinceStart) const
+{
     const int loops = EffectiveLoops();
     if (m_Duration <= 0.0) return {loops < 0 ? 0 : loops - 1, 0.0, true};
     if (loops > 0 && sinceStart >= m_Duration * loops - kTimeEpsilon) return {loops - 1, m_Duration, true};
@@ -55,7 +62,8 @@ Position TweenNode::Locate(double sinceStart) const {
     return {loop, local, false};
 }
 
-double TweenNode::Progress(const Position& at) const {
+double TweenNode::Progress(const Position& at) const
+{
     double p;
     if (m_Duration <= 0.0) {
         p = PlaysForward(at.Loop) ? 1.0 : 0.0;
@@ -69,43 +77,50 @@ double TweenNode::Progress(const Position& at) const {
     return static_cast<double>(Evaluate(m_Ease, static_cast<float>(p)));
 }
 
-double TweenNode::Elapsed(bool includeLoops) const {
+double TweenNode::Elapsed(bool includeLoops) const
+{
     if (!m_Started) return 0.0;
     if (!includeLoops) return m_Pos.Local;
     return std::max(0.0, m_Time - m_Delay);
 }
 
-double TweenNode::ElapsedPercentage(bool includeLoops) const {
+double TweenNode::ElapsedPercentage(bool includeLoops) const
+{
     const double whole = includeLoops ? Duration(true) : m_Duration;
     if (whole <= 0.0) return m_Pos.Complete ? 1.0 : 0.0;
     const double part = includeLoops && m_Loops >= 0 ? Elapsed(true) : m_Pos.Local;
     return std::clamp(part / whole, 0.0, 1.0);
 }
 
-std::int64_t TweenNode::CompletedLoops() const {
+std::int64_t TweenNode::CompletedLoops() const
+{
     if (!m_Started) return 0;
     return m_Pos.Complete ? m_Pos.Loop + 1 : m_Pos.Loop;
 }
 
-void TweenNode::Fire(const Callback& cb) {
+void TweenNode::Fire(const Callback& cb)
+{
     if (!cb || m_Dead) return;
     // Run a copy: the callback may set a new callback of the same kind on this tween.
     const Callback call = cb;
     call();
 }
 
-void TweenNode::FireComplete() {
+void TweenNode::FireComplete()
+{
     // Copied: the callback may replace itself (or drop the last reference to what it captured).
     const Callback cb = m_OnComplete;
     if (cb) cb();
 }
 
-void TweenNode::FireKill() {
+void TweenNode::FireKill()
+{
     const Callback cb = m_OnKill;
     if (cb) cb();
 }
 
-bool TweenNode::Goto(double time, bool forward) {
+bool TweenNode::Goto(double time, bool forward)
+{
     m_Time = std::max(0.0, time);
     if (m_Time + kTimeEpsilon < m_Delay) {
         // Played back past its own delay: it shows its first frame again.
@@ -131,17 +146,20 @@ bool TweenNode::Goto(double time, bool forward) {
     return to.Complete;
 }
 
-void TweenNode::ResetClock() {
+void TweenNode::ResetClock()
+{
     m_Time = 0.0;
     m_Pos = Position{};
 }
 
-void TweenNode::Rewind() {
+void TweenNode::Rewind()
+{
     ResetClock();
     if (m_Started) Render(Position{}, false);
 }
 
-void TweenNode::MakeFinite() {
+void TweenNode::MakeFinite()
+{
     if (EffectiveLoops() < 0) m_LoopOverride = static_cast<int>(std::min<std::int64_t>(m_Pos.Loop + 1, 1 << 30));
 }
 

@@ -22,16 +22,20 @@ class ValueTween final : public TweenNode {
 public:
     // From whatever the getter reads at the start to `end`.
     ValueTween(Getter<T> get, Setter<T> set, T end, float duration)
-        : TweenNode(duration), m_Get(std::move(get)), m_Set(std::move(set)), m_End(end) {}
+        : TweenNode(duration), m_Get(std::move(get)), m_Set(std::move(set)), m_End(end)
+    {}
     // From `from` to `to`, whatever the target holds.
     ValueTween(T from, T to, Setter<T> set, float duration)
-        : TweenNode(duration), m_Set(std::move(set)), m_Start(from), m_End(to) {}
+        : TweenNode(duration), m_Set(std::move(set)), m_Start(from), m_End(to)
+    {}
 
 private:
-    void Begin() override {
+    void Begin() override
+    {
         if (m_Get) m_Start = m_Get();
     }
-    void Render(const Position& to, bool) override {
+    void Render(const Position& to, bool) override
+    {
         if (m_Set) m_Set(Mix(m_Start, m_End, static_cast<float>(Progress(to))));
     }
 

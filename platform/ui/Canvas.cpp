@@ -10,10 +10,7 @@ const Canvas* Canvas::ParentCanvas() const
     return parent != nullptr ? parent->GetComponentInParent<Canvas>(true) : nullptr;
 }
 
-bool Canvas::IsRootCanvas() const
-{
-    return ParentCanvas() == nullptr;
-}
+bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
 
 int Canvas::EffectiveSortingOrder() const
 {

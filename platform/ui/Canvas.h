@@ -26,10 +26,7 @@ public:
     float PlaneDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
     // The camera this canvas draws with: its handle in camera mode, else 0 (the overlay).
-    std::uint64_t DrawingCamera() const
-    {
-        return m_RenderMode == RenderMode::ScreenSpaceCamera ? m_WorldCamera : 0;
-    }
+    std::uint64_t DrawingCamera() const { return m_RenderMode == RenderMode::ScreenSpaceCamera ? m_WorldCamera : 0; }
 
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }

@@ -7,10 +7,7 @@
 
 namespace ui {
 
-void CanvasGroup::SetAlpha(float alpha)
-{
-    m_Alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f;
-}
+void CanvasGroup::SetAlpha(float alpha) { m_Alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f; }
 
 bool CanvasGroup::IsRaycastLocationValid(glm::vec2 screenPoint) const
 {

@@ -7,15 +7,9 @@ namespace ui {
 
 Component::Component(const Component& other) : Tracked(other), m_Enabled(other.m_Enabled) {}
 
-Component::~Component()
-{
-    ExpireToken();
-}
+Component::~Component() { ExpireToken(); }
 
-RectTransform& Component::Transform() const
-{
-    return m_Node->Transform();
-}
+RectTransform& Component::Transform() const { return m_Node->Transform(); }
 
 void Component::SetEnabled(bool enabled)
 {

@@ -196,25 +196,13 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const
     return it == m_Pointers.end() ? nullptr : &it->second;
 }
 
-void EventSystem::PointerDown(glm::vec2 position, int pointerId)
-{
-    Feed({InputKind::Down, position, pointerId});
-}
+void EventSystem::PointerDown(glm::vec2 position, int pointerId) { Feed({InputKind::Down, position, pointerId}); }
 
-void EventSystem::PointerMove(glm::vec2 position, int pointerId)
-{
-    Feed({InputKind::Move, position, pointerId});
-}
+void EventSystem::PointerMove(glm::vec2 position, int pointerId) { Feed({InputKind::Move, position, pointerId}); }
 
-void EventSystem::PointerUp(glm::vec2 position, int pointerId)
-{
-    Feed({InputKind::Up, position, pointerId});
-}
+void EventSystem::PointerUp(glm::vec2 position, int pointerId) { Feed({InputKind::Up, position, pointerId}); }
 
-void EventSystem::PointerCancel(int pointerId)
-{
-    Feed({InputKind::Cancel, glm::vec2(0.0f), pointerId});
-}
+void EventSystem::PointerCancel(int pointerId) { Feed({InputKind::Cancel, glm::vec2(0.0f), pointerId}); }
 
 void EventSystem::CancelAllPointers()
 {
@@ -238,15 +226,9 @@ void EventSystem::Feed(const Input& input)
         const Input next = m_Pending.front();
         m_Pending.pop_front();
         switch (next.kind) {
-        case InputKind::Down:
-            ProcessDown(next.position, next.pointerId);
-            break;
-        case InputKind::Move:
-            ProcessMove(next.position, next.pointerId);
-            break;
-        case InputKind::Up:
-            ProcessUp(next.position, next.pointerId, false);
-            break;
+        case InputKind::Down: ProcessDown(next.position, next.pointerId); break;
+        case InputKind::Move: ProcessMove(next.position, next.pointerId); break;
+        case InputKind::Up: ProcessUp(next.position, next.pointerId, false); break;
         case InputKind::Cancel:
             if (const PointerEventData* data = Pointer(next.pointerId)) {
                 ProcessUp(data->Position(), next.pointerId, true);
@@ -306,7 +288,8 @@ void EventSystem::ProcessDown(glm::vec2 position, int pointerId)
     data.SetCurrentRaycast(hit);
     UpdateHover(data, hit);
     // A press anywhere but on the field being edited ends its edit.
-    if (Component* field = m_Root.TextFocus(); field != nullptr && (hit == nullptr || !hit->IsChildOf(field->GetNode()))) {
+    if (Component* field = m_Root.TextFocus();
+        field != nullptr && (hit == nullptr || !hit->IsChildOf(field->GetNode()))) {
         m_Root.SetTextFocus(nullptr);
     }
 
@@ -336,7 +319,8 @@ void EventSystem::ProcessMove(glm::vec2 position, int pointerId)
     data.SetCurrentRaycast(hit);
     UpdateHover(data, hit);
     // A press anywhere but on the field being edited ends its edit.
-    if (Component* field = m_Root.TextFocus(); field != nullptr && (hit == nullptr || !hit->IsChildOf(field->GetNode()))) {
+    if (Component* field = m_Root.TextFocus();
+        field != nullptr && (hit == nullptr || !hit->IsChildOf(field->GetNode()))) {
         m_Root.SetTextFocus(nullptr);
     }
 
@@ -346,8 +330,7 @@ void EventSystem::ProcessMove(glm::vec2 position, int pointerId)
     }
     if (!data.Dragging()) {
         const glm::vec2 moved = position - data.PressPosition();
-        const bool past = !data.UseDragThreshold() ||
-                          glm::dot(moved, moved) >= m_DragThreshold * m_DragThreshold;
+        const bool past = !data.UseDragThreshold() || glm::dot(moved, moved) >= m_DragThreshold * m_DragThreshold;
         if (!past) {
             return;
         }

@@ -77,14 +77,13 @@ public:
     bool Tap(glm::vec2 point, int pointerId = 0);
     // Press at from, move in even steps to `to`, release there; betweenMoves (when given) runs
     // after each move with dt. True when a drag began.
-    bool Drag(glm::vec2 from, glm::vec2 to, int steps = 8, const FrameStep& betweenMoves = {},
-              float dt = 1.0f / 60.0f, int pointerId = 0);
+    bool Drag(glm::vec2 from, glm::vec2 to, int steps = 8, const FrameStep& betweenMoves = {}, float dt = 1.0f / 60.0f,
+              int pointerId = 0);
     bool Drag(std::string_view path, glm::vec2 delta, int steps = 8, const FrameStep& betweenMoves = {},
               float dt = 1.0f / 60.0f, int pointerId = 0);
     // Press, let the frames run for the given seconds (step, or the UI root's own Update with dt
     // when step is empty), release. True as Tap.
-    bool Hold(glm::vec2 point, float seconds, const FrameStep& step = {}, float dt = 1.0f / 60.0f,
-              int pointerId = 0);
+    bool Hold(glm::vec2 point, float seconds, const FrameStep& step = {}, float dt = 1.0f / 60.0f, int pointerId = 0);
     bool Hold(std::string_view path, float seconds, const FrameStep& step = {}, float dt = 1.0f / 60.0f,
               int pointerId = 0);
 

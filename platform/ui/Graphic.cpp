@@ -30,10 +30,7 @@ StencilMaterial Graphic::GetModifiedMaterial(const StencilMaterial& baseMaterial
     return material;
 }
 
-Rect Graphic::GetPixelAdjustedRect() const
-{
-    return Transform().LocalRect();
-}
+Rect Graphic::GetPixelAdjustedRect() const { return Transform().LocalRect(); }
 
 const MeshBuilder& Graphic::GetMesh()
 {

@@ -286,7 +286,8 @@ void Image::AddFilled(MeshBuilder& mesh, Rect r) const
     }
     case FillMethod::Radial180: {
         const glm::vec2 centre = r.Center();
-        const glm::vec2 pivots[] = {{centre.x, r.y}, {r.x, centre.y}, {centre.x, r.y + r.height}, {r.x + r.width, centre.y}};
+        const glm::vec2 pivots[] = {
+            {centre.x, r.y}, {r.x, centre.y}, {centre.x, r.y + r.height}, {r.x + r.width, centre.y}};
         const float cwStart[] = {180.0f, 90.0f, 0.0f, -90.0f};
         const int o = std::clamp(m_FillOrigin, 0, 3);
         const float sweep = 180.0f * amount;

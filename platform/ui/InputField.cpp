@@ -45,8 +45,8 @@ std::u32string Decode(std::string_view s)
                 c = (c << 6) | (cont & 0x3F);
             }
         }
-        if (!ok || (more == 1 && c < 0x80) || (more == 2 && c < 0x800) || (more == 3 && c < 0x10000) ||
-            c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        if (!ok || (more == 1 && c < 0x80) || (more == 2 && c < 0x800) || (more == 3 && c < 0x10000) || c > 0x10FFFF ||
+            (c >= 0xD800 && c <= 0xDFFF)) {
             out.push_back(U'\uFFFD');
             ++i;
             continue;
@@ -204,9 +204,7 @@ void InputField::OnEditKey(EditKey key)
         m_OnSubmit.Invoke(text);
         break;
     }
-    case EditKey::Cancel:
-        DeactivateInputField();
-        break;
+    case EditKey::Cancel: DeactivateInputField(); break;
     }
 }
 

@@ -18,20 +18,11 @@ Node::~Node()
     m_Components.clear();
 }
 
-std::unique_ptr<Node> Node::Create(std::string name)
-{
-    return std::make_unique<Node>(std::move(name));
-}
+std::unique_ptr<Node> Node::Create(std::string name) { return std::make_unique<Node>(std::move(name)); }
 
-Node* Node::Child(std::size_t index) const
-{
-    return index < m_Children.size() ? m_Children[index].get() : nullptr;
-}
+Node* Node::Child(std::size_t index) const { return index < m_Children.size() ? m_Children[index].get() : nullptr; }
 
-Node& Node::AddChild(std::string name)
-{
-    return Adopt(Create(std::move(name)));
-}
+Node& Node::AddChild(std::string name) { return Adopt(Create(std::move(name))); }
 
 Node& Node::Adopt(std::unique_ptr<Node> child)
 {
@@ -193,10 +184,7 @@ const Node& Node::Top() const
     return *n;
 }
 
-UIRoot* Node::Root() const
-{
-    return Top().m_UIRoot;
-}
+UIRoot* Node::Root() const { return Top().m_UIRoot; }
 
 bool Node::ActiveInHierarchy() const
 {

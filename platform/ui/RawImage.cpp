@@ -18,9 +18,6 @@ void RawImage::SetUvRect(Rect uv)
     }
 }
 
-void RawImage::OnPopulateMesh(MeshBuilder& mesh)
-{
-    AddQuad(mesh, GetPixelAdjustedRect(), Color(), m_UvRect);
-}
+void RawImage::OnPopulateMesh(MeshBuilder& mesh) { AddQuad(mesh, GetPixelAdjustedRect(), Color(), m_UvRect); }
 
 }  // namespace ui

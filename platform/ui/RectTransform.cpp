@@ -27,15 +27,9 @@ Rect RectTransform::ParentRect() const
     return parent != nullptr ? parent->Transform().LocalRect() : Rect{};
 }
 
-glm::vec2 RectTransform::OffsetMin() const
-{
-    return m_AnchoredPosition - m_SizeDelta * m_Pivot;
-}
+glm::vec2 RectTransform::OffsetMin() const { return m_AnchoredPosition - m_SizeDelta * m_Pivot; }
 
-glm::vec2 RectTransform::OffsetMax() const
-{
-    return m_AnchoredPosition + m_SizeDelta * (glm::vec2(1.0f) - m_Pivot);
-}
+glm::vec2 RectTransform::OffsetMax() const { return m_AnchoredPosition + m_SizeDelta * (glm::vec2(1.0f) - m_Pivot); }
 
 void RectTransform::SetOffsetMin(glm::vec2 v)
 {
@@ -51,10 +45,7 @@ void RectTransform::SetOffsetMax(glm::vec2 v)
     m_AnchoredPosition += delta * m_Pivot;
 }
 
-glm::vec3 RectTransform::LocalPosition() const
-{
-    return glm::vec3(LocalMatrixIn(ParentRect())[3]);
-}
+glm::vec3 RectTransform::LocalPosition() const { return glm::vec3(LocalMatrixIn(ParentRect())[3]); }
 
 glm::mat4 RectTransform::LocalMatrixIn(const Rect& parent) const
 {
@@ -75,10 +66,7 @@ void RectTransform::SetLocalPosition(glm::vec3 p)
     m_LocalZ = p.z;
 }
 
-Rect RectTransform::LocalRect() const
-{
-    return LocalRectIn(ParentRect());
-}
+Rect RectTransform::LocalRect() const { return LocalRectIn(ParentRect()); }
 
 Rect RectTransform::LocalRectIn(const Rect& parent) const
 {
@@ -114,10 +102,7 @@ void RectTransform::ResetLocal()
     m_LocalScale = {1.0f, 1.0f, 1.0f};
 }
 
-glm::mat4 RectTransform::LocalMatrix() const
-{
-    return LocalMatrixIn(ParentRect());
-}
+glm::mat4 RectTransform::LocalMatrix() const { return LocalMatrixIn(ParentRect()); }
 
 glm::mat4 RectTransform::WorldMatrix() const
 {
@@ -126,10 +111,7 @@ glm::mat4 RectTransform::WorldMatrix() const
     return parent != nullptr ? parent->Transform().WorldMatrix() * local : local;
 }
 
-glm::vec3 RectTransform::WorldPosition() const
-{
-    return glm::vec3(WorldMatrix()[3]);
-}
+glm::vec3 RectTransform::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
 
 void RectTransform::SetWorldPosition(glm::vec3 world)
 {

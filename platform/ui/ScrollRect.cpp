@@ -55,10 +55,7 @@ Node* ScrollRect::Viewport() const
     return v != nullptr ? v : &GetNode();
 }
 
-Rect ScrollRect::ViewBounds() const
-{
-    return Viewport()->Transform().LocalRect();
-}
+Rect ScrollRect::ViewBounds() const { return Viewport()->Transform().LocalRect(); }
 
 Rect ScrollRect::ContentBounds() const
 {
@@ -130,15 +127,9 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p)
     SetNormalized(p.y, 1);
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float v)
-{
-    SetNormalized(v, 0);
-}
+void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalized(v, 0); }
 
-void ScrollRect::SetVerticalNormalizedPosition(float v)
-{
-    SetNormalized(v, 1);
-}
+void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalized(v, 1); }
 
 glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const
 {

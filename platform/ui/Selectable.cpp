@@ -16,10 +16,7 @@ void Selectable::SetInteractable(bool on)
     ApplyTransition();
 }
 
-bool Selectable::IsInteractable() const
-{
-    return m_Interactable && CanvasGroup::AllowsInteraction(GetNode());
-}
+bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::AllowsInteraction(GetNode()); }
 
 void Selectable::SetTargetGraphic(Graphic* graphic)
 {
@@ -27,10 +24,7 @@ void Selectable::SetTargetGraphic(Graphic* graphic)
     ApplyTransition();
 }
 
-Image* Selectable::TargetImage() const
-{
-    return dynamic_cast<Image*>(m_TargetGraphic.Get());
-}
+Image* Selectable::TargetImage() const { return dynamic_cast<Image*>(m_TargetGraphic.Get()); }
 
 void Selectable::SetTransition(Transition t)
 {
@@ -114,10 +108,7 @@ void Selectable::OnUpdate(float dt, float unscaledDt)
     }
 }
 
-void Selectable::OnCloned(const CloneMap& map)
-{
-    m_TargetGraphic = map.Remap(m_TargetGraphic);
-}
+void Selectable::OnCloned(const CloneMap& map) { m_TargetGraphic = map.Remap(m_TargetGraphic); }
 
 void Selectable::ApplyTransition()
 {
@@ -133,35 +124,19 @@ void Selectable::ApplyTransition()
     if (m_Transition == Transition::ColorTint) {
         glm::vec4 tint = m_Colors.Normal;
         switch (state) {
-        case State::Normal:
-            tint = m_Colors.Normal;
-            break;
-        case State::Highlighted:
-            tint = m_Colors.Highlighted;
-            break;
-        case State::Pressed:
-            tint = m_Colors.Pressed;
-            break;
-        case State::Disabled:
-            tint = m_Colors.Disabled;
-            break;
+        case State::Normal: tint = m_Colors.Normal; break;
+        case State::Highlighted: tint = m_Colors.Highlighted; break;
+        case State::Pressed: tint = m_Colors.Pressed; break;
+        case State::Disabled: tint = m_Colors.Disabled; break;
         }
         target->SetTint(glm::clamp(tint * m_Colors.ColorMultiplier, glm::vec4(0.0f), glm::vec4(1.0f)));
     } else if (m_Transition == Transition::SpriteSwap) {
         if (Image* image = dynamic_cast<Image*>(target)) {
             switch (state) {
-            case State::Normal:
-                image->SetOverrideSprite({});
-                break;
-            case State::Highlighted:
-                image->SetOverrideSprite(m_Sprites.Highlighted);
-                break;
-            case State::Pressed:
-                image->SetOverrideSprite(m_Sprites.Pressed);
-                break;
-            case State::Disabled:
-                image->SetOverrideSprite(m_Sprites.Disabled);
-                break;
+            case State::Normal: image->SetOverrideSprite({}); break;
+            case State::Highlighted: image->SetOverrideSprite(m_Sprites.Highlighted); break;
+            case State::Pressed: image->SetOverrideSprite(m_Sprites.Pressed); break;
+            case State::Disabled: image->SetOverrideSprite(m_Sprites.Disabled); break;
             }
         }
     }

@@ -99,10 +99,7 @@ void Slider::SetHandleRect(Node* node)
     UpdateVisuals();
 }
 
-bool Slider::Reversed() const
-{
-    return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom;
-}
+bool Slider::Reversed() const { return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom; }
 
 int Slider::AxisIndex() const
 {
@@ -174,10 +171,7 @@ void Slider::OnDrag(PointerEventData& e)
     }
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e)
-{
-    e.SetUseDragThreshold(false);
-}
+void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.SetUseDragThreshold(false); }
 
 void Slider::OnEnable()
 {

@@ -30,20 +30,22 @@ struct StencilMaterial {
     int writeMask = 0xFF;
 
     // Whether a pixel whose stencil buffer holds `bufferValue` is drawn.
-    bool Passes(int bufferValue) const {
+    bool Passes(int bufferValue) const
+    {
         if (!stencil) return true;
         const int a = reference & readMask;
         const int b = bufferValue & readMask;
         switch (compare) {
-            case Compare::Equal: return a == b;
-            case Compare::NotEqual: return a != b;
-            case Compare::Always: break;
+        case Compare::Equal: return a == b;
+        case Compare::NotEqual: return a != b;
+        case Compare::Always: break;
         }
         return true;
     }
 
     // Draws only where `Passes`, then writes `reference` through the write mask there.
-    int Apply(int bufferValue) const {
+    int Apply(int bufferValue) const
+    {
         if (!stencil || !Passes(bufferValue) || operation == Operation::Keep) return bufferValue;
         return (bufferValue & ~writeMask) | (reference & writeMask);
     }

@@ -6,9 +6,7 @@
 #include <iterator>
 
 namespace ui {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::uint32_t Text::NextCodePoint(std::string_view text, std::size_t& i)
 {
@@ -82,15 +80,9 @@ void Text::SetLineSpacing(float spacing)
     SetVerticesDirty();
 }
 
-float Text::PreferredWidth() const
-{
-    return MeasureWidth(m_Text, m_FontSize);
-}
+float Text::PreferredWidth() const { return MeasureWidth(m_Text, m_FontSize); }
 
-float Text::PreferredHeight() const
-{
-    return MeasureHeight(m_Text, m_FontSize, m_LineSpacing);
-}
+float Text::PreferredHeight() const { return MeasureHeight(m_Text, m_FontSize, m_LineSpacing); }
 
 float Text::MeasureWidth(std::string_view text, int fontSize)
 {

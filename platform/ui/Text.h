@@ -21,9 +21,15 @@ namespace ui {
 class Text : public Graphic {
 public:
     enum class Anchor {
-        UpperLeft, UpperCenter, UpperRight,
-        MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight,
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
     };
 
     const std::string& GetText() const { return m_Text; }

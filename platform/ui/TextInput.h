@@ -11,8 +11,8 @@ enum class EditKey {
     Right,
     Home,
     End,
-    Submit,     // Enter: the field ends its edit and reports it
-    Cancel,     // Escape: the field ends its edit without reporting a submit
+    Submit,  // Enter: the field ends its edit and reports it
+    Cancel,  // Escape: the field ends its edit without reporting a submit
 };
 
 // A component that takes the keyboard while it has the UI root's text focus (UIRoot::SetTextFocus).

@@ -8,8 +8,8 @@ namespace ui {
 
 void ToggleGroup::RegisterToggle(Toggle& toggle)
 {
-    const bool known = std::any_of(m_Toggles.begin(), m_Toggles.end(),
-                                   [&](const WeakRef<Toggle>& t) { return t.Get() == &toggle; });
+    const bool known =
+        std::any_of(m_Toggles.begin(), m_Toggles.end(), [&](const WeakRef<Toggle>& t) { return t.Get() == &toggle; });
     if (!known) {
         m_Toggles.emplace_back(&toggle);
     }

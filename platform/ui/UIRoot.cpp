@@ -23,10 +23,7 @@ UIRoot::UIRoot(glm::vec2 screenSize) : m_Events(std::make_unique<EventSystem>(*t
     SetScreenSize(screenSize);
 }
 
-UIRoot::~UIRoot()
-{
-    m_RootNode.reset();
-}
+UIRoot::~UIRoot() { m_RootNode.reset(); }
 
 void UIRoot::SetScreenSize(glm::vec2 size)
 {
@@ -54,15 +51,9 @@ float UIRoot::ScaleFactor() const
     return std::isfinite(s) && s > 0.0f ? s : 1.0f;
 }
 
-bool UIRoot::ContainsScreenPoint(glm::vec2 p) const
-{
-    return Rect{0.0f, 0.0f, m_Screen.x, m_Screen.y}.Contains(p);
-}
+bool UIRoot::ContainsScreenPoint(glm::vec2 p) const { return Rect{0.0f, 0.0f, m_Screen.x, m_Screen.y}.Contains(p); }
 
-Node* UIRoot::Find(std::string_view path) const
-{
-    return m_RootNode->Find(path);
-}
+Node* UIRoot::Find(std::string_view path) const { return m_RootNode->Find(path); }
 
 void UIRoot::ApplyLayout()
 {

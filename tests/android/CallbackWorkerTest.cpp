@@ -14,7 +14,8 @@ namespace {
 using android::CallbackWorker;
 using namespace std::chrono_literals;
 
-TEST(CallbackWorker, RunsTasksOffTheCallerInDueOrderTiesInPostingOrder) {
+TEST(CallbackWorker, RunsTasksOffTheCallerInDueOrderTiesInPostingOrder)
+{
     CallbackWorker worker;
     std::mutex mutex;
     std::vector<int> order;
@@ -36,7 +37,8 @@ TEST(CallbackWorker, RunsTasksOffTheCallerInDueOrderTiesInPostingOrder) {
     EXPECT_EQ(worker.Pending(), 0u);
 }
 
-TEST(CallbackWorker, SurvivesAThrowingTaskAndDropsUndueTasksWhenDestroyed) {
+TEST(CallbackWorker, SurvivesAThrowingTaskAndDropsUndueTasksWhenDestroyed)
+{
     std::atomic<int> ran{0};
     {
         CallbackWorker worker;
@@ -51,7 +53,8 @@ TEST(CallbackWorker, SurvivesAThrowingTaskAndDropsUndueTasksWhenDestroyed) {
     EXPECT_EQ(ran.load(), 1);
 }
 
-TEST(CallbackWorker, WaitIdleFromItsOwnTaskDoesNotHang) {
+TEST(CallbackWorker, WaitIdleFromItsOwnTaskDoesNotHang)
+{
     CallbackWorker worker;
     std::atomic<bool> answer{true};
     worker.Post(0ms, [&] { answer = worker.WaitIdle(1s); });

@@ -25,17 +25,20 @@ public:
     void OnPermissionDenied(const std::string& p) override { Add("denied " + p); }
     void OnPermissionDeniedAndDontAskAgain(const std::string& p) override { Add("never " + p); }
 
-    std::vector<std::string> Answers() const {
+    std::vector<std::string> Answers() const
+    {
         const std::lock_guard lock(m_Mutex);
         return m_Answers;
     }
-    std::thread::id Thread() const {
+    std::thread::id Thread() const
+    {
         const std::lock_guard lock(m_Mutex);
         return m_Thread;
     }
 
 private:
-    void Add(std::string answer) {
+    void Add(std::string answer)
+    {
         const std::lock_guard lock(m_Mutex);
         m_Answers.push_back(std::move(answer));
         m_Thread = std::this_thread::get_id();
@@ -47,16 +50,19 @@ private:
 
 class RecordingListener : public android::GameCallbackListener {
 public:
-    void OnAndroidCallback(const std::string& method, const std::string& argument) override {
+    void OnAndroidCallback(const std::string& method, const std::string& argument) override
+    {
         const std::lock_guard lock(m_Mutex);
         m_Calls.push_back(method + "(" + argument + ")");
         m_Thread = std::this_thread::get_id();
     }
-    std::vector<std::string> Calls() const {
+    std::vector<std::string> Calls() const
+    {
         const std::lock_guard lock(m_Mutex);
         return m_Calls;
     }
-    std::thread::id Thread() const {
+    std::thread::id Thread() const
+    {
         const std::lock_guard lock(m_Mutex);
         return m_Thread;
     }
@@ -67,7 +73,8 @@ private:
     std::thread::id m_Thread;
 };
 
-TEST(SimulatedBackend, RecordsEveryVibratorCallWithItsArguments) {
+TEST(SimulatedBackend, RecordsEveryVibratorCallWithItsArguments)
+{
     SimulatedBackend android;
     const std::vector<std::int64_t> timings{0, 40, 18, 300};
     const std::vector<int> amplitudes{0, 255, 0, 255};
@@ -93,7 +100,8 @@ TEST(SimulatedBackend, RecordsEveryVibratorCallWithItsArguments) {
     EXPECT_FALSE(android.Log().Last("checkPermission").has_value());
 }
 
-TEST(SimulatedBackend, EffectsExistFromApiLevel26AndRefuseWhatADeviceRefuses) {
+TEST(SimulatedBackend, EffectsExistFromApiLevel26AndRefuseWhatADeviceRefuses)
+{
     const std::vector<std::int64_t> timings{0, 40, 18};
     const std::vector<int> three{0, 255, 0};
     const std::vector<int> two{0, 255};
@@ -130,7 +138,8 @@ TEST(SimulatedBackend, EffectsExistFromApiLevel26AndRefuseWhatADeviceRefuses) {
     EXPECT_FALSE(android.Vibrate(unknown));
 }
 
-TEST(SimulatedBackend, DescribesTheScriptedApiLevel) {
+TEST(SimulatedBackend, DescribesTheScriptedApiLevel)
+{
     SimulatedBackend android;
     android.SetApiLevel(25);
     EXPECT_EQ(android.SdkInt(), 25);
@@ -141,7 +150,8 @@ TEST(SimulatedBackend, DescribesTheScriptedApiLevel) {
     EXPECT_EQ(android.Log().Count("operatingSystem"), 2u);
 }
 
-TEST(SimulatedBackend, PermissionAnswersComeLaterOnTheAndroidThread) {
+TEST(SimulatedBackend, PermissionAnswersComeLaterOnTheAndroidThread)
+{
     SimulatedBackend android;
     android.SetLatency(30ms);
     android.SetPermissionAnswer("CAMERA", PermissionAnswer::Granted);
@@ -151,16 +161,14 @@ TEST(SimulatedBackend, PermissionAnswersComeLaterOnTheAndroidThread) {
     const auto callback = std::make_shared<RecordingPermissions>();
 
     const auto asked = std::chrono::steady_clock::now();
-    android.RequestPermissions(std::vector<std::string>{"CAMERA", "MICROPHONE", "LOCATION", "CONTACTS"},
-                               callback);
+    android.RequestPermissions(std::vector<std::string>{"CAMERA", "MICROPHONE", "LOCATION", "CONTACTS"}, callback);
     // Nothing is answered, nor granted, inside the call.
     EXPECT_TRUE(callback->Answers().empty());
     EXPECT_FALSE(android.CheckPermission("CAMERA"));
 
     ASSERT_TRUE(android.WaitIdle());
     EXPECT_GE(std::chrono::steady_clock::now() - asked, 30ms);
-    EXPECT_EQ(callback->Answers(),
-              (std::vector<std::string>{"granted CAMERA", "denied MICROPHONE", "never LOCATION"}));
+    EXPECT_EQ(callback->Answers(), (std::vector<std::string>{"granted CAMERA", "denied MICROPHONE", "never LOCATION"}));
     EXPECT_NE(callback->Thread(), std::this_thread::get_id());
     EXPECT_TRUE(android.CheckPermission("CAMERA"));
     EXPECT_FALSE(android.CheckPermission("MICROPHONE"));
@@ -168,7 +176,8 @@ TEST(SimulatedBackend, PermissionAnswersComeLaterOnTheAndroidThread) {
               std::vector<std::string>{"CAMERA,MICROPHONE,LOCATION,CONTACTS"});
 }
 
-TEST(SimulatedBackend, GrantedPermissionsAnswerGrantedAndNoCallbackStillGrants) {
+TEST(SimulatedBackend, GrantedPermissionsAnswerGrantedAndNoCallbackStillGrants)
+{
     SimulatedBackend android;
     android.SetDefaultPermissionAnswer(PermissionAnswer::Denied);
     android.SetPermissionGranted("CAMERA", true);
@@ -186,7 +195,8 @@ TEST(SimulatedBackend, GrantedPermissionsAnswerGrantedAndNoCallbackStillGrants) 
     EXPECT_FALSE(android.CheckPermission("CAMERA"));
 }
 
-TEST(SimulatedBackend, CallbacksIntoTheGameArriveAsTextOnTheAndroidThread) {
+TEST(SimulatedBackend, CallbacksIntoTheGameArriveAsTextOnTheAndroidThread)
+{
     SimulatedBackend android;
     const auto listener = std::make_shared<RecordingListener>();
     android.SendToGame("Early", "lost");  // no listener yet: nobody hears it
@@ -212,7 +222,8 @@ TEST(SimulatedBackend, CallbacksIntoTheGameArriveAsTextOnTheAndroidThread) {
               (std::vector<CallRecord>{{"setGameListener", {"set"}}, {"setGameListener", {"cleared"}}}));
 }
 
-TEST(SimulatedBackend, PurchasesAreRecordedAndAnsweredAsScripted) {
+TEST(SimulatedBackend, PurchasesAreRecordedAndAnsweredAsScripted)
+{
     SimulatedBackend android;
     const auto listener = std::make_shared<RecordingListener>();
     android.SetGameListener(listener);
@@ -238,7 +249,8 @@ TEST(SimulatedBackend, PurchasesAreRecordedAndAnsweredAsScripted) {
               std::vector<CallRecord>(cases.size(), CallRecord{"purchase", {"sku.big", "coins_big", "9.99", "0"}}));
 }
 
-TEST(SimulatedBackend, LogTakesCallsFromManyThreads) {
+TEST(SimulatedBackend, LogTakesCallsFromManyThreads)
+{
     SimulatedBackend android;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -252,7 +264,8 @@ TEST(SimulatedBackend, LogTakesCallsFromManyThreads) {
     EXPECT_EQ(android.Log().Count(), 0u);
 }
 
-TEST(Bridge, StartsSimulatedAndSwapsBackEnds) {
+TEST(Bridge, StartsSimulatedAndSwapsBackEnds)
+{
     ASSERT_NE(dynamic_cast<SimulatedBackend*>(&android::Bridge::Get()), nullptr);
     const auto mine = std::make_shared<SimulatedBackend>();
     mine->SetApiLevel(21);

@@ -138,7 +138,8 @@ bool IsVocabulary(const fs::path& header)
     text = std::regex_replace(text, std::regex(R"(#[^\n]*)"), "");
     text = std::regex_replace(text, std::regex(R"(namespace\s+\w+(::\w+)*\s*\{)"), "");
     text = std::regex_replace(text, std::regex(R"(enum\s+(class|struct)?\s*\w+\s*(:\s*[\w:]+)?\s*\{[^{}]*\}\s*;)"), "");
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '}'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '}'; });
 }
 
 bool IsKnown(const std::string& file, const std::string& header)
@@ -203,7 +204,8 @@ std::vector<std::string> Breaches(const fs::path& root)
                 std::smatch m;
                 if (!std::regex_search(line, m, include)) continue;
                 const std::string why = Breach(root, file, m[1].str());
-                if (!why.empty()) found.push_back(file + ":" + std::to_string(lineNo) + ": " + m[1].str() + " (" + why + ")");
+                if (!why.empty())
+                    found.push_back(file + ":" + std::to_string(lineNo) + ": " + m[1].str() + " (" + why + ")");
             }
         }
     }
@@ -226,11 +228,14 @@ class IncludeArrowsRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Root = fs::temp_directory_path() / ("arrows-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root =
+            fs::temp_directory_path() / ("arrows-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Root);
-        Write("game/models/LevelState.h", "#pragma once\nnamespace game {\nenum class LevelState : int { None = 0 };\n}\n");
-        Write("game/models/DataLevel.h", "#pragma once\n#include \"game/core/GameLog.h\"\nnamespace game { class DataLevel {}; }\n");
+        Write("game/models/LevelState.h",
+              "#pragma once\nnamespace game {\nenum class LevelState : int { None = 0 };\n}\n");
+        Write("game/models/DataLevel.h",
+              "#pragma once\n#include \"game/core/GameLog.h\"\nnamespace game { class DataLevel {}; }\n");
         Write("game/frame/procedures/ProcedureMenu.h", "#pragma once\nnamespace game { class ProcedureMenu {}; }\n");
     }
     void TearDown() override { fs::remove_all(m_Root); }
@@ -258,7 +263,7 @@ TEST_F(IncludeArrowsRules, EachArrowIsJudgedByTheTables)
         {"game/models/DataLevel.cpp", "platform/android/Vibrator.h", false},
         {"game/services/NativeBridge.cpp", "platform/android/Vibrator.h", true},
         {"game/models/DataLevel.cpp", "game/core/GameLog.h", true},
-        {"game/models/DataLevel.cpp", "game/targets/KillKind.h", true},   // one layer
+        {"game/models/DataLevel.cpp", "game/targets/KillKind.h", true},  // one layer
         {"game/core/GameManager.cpp", "game/models/DataLevel.h", false},
         {"game/models/DataLevel.cpp", "game/frame/procedures/ProcedureMenu.h", false},
         {"game/frame/events/LevelStateChangeEventArgs.h", "game/models/LevelState.h", true},  // vocabulary

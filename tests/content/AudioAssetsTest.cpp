@@ -26,7 +26,8 @@ struct AudioAsset {
     bool loops;
 };
 
-std::vector<AudioAsset> EveryAudioAsset() {
+std::vector<AudioAsset> EveryAudioAsset()
+{
     std::vector<AudioAsset> assets;
     const auto soundTable = LoadTable<game::DRSound>("Sound");
     for (const auto* row : soundTable->GetAllDataRows())
@@ -42,18 +43,21 @@ std::vector<AudioAsset> EveryAudioAsset() {
 
 class AudioAssetsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         Mix_CloseAudio();
         SDL_Quit();
     }
 };
 
-TEST_F(AudioAssetsTest, EveryRowPlaysAndLoopsRunOnWithoutAStep) {
+TEST_F(AudioAssetsTest, EveryRowPlaysAndLoopsRunOnWithoutAStep)
+{
     const auto assets = EveryAudioAsset();
     ASSERT_EQ(assets.size(), 30u + 11u + 5u);
     for (const AudioAsset& asset : assets) {

@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = LONGSHOT_SOURCE_ASSETS;
 
-std::vector<char> ReadBytes(const fs::path& path) {
+std::vector<char> ReadBytes(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Every regular file under `root`, by its name relative to it.
-std::map<std::string, fs::path> Tree(const fs::path& root) {
+std::map<std::string, fs::path> Tree(const fs::path& root)
+{
     std::map<std::string, fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_regular_file()) files.emplace(fs::relative(entry.path(), root).generic_string(), entry.path());
@@ -38,7 +40,8 @@ std::map<std::string, fs::path> Tree(const fs::path& root) {
 
 class ContentDeterminismTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* build = std::getenv("LONGSHOT_BUILD_DIR");
         if (build == nullptr) GTEST_SKIP() << "LONGSHOT_BUILD_DIR is not set";
         m_Tool = fs::path(build) / "tools" / "contentgen" / "contentgen";
@@ -46,12 +49,14 @@ protected:
         m_Dir = fs::temp_directory_path() / ("contentgen-test-" + std::to_string(::getpid()));
         fs::remove_all(m_Dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(m_Dir, ec);
     }
 
-    fs::path Run(const std::string& name) {
+    fs::path Run(const std::string& name)
+    {
         const fs::path out = m_Dir / name;
         const std::string command = m_Tool.string() + " --out " + out.string() + " > /dev/null";
         const int status = std::system(command.c_str());
@@ -63,7 +68,8 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_F(ContentDeterminismTest, TwoRunsAndTheCommittedAssetsHoldTheSameBytes) {
+TEST_F(ContentDeterminismTest, TwoRunsAndTheCommittedAssetsHoldTheSameBytes)
+{
     const auto first = Tree(Run("first"));
     const auto second = Tree(Run("second"));
     ASSERT_FALSE(first.empty());
@@ -92,7 +98,8 @@ TEST_F(ContentDeterminismTest, TwoRunsAndTheCommittedAssetsHoldTheSameBytes) {
 }
 
 // Two runs in one process give the same files too: no state survives from one run to the next.
-TEST(ContentGeneratorTest, ASecondRunInTheSameProcessMakesTheSameFiles) {
+TEST(ContentGeneratorTest, ASecondRunInTheSameProcessMakesTheSameFiles)
+{
     const contentgen::FileSet first = contentgen::GenerateAll();
     const contentgen::FileSet second = contentgen::GenerateAll();
     ASSERT_EQ(first.Files().size(), second.Files().size());

@@ -15,7 +15,8 @@ namespace content_test {
 
 inline const std::filesystem::path kAssets = LONGSHOT_SOURCE_ASSETS;
 
-inline std::string ReadFile(const std::filesystem::path& path) {
+inline std::string ReadFile(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -23,7 +24,8 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 }
 
 template <class TRow>
-std::unique_ptr<fw::DataTable<TRow>> LoadTable(const std::string& name) {
+std::unique_ptr<fw::DataTable<TRow>> LoadTable(const std::string& name)
+{
     auto table = std::make_unique<fw::DataTable<TRow>>();
     std::string error;
     EXPECT_TRUE(table->ParseText(ReadFile(kAssets / game::AssetPaths::GetDataTableAsset(name, false)), nullptr, error))

@@ -19,21 +19,25 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 template <class T>
-void Put(Bytes& out, const T& value) {
+void Put(Bytes& out, const T& value)
+{
     const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
     out.insert(out.end(), p, p + sizeof(T));
 }
 
-void Pad(Bytes& out, std::uint8_t with) {
+void Pad(Bytes& out, std::uint8_t with)
+{
     while (out.size() % 4 != 0) out.push_back(with);
 }
 
-void Append(void* context, void* data, int size) {
+void Append(void* context, void* data, int size)
+{
     auto* out = static_cast<Bytes*>(context);
     out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
 }
 
-TEST(ModelFixtureTest, SeparateBuffersByteJointsAndAnEmbeddedPictureRead) {
+TEST(ModelFixtureTest, SeparateBuffersByteJointsAndAnEmbeddedPictureRead)
+{
     const fs::path root = fs::temp_directory_path() / ("model-fixture-" + std::to_string(::getpid()));
     fs::create_directories(root / "models");
 
@@ -63,13 +67,18 @@ TEST(ModelFixtureTest, SeparateBuffersByteJointsAndAnEmbeddedPictureRead) {
 
     const std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],
       "nodes":[{"name":"Root","children":[1,2]},{"name":"Joint"},{"name":"Skin","mesh":0,"skin":0}],
-      "buffers":[{"byteLength":)" + std::to_string(bin.size()) + R"(},{"byteLength":)" + std::to_string(indices.size()) +
+      "buffers":[{"byteLength":)" +
+                             std::to_string(bin.size()) + R"(},{"byteLength":)" + std::to_string(indices.size()) +
                              R"(,"uri":"fixture.bin"}],
       "bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},
-                     {"buffer":0,"byteOffset":)" + std::to_string(jointsAt) + R"(,"byteLength":12},
-                     {"buffer":0,"byteOffset":)" + std::to_string(weightsAt) + R"(,"byteLength":48},
-                     {"buffer":0,"byteOffset":)" + std::to_string(inverseAt) + R"(,"byteLength":64},
-                     {"buffer":0,"byteOffset":)" + std::to_string(pngAt) + R"(,"byteLength":)" + std::to_string(png.size()) + R"(},
+                     {"buffer":0,"byteOffset":)" +
+                             std::to_string(jointsAt) + R"(,"byteLength":12},
+                     {"buffer":0,"byteOffset":)" +
+                             std::to_string(weightsAt) + R"(,"byteLength":48},
+                     {"buffer":0,"byteOffset":)" +
+                             std::to_string(inverseAt) + R"(,"byteLength":64},
+                     {"buffer":0,"byteOffset":)" +
+                             std::to_string(pngAt) + R"(,"byteLength":)" + std::to_string(png.size()) + R"(},
                      {"buffer":1,"byteOffset":0,"byteLength":6}],
       "accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},
                    {"bufferView":1,"componentType":5121,"count":3,"type":"VEC4"},

@@ -48,7 +48,8 @@ namespace fs = std::filesystem;
 // Builds prefabs in a bare engine with the engine's components registered, keeping every warning.
 class PrefabBuilder {
 public:
-    PrefabBuilder() {
+    PrefabBuilder()
+    {
         m_Engine.Assets().AddRoot(kAssets);
         eng::RegisterEngineComponents(m_Registry);
         m_Registry.Register<game::SceneLighting>(game::SceneLighting::TypeName);
@@ -58,7 +59,8 @@ public:
     ~PrefabBuilder() { eng::SetWarningSink({}); }
 
     // Loads and builds the prefab; a failure to load, or a refused field, fails the test.
-    void Build(const std::string& asset) {
+    void Build(const std::string& asset)
+    {
         SCOPED_TRACE(asset);
         std::string error;
         const auto prefab = eng::Prefab::Load(kAssets, asset, error);
@@ -87,11 +89,12 @@ private:
     int m_Built = 0;
 };
 
-void ExpectPicture(const std::string& asset) {
+void ExpectPicture(const std::string& asset)
+{
     const std::string bytes = ReadFile(kAssets / asset);
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                            &w, &h, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr) << asset << ": " << stbi_failure_reason();
     int drawn = 0;
     for (int i = 0; i < w * h; ++i) drawn += pixels[4 * i + 3] > 0 ? 1 : 0;
@@ -99,18 +102,21 @@ void ExpectPicture(const std::string& asset) {
     EXPECT_GT(drawn, w * h / 50) << asset << " is nearly blank";
 }
 
-tinygltf::Model ReadModel(const std::string& asset) {
+tinygltf::Model ReadModel(const std::string& asset)
+{
     tinygltf::TinyGLTF reader;
     tinygltf::Model model;
     std::string error, warning;
     const std::string bytes = ReadFile(kAssets / asset);
-    EXPECT_TRUE(reader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+    EXPECT_TRUE(reader.LoadBinaryFromMemory(&model, &error, &warning,
+                                            reinterpret_cast<const unsigned char*>(bytes.data()),
                                             static_cast<unsigned int>(bytes.size())))
         << asset << ": " << error;
     return model;
 }
 
-TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds) {
+TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds)
+{
     PrefabBuilder builder;
     const auto entities = LoadTable<game::DREntity>("Entity");
     for (const auto* row : entities->GetAllDataRows()) builder.Build(AssetPaths::GetEntityAsset(row->AssetName()));
@@ -133,7 +139,8 @@ TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds) {
     }
     for (int scene = 1; scene <= 4; ++scene) ExpectPicture(AssetPaths::GetResultSceneTextureAsset(scene));
     const auto targets = LoadTable<game::DRTarget>("Target");
-    for (const auto* row : targets->GetAllDataRows()) ExpectPicture(AssetPaths::GetComponentTextureAsset(row->UIIcon()));
+    for (const auto* row : targets->GetAllDataRows())
+        ExpectPicture(AssetPaths::GetComponentTextureAsset(row->UIIcon()));
     // An obstacle's hit effect is an effect entity of that name.
     std::set<std::string> effectNames;
     for (const auto* row : entities->GetAllDataRows()) effectNames.insert(row->EnityName());
@@ -149,7 +156,8 @@ TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds) {
 }
 
 // Every model file reads through the engine's model reader: meshes, skins and clips checked.
-TEST(PrefabAssetsTest, EveryModelReadsInTheEngine) {
+TEST(PrefabAssetsTest, EveryModelReadsInTheEngine)
+{
     int models = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets / "models")) {
         if (entry.path().extension() != ".glb") continue;
@@ -167,7 +175,8 @@ TEST(PrefabAssetsTest, EveryModelReadsInTheEngine) {
 
 // The human figures: the skin's first eleven joints are the ragdoll bones in body-part order, and
 // each of those objects in the prefab has a body, a collider and its part tag with its index.
-TEST(PrefabAssetsTest, HumanFiguresCarryTheRagdollBonesInBodyPartOrder) {
+TEST(PrefabAssetsTest, HumanFiguresCarryTheRagdollBonesInBodyPartOrder)
+{
     static const std::vector<std::string> kParts{"Spine",         "Chest",     "Head",       "LeftShoulder",
                                                  "RightShoulder", "LeftElbow", "RightElbow", "LeftHip",
                                                  "RightHip",      "LeftKnee",  "RightKnee"};
@@ -201,7 +210,8 @@ TEST(PrefabAssetsTest, HumanFiguresCarryTheRagdollBonesInBodyPartOrder) {
                 if (c["type"] == "BodyColliderScript") tag = &c;
             }
             EXPECT_TRUE(types.count("Rigidbody"));
-            EXPECT_TRUE(types.count("BoxCollider") + types.count("SphereCollider") + types.count("CapsuleCollider") == 1);
+            EXPECT_TRUE(types.count("BoxCollider") + types.count("SphereCollider") + types.count("CapsuleCollider") ==
+                        1);
             ASSERT_NE(tag, nullptr);
             EXPECT_EQ((*tag)["bodyPart"], static_cast<int>(i));
             EXPECT_EQ((*tag)["index"], static_cast<int>(i));
@@ -211,7 +221,8 @@ TEST(PrefabAssetsTest, HumanFiguresCarryTheRagdollBonesInBodyPartOrder) {
 
 // Every animator names clips its model has and states its transitions reach; the names the game's
 // headers give are in it.
-TEST(PrefabAssetsTest, AnimatorsNameTheirClipsAndHoldTheHeaderNames) {
+TEST(PrefabAssetsTest, AnimatorsNameTheirClipsAndHoldTheHeaderNames)
+{
     struct Case {
         std::string_view controller;
         std::vector<std::string_view> parameters;
@@ -222,7 +233,8 @@ TEST(PrefabAssetsTest, AnimatorsNameTheirClipsAndHoldTheHeaderNames) {
     namespace ga = game::GunAnimator;
     const std::vector<Case> cases{
         {ta::Controller,
-         {ta::Posture, ta::Pose, ta::AimPitch, ta::AimYaw, ta::Firing, ta::RunTrigger, ta::Look, ta::WalkTrigger, ta::WalkEnded},
+         {ta::Posture, ta::Pose, ta::AimPitch, ta::AimYaw, ta::Firing, ta::RunTrigger, ta::Look, ta::WalkTrigger,
+          ta::WalkEnded},
          {ta::PoseState, ta::FireState, ta::RunState, ta::LookState, ta::WalkState, ta::HitState, ta::DieFrontState,
           ta::DieBackState, ta::GetUpFrontState, ta::GetUpBackState, ta::VaultState, ta::CoverState}},
         {game::HostageAnimator::Controller,
@@ -238,7 +250,9 @@ TEST(PrefabAssetsTest, AnimatorsNameTheirClipsAndHoldTheHeaderNames) {
         {game::KillCamAnimator::Controller,
          {game::KillCamAnimator::Speed, game::KillCamAnimator::Kill},
          {game::KillCamAnimator::IdleState, game::KillCamAnimator::KillState}},
-        {game::CarAnimator::Controller, {game::CarAnimator::Drive}, {game::CarAnimator::IdleState, game::CarAnimator::DriveState}},
+        {game::CarAnimator::Controller,
+         {game::CarAnimator::Drive},
+         {game::CarAnimator::IdleState, game::CarAnimator::DriveState}},
         {game::HelicopterAnimator::Controller,
          {game::HelicopterAnimator::Fly},
          {game::HelicopterAnimator::IdleState, game::HelicopterAnimator::FlyState}},
@@ -262,7 +276,8 @@ TEST(PrefabAssetsTest, AnimatorsNameTheirClipsAndHoldTheHeaderNames) {
                 EXPECT_TRUE(clips.count(s["clip"].get<std::string>())) << s["clip"];
             }
             if (s.contains("blend")) {
-                for (const auto& b : s["blend"]["clips"]) EXPECT_TRUE(clips.count(b["clip"].get<std::string>())) << b["clip"];
+                for (const auto& b : s["blend"]["clips"])
+                    EXPECT_TRUE(clips.count(b["clip"].get<std::string>())) << b["clip"];
             }
         }
         for (std::string_view p : c.parameters) EXPECT_TRUE(parameters.count(std::string(p))) << p;
@@ -272,7 +287,8 @@ TEST(PrefabAssetsTest, AnimatorsNameTheirClipsAndHoldTheHeaderNames) {
             EXPECT_TRUE(from == "any" || states.count(from)) << from;
             EXPECT_TRUE(states.count(to)) << to;
             if (t.contains("conditions")) {
-                for (const auto& cond : t["conditions"]) EXPECT_TRUE(parameters.count(cond["parameter"].get<std::string>()));
+                for (const auto& cond : t["conditions"])
+                    EXPECT_TRUE(parameters.count(cond["parameter"].get<std::string>()));
             }
         }
     }

@@ -21,7 +21,8 @@ namespace {
 using namespace content_test;
 namespace sn = game::SpriteNames;
 
-TEST(SpriteAssetsTest, EveryHeaderNameIsOneDrawnPicture) {
+TEST(SpriteAssetsTest, EveryHeaderNameIsOneDrawnPicture)
+{
     std::set<std::string_view> seen;
     for (std::string_view name : sn::All) {
         SCOPED_TRACE(std::string(name));
@@ -49,7 +50,8 @@ TEST(SpriteAssetsTest, EveryHeaderNameIsOneDrawnPicture) {
 }
 
 // The sprites chosen by a table value exist for every value the tables hold.
-TEST(SpriteAssetsTest, TableValuesFindTheirSprites) {
+TEST(SpriteAssetsTest, TableValuesFindTheirSprites)
+{
     const std::set<std::string_view> all(sn::All.begin(), sn::All.end());
     const auto purchaseshopTable = LoadTable<game::DRPurchaseShop>("PurchaseShop");
     for (const auto* row : purchaseshopTable->GetAllDataRows())

@@ -67,7 +67,8 @@ TEST_F(App, AScreenshotIsDrawnOffscreenAtTheDrawableSize)
         SCOPED_TRACE(c.window);
         const auto shot = dir / "shot.png";
         std::filesystem::remove(shot);
-        const Outcome run = Longshot(std::string(c.window) + " --frames 5 --screenshot " + shot.string() + " " + DataDir());
+        const Outcome run =
+            Longshot(std::string(c.window) + " --frames 5 --screenshot " + shot.string() + " " + DataDir());
         ASSERT_EQ(run.status, 0) << run.output;
         int w = 0, h = 0, n = 0;
         ASSERT_EQ(stbi_info(shot.string().c_str(), &w, &h, &n), 1) << run.output;

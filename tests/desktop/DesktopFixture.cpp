@@ -34,7 +34,8 @@ glm::ivec4 Frame::At(int x, int y) const
 bool Frame::Near(int x, int y, glm::ivec3 rgb, int tolerance) const
 {
     const glm::ivec4 p = At(x, y);
-    return std::abs(p.r - rgb.r) <= tolerance && std::abs(p.g - rgb.g) <= tolerance && std::abs(p.b - rgb.b) <= tolerance;
+    return std::abs(p.r - rgb.r) <= tolerance && std::abs(p.g - rgb.g) <= tolerance &&
+           std::abs(p.b - rgb.b) <= tolerance;
 }
 
 int Frame::CountOther(glm::ivec4 box, glm::ivec3 rgb, int tolerance) const
@@ -96,8 +97,8 @@ Frame DesktopTest::Read() const
     // LONGSHOT_FRAMES_DIR keeps every frame read, named after its test, for a person to look at.
     if (const char* dir = std::getenv("LONGSHOT_FRAMES_DIR"); dir != nullptr && *dir != '\0') {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        f.Save(std::filesystem::path(dir) / (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                                             std::to_string(m_Saved++) + ".png"));
+        f.Save(std::filesystem::path(dir) /
+               (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(m_Saved++) + ".png"));
     }
     return f;
 }
@@ -111,8 +112,8 @@ void WritePng(const std::filesystem::path& file, int w, int h, glm::ivec4 fill, 
             const bool onEdge = x < border || y < border || x >= w - border || y >= h - border;
             const glm::ivec4 c = onEdge ? edge : fill;
             for (int k = 0; k < 4; ++k)
-                px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(k)] =
-                    static_cast<std::uint8_t>(c[k]);
+                px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                   static_cast<size_t>(k)] = static_cast<std::uint8_t>(c[k]);
         }
     stbi_write_png(file.string().c_str(), w, h, 4, px.data(), w * 4);
 }

@@ -156,7 +156,8 @@ TEST_F(Scene3D, AHalfViewportCameraWithACullingMaskLeavesTheRestToTheCameraBelow
     EXPECT_EQ(f.CountOther({0, 0, w / 2, h}, {255, 0, 0}, 60), (w / 2) * h) << "no red on the left";
     EXPECT_TRUE(f.Near(w - 5, 5, {0, 0, 255}));
     // The red cube at x = 1 shows right of the middle, drawn by the camera below.
-    const int redX = static_cast<int>(std::lround((1.0f / (5.0f * std::tan(glm::radians(30.0f)) * w / h) + 1.0f) * 0.5f * w));
+    const int redX =
+        static_cast<int>(std::lround((1.0f / (5.0f * std::tan(glm::radians(30.0f)) * w / h) + 1.0f) * 0.5f * w));
     EXPECT_TRUE(f.Near(redX, h / 2, {255, 0, 0}));
 }
 
@@ -215,7 +216,8 @@ TEST_F(Scene3D, ABentSkinnedBarCoversTheBentPixels)
         const glm::vec3 s = camera.WorldToScreen(world);
         return glm::ivec2(static_cast<int>(s.x), static_cast<int>(s.y));
     };
-    for (const glm::vec3 p : {glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(-0.5f, 1.0f, 0.0f), glm::vec3(-0.9f, 1.0f, 0.0f)}) {
+    for (const glm::vec3 p :
+         {glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(-0.5f, 1.0f, 0.0f), glm::vec3(-0.9f, 1.0f, 0.0f)}) {
         const glm::ivec2 at = pixel(p);
         EXPECT_TRUE(f.Near(at.x, at.y, {255, 255, 255})) << p.x << "," << p.y;
     }
@@ -298,7 +300,9 @@ TEST_F(Scene3D, AProjectorDarkensTheGroundUnderACubeAndNotOnceItIsHidden)
     const glm::vec3 inside = main.WorldToScreen({2.5f, 0.0f, 0.0f});
     const glm::vec3 under = main.WorldToScreen({0.0f, 0.0f, 0.0f});
     const glm::vec3 aside = main.WorldToScreen({0.0f, 0.0f, 5.0f});
-    const auto grey = [](const test::Frame& f, glm::vec3 s) { return f.At(static_cast<int>(s.x), static_cast<int>(s.y)).r; };
+    const auto grey = [](const test::Frame& f, glm::vec3 s) {
+        return f.At(static_cast<int>(s.x), static_cast<int>(s.y)).r;
+    };
     cube.gameObject().SetActive(false);
     test::Frame f = Frame();
     EXPECT_NEAR(grey(f, under), Byte(0.8f), 2) << "no shadow without the cube";
@@ -313,7 +317,8 @@ TEST_F(Scene3D, ACameraCanvasDrawsInThatCamerasPassBehindWhatItFilms)
 {
     ui::UIRoot ui(glm::vec2(m_Platform->DrawableSize()));
     m_Platform->SetInterface(&ui);
-    const eng::HookId hook = engine.AddHook(eng::FrameStage::Render, [&](const eng::Time&) { m_Platform->DrawInterface(ui); });
+    const eng::HookId hook =
+        engine.AddHook(eng::FrameStage::Render, [&](const eng::Time&) { m_Platform->DrawInterface(ui); });
     engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
     eng::Camera& camera = AddCamera({0.0f, 0.0f, -5.0f});
     camera.SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
@@ -344,8 +349,7 @@ class NightVision : public eng::Behaviour {
 public:
     NightVision(eng::GameObject& owner, std::shared_ptr<eng::Material> material)
         : eng::Behaviour(owner), m_Material(std::move(material))
-    {
-    }
+    {}
     void OnBeforeRender(eng::Camera& camera) override
     {
         const eng::Vec2 screen = eng::Engine::Current()->Render().ScreenSize();
@@ -372,13 +376,12 @@ class RadialBlur : public eng::Behaviour {
 public:
     RadialBlur(eng::GameObject& owner, std::shared_ptr<eng::Material> material, float sampleDist)
         : eng::Behaviour(owner), m_Material(std::move(material)), m_SampleDist(sampleDist)
-    {
-    }
+    {}
     void OnBeforeRender(eng::Camera& camera) override
     {
         const eng::Vec2 screen = Render().ScreenSize();
-        m_Frame = Render().TakeTemporary({.Width = static_cast<int>(screen.x), .Height = static_cast<int>(screen.y),
-                                          .DepthBits = 24});
+        m_Frame = Render().TakeTemporary(
+            {.Width = static_cast<int>(screen.x), .Height = static_cast<int>(screen.y), .DepthBits = 24});
         camera.SetTargetTexture(m_Frame);
     }
     void OnAfterRender(eng::Camera& camera) override
@@ -387,7 +390,8 @@ public:
         m_Material->SetFloat(sh::kSampleDist, m_SampleDist);
         m_Material->SetFloat(sh::kSampleStrength, 2.09f);
         const eng::Vec2 screen = Render().ScreenSize();
-        const eng::RenderTargetDesc small{.Width = static_cast<int>(screen.x) / 8, .Height = static_cast<int>(screen.y) / 8};
+        const eng::RenderTargetDesc small{.Width = static_cast<int>(screen.x) / 8,
+                                          .Height = static_cast<int>(screen.y) / 8};
         auto first = Render().TakeTemporary(small);
         auto second = Render().TakeTemporary(small);
         Render().Blit(m_Frame.get(), first.get());

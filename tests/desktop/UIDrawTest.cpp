@@ -267,7 +267,8 @@ TEST_F(UIDraw, TextInkStaysInItsRectAndSpansItsPreferredWidth)
             for (size_t i = 0; i < line.size();) cps.push_back(ui::Text::NextCodePoint(line, i));
             const auto* first = glyphs.Get(cps.front(), 40);
             const auto* last = glyphs.Get(cps.back(), 40);
-            const float lastRight = ui::Text::Advance(cps.back(), 40) - static_cast<float>(last->Offset.x + last->Size.x);
+            const float lastRight =
+                ui::Text::Advance(cps.back(), 40) - static_cast<float>(last->Offset.x + last->Size.x);
             expected = std::max(expected, ui::Text::MeasureWidth(line, 160) * root->ScaleFactor() -
                                               static_cast<float>(first->Offset.x) - lastRight);
             start = end + 1;

@@ -261,9 +261,11 @@ TEST_F(Animators, TheLeftHandReachesItsGoalAtFullWeightAndWeightZeroLeavesThePos
     Frames(3);
     EXPECT_LT(glm::distance(Bone(full, "Arm/Upper/Fore/Hand").Position(), goal), 1e-3f);
     // The bones keep their lengths.
-    EXPECT_NEAR(glm::distance(Bone(full, "Arm/Upper/Fore").Position(), Bone(full, "Arm/Upper").Position()), 1.0f, 1e-4f);
-    EXPECT_NEAR(glm::distance(Bone(none, "Arm/Upper/Fore/Hand").Position(),
-                              Bone(plain, "Arm/Upper/Fore/Hand").Position()), 0.0f, 1e-6f);
+    EXPECT_NEAR(glm::distance(Bone(full, "Arm/Upper/Fore").Position(), Bone(full, "Arm/Upper").Position()), 1.0f,
+                1e-4f);
+    EXPECT_NEAR(
+        glm::distance(Bone(none, "Arm/Upper/Fore/Hand").Position(), Bone(plain, "Arm/Upper/Fore/Hand").Position()),
+        0.0f, 1e-6f);
 }
 
 TEST_F(Animators, ControllerFaultsAreRefusedWithAMessage)
@@ -276,11 +278,13 @@ TEST_F(Animators, ControllerFaultsAreRefusedWithAMessage)
         {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Fly"}]})", "no clip \"Fly\""},
         {R"({"model": "models/None.glb", "states": [{"name": "A", "clip": "Run"}]})", "not available"},
         {R"({"states": [{"name": "A", "clip": "Run"}]})", "no model"},
-        {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Run", "clips": 1}]})", "unknown key \"clips\""},
+        {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Run", "clips": 1}]})",
+         "unknown key \"clips\""},
         {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Run"}, {"name": "A", "clip": "Run"}]})",
          "second state"},
         {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Run"}],
-             "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})", "\"to\" names no state"},
+             "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})",
+         "\"to\" names no state"},
         {R"({"model": "models/Man.glb", "parameters": [{"name": "P", "type": "bool"}], "states": [{"name": "A", "clip": "Run"}],
              "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "P", "mode": "greater", "value": 1}]}]})",
          "wrong type"},
@@ -288,8 +292,10 @@ TEST_F(Animators, ControllerFaultsAreRefusedWithAMessage)
          "needs conditions or an exit time"},
         {R"({"model": "models/Man.glb", "parameters": [{"name": "P", "type": "double"}], "states": [{"name": "A", "clip": "Run"}]})",
          "unknown type"},
-        {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Run"}], "leftArm": ["a", "b"]})", "three nodes"},
-        {R"({"model": "models/Man.glb", "states": [{"name": "A", "blend": {"x": "Q", "clips": []}}]})", "no parameter \"Q\""},
+        {R"({"model": "models/Man.glb", "states": [{"name": "A", "clip": "Run"}], "leftArm": ["a", "b"]})",
+         "three nodes"},
+        {R"({"model": "models/Man.glb", "states": [{"name": "A", "blend": {"x": "Q", "clips": []}}]})",
+         "no parameter \"Q\""},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -56,7 +56,8 @@ TEST(Camera, ScreenCentreRayIsTheForwardAxisAndWorldToScreenInvertsRays)
         // The centre ray starts on the near plane straight ahead.
         ExpectNear(ray.Origin, lens.position + go.transform().Forward() * camera.NearClipPlane(), 1e-4f, lens.name);
 
-        for (const Vec2 screen : {centre, Vec2(px.X + 10, px.Y + 20), Vec2(px.X + px.Width - 1, px.Y + px.Height - 3)}) {
+        for (const Vec2 screen :
+             {centre, Vec2(px.X + 10, px.Y + 20), Vec2(px.X + px.Width - 1, px.Y + px.Height - 3)}) {
             const eng::Ray r = camera.RayThroughScreenPoint(screen);
             for (const float distance : {1.0f, 25.0f, 400.0f}) {
                 const Vec3 back = camera.WorldToScreen(r.GetPoint(distance));

@@ -74,7 +74,8 @@ TEST_F(EngineComponents, SceneFieldsReachTheComponents)
     EXPECT_EQ(cam->FieldOfView(), 20.0f);
     EXPECT_EQ(cam->FarClipPlane(), 5000.0f);
     EXPECT_EQ(cam->Depth(), -1.0f);
-    EXPECT_EQ(cam->CullingMask(), eng::Layers::MaskOf(eng::Layers::kDefault) | eng::Layers::MaskOf(eng::Layers::kPlayer));
+    EXPECT_EQ(cam->CullingMask(),
+              eng::Layers::MaskOf(eng::Layers::kDefault) | eng::Layers::MaskOf(eng::Layers::kPlayer));
     EXPECT_EQ(cam->ClearFlags(), eng::CameraClear::SolidColor);
     EXPECT_EQ(cam->BackgroundColor(), Vec4(0, 0, 0, 1));
     EXPECT_TRUE(cam->Orthographic());

@@ -12,11 +12,16 @@ using eng::FrameStage;
 
 struct Recorder : eng::Behaviour {
     Recorder(eng::GameObject& go, std::vector<std::string>& log, std::string tag)
-        : Behaviour(go), m_Log(log), m_Tag(std::move(tag)) {}
+        : Behaviour(go), m_Log(log), m_Tag(std::move(tag))
+    {}
     void Awake() override { m_Log.push_back(m_Tag + ".Awake"); }
     void Start() override { m_Log.push_back(m_Tag + ".Start"); }
     void FixedUpdate() override { m_Log.push_back(m_Tag + ".Fixed"); }
-    void Update() override { m_Log.push_back(m_Tag + ".Update"); if (onUpdate) onUpdate(); }
+    void Update() override
+    {
+        m_Log.push_back(m_Tag + ".Update");
+        if (onUpdate) onUpdate();
+    }
     void LateUpdate() override { m_Log.push_back(m_Tag + ".Late"); }
     void OnDestroy() override { m_Log.push_back(m_Tag + ".Destroy"); }
     void OnApplicationPause(bool p) override { m_Log.push_back(m_Tag + (p ? ".Pause" : ".Resume")); }
@@ -31,16 +36,15 @@ TEST(Engine, FrameRunsStagesAndBehavioursInOrder)
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;
     const char* stages[] = {"fixed", "input", "framework", "timers", "anim", "tweens", "render", "end"};
-    for (int s = 0; s < 8; ++s)
-        engine.AddHook(FrameStage(s), [&, s](const eng::Time&) { log.push_back(stages[s]); });
+    for (int s = 0; s < 8; ++s) engine.AddHook(FrameStage(s), [&, s](const eng::Time&) { log.push_back(stages[s]); });
     engine.CreateGameObject("a").AddComponent<Recorder>(log, "a");
     engine.CreateGameObject("b").AddComponent<Recorder>(log, "b");
     engine.SetFixedDeltaTime(0.02f);
     log.clear();
     engine.Tick(0.02f);
-    const std::vector<std::string> expected = {"fixed", "input", "framework", "a.Start", "a.Update",
-                                               "b.Start", "b.Update", "timers", "anim", "a.Late", "b.Late",
-                                               "tweens", "render", "end"};
+    const std::vector<std::string> expected = {"fixed",   "input",    "framework", "a.Start", "a.Update",
+                                               "b.Start", "b.Update", "timers",    "anim",    "a.Late",
+                                               "b.Late",  "tweens",   "render",    "end"};
     // Start precedes FixedUpdate's first call, so the first frame's fixed step has no behaviours.
     EXPECT_EQ(log, expected);
 }
@@ -55,11 +59,13 @@ TEST(Engine, HooksAddedOrRemovedByAHookTakeEffectFromTheStagesNextRun)
         log.push_back("main");
         if (++frame != 1) return;
         // Ahead of this hook in the list, in this stage and in an earlier one.
-        engine.AddHook(FrameStage::FrameworkUpdate, [&](const eng::Time&) { log.push_back("early"); }, -100);
+        engine.AddHook(
+            FrameStage::FrameworkUpdate, [&](const eng::Time&) { log.push_back("early"); }, -100);
         engine.AddHook(FrameStage::Input, [&](const eng::Time&) { log.push_back("input"); });
         engine.RemoveHook(later);
     });
-    later = engine.AddHook(FrameStage::FrameworkUpdate, [&](const eng::Time&) { log.push_back("later"); }, 5);
+    later = engine.AddHook(
+        FrameStage::FrameworkUpdate, [&](const eng::Time&) { log.push_back("later"); }, 5);
     engine.Tick(0.016f);
     EXPECT_EQ(log, std::vector<std::string>{"main"});
     log.clear();
@@ -203,7 +209,8 @@ TEST(Engine, SingleTouchModeFollowsOneFingerUntilItLifts)
         for (const eng::Touch& t : touches) input.QueueTouch(t);
         engine.Tick(0.016f);
         std::vector<std::pair<int, TouchPhase>> seen;
-        for (int i = 0; i < input.TouchCount(); ++i) seen.emplace_back(input.GetTouch(i).FingerId, input.GetTouch(i).Phase);
+        for (int i = 0; i < input.TouchCount(); ++i)
+            seen.emplace_back(input.GetTouch(i).FingerId, input.GetTouch(i).Phase);
         return seen;
     };
     using Seen = std::vector<std::pair<int, TouchPhase>>;

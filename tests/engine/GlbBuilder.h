@@ -48,7 +48,8 @@ public:
         view.buffer = 0;
         view.byteOffset = buffer.size();
         view.byteLength = bytes;
-        buffer.insert(buffer.end(), static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + bytes);
+        buffer.insert(buffer.end(), static_cast<const unsigned char*>(data),
+                      static_cast<const unsigned char*>(data) + bytes);
         m.bufferViews.push_back(view);
         tinygltf::Accessor a;
         a.bufferView = int(m.bufferViews.size() - 1);

@@ -48,7 +48,8 @@ TEST(Material, ParsesItsFileAndRefusesFaults)
     std::string error;
     const auto m = Material::Parse(R"({"shader": "Unlit", "passes": 2, "queue": 3000,
         "floats": {"_Level": 0.25}, "colors": {"_Color": [1, 0.5, 0]}, "vectors": {"_Dir": [0, 1]},
-        "textures": {"_MainTex": "textures/Sand.png"}})", "materials/Sand.json", error);
+        "textures": {"_MainTex": "textures/Sand.png"}})",
+                                   "materials/Sand.json", error);
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->Shader(), "Unlit");
     EXPECT_EQ(m->PassCount(), 2);

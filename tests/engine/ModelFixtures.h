@@ -22,9 +22,9 @@ inline GlbBuilder ArmBuilder()
                             {{0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 0, 0}, {2, 0, 0, 0}},
                             {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}, {0.2, 0.4, 0.6, 1.0});
     b.m.nodes[std::size_t(skin)].mesh = mesh;
-    b.m.nodes[std::size_t(skin)].skin =
-        b.Skin({upper, fore, hand}, {glm::mat4(1.0f), glm::translate(glm::mat4(1.0f), {-1, 0, 0}),
-                                     glm::translate(glm::mat4(1.0f), {-2, 0, 0})});
+    b.m.nodes[std::size_t(skin)].skin = b.Skin(
+        {upper, fore, hand},
+        {glm::mat4(1.0f), glm::translate(glm::mat4(1.0f), {-1, 0, 0}), glm::translate(glm::mat4(1.0f), {-2, 0, 0})});
     b.Clip("Move", {{arm, "translation", {0, 1}, {0, 0, 0, 0, 0, 1}}});
     std::vector<float> wave = RotationKey(0, {0, 0, 1});
     const auto end = RotationKey(90, {0, 0, 1});

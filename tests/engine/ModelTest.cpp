@@ -122,7 +122,10 @@ TEST_F(ModelFiles, BrokenFilesAreRefusedWithAMessage)
         {"joint beyond the skin", [](auto& b) { b.m.skins[0].joints.pop_back(); }, nullptr, "names joint 2"},
         {"index beyond the vertices", nullptr, nullptr, nullptr},
         {"external file outside the root", nullptr,
-         [](auto& j) { j["buffers"].push_back({{"uri", "../../secret.bin"}, {"byteLength", 64}}); }, "outside the asset root"},
+         [](auto& j) {
+             j["buffers"].push_back({{"uri", "../../secret.bin"}, {"byteLength", 64}});
+         },
+         "outside the asset root"},
         {"not a glb", nullptr, nullptr, "not a glTF binary"},
     };
     for (const auto& c : cases) {
@@ -132,7 +135,8 @@ TEST_F(ModelFiles, BrokenFilesAreRefusedWithAMessage)
         } else if (std::string(c.name) == "index beyond the vertices") {
             auto b = arm;
             // Indices are the last accessor of the mesh; write a 9 into the first index.
-            const auto& view = b.m.bufferViews[std::size_t(b.m.accessors[std::size_t(b.m.meshes[0].primitives[0].indices)].bufferView)];
+            const auto& view = b.m.bufferViews[std::size_t(
+                b.m.accessors[std::size_t(b.m.meshes[0].primitives[0].indices)].bufferView)];
             b.m.buffers[0].data[view.byteOffset] = 9;
             bytes = b.Bytes();
         } else {
@@ -149,7 +153,10 @@ TEST_F(ModelFiles, BrokenFilesAreRefusedWithAMessage)
     }
     // A buffer inside the root may be named.
     std::string error;
-    EXPECT_TRUE(Parse(EditJson(arm.Bytes(), [](auto& j) { j["buffers"].push_back({{"uri", "data.bin"}, {"byteLength", 64}}); }),
+    EXPECT_TRUE(Parse(EditJson(arm.Bytes(),
+                               [](auto& j) {
+                                   j["buffers"].push_back({{"uri", "data.bin"}, {"byteLength", 64}});
+                               }),
                       error))
         << error;
 }
@@ -258,7 +265,8 @@ TEST_F(ModelFiles, AModelKeyMakesTheNodesFirstAndFileChildrenExtendThem)
     // A model that cannot be read leaves the object and its own children.
     warnings.clear();
     const auto broken = eng::SceneLoader::Parse(
-        R"({"objects": [{"name": "X", "model": "models/Missing.glb", "children": [{"name": "Man"}]}]})", "p.json", error);
+        R"({"objects": [{"name": "X", "model": "models/Missing.glb", "children": [{"name": "Man"}]}]})", "p.json",
+        error);
     ASSERT_TRUE(broken);
     eng::GameObject& x = *eng::SceneLoader::Build(*broken, engine, registry, "level").front();
     EXPECT_EQ(x.transform().Children().size(), 1u);

@@ -165,8 +165,8 @@ TEST(Navigation, EnablingStartsWhereTheObjectStandsAndOffMeshGoalsAreRefused)
 TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
 {
     const std::string root = LONGSHOT_SOURCE_ASSETS;
-    for (const char* kind : {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night",
-                             "Valley_Night"}) {
+    for (const char* kind :
+         {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night", "Valley_Night"}) {
         SCOPED_TRACE(kind);
         eng::Engine engine;
         eng::ComponentRegistry registry;

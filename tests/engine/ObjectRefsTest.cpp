@@ -102,8 +102,7 @@ TEST(ObjectRefs, ComponentsInChildrenAndInParent)
     Marker& mOn1 = on.AddComponent<Marker>();
     Marker& mOn2 = on.AddComponent<Marker>();
 
-    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true),
-              (std::vector<Marker*>{&mRoot, &mOff, &mDeep, &mOn1, &mOn2}));
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&mRoot, &mOff, &mDeep, &mOn1, &mOn2}));
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&mRoot, &mOn1, &mOn2}))
         << "an inactive object hides its whole subtree";
     EXPECT_TRUE(off.GetComponentsInChildren<Marker>().empty());

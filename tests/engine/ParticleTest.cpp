@@ -20,7 +20,8 @@ std::shared_ptr<ParticleSettings> Settings(const std::string& text, eng::Engine&
     return s;
 }
 
-const char* kSparks = R"({"duration": 1, "lifetime": 5, "speed": [1, 2], "rate": 20, "bursts": [{"time": 0, "count": 10}],
+const char* kSparks =
+    R"({"duration": 1, "lifetime": 5, "speed": [1, 2], "rate": 20, "bursts": [{"time": 0, "count": 10}],
                           "shape": {"kind": "Cone", "angle": 20}, "gravity": 1, "seed": 7, "playOnShow": false})";
 
 struct Particles : ::testing::Test {

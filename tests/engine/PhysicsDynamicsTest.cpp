@@ -57,14 +57,10 @@ TEST(PhysicsDynamics, BlastForceFallsOffWithTheDistanceOfTheNearestPoint)
         ForceMode mode;
         float share;  // of the full force expected
     } cases[] = {
-        {0.0f, 0.0f, ForceMode::Force, 1.0f},
-        {kRadius / 2, 0.0f, ForceMode::Force, 0.5f},
-        {kRadius, 0.0f, ForceMode::Force, 0.0f},
-        {kRadius * 1.1f, 0.0f, ForceMode::Force, 0.0f},
-        {kRadius / 2, 2.0f, ForceMode::Force, 0.5f},
-        {0.0f, 3.0f, ForceMode::Force, 1.0f},
-        {kRadius / 2, 0.0f, ForceMode::Impulse, 0.5f},
-        {kRadius / 2, 2.0f, ForceMode::Impulse, 0.5f},
+        {0.0f, 0.0f, ForceMode::Force, 1.0f},          {kRadius / 2, 0.0f, ForceMode::Force, 0.5f},
+        {kRadius, 0.0f, ForceMode::Force, 0.0f},       {kRadius * 1.1f, 0.0f, ForceMode::Force, 0.0f},
+        {kRadius / 2, 2.0f, ForceMode::Force, 0.5f},   {0.0f, 3.0f, ForceMode::Force, 1.0f},
+        {kRadius / 2, 0.0f, ForceMode::Impulse, 0.5f}, {kRadius / 2, 2.0f, ForceMode::Impulse, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("gap " + std::to_string(c.gap) + " upward " + std::to_string(c.upward) +
@@ -112,10 +108,7 @@ struct Recorder : eng::Behaviour, eng::PhysicsListener {
     using Behaviour::Behaviour;
     std::vector<std::string> log;
     std::function<void(const eng::Collision&)> onBegin;
-    static std::string Name(const eng::WeakRef<eng::Collider>& c)
-    {
-        return c ? c->gameObject().Name() : "<gone>";
-    }
+    static std::string Name(const eng::WeakRef<eng::Collider>& c) { return c ? c->gameObject().Name() : "<gone>"; }
     void OnContactBegin(const eng::Collision& c) override
     {
         log.push_back("begin " + Name(c.Other));

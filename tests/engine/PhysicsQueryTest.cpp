@@ -89,12 +89,16 @@ TEST(PhysicsQuery, MasksAndTriggersDecideWhatASweepMeets)
     World w;
     // One collider a metre apart on each aim layer, one on Default and one trigger on a target layer.
     float z = 10.0f;
-    for (int layer : Layers::kAimCastLayers) w.Box(std::string(Layers::LayerToName(layer)), Vec3(0, 0, z += 2), Vec3(1), layer);
+    for (int layer : Layers::kAimCastLayers)
+        w.Box(std::string(Layers::LayerToName(layer)), Vec3(0, 0, z += 2), Vec3(1), layer);
     w.Box("Default", Vec3(0, 0, z += 2), Vec3(1));
     w.Box("Trigger", Vec3(0, 0, z += 2), Vec3(1), Layers::kTargetBody).SetTrigger(true);
 
     const std::vector<std::string> aim{"Hull", "Scenery", "TargetBody", "BoneAnimated", "BonePhysics", "NoShadow"};
-    auto with = [](std::vector<std::string> v, const std::string& s) { v.push_back(s); return v; };
+    auto with = [](std::vector<std::string> v, const std::string& s) {
+        v.push_back(s);
+        return v;
+    };
     const struct {
         const char* what;
         eng::LayerMask mask;
@@ -103,7 +107,10 @@ TEST(PhysicsQuery, MasksAndTriggersDecideWhatASweepMeets)
     } cases[] = {
         {"aim layers, triggers in", Layers::kAimCastMask, Triggers::Include, with(aim, "Trigger")},
         {"aim layers, triggers out", Layers::kAimCastMask, Triggers::Ignore, aim},
-        {"target layers only", Layers::kTargetMask, Triggers::Include, {"TargetBody", "BoneAnimated", "BonePhysics", "Trigger"}},
+        {"target layers only",
+         Layers::kTargetMask,
+         Triggers::Include,
+         {"TargetBody", "BoneAnimated", "BonePhysics", "Trigger"}},
         {"outside the mask", Layers::MaskOf(Layers::kPicking), Triggers::Include, {}},
         {"mask 0", 0, Triggers::Include, {}},
         {"everything", ~eng::LayerMask{0}, Triggers::Include, with(with(aim, "Default"), "Trigger")},

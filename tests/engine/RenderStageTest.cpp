@@ -54,7 +54,8 @@ TEST(RenderStage, AnEffectTakesItsTargetDrawsThroughItAndBlitsToTheScreenAfterAD
     auto& shadow = engine.CreateGameObject("Shadow");
     Camera& shadowCamera = shadow.AddComponent<Camera>();
     shadowCamera.SetDepth(-100);
-    auto shadowTarget = engine.Render().TakeTemporary({.Width = 512, .Height = 512, .Format = eng::RenderTargetFormat::R8});
+    auto shadowTarget =
+        engine.Render().TakeTemporary({.Width = 512, .Height = 512, .Format = eng::RenderTargetFormat::R8});
     shadowCamera.SetTargetTexture(shadowTarget);
 
     engine.Tick(1.0f / 60);

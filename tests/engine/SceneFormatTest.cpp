@@ -37,8 +37,7 @@ struct Marker : eng::Behaviour {
 struct Pointer : eng::Component {
     Pointer(GameObject& go, const json& fields, const eng::SceneBuildContext& context)
         : Component(go), target(context.FindObject(fields.at("target").get<std::string>()))
-    {
-    }
+    {}
     GameObject* target;
 };
 

@@ -10,7 +10,8 @@ namespace {
 
 using fw::BaseComponent;
 
-TEST(BaseComponentTest, DefaultsAreSafeForARelease) {
+TEST(BaseComponentTest, DefaultsAreSafeForARelease)
+{
     BaseComponent base;
     EXPECT_FALSE(base.IsOpenGM());
     EXPECT_FALSE(base.IsWithOutAds());
@@ -20,7 +21,8 @@ TEST(BaseComponentTest, DefaultsAreSafeForARelease) {
     EXPECT_FLOAT_EQ(base.FixedDeltaTime(), BaseComponent::kDefaultFixedDeltaTime);
 }
 
-TEST(BaseComponentTest, GameSpeedIsClampedAndReachesTheEngine) {
+TEST(BaseComponentTest, GameSpeedIsClampedAndReachesTheEngine)
+{
     BaseComponent base;
     float timeScale = -1.0f;
     float step = -1.0f;
@@ -33,8 +35,8 @@ TEST(BaseComponentTest, GameSpeedIsClampedAndReachesTheEngine) {
         float in;
         float speed;
     };
-    for (const Case c : {Case{0.5f, 0.5f}, Case{-2.0f, 0.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                         Case{3.0f, 3.0f}}) {
+    for (const Case c :
+         {Case{0.5f, 0.5f}, Case{-2.0f, 0.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.0f}, Case{3.0f, 3.0f}}) {
         base.SetGameSpeed(c.in);
         EXPECT_FLOAT_EQ(base.GameSpeed(), c.speed) << c.in;
         EXPECT_FLOAT_EQ(timeScale, c.speed) << c.in;
@@ -42,7 +44,8 @@ TEST(BaseComponentTest, GameSpeedIsClampedAndReachesTheEngine) {
     EXPECT_FLOAT_EQ(step, 0.02f) << "plain game speed leaves the physics step alone";
 }
 
-TEST(BaseComponentTest, FixPhysicsSpeedScalesTheStepWithTheSpeed) {
+TEST(BaseComponentTest, FixPhysicsSpeedScalesTheStepWithTheSpeed)
+{
     BaseComponent base;
     float timeScale = -1.0f;
     float step = -1.0f;

@@ -7,7 +7,8 @@ namespace {
 
 using fw::ConfigComponent;
 
-TEST(ConfigComponentTest, ParsesKeyValueLinesWithCommentsAndBlanks) {
+TEST(ConfigComponentTest, ParsesKeyValueLinesWithCommentsAndBlanks)
+{
     ConfigComponent config;
     const char* text =
         "\xEF\xBB\xBF# ad units\r\n"
@@ -30,7 +31,8 @@ TEST(ConfigComponentTest, ParsesKeyValueLinesWithCommentsAndBlanks) {
     EXPECT_EQ(config.GetString("Empty", "d"), "");
 }
 
-TEST(ConfigComponentTest, BadLinesAreSkippedAndReported) {
+TEST(ConfigComponentTest, BadLinesAreSkippedAndReported)
+{
     fw::LogCapture log;
     ConfigComponent config;
     EXPECT_FALSE(config.ParseData("Good=1\nno equals sign\n=value without key\nGood=2\nLast=x"));
@@ -41,7 +43,8 @@ TEST(ConfigComponentTest, BadLinesAreSkippedAndReported) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "line 2"));
 }
 
-TEST(ConfigComponentTest, TypedGettersFallBackToTheDefault) {
+TEST(ConfigComponentTest, TypedGettersFallBackToTheDefault)
+{
     ConfigComponent config;
     config.AddConfig("Word", "abc");
     config.AddConfig("Number", "12");

@@ -30,13 +30,15 @@ struct DataLevel : Recorded {};
 
 class DataComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         g_Trace = &m_Trace;
         m_Data.RegisterType<DataPrefs>("DataPrefs");
         m_Data.RegisterType<DataScene>("DataScene");
         m_Data.RegisterType<DataLevel>("DataLevel");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         m_Data.ShutdownAll();
         g_Trace = nullptr;
     }
@@ -44,23 +46,24 @@ protected:
     DataComponent m_Data;
 };
 
-TEST_F(DataComponentTest, LoadsInListOrderAndShutsDownInReverse) {
+TEST_F(DataComponentTest, LoadsInListOrderAndShutsDownInReverse)
+{
     ASSERT_TRUE(m_Data.AddByNames({"DataPrefs", "DataScene", "DataLevel"}));
     m_Data.InitAll();
     m_Data.PreloadAll();
     m_Data.LoadAll();
     m_Data.UnloadAll();
     m_Data.ShutdownAll();
-    EXPECT_EQ(m_Trace, (std::vector<std::string>{
-                           "init DataPrefs", "init DataScene", "init DataLevel",
-                           "preload DataPrefs", "preload DataScene", "preload DataLevel",
-                           "load DataPrefs", "load DataScene", "load DataLevel",
-                           "unload DataLevel", "unload DataScene", "unload DataPrefs",
-                           "shutdown DataLevel", "shutdown DataScene", "shutdown DataPrefs"}));
+    EXPECT_EQ(m_Trace,
+              (std::vector<std::string>{"init DataPrefs", "init DataScene", "init DataLevel", "preload DataPrefs",
+                                        "preload DataScene", "preload DataLevel", "load DataPrefs", "load DataScene",
+                                        "load DataLevel", "unload DataLevel", "unload DataScene", "unload DataPrefs",
+                                        "shutdown DataLevel", "shutdown DataScene", "shutdown DataPrefs"}));
     EXPECT_EQ(m_Data.Count(), 0u) << "forgotten after shutdown";
 }
 
-TEST_F(DataComponentTest, TypedLookupFindsEachModule) {
+TEST_F(DataComponentTest, TypedLookupFindsEachModule)
+{
     m_Data.AddByNames({"DataScene", "DataLevel"});
     ASSERT_NE(m_Data.Get<DataLevel>(), nullptr);
     EXPECT_EQ(m_Data.Get<DataLevel>()->Name(), "DataLevel");
@@ -73,7 +76,8 @@ TEST_F(DataComponentTest, TypedLookupFindsEachModule) {
     EXPECT_EQ(m_Data.Count(), 3u);
 }
 
-TEST_F(DataComponentTest, OneUnresolvableNameAddsNone) {
+TEST_F(DataComponentTest, OneUnresolvableNameAddsNone)
+{
     fw::LogCapture log;
     EXPECT_FALSE(m_Data.AddByNames({"DataPrefs", "DataMissing", "DataLevel"}));
     EXPECT_EQ(m_Data.Count(), 0u);

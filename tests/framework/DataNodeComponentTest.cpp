@@ -11,13 +11,15 @@ namespace {
 using fw::DataNode;
 using fw::DataNodeComponent;
 
-std::vector<std::string> ChildNames(const DataNode& node) {
+std::vector<std::string> ChildNames(const DataNode& node)
+{
     std::vector<std::string> names;
     for (const DataNode* child : node.GetAllChildren()) names.push_back(child->Name());
     return names;
 }
 
-TEST(DataNodeComponentTest, LookupByPathCreatesNodesAndKeepsChildOrder) {
+TEST(DataNodeComponentTest, LookupByPathCreatesNodesAndKeepsChildOrder)
+{
     DataNodeComponent tree;
     DataNode* coin = tree.GetOrAddNode("Player.Coin");
     ASSERT_NE(coin, nullptr);
@@ -33,7 +35,8 @@ TEST(DataNodeComponentTest, LookupByPathCreatesNodesAndKeepsChildOrder) {
     EXPECT_EQ(coin->Parent(), player);
 }
 
-TEST(DataNodeComponentTest, GetNodeNeverCreatesAndPathsMayStartAtANode) {
+TEST(DataNodeComponentTest, GetNodeNeverCreatesAndPathsMayStartAtANode)
+{
     DataNodeComponent tree;
     EXPECT_EQ(tree.GetNode("A.B"), nullptr);
     EXPECT_EQ(tree.Root().ChildCount(), 0u);
@@ -44,7 +47,8 @@ TEST(DataNodeComponentTest, GetNodeNeverCreatesAndPathsMayStartAtANode) {
     EXPECT_EQ(tree.GetNode("C", tree.GetNode("A.B")), c);
 }
 
-TEST(DataNodeComponentTest, MalformedPathsAndNamesAreRefused) {
+TEST(DataNodeComponentTest, MalformedPathsAndNamesAreRefused)
+{
     DataNodeComponent tree;
     fw::LogCapture log;
     for (const char* path : {"A..B", ".A", "A.", "."}) {
@@ -57,7 +61,8 @@ TEST(DataNodeComponentTest, MalformedPathsAndNamesAreRefused) {
     EXPECT_EQ(tree.Root().ChildCount(), 0u) << "a malformed path creates nothing";
 }
 
-TEST(DataNodeComponentTest, RemoveAndClear) {
+TEST(DataNodeComponentTest, RemoveAndClear)
+{
     DataNodeComponent tree;
     tree.GetOrAddNode("A.B.C")->SetString("deep");
     tree.GetOrAddNode("A.D");
@@ -70,7 +75,8 @@ TEST(DataNodeComponentTest, RemoveAndClear) {
     EXPECT_EQ(tree.Root().ChildCount(), 0u);
 }
 
-TEST(DataNodeTest, TypedValuesOverText) {
+TEST(DataNodeTest, TypedValuesOverText)
+{
     DataNode node("n");
     EXPECT_FALSE(node.HasValue());
     EXPECT_EQ(node.GetString(), "");
@@ -93,7 +99,7 @@ TEST(DataNodeTest, TypedValuesOverText) {
         int asInt;
     };
     const Case cases[] = {
-        {"TRUE", true, 7}, {"false", false, 7}, {"1", true, 1}, {"0", false, 0},
+        {"TRUE", true, 7},   {"false", false, 7}, {"1", true, 1}, {"0", false, 0},
         {" 12 ", false, 12}, {"12abc", false, 7}, {"", false, 7}, {"yes", false, 7},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 // Text: "<ignored>\t<id>\t<word>"; binary: a 7-bit id and a text.
 class NameRow final : public fw::TableRow {
 public:
-    bool ParseDataRow(std::string_view line, void*) override {
+    bool ParseDataRow(std::string_view line, void*) override
+    {
         const auto a = line.find('\t');
         const auto b = a == std::string_view::npos ? a : line.find('\t', a + 1);
         if (b == std::string_view::npos) return false;
@@ -35,7 +36,8 @@ public:
         m_Name = std::string(line.substr(b + 1));
         return true;
     }
-    bool ParseDataRow(std::span<const std::uint8_t> bytes, void*) override {
+    bool ParseDataRow(std::span<const std::uint8_t> bytes, void*) override
+    {
         fw::BinaryReader reader(bytes);
         m_Id = reader.Read7BitEncodedInt32();
         m_Name = reader.ReadString();
@@ -51,7 +53,8 @@ private:
 
 class DataTableComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_Root = fs::temp_directory_path() / ("longshot-datatable-" + std::to_string(::getpid()));
         fs::create_directories(m_Root);
         Write("Names.txt", "#\tId\tName\n\t1\tone\r\n\t2\ttwo\n");
@@ -69,30 +72,35 @@ protected:
                 m_UserData.push_back(e.UserData());
             });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         m_Resources.Shutdown();
         std::error_code ec;
         fs::remove_all(m_Root, ec);
     }
 
-    void Write(const std::string& name, const std::string& bytes) {
+    void Write(const std::string& name, const std::string& bytes)
+    {
         std::ofstream(m_Root / name, std::ios::binary) << bytes;
     }
 
     // Frames in the framework's order: events, then resource completions.
-    void Frames(int count) {
+    void Frames(int count)
+    {
         for (int i = 0; i < count; ++i) {
             m_Events.Update(0.016f, 0.016f);
             m_Resources.Update(0.016f, 0.016f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    void RunUntilReported(std::size_t reports) {
+    void RunUntilReported(std::size_t reports)
+    {
         for (int i = 0; i < 2000 && m_Successes.size() + m_Failures.size() < reports; ++i) Frames(1);
         Frames(2);
     }
 
-    static std::vector<std::string> Names(const fw::DataTable<NameRow>& table) {
+    static std::vector<std::string> Names(const fw::DataTable<NameRow>& table)
+    {
         std::vector<std::string> names;
         for (const NameRow* row : table.GetAllDataRows()) names.push_back(row->Name());
         return names;
@@ -107,7 +115,8 @@ protected:
     std::vector<void*> m_UserData;
 };
 
-TEST_F(DataTableComponentTest, ReadsTextAndBinaryByTheAssetNameEnding) {
+TEST_F(DataTableComponentTest, ReadsTextAndBinaryByTheAssetNameEnding)
+{
     int userData = 0;
     auto* text = m_Tables.CreateDataTable<NameRow>();
     auto* binary = m_Tables.CreateDataTable<NameRow>("Binary");
@@ -134,7 +143,8 @@ TEST_F(DataTableComponentTest, ReadsTextAndBinaryByTheAssetNameEnding) {
     EXPECT_FALSE(m_Tables.DestroyDataTable<NameRow>("Binary"));
 }
 
-TEST_F(DataTableComponentTest, FailuresAreReportedOnceWithAWarningNamingTheLine) {
+TEST_F(DataTableComponentTest, FailuresAreReportedOnceWithAWarningNamingTheLine)
+{
     fw::LogCapture log;
     auto* bad = m_Tables.CreateDataTable<NameRow>("Bad");
     auto* missing = m_Tables.CreateDataTable<NameRow>("Missing");
@@ -151,7 +161,8 @@ TEST_F(DataTableComponentTest, FailuresAreReportedOnceWithAWarningNamingTheLine)
     EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Nope.txt"));
 }
 
-TEST_F(DataTableComponentTest, ADuplicateTableIsRefusedAndADestroyedOneIsLeftAlone) {
+TEST_F(DataTableComponentTest, ADuplicateTableIsRefusedAndADestroyedOneIsLeftAlone)
+{
     fw::LogCapture log;
     ASSERT_NE(m_Tables.CreateDataTable<NameRow>(), nullptr);
     EXPECT_EQ(m_Tables.CreateDataTable<NameRow>(), nullptr);

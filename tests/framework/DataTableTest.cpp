@@ -16,7 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 // Text: "<ignored>\t<id>\t<word>"; binary: a 7-bit id and a text.
 class WordRow final : public fw::TableRow {
 public:
-    bool ParseDataRow(std::string_view line, void*) override {
+    bool ParseDataRow(std::string_view line, void*) override
+    {
         const auto a = line.find('\t');
         if (a == std::string_view::npos) return false;
         const auto b = line.find('\t', a + 1);
@@ -27,7 +28,8 @@ public:
         m_Word = std::string(line.substr(b + 1));
         return true;
     }
-    bool ParseDataRow(std::span<const std::uint8_t> bytes, void*) override {
+    bool ParseDataRow(std::span<const std::uint8_t> bytes, void*) override
+    {
         fw::BinaryReader reader(bytes);
         m_Id = reader.Read7BitEncodedInt32();
         m_Word = reader.ReadString();
@@ -41,13 +43,15 @@ private:
     std::string m_Word;
 };
 
-std::vector<std::string> Words(const fw::DataTable<WordRow>& table) {
+std::vector<std::string> Words(const fw::DataTable<WordRow>& table)
+{
     std::vector<std::string> words;
     for (const WordRow* row : table.GetAllDataRows()) words.push_back(row->Word());
     return words;
 }
 
-TEST(BinaryReaderTest, SevenBitIntegers) {
+TEST(BinaryReaderTest, SevenBitIntegers)
+{
     struct Case {
         Bytes bytes;
         std::int32_t value;
@@ -73,7 +77,8 @@ TEST(BinaryReaderTest, SevenBitIntegers) {
     }
 }
 
-TEST(BinaryReaderTest, MalformedSevenBitIntegersFail) {
+TEST(BinaryReaderTest, MalformedSevenBitIntegersFail)
+{
     const std::vector<Bytes> cases = {
         {},                                    // nothing to read
         {0x80},                                // continuation without a next byte
@@ -89,7 +94,8 @@ TEST(BinaryReaderTest, MalformedSevenBitIntegersFail) {
     }
 }
 
-TEST(BinaryReaderTest, FixedSizeFieldsAreLittleEndianAndFailureSticks) {
+TEST(BinaryReaderTest, FixedSizeFieldsAreLittleEndianAndFailureSticks)
+{
     const Bytes bytes = {0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x3F, 0x05};
     fw::BinaryReader reader(bytes);
     EXPECT_TRUE(reader.ReadBoolean());
@@ -104,7 +110,8 @@ TEST(BinaryReaderTest, FixedSizeFieldsAreLittleEndianAndFailureSticks) {
     EXPECT_EQ(reader.Error(), first);  // the first fault is the one reported
 }
 
-TEST(BinaryReaderTest, Strings) {
+TEST(BinaryReaderTest, Strings)
+{
     struct Case {
         Bytes bytes;
         bool ok;
@@ -113,8 +120,8 @@ TEST(BinaryReaderTest, Strings) {
     const std::vector<Case> cases = {
         {{0x00}, true, ""},
         {{0x03, 'a', 'b', 'c'}, true, "abc"},
-        {{0x02, 0xC3, 0xA9}, true, "\xC3\xA9"},  // UTF-8 bytes are kept as they are
-        {{0x04, 'a', 'b'}, false, ""},           // shorter than its count
+        {{0x02, 0xC3, 0xA9}, true, "\xC3\xA9"},       // UTF-8 bytes are kept as they are
+        {{0x04, 'a', 'b'}, false, ""},                // shorter than its count
         {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, false, ""},  // negative count
     };
     for (const auto& c : cases) {
@@ -124,7 +131,8 @@ TEST(BinaryReaderTest, Strings) {
     }
 }
 
-TEST(DataTableTest, TextFramingSkipsCommentsAndEmptyLinesAndAcceptsEveryLineEnd) {
+TEST(DataTableTest, TextFramingSkipsCommentsAndEmptyLinesAndAcceptsEveryLineEnd)
+{
     const std::string text =
         "#\tId\tWord\n"
         "\n"
@@ -144,7 +152,8 @@ TEST(DataTableTest, TextFramingSkipsCommentsAndEmptyLinesAndAcceptsEveryLineEnd)
     EXPECT_EQ(table.GetDataRow(5), nullptr);
 }
 
-TEST(DataTableTest, BadTextLineFailsTheWholeTableAndNamesTheLine) {
+TEST(DataTableTest, BadTextLineFailsTheWholeTableAndNamesTheLine)
+{
     fw::DataTable<WordRow> table;
     std::string error;
     ASSERT_TRUE(table.ParseText("x\t1\tone\n", nullptr, error));
@@ -155,7 +164,8 @@ TEST(DataTableTest, BadTextLineFailsTheWholeTableAndNamesTheLine) {
     EXPECT_EQ(Words(table), std::vector<std::string>{"one"});
 }
 
-TEST(DataTableTest, DuplicateIdsKeepFileOrderAndTheFirstRowAnswersById) {
+TEST(DataTableTest, DuplicateIdsKeepFileOrderAndTheFirstRowAnswersById)
+{
     fw::DataTable<WordRow> table;
     std::string error;
     ASSERT_TRUE(table.ParseText("x\t7\tfirst\nx\t8\tother\nx\t7\tsecond\n", nullptr, error));
@@ -170,7 +180,8 @@ TEST(DataTableTest, DuplicateIdsKeepFileOrderAndTheFirstRowAnswersById) {
     EXPECT_FALSE(table.HasDataRow(7));
 }
 
-TEST(DataTableTest, BinaryFraming) {
+TEST(DataTableTest, BinaryFraming)
+{
     struct Case {
         const char* what;
         Bytes bytes;
@@ -196,7 +207,8 @@ TEST(DataTableTest, BinaryFraming) {
     }
 }
 
-TEST(DataTableTest, NamesAndRowType) {
+TEST(DataTableTest, NamesAndRowType)
+{
     const fw::DataTable<WordRow> plain;
     const fw::DataTable<WordRow> named("Extra");
     EXPECT_EQ(plain.Name(), "");

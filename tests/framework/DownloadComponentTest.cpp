@@ -30,8 +30,8 @@ class DownloadComponentTest : public ::testing::Test {
 protected:
     DownloadComponentTest()
     {
-        m_Dir = fs::temp_directory_path() /
-                ("longshot-download-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        m_Dir = fs::temp_directory_path() / ("longshot-download-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(m_Dir);
         m_Download.SetTimeout(2000ms, 300ms);
     }
@@ -48,7 +48,9 @@ protected:
         info.DownloadUri = m_Server.Url(path);
         info.DownloadPath = target;
         info.Callbacks.start = [&outcome](int) { outcome.calls.push_back("start"); };
-        info.Callbacks.update = [&outcome](int, std::int64_t n) { outcome.calls.push_back("update " + std::to_string(n)); };
+        info.Callbacks.update = [&outcome](int, std::int64_t n) {
+            outcome.calls.push_back("update " + std::to_string(n));
+        };
         info.Callbacks.success = [&outcome, target](int, const fs::path& path, std::int64_t n) {
             EXPECT_EQ(path, target);
             outcome.calls.push_back("success " + std::to_string(n));
@@ -115,8 +117,11 @@ TEST_F(DownloadComponentTest, BrokenOrRefusedDownloadsLeaveNothingWhereTheyWould
         std::int64_t maxLength;
         bool refuseInFinish;
     };
-    const Case cases[] = {{"/broken", -1, false}, {"/long", 999, false}, {"/refused", -1, true},
-                          {"/silent", -1, false}, {"/missing", -1, false}};
+    const Case cases[] = {{"/broken", -1, false},
+                          {"/long", 999, false},
+                          {"/refused", -1, true},
+                          {"/silent", -1, false},
+                          {"/missing", -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Outcome outcome;

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string>* g_Trace = nullptr;
 
-int UserInt(const std::any& userData) {
+int UserInt(const std::any& userData)
+{
     const int* value = std::any_cast<int>(&userData);
     return value != nullptr ? *value : 0;
 }
@@ -39,35 +40,44 @@ public:
     TracedLogic(eng::GameObject& owner, const nlohmann::json&) : fw::EntityLogic(owner) {}
 
 protected:
-    void Note(const std::string& line) {
+    void Note(const std::string& line)
+    {
         if (g_Trace != nullptr) g_Trace->push_back(line);
     }
-    void OnInit(const std::any& userData) override {
+    void OnInit(const std::any& userData) override
+    {
         fw::EntityLogic::OnInit(userData);
         Note("init " + std::to_string(UserInt(userData)));
     }
-    void OnShow(const std::any& userData) override {
+    void OnShow(const std::any& userData) override
+    {
         fw::EntityLogic::OnShow(userData);
         Note("show " + std::to_string(Id()) + " " + std::to_string(UserInt(userData)));
     }
-    void OnHide(bool isShutdown, const std::any& userData) override {
+    void OnHide(bool isShutdown, const std::any& userData) override
+    {
         fw::EntityLogic::OnHide(isShutdown, userData);
         Note("hide " + std::to_string(Id()) + (isShutdown ? " shutdown" : ""));
     }
-    void OnAttached(fw::EntityLogic& child, eng::Transform& parentTransform, const std::any& userData) override {
+    void OnAttached(fw::EntityLogic& child, eng::Transform& parentTransform, const std::any& userData) override
+    {
         Note("attached " + std::to_string(Id()) + " " + std::to_string(child.Id()) + " " +
              parentTransform.gameObject().Name() + " " + std::to_string(UserInt(userData)));
     }
-    void OnDetached(fw::EntityLogic& child, const std::any&) override {
+    void OnDetached(fw::EntityLogic& child, const std::any&) override
+    {
         Note("detached " + std::to_string(Id()) + " " + std::to_string(child.Id()));
     }
-    void OnAttachTo(fw::EntityLogic& parent, eng::Transform&, const std::any&) override {
+    void OnAttachTo(fw::EntityLogic& parent, eng::Transform&, const std::any&) override
+    {
         Note("attach-to " + std::to_string(Id()) + " " + std::to_string(parent.Id()));
     }
-    void OnDetachFrom(fw::EntityLogic& parent, const std::any&) override {
+    void OnDetachFrom(fw::EntityLogic& parent, const std::any&) override
+    {
         Note("detach-from " + std::to_string(Id()) + " " + std::to_string(parent.Id()));
     }
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override
+    {
         Note("update " + std::to_string(Id()) + " " + std::to_string(elapseSeconds).substr(0, 4) + " " +
              std::to_string(realElapseSeconds).substr(0, 4));
     }
@@ -89,7 +99,8 @@ class EntityComponentTest : public ::testing::Test {
 protected:
     EntityComponentTest()
         : m_Root(fs::temp_directory_path() / ("longshot-entitycomp-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
         g_Trace = &trace;
         fs::create_directories(m_Root / "prefabs");
         Prefab("Soldier", "TracedLogic");
@@ -121,23 +132,27 @@ protected:
             failureTypes.push_back(e.EntityLogicType());
         });
     }
-    ~EntityComponentTest() override {
+    ~EntityComponentTest() override
+    {
         m_Entry.Shutdown();
         g_Trace = nullptr;
         fs::remove_all(m_Root);
     }
 
-    void Prefab(const std::string& name, const std::string& logic) {
+    void Prefab(const std::string& name, const std::string& logic)
+    {
         std::ofstream(m_Root / "prefabs" / (name + ".json"))
             << R"({"objects":[{"name":")" << name << R"(","components":[{"type":")" << logic
             << R"("}],"children":[{"name":"Mount"}]}]})";
     }
     static std::string Asset(const std::string& name) { return "prefabs/" + name + ".json"; }
     // Enough frames for the load to complete and its event to be delivered.
-    void Frames(int count = 2) {
+    void Frames(int count = 2)
+    {
         for (int i = 0; i < count; ++i) m_Engine.Tick(1.0f / 60);
     }
-    fw::Entity& Shown(int id, const std::string& asset = "Soldier", const std::string& group = "Target") {
+    fw::Entity& Shown(int id, const std::string& asset = "Soldier", const std::string& group = "Target")
+    {
         m_Entities->ShowEntity<TracedLogic>(id, Asset(asset), group, 0, id * 10);
         Frames();
         fw::Entity* entity = m_Entities->GetEntity(id);
@@ -158,7 +173,8 @@ protected:
     std::vector<std::type_index> failureTypes;
 };
 
-TEST_F(EntityComponentTest, AShowArrivesLaterAndAHiddenInstanceIsReusedWithoutASecondInit) {
+TEST_F(EntityComponentTest, AShowArrivesLaterAndAHiddenInstanceIsReusedWithoutASecondInit)
+{
     m_Entities->ShowEntity<TracedLogic>(7, Asset("Soldier"), "Target", 0, 70);
     EXPECT_TRUE(m_Entities->IsLoadingEntity(7));
     EXPECT_FALSE(m_Entities->HasEntity(7));
@@ -194,7 +210,8 @@ TEST_F(EntityComponentTest, AShowArrivesLaterAndAHiddenInstanceIsReusedWithoutAS
     EXPECT_EQ(m_Entities->GetEntityGroup("Target")->InstanceCount(), 0);
 }
 
-TEST_F(EntityComponentTest, TheLogicIsOfTheAskedTypeOrDerivedFromIt) {
+TEST_F(EntityComponentTest, TheLogicIsOfTheAskedTypeOrDerivedFromIt)
+{
     struct Case {
         const char* asset;
         std::type_index asked;
@@ -203,7 +220,7 @@ TEST_F(EntityComponentTest, TheLogicIsOfTheAskedTypeOrDerivedFromIt) {
     m_Entities->RegisterLogicType<SpecialLogic>();
     const Case cases[] = {
         {"Soldier", typeid(TracedLogic), true},
-        {"Sniper", typeid(TracedLogic), true},   // derived
+        {"Sniper", typeid(TracedLogic), true},  // derived
         {"Sniper", typeid(SpecialLogic), true},
         {"Soldier", typeid(SpecialLogic), false},  // a base is not enough
         {"Crate", typeid(TracedLogic), false},
@@ -224,7 +241,8 @@ TEST_F(EntityComponentTest, TheLogicIsOfTheAskedTypeOrDerivedFromIt) {
     }
 }
 
-TEST_F(EntityComponentTest, ARequestThatCannotBeMetFiresTheFailureWithItsRequest) {
+TEST_F(EntityComponentTest, ARequestThatCannotBeMetFiresTheFailureWithItsRequest)
+{
     Shown(1);
     m_Entities->ShowEntity<TracedLogic>(2, Asset("Soldier"), "Target");  // still loading below
     events.clear();
@@ -235,12 +253,9 @@ TEST_F(EntityComponentTest, ARequestThatCannotBeMetFiresTheFailureWithItsRequest
         const char* message;
     };
     const Case cases[] = {
-        {11, "Soldier", "Nowhere", "does not exist"},
-        {12, "Missing", "Target", ""},
-        {13, "Broken", "Target", "no prefab"},
-        {14, "Crate", "Target", "no logic"},
-        {1, "Soldier", "Target", "already"},
-        {2, "Soldier", "Effect", "already"},
+        {11, "Soldier", "Nowhere", "does not exist"}, {12, "Missing", "Target", ""},
+        {13, "Broken", "Target", "no prefab"},        {14, "Crate", "Target", "no logic"},
+        {1, "Soldier", "Target", "already"},          {2, "Soldier", "Effect", "already"},
     };
     fw::LogCapture logs;
     for (const Case& c : cases) m_Entities->ShowEntity<TracedLogic>(c.id, Asset(c.asset), c.group, 0, 5);
@@ -259,9 +274,8 @@ TEST_F(EntityComponentTest, ARequestThatCannotBeMetFiresTheFailureWithItsRequest
         EXPECT_EQ(failureTypes[i], std::type_index(typeid(TracedLogic)));
     }
     for (const Case& c : cases) {
-        const bool found = std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
-            return m.find(c.message) != std::string::npos;
-        });
+        const bool found = std::any_of(messages.begin(), messages.end(),
+                                       [&](const std::string& m) { return m.find(c.message) != std::string::npos; });
         EXPECT_TRUE(found) << c.message;
     }
     EXPECT_EQ(logs.Count(fw::LogLevel::Warning, "not shown"), std::size(cases));
@@ -269,7 +283,8 @@ TEST_F(EntityComponentTest, ARequestThatCannotBeMetFiresTheFailureWithItsRequest
     EXPECT_EQ(m_Entities->GetAllLoadedEntities().size(), 2u);
 }
 
-TEST_F(EntityComponentTest, HidingAnIdStillLoadingCancelsItsShow) {
+TEST_F(EntityComponentTest, HidingAnIdStillLoadingCancelsItsShow)
+{
     m_Entities->ShowEntity<TracedLogic>(3, Asset("Soldier"), "Target");
     m_Entities->HideEntity(3);
     EXPECT_FALSE(m_Entities->IsLoadingEntity(3));
@@ -288,7 +303,8 @@ TEST_F(EntityComponentTest, HidingAnIdStillLoadingCancelsItsShow) {
     EXPECT_EQ(logs.Count(fw::LogLevel::Warning, "99"), 1u);
 }
 
-TEST_F(EntityComponentTest, AttachAndDetachRunTheHooksOfBothSides) {
+TEST_F(EntityComponentTest, AttachAndDetachRunTheHooksOfBothSides)
+{
     fw::Entity& parent = Shown(1);
     fw::Entity& first = Shown(2);
     fw::Entity& second = Shown(3, "Sniper", "Effect");
@@ -322,8 +338,8 @@ TEST_F(EntityComponentTest, AttachAndDetachRunTheHooksOfBothSides) {
     m_Entities->AttachEntity(2, 1);
     trace.clear();
     m_Entities->AttachEntity(2, 3);
-    EXPECT_EQ(trace, (std::vector<std::string>{"detach-from 2 1", "detached 1 2", "attach-to 2 3",
-                                               "attached 3 2 Sniper 0"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"detach-from 2 1", "detached 1 2", "attach-to 2 3", "attached 3 2 Sniper 0"}));
 
     m_Entities->AttachEntity(2, 1);
     trace.clear();
@@ -332,7 +348,8 @@ TEST_F(EntityComponentTest, AttachAndDetachRunTheHooksOfBothSides) {
     EXPECT_TRUE(m_Entities->GetChildEntities(1).empty());
 }
 
-TEST_F(EntityComponentTest, AParentHiddenWithChildrenDetachesThemAndTheyStayShown) {
+TEST_F(EntityComponentTest, AParentHiddenWithChildrenDetachesThemAndTheyStayShown)
+{
     Shown(1);
     fw::Entity& child = Shown(2);
     fw::Entity& grandChild = Shown(3);
@@ -353,7 +370,8 @@ TEST_F(EntityComponentTest, AParentHiddenWithChildrenDetachesThemAndTheyStayShow
     EXPECT_TRUE(child.Children().empty());
 }
 
-TEST_F(EntityComponentTest, EveryShownLogicIsUpdatedWithBothTimes) {
+TEST_F(EntityComponentTest, EveryShownLogicIsUpdatedWithBothTimes)
+{
     Shown(1);
     Shown(2, "Sniper");
     Shown(3);
@@ -363,7 +381,8 @@ TEST_F(EntityComponentTest, EveryShownLogicIsUpdatedWithBothTimes) {
     EXPECT_EQ(trace, (std::vector<std::string>{"update 1 0.25 0.50", "update 3 0.25 0.50"}));
 }
 
-TEST_F(EntityComponentTest, ShutdownHidesEverythingAsShutdown) {
+TEST_F(EntityComponentTest, ShutdownHidesEverythingAsShutdown)
+{
     Shown(1);
     Shown(2);
     m_Entities->AttachEntity(2, 1);
@@ -371,8 +390,8 @@ TEST_F(EntityComponentTest, ShutdownHidesEverythingAsShutdown) {
     trace.clear();
     m_Entities->Shutdown();
     EXPECT_TRUE(m_Entities->IsShutdown());
-    EXPECT_EQ(trace, (std::vector<std::string>{"detach-from 2 1", "detached 1 2", "hide 1 shutdown",
-                                               "hide 2 shutdown"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"detach-from 2 1", "detached 1 2", "hide 1 shutdown", "hide 2 shutdown"}));
     EXPECT_TRUE(m_Entities->GetAllLoadedEntities().empty());
     EXPECT_TRUE(m_Entities->GetAllLoadingEntityIds().empty());
     EXPECT_EQ(m_Entities->GetEntityGroup("Target")->InstanceCount(), 0);

@@ -11,19 +11,21 @@
 
 namespace {
 
-using fw::EventComponent;
 using fw::EventArgs;
+using fw::EventComponent;
 using fw::ReferencePool;
 
 class NumberEvent : public EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<NumberEvent>(); }
     int Id() const override { return EventId(); }
-    void Clear() override {
+    void Clear() override
+    {
         value = 0;
         thread = -1;
     }
-    static fw::PoolPtr<NumberEvent> Create(int value, int thread = -1) {
+    static fw::PoolPtr<NumberEvent> Create(int value, int thread = -1)
+    {
         auto e = ReferencePool::Acquire<NumberEvent>();
         e->value = value;
         e->thread = thread;
@@ -45,13 +47,15 @@ protected:
     EventComponent m_Bus;
 };
 
-TEST_F(EventComponentTest, EachClassHasItsOwnFixedId) {
+TEST_F(EventComponentTest, EachClassHasItsOwnFixedId)
+{
     EXPECT_NE(NumberEvent::EventId(), fw::EventIdOf<OtherEvent>());
     EXPECT_EQ(NumberEvent::EventId(), fw::EventIdOf<NumberEvent>());
     EXPECT_NE(NumberEvent::EventId(), 0);
 }
 
-TEST_F(EventComponentTest, FiredTwiceIsDeliveredTwiceInOrderAtTheNextPoll) {
+TEST_F(EventComponentTest, FiredTwiceIsDeliveredTwiceInOrderAtTheNextPoll)
+{
     std::vector<int> seen;
     m_Bus.Subscribe<NumberEvent>([&](const void*, const NumberEvent& e) { seen.push_back(e.value); });
     m_Bus.Fire(this, NumberEvent::Create(1));
@@ -64,7 +68,8 @@ TEST_F(EventComponentTest, FiredTwiceIsDeliveredTwiceInOrderAtTheNextPoll) {
     EXPECT_EQ(seen.size(), 2u) << "delivered once only";
 }
 
-TEST_F(EventComponentTest, HandlerGetsSenderAndOnlyItsEventId) {
+TEST_F(EventComponentTest, HandlerGetsSenderAndOnlyItsEventId)
+{
     const void* sender = nullptr;
     int numbers = 0;
     m_Bus.Subscribe(NumberEvent::EventId(), [&](const void* s, const EventArgs&) {
@@ -79,7 +84,8 @@ TEST_F(EventComponentTest, HandlerGetsSenderAndOnlyItsEventId) {
     EXPECT_EQ(sender, &marker);
 }
 
-TEST_F(EventComponentTest, ArgsGoBackToThePoolAfterDeliveryHandledOrNot) {
+TEST_F(EventComponentTest, ArgsGoBackToThePoolAfterDeliveryHandledOrNot)
+{
     ReferencePool::RemoveAll<NumberEvent>();
     ReferencePool::RemoveAll<OtherEvent>();
     int payloadDuringDelivery = 0;
@@ -101,7 +107,8 @@ TEST_F(EventComponentTest, ArgsGoBackToThePoolAfterDeliveryHandledOrNot) {
     EXPECT_EQ(reused->value, 0) << "cleared on the way back";
 }
 
-TEST_F(EventComponentTest, SubscribedDuringDeliveryMissesThatEventButGetsLaterOnes) {
+TEST_F(EventComponentTest, SubscribedDuringDeliveryMissesThatEventButGetsLaterOnes)
+{
     std::vector<int> late;
     fw::SubscriptionId lateId;
     m_Bus.Subscribe<NumberEvent>([&](const void*, const NumberEvent& e) {
@@ -118,7 +125,8 @@ TEST_F(EventComponentTest, SubscribedDuringDeliveryMissesThatEventButGetsLaterOn
     EXPECT_EQ(late, (std::vector<int>{2}));
 }
 
-TEST_F(EventComponentTest, UnsubscribingDuringDeliveryIsSafe) {
+TEST_F(EventComponentTest, UnsubscribingDuringDeliveryIsSafe)
+{
     std::vector<std::pair<char, int>> calls;
     fw::SubscriptionId a, b, c;
     // a withdraws itself and the later b; c still runs, b never does again.
@@ -139,7 +147,8 @@ TEST_F(EventComponentTest, UnsubscribingDuringDeliveryIsSafe) {
     EXPECT_EQ(m_Bus.Count(NumberEvent::EventId()), 1);
 }
 
-TEST_F(EventComponentTest, EventsFiredDuringDeliveryWaitForTheNextFrame) {
+TEST_F(EventComponentTest, EventsFiredDuringDeliveryWaitForTheNextFrame)
+{
     std::vector<int> seen;
     m_Bus.Subscribe<NumberEvent>([&](const void*, const NumberEvent& e) {
         seen.push_back(e.value);
@@ -153,7 +162,8 @@ TEST_F(EventComponentTest, EventsFiredDuringDeliveryWaitForTheNextFrame) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(EventComponentTest, TokensRemoveExactlyOneOfTwoIdenticalHandlers) {
+TEST_F(EventComponentTest, TokensRemoveExactlyOneOfTwoIdenticalHandlers)
+{
     int calls = 0;
     auto handler = [&](const void*, const EventArgs&) { ++calls; };
     auto first = m_Bus.Subscribe(NumberEvent::EventId(), handler);
@@ -170,7 +180,8 @@ TEST_F(EventComponentTest, TokensRemoveExactlyOneOfTwoIdenticalHandlers) {
     EXPECT_TRUE(m_Bus.Check(second));
 }
 
-TEST_F(EventComponentTest, BadInputIsLoggedAndIgnored) {
+TEST_F(EventComponentTest, BadInputIsLoggedAndIgnored)
+{
     fw::LogCapture log;
     auto none = m_Bus.Subscribe(NumberEvent::EventId(), fw::EventHandler{});
     EXPECT_FALSE(none.IsValid());
@@ -180,7 +191,8 @@ TEST_F(EventComponentTest, BadInputIsLoggedAndIgnored) {
     EXPECT_EQ(log.Count(fw::LogLevel::Error), 2u);
 }
 
-TEST_F(EventComponentTest, AFailingHandlerDoesNotStarveTheOthers) {
+TEST_F(EventComponentTest, AFailingHandlerDoesNotStarveTheOthers)
+{
     fw::LogCapture log;
     int after = 0;
     m_Bus.Subscribe<NumberEvent>([](const void*, const NumberEvent&) { throw std::runtime_error("boom"); });
@@ -192,7 +204,8 @@ TEST_F(EventComponentTest, AFailingHandlerDoesNotStarveTheOthers) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "boom"));
 }
 
-TEST_F(EventComponentTest, FireNowDeliversInsideTheCall) {
+TEST_F(EventComponentTest, FireNowDeliversInsideTheCall)
+{
     int seen = 0;
     m_Bus.Subscribe<NumberEvent>([&](const void*, const NumberEvent& e) { seen = e.value; });
     m_Bus.FireNow(this, NumberEvent::Create(9));
@@ -200,7 +213,8 @@ TEST_F(EventComponentTest, FireNowDeliversInsideTheCall) {
     EXPECT_EQ(m_Bus.QueuedCount(), 0u);
 }
 
-TEST_F(EventComponentTest, FireFromEightThreadsLosesNothing) {
+TEST_F(EventComponentTest, FireFromEightThreadsLosesNothing)
+{
     constexpr int kThreads = 8;
     constexpr int kPerThread = 2000;
     std::vector<std::vector<int>> perThread(kThreads);
@@ -223,7 +237,8 @@ TEST_F(EventComponentTest, FireFromEightThreadsLosesNothing) {
     }
 }
 
-TEST_F(EventComponentTest, ShutdownReturnsQueuedArgsAndDropsHandlers) {
+TEST_F(EventComponentTest, ShutdownReturnsQueuedArgsAndDropsHandlers)
+{
     ReferencePool::RemoveAll<NumberEvent>();
     int calls = 0;
     auto id = m_Bus.Subscribe<NumberEvent>([&](const void*, const NumberEvent&) { ++calls; });

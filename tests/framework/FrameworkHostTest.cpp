@@ -16,7 +16,8 @@ class Recorder : public FrameworkComponent {
 public:
     Recorder(std::string name, int priority) : m_Name(std::move(name)), m_Priority(priority) {}
     int Priority() const override { return m_Priority; }
-    void Update(float elapse, float realElapse) override {
+    void Update(float elapse, float realElapse) override
+    {
         g_Trace->push_back("update " + m_Name + " " + std::to_string(elapse) + "/" + std::to_string(realElapse));
     }
     void Shutdown() override { g_Trace->push_back("shutdown " + m_Name); }
@@ -27,10 +28,18 @@ private:
 };
 
 // Distinct types so the entry holds one of each.
-struct Late : Recorder { Late() : Recorder("late", fw::ComponentPriority::Sound) {} };
-struct Early : Recorder { Early() : Recorder("early", fw::ComponentPriority::Event) {} };
-struct Middle : Recorder { Middle() : Recorder("middle", fw::ComponentPriority::Fsm) {} };
-struct MiddleToo : Recorder { MiddleToo() : Recorder("middle2", fw::ComponentPriority::Fsm) {} };
+struct Late : Recorder {
+    Late() : Recorder("late", fw::ComponentPriority::Sound) {}
+};
+struct Early : Recorder {
+    Early() : Recorder("early", fw::ComponentPriority::Event) {}
+};
+struct Middle : Recorder {
+    Middle() : Recorder("middle", fw::ComponentPriority::Fsm) {}
+};
+struct MiddleToo : Recorder {
+    MiddleToo() : Recorder("middle2", fw::ComponentPriority::Fsm) {}
+};
 
 class FrameworkHostTest : public ::testing::Test {
 protected:
@@ -39,7 +48,8 @@ protected:
     std::vector<std::string> m_Trace;
 };
 
-TEST_F(FrameworkHostTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
+TEST_F(FrameworkHostTest, UpdatesInPriorityOrderAndShutsDownInReverse)
+{
     {
         FrameworkHost entry;
         entry.Add<Late>();
@@ -50,13 +60,14 @@ TEST_F(FrameworkHostTest, UpdatesInPriorityOrderAndShutsDownInReverse) {
         entry.Shutdown();
         entry.Shutdown();  // once only
     }
-    EXPECT_EQ(m_Trace, (std::vector<std::string>{
-                           "update early 0.500000/1.000000", "update middle 0.500000/1.000000",
-                           "update middle2 0.500000/1.000000", "update late 0.500000/1.000000",
-                           "shutdown late", "shutdown middle2", "shutdown middle", "shutdown early"}));
+    EXPECT_EQ(m_Trace,
+              (std::vector<std::string>{"update early 0.500000/1.000000", "update middle 0.500000/1.000000",
+                                        "update middle2 0.500000/1.000000", "update late 0.500000/1.000000",
+                                        "shutdown late", "shutdown middle2", "shutdown middle", "shutdown early"}));
 }
 
-TEST_F(FrameworkHostTest, GetFindsByTypeAndAddKeepsOnePerType) {
+TEST_F(FrameworkHostTest, GetFindsByTypeAndAddKeepsOnePerType)
+{
     FrameworkHost entry;
     EXPECT_EQ(entry.Get<Early>(), nullptr);
     Early& early = entry.Add<Early>();
@@ -67,8 +78,12 @@ TEST_F(FrameworkHostTest, GetFindsByTypeAndAddKeepsOnePerType) {
     EXPECT_EQ(entry.Get<Late>(), nullptr);
 }
 
-TEST_F(FrameworkHostTest, DestructionShutsDownComponents) {
-    { FrameworkHost entry; entry.Add<Early>(); }
+TEST_F(FrameworkHostTest, DestructionShutsDownComponents)
+{
+    {
+        FrameworkHost entry;
+        entry.Add<Early>();
+    }
     EXPECT_EQ(m_Trace, (std::vector<std::string>{"shutdown early"}));
 }
 
@@ -110,7 +125,8 @@ protected:
     void OnUpdate(fw::Fsm<Hud>&, float, float) override { g_Trace->push_back("state update"); }
 };
 
-TEST_F(FrameworkHostTest, AFrameDeliversEventsBeforeProceduresAndStateMachines) {
+TEST_F(FrameworkHostTest, AFrameDeliversEventsBeforeProceduresAndStateMachines)
+{
     Hud hud;
     eng::Engine engine;
     eng::ComponentRegistry registry;

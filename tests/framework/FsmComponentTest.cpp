@@ -30,7 +30,8 @@ protected:
     void OnInit(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("init idle"); }
     void OnEnter(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("enter idle"); }
     void OnUpdate(Fsm<Target>& fsm, float elapse, float real) override;
-    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override {
+    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override
+    {
         fsm.Owner().trace.push_back(isShutdown ? "leave idle shutdown" : "leave idle");
     }
     void OnDestroy(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("destroy idle"); }
@@ -40,18 +41,21 @@ protected:
 class Dead : public FsmState<Target> {
 protected:
     void OnEnter(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("enter dead"); }
-    void OnUpdate(Fsm<Target>& fsm, float, float) override {
+    void OnUpdate(Fsm<Target>& fsm, float, float) override
+    {
         fsm.Owner().trace.push_back("update dead");
         fsm.Owner().machines->DestroyFsm(&fsm);
         fsm.Owner().trace.push_back("after destroy");
     }
-    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override {
+    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override
+    {
         fsm.Owner().trace.push_back(isShutdown ? "leave dead shutdown" : "leave dead");
     }
     void OnDestroy(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("destroy dead"); }
 };
 
-void Idle::OnUpdate(Fsm<Target>& fsm, float elapse, float real) {
+void Idle::OnUpdate(Fsm<Target>& fsm, float elapse, float real)
+{
     ++updates;
     fsm.Owner().trace.push_back("update idle " + std::to_string(elapse) + "/" + std::to_string(real));
     if (fsm.CurrentStateTime() >= 1.0f) ChangeState<Dead>(fsm);
@@ -59,7 +63,8 @@ void Idle::OnUpdate(Fsm<Target>& fsm, float elapse, float real) {
 
 class FsmComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ReferencePool::RemoveAll<Idle>();
         ReferencePool::RemoveAll<Dead>();
         m_Target.machines = &m_Machines;
@@ -68,7 +73,8 @@ protected:
     FsmComponent m_Machines;
 };
 
-TEST_F(FsmComponentTest, RunsPooledStatesWithGameAndRealTime) {
+TEST_F(FsmComponentTest, RunsPooledStatesWithGameAndRealTime)
+{
     Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Idle, Dead>("t1", m_Target);
     ASSERT_NE(fsm, nullptr);
     EXPECT_EQ(&fsm->Owner(), &m_Target);
@@ -82,7 +88,8 @@ TEST_F(FsmComponentTest, RunsPooledStatesWithGameAndRealTime) {
     EXPECT_FLOAT_EQ(fsm->CurrentStateTime(), 0.0f);
 }
 
-TEST_F(FsmComponentTest, AStateMayDestroyItsOwnMachineAndStatesReturnToThePool) {
+TEST_F(FsmComponentTest, AStateMayDestroyItsOwnMachineAndStatesReturnToThePool)
+{
     Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Idle, Dead>("t1", m_Target);
     fsm->Start<Dead>();
     m_Target.trace.clear();
@@ -97,7 +104,8 @@ TEST_F(FsmComponentTest, AStateMayDestroyItsOwnMachineAndStatesReturnToThePool) 
     EXPECT_EQ(m_Target.trace.size(), 5u);
 }
 
-TEST_F(FsmComponentTest, DestroyRunsLeaveAsShutdownThenEveryDestroy) {
+TEST_F(FsmComponentTest, DestroyRunsLeaveAsShutdownThenEveryDestroy)
+{
     Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Idle, Dead>("t1", m_Target);
     fsm->Start<Idle>();
     m_Target.trace.clear();
@@ -108,9 +116,13 @@ TEST_F(FsmComponentTest, DestroyRunsLeaveAsShutdownThenEveryDestroy) {
     EXPECT_EQ(m_Target.trace.size(), 3u) << "a destroyed machine is not updated";
 }
 
-TEST_F(FsmComponentTest, MachinesAreKeyedByOwnerTypeAndName) {
+TEST_F(FsmComponentTest, MachinesAreKeyedByOwnerTypeAndName)
+{
     Target other{"t2", {}, &m_Machines};
-    struct Cleanup { FsmComponent& m; ~Cleanup() { m.Shutdown(); } } cleanup{m_Machines};
+    struct Cleanup {
+        FsmComponent& m;
+        ~Cleanup() { m.Shutdown(); }
+    } cleanup{m_Machines};
     auto* first = m_Machines.CreateFsm<Target, Idle>("a", m_Target);
     auto* second = m_Machines.CreateFsm<Target, Idle>("b", other);
     ASSERT_NE(first, nullptr);
@@ -124,7 +136,8 @@ TEST_F(FsmComponentTest, MachinesAreKeyedByOwnerTypeAndName) {
     EXPECT_EQ(m_Machines.Count(), 2u);
 }
 
-TEST_F(FsmComponentTest, BadStateListsAreRefused) {
+TEST_F(FsmComponentTest, BadStateListsAreRefused)
+{
     fw::LogCapture log;
     std::vector<std::unique_ptr<FsmState<Target>>> none;
     EXPECT_EQ(m_Machines.CreateFsm("empty", m_Target, std::move(none)), nullptr);
@@ -149,19 +162,21 @@ TEST_F(FsmComponentTest, BadStateListsAreRefused) {
 class Restless : public FsmState<Target> {
 protected:
     void OnEnter(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("enter restless"); }
-    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override {
+    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override
+    {
         fsm.Owner().trace.push_back("leave restless");
         if (!isShutdown) ChangeState<Idle>(fsm);
     }
 };
 
-TEST_F(FsmComponentTest, AChangeFromOnLeaveIsRefused) {
+TEST_F(FsmComponentTest, AChangeFromOnLeaveIsRefused)
+{
     fw::LogCapture log;
     Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Restless, Idle>("t1", m_Target);
     fsm->Start<Restless>();
     fsm->ChangeState<Restless>();
-    EXPECT_EQ(m_Target.trace, (std::vector<std::string>{"init idle", "enter restless", "leave restless",
-                                                        "enter restless"}));
+    EXPECT_EQ(m_Target.trace,
+              (std::vector<std::string>{"init idle", "enter restless", "leave restless", "enter restless"}));
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "from OnLeave"));
 }
 
@@ -169,14 +184,16 @@ TEST_F(FsmComponentTest, AChangeFromOnLeaveIsRefused) {
 class Fleeing : public FsmState<Target> {
 protected:
     void OnEnter(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("enter fleeing"); }
-    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override {
+    void OnLeave(Fsm<Target>& fsm, bool isShutdown) override
+    {
         fsm.Owner().trace.push_back(isShutdown ? "leave fleeing shutdown" : "leave fleeing");
         if (!isShutdown) fsm.Owner().machines->DestroyFsm(&fsm);
     }
     void OnDestroy(Fsm<Target>& fsm) override { fsm.Owner().trace.push_back("destroy fleeing"); }
 };
 
-TEST_F(FsmComponentTest, AMachineDestroyedFromOnLeaveEntersNothingAndLeavesOnce) {
+TEST_F(FsmComponentTest, AMachineDestroyedFromOnLeaveEntersNothingAndLeavesOnce)
+{
     Fsm<Target>* fsm = m_Machines.CreateFsm<Target, Fleeing, Idle>("t1", m_Target);
     fsm->Start<Fleeing>();
     m_Target.trace.clear();
@@ -188,7 +205,8 @@ TEST_F(FsmComponentTest, AMachineDestroyedFromOnLeaveEntersNothingAndLeavesOnce)
     EXPECT_EQ(m_Target.trace.size(), 3u);
 }
 
-TEST_F(FsmComponentTest, ShutdownDestroysEveryMachine) {
+TEST_F(FsmComponentTest, ShutdownDestroysEveryMachine)
+{
     Target other{"t2", {}, &m_Machines};
     m_Machines.CreateFsm<Target, Idle>("a", m_Target)->Start<Idle>();
     m_Machines.CreateFsm<Target, Idle>("b", other)->Start<Idle>();

@@ -17,17 +17,21 @@ using fw::LocalizationComponent;
 // Sets the three locale variables for one test and puts back what was there.
 class LocaleEnvironment {
 public:
-    LocaleEnvironment() {
+    LocaleEnvironment()
+    {
         for (int i = 0; i < 3; ++i) {
             const char* value = std::getenv(kNames[i]);
             if (value) m_Saved[i] = value;
             ::unsetenv(kNames[i]);
         }
     }
-    ~LocaleEnvironment() {
+    ~LocaleEnvironment()
+    {
         for (int i = 0; i < 3; ++i) {
-            if (m_Saved[i]) ::setenv(kNames[i], m_Saved[i]->c_str(), 1);
-            else ::unsetenv(kNames[i]);
+            if (m_Saved[i])
+                ::setenv(kNames[i], m_Saved[i]->c_str(), 1);
+            else
+                ::unsetenv(kNames[i]);
         }
     }
     void Set(const char* name, const char* value) { ::setenv(name, value, 1); }
@@ -37,7 +41,8 @@ private:
     std::optional<std::string> m_Saved[3];
 };
 
-TEST(LocalizationLanguage, LocaleNamesMapToLanguages) {
+TEST(LocalizationLanguage, LocaleNamesMapToLanguages)
+{
     const struct {
         const char* locale;
         Language language;
@@ -75,7 +80,8 @@ TEST(LocalizationLanguage, LocaleNamesMapToLanguages) {
     }
 }
 
-TEST(LocalizationLanguage, SystemLanguageTakesTheFirstSetVariable) {
+TEST(LocalizationLanguage, SystemLanguageTakesTheFirstSetVariable)
+{
     LocaleEnvironment env;
     const LocalizationComponent localization;
     EXPECT_EQ(localization.SystemLanguage(), Language::Unspecified) << "nothing set";
@@ -89,7 +95,8 @@ TEST(LocalizationLanguage, SystemLanguageTakesTheFirstSetVariable) {
     EXPECT_EQ(localization.SystemLanguage(), Language::Unspecified);
 }
 
-TEST(LocalizationLanguage, UnspecifiedCannotBeSet) {
+TEST(LocalizationLanguage, UnspecifiedCannotBeSet)
+{
     fw::LogCapture log;
     LocalizationComponent localization;
     EXPECT_EQ(localization.GetLanguage(), Language::Unspecified);
@@ -99,7 +106,8 @@ TEST(LocalizationLanguage, UnspecifiedCannotBeSet) {
     EXPECT_EQ(log.Count(fw::LogLevel::Warning), 1u);
 }
 
-TEST(LocalizationDictionary, RawStringsKeepTheFirstTextOfAKey) {
+TEST(LocalizationDictionary, RawStringsKeepTheFirstTextOfAKey)
+{
     LocalizationComponent localization;
     EXPECT_TRUE(localization.AddRawString("35", "Unlock at level {0}"));
     EXPECT_FALSE(localization.AddRawString("35", "other"));
@@ -116,17 +124,14 @@ TEST(LocalizationDictionary, RawStringsKeepTheFirstTextOfAKey) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "35"));
 }
 
-TEST(LocalizationDictionary, PlaceholdersAreFilledByIndex) {
+TEST(LocalizationDictionary, PlaceholdersAreFilledByIndex)
+{
     const struct {
         const char* pattern;
         const char* expected;
     } cases[] = {
-        {"x{0}", "x2.5"},
-        {"{1} of {0}", "b of 2.5"},
-        {"{0}{0}", "2.52.5"},
-        {"{2} stays", "{2} stays"},
-        {"{x} {} {0", "{x} {} {0"},
-        {"", ""},
+        {"x{0}", "x2.5"},           {"{1} of {0}", "b of 2.5"}, {"{0}{0}", "2.52.5"},
+        {"{2} stays", "{2} stays"}, {"{x} {} {0", "{x} {} {0"}, {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LocalizationComponent::FillPlaceholders(c.pattern, {"2.5", "b"}), c.expected) << c.pattern;
@@ -136,7 +141,8 @@ TEST(LocalizationDictionary, PlaceholdersAreFilledByIndex) {
     EXPECT_EQ(localization.GetString("k", 0.5f, 1000000), "0.5 / 1000000") << "one notation, whatever the locale";
 }
 
-TEST(LocalizationDictionary, DefaultHelperStopsAtADuplicateKey) {
+TEST(LocalizationDictionary, DefaultHelperStopsAtADuplicateKey)
+{
     fw::LogCapture log;
     LocalizationComponent localization;
     EXPECT_FALSE(localization.ParseData("# texts\r\n1\tPlay\r\n\r\n2\tLoading\n1\tAgain\n3\tNever\n"));
@@ -150,9 +156,11 @@ TEST(LocalizationDictionary, DefaultHelperStopsAtADuplicateKey) {
     EXPECT_TRUE(other.ParseData(""));
 }
 
-TEST(LocalizationDictionary, InstalledHelperIsUsedAndItsFailuresCaught) {
+TEST(LocalizationDictionary, InstalledHelperIsUsedAndItsFailuresCaught)
+{
     struct Throwing : fw::LocalizationHelper {
-        bool ParseData(LocalizationComponent& manager, std::string_view text, void* userData) override {
+        bool ParseData(LocalizationComponent& manager, std::string_view text, void* userData) override
+        {
             manager.AddRawString("seen", std::string(text));
             if (userData != nullptr) throw std::runtime_error("no table");
             return true;

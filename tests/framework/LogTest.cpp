@@ -18,7 +18,8 @@ protected:
     LogLevel m_Level{};
 };
 
-TEST_F(LogTest, FormatsAndCapturesEachLevel) {
+TEST_F(LogTest, FormatsAndCapturesEachLevel)
+{
     fw::LogCapture capture;
     Log::SetLevel(LogLevel::Debug);
     Log::Debug("d {}", 1);
@@ -33,7 +34,8 @@ TEST_F(LogTest, FormatsAndCapturesEachLevel) {
     EXPECT_FALSE(capture.Contains(LogLevel::Error, "d 1"));
 }
 
-TEST_F(LogTest, LinesBelowTheLevelAreDropped) {
+TEST_F(LogTest, LinesBelowTheLevelAreDropped)
+{
     fw::LogCapture capture;
     Log::SetLevel(LogLevel::Warning);
     Log::Debug("hidden");
@@ -44,7 +46,8 @@ TEST_F(LogTest, LinesBelowTheLevelAreDropped) {
     EXPECT_EQ(capture.Count(LogLevel::Warning, "shown") + capture.Count(LogLevel::Error, "shown"), 2u);
 }
 
-TEST_F(LogTest, NestedCapturesRestoreTheOuterSink) {
+TEST_F(LogTest, NestedCapturesRestoreTheOuterSink)
+{
     fw::LogCapture outer;
     {
         fw::LogCapture inner;
@@ -56,7 +59,8 @@ TEST_F(LogTest, NestedCapturesRestoreTheOuterSink) {
     EXPECT_TRUE(outer.Contains(LogLevel::Error, "outer again"));
 }
 
-TEST_F(LogTest, LinesFromManyThreadsAllArrive) {
+TEST_F(LogTest, LinesFromManyThreadsAllArrive)
+{
     fw::LogCapture capture;
     Log::SetConsoleEnabled(false);
     std::vector<std::thread> threads;

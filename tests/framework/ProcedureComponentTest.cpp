@@ -33,14 +33,17 @@ public:
 
 protected:
     void OnInit(ProcedureOwner&) override { Trace(std::string("init ") + Name); }
-    void OnEnter(ProcedureOwner& owner) override {
+    void OnEnter(ProcedureOwner& owner) override
+    {
         Trace(std::string("enter ") + Name);
         if (onEnter) onEnter(owner);
     }
-    void OnUpdate(ProcedureOwner& owner, float elapse, float) override {
+    void OnUpdate(ProcedureOwner& owner, float elapse, float) override
+    {
         if (onUpdate) onUpdate(owner, elapse);
     }
-    void OnLeave(ProcedureOwner& owner, bool isShutdown) override {
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override
+    {
         Trace(std::string("leave ") + Name + (isShutdown ? " shutdown" : ""));
         if (onLeave) onLeave(owner);
     }
@@ -48,7 +51,8 @@ protected:
 
 public:
     template <class T>
-    void Go(ProcedureOwner& owner) {
+    void Go(ProcedureOwner& owner)
+    {
         ChangeState<T>(owner);
     }
 };
@@ -57,7 +61,8 @@ using ProcB = Recording<'B'>;
 
 class ProcedureComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         g_Trace = &m_Trace;
         auto a = std::make_unique<ProcA>();
         auto b = std::make_unique<ProcB>();
@@ -67,7 +72,8 @@ protected:
         m_Procedures.AddProcedure(std::move(b));
         m_Procedures.SetEntranceProcedure<ProcA>();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         m_Procedures.Shutdown();
         g_Trace = nullptr;
     }
@@ -78,7 +84,8 @@ protected:
     ProcB* m_B = nullptr;
 };
 
-TEST_F(ProcedureComponentTest, StartsTheEntranceOnceAfterInitialisingAll) {
+TEST_F(ProcedureComponentTest, StartsTheEntranceOnceAfterInitialisingAll)
+{
     EXPECT_EQ(m_Procedures.CurrentProcedure(), nullptr);
     m_Procedures.Update(0.1f, 0.1f);  // before the start nothing runs
     EXPECT_TRUE(m_Trace.empty());
@@ -89,17 +96,20 @@ TEST_F(ProcedureComponentTest, StartsTheEntranceOnceAfterInitialisingAll) {
     EXPECT_EQ(m_Procedures.GetProcedure<ProcB>(), m_B);
 }
 
-TEST_F(ProcedureComponentTest, ChangeFromOnEnterRunsLeaveAndEnterOnceAndTheCallerGoesOn) {
+TEST_F(ProcedureComponentTest, ChangeFromOnEnterRunsLeaveAndEnterOnceAndTheCallerGoesOn)
+{
     m_A->onEnter = [&](ProcedureOwner& owner) {
         m_A->Go<ProcB>(owner);
         Trace("A after change");
     };
     m_Procedures.StartFirstProcedure();
-    EXPECT_EQ(m_Trace, (std::vector<std::string>{"init A", "init B", "enter A", "leave A", "enter B", "A after change"}));
+    EXPECT_EQ(m_Trace,
+              (std::vector<std::string>{"init A", "init B", "enter A", "leave A", "enter B", "A after change"}));
     EXPECT_EQ(m_Procedures.CurrentProcedure(), m_B);
 }
 
-TEST_F(ProcedureComponentTest, ChangeToItselfLeavesAndReentersOnce) {
+TEST_F(ProcedureComponentTest, ChangeToItselfLeavesAndReentersOnce)
+{
     int entries = 0;
     m_A->onEnter = [&](ProcedureOwner&) { ++entries; };
     m_A->onUpdate = [&](ProcedureOwner& owner, float) {
@@ -113,7 +123,8 @@ TEST_F(ProcedureComponentTest, ChangeToItselfLeavesAndReentersOnce) {
     EXPECT_FLOAT_EQ(m_Procedures.CurrentProcedureTime(), 0.0f) << "the clock restarts on re-entry";
 }
 
-TEST_F(ProcedureComponentTest, ChangeFromAnEventHandlerIsSynchronous) {
+TEST_F(ProcedureComponentTest, ChangeFromAnEventHandlerIsSynchronous)
+{
     fw::EventComponent bus;
     m_Procedures.StartFirstProcedure();
     bus.Subscribe<GoEvent>([&](const void*, const GoEvent&) {
@@ -126,7 +137,8 @@ TEST_F(ProcedureComponentTest, ChangeFromAnEventHandlerIsSynchronous) {
     EXPECT_EQ(m_Trace, (std::vector<std::string>{"leave A", "enter B", "handler after change"}));
 }
 
-TEST_F(ProcedureComponentTest, NamedValuesAreHandedOverAndRemovedOnRead) {
+TEST_F(ProcedureComponentTest, NamedValuesAreHandedOverAndRemovedOnRead)
+{
     constexpr std::int64_t kLength = 5'000'000'000LL;
     m_A->onLeave = [](ProcedureOwner& owner) {
         owner.SetData<int>("SceneId", 7);
@@ -151,14 +163,16 @@ TEST_F(ProcedureComponentTest, NamedValuesAreHandedOverAndRemovedOnRead) {
     EXPECT_EQ(m_Procedures.Machine()->GetData<int>("SceneId", -1), -1);
 }
 
-TEST_F(ProcedureComponentTest, TimeInProcedureCountsGameTime) {
+TEST_F(ProcedureComponentTest, TimeInProcedureCountsGameTime)
+{
     m_Procedures.StartFirstProcedure();
     m_Procedures.Update(0.25f, 1.0f);
     m_Procedures.Update(0.25f, 1.0f);
     EXPECT_FLOAT_EQ(m_Procedures.CurrentProcedureTime(), 0.5f);
 }
 
-TEST_F(ProcedureComponentTest, ShutdownLeavesAsShutdownThenDestroysAll) {
+TEST_F(ProcedureComponentTest, ShutdownLeavesAsShutdownThenDestroysAll)
+{
     m_Procedures.StartFirstProcedure();
     m_Trace.clear();
     m_Procedures.Shutdown();
@@ -166,7 +180,8 @@ TEST_F(ProcedureComponentTest, ShutdownLeavesAsShutdownThenDestroysAll) {
     EXPECT_EQ(m_Procedures.CurrentProcedure(), nullptr);
 }
 
-TEST(ProcedureComponentSetup, MisconfiguredStartIsRefusedAndLogged) {
+TEST(ProcedureComponentSetup, MisconfiguredStartIsRefusedAndLogged)
+{
     std::vector<std::string> trace;
     g_Trace = &trace;
     fw::LogCapture log;

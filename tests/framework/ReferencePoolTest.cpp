@@ -17,7 +17,8 @@ public:
 class Pooled : public Base {
 public:
     int Kind() const override { return 1; }
-    void Clear() override {
+    void Clear() override
+    {
         value = -1;
         text.clear();
         ++clears;
@@ -34,7 +35,8 @@ public:
     PoolPtr<Pooled> inner;
 };
 
-TEST(ReferencePoolTest, ReleasedInstanceIsClearedAndReused) {
+TEST(ReferencePoolTest, ReleasedInstanceIsClearedAndReused)
+{
     ReferencePool::RemoveAll<Pooled>();
     const auto before = ReferencePool::GetInfo<Pooled>();
     Pooled* first = nullptr;
@@ -58,7 +60,8 @@ TEST(ReferencePoolTest, ReleasedInstanceIsClearedAndReused) {
     EXPECT_EQ(ReferencePool::GetInfo<Pooled>().AddCount, before.AddCount + 1);
 }
 
-TEST(ReferencePoolTest, BasePointerReturnsToTheConcretePool) {
+TEST(ReferencePoolTest, BasePointerReturnsToTheConcretePool)
+{
     ReferencePool::RemoveAll<Pooled>();
     PoolPtr<Base> asBase = ReferencePool::Acquire<Pooled>();
     Base* raw = asBase.get();
@@ -68,7 +71,8 @@ TEST(ReferencePoolTest, BasePointerReturnsToTheConcretePool) {
     EXPECT_EQ(ReferencePool::Acquire<Pooled>().get(), raw);
 }
 
-TEST(ReferencePoolTest, ClearMayReleaseNestedPooledObjects) {
+TEST(ReferencePoolTest, ClearMayReleaseNestedPooledObjects)
+{
     ReferencePool::RemoveAll<Pooled>();
     ReferencePool::RemoveAll<Holder>();
     {

@@ -20,22 +20,24 @@ namespace fs = std::filesystem;
 
 class ResourceComponentTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("longshot-resource-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    void SetUp() override
+    {
+        m_Dir = fs::temp_directory_path() / ("longshot-resource-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(m_Dir / "assets" / "tables");
         fs::create_directories(m_Dir / "outside");
         Write("assets/tables/Gun.txt", "gun text");
         Write("assets/a.txt", "a");
         Write("outside/secret.txt", "secret");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(m_Dir, ec);
     }
 
-    void Write(const std::string& relative, const std::string& text) {
+    void Write(const std::string& relative, const std::string& text)
+    {
         std::ofstream(m_Dir / relative, std::ios::binary) << text;
     }
 
@@ -47,15 +49,17 @@ protected:
         void* userData = nullptr;
     };
 
-    fw::LoadAssetCallbacks Record(std::vector<Outcome>& outcomes) {
+    fw::LoadAssetCallbacks Record(std::vector<Outcome>& outcomes)
+    {
         fw::LoadAssetCallbacks callbacks;
-        callbacks.success = [&outcomes](const std::string& name, const fw::AssetBytes& bytes, float duration, void* data) {
-            EXPECT_GE(duration, 0.0f);
-            outcomes.push_back({name, true, std::string(fw::ResourceComponent::AsText(bytes)),
-                                fw::LoadResourceStatus::Success, data});
-        };
-        callbacks.failure = [&outcomes](const std::string& name, fw::LoadResourceStatus status, const std::string& message,
+        callbacks.success = [&outcomes](const std::string& name, const fw::AssetBytes& bytes, float duration,
                                         void* data) {
+            EXPECT_GE(duration, 0.0f);
+            outcomes.push_back(
+                {name, true, std::string(fw::ResourceComponent::AsText(bytes)), fw::LoadResourceStatus::Success, data});
+        };
+        callbacks.failure = [&outcomes](const std::string& name, fw::LoadResourceStatus status,
+                                        const std::string& message, void* data) {
             EXPECT_FALSE(message.empty());
             outcomes.push_back({name, false, {}, status, data});
         };
@@ -63,7 +67,8 @@ protected:
     }
 
     // Frames until nothing is pending, as the game's loop would run them.
-    static void RunUntilIdle(fw::ResourceComponent& resources) {
+    static void RunUntilIdle(fw::ResourceComponent& resources)
+    {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (resources.PendingLoadCount() > 0 && std::chrono::steady_clock::now() < deadline) {
             resources.Update(1.0f / 60, 1.0f / 60);
@@ -75,7 +80,8 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_P(ResourceComponentTest, LoadsCompleteInALaterUpdateInPriorityOrder) {
+TEST_P(ResourceComponentTest, LoadsCompleteInALaterUpdateInPriorityOrder)
+{
     fw::ResourceComponent resources(m_Dir / "assets");
     resources.SetLoadInBackground(GetParam());
     std::vector<Outcome> outcomes;
@@ -97,7 +103,8 @@ TEST_P(ResourceComponentTest, LoadsCompleteInALaterUpdateInPriorityOrder) {
     EXPECT_TRUE(resources.IsAssetLoaded("a.txt"));
 }
 
-TEST_P(ResourceComponentTest, NamesOutsideTheRootAreRefused) {
+TEST_P(ResourceComponentTest, NamesOutsideTheRootAreRefused)
+{
     fs::create_symlink(m_Dir / "outside" / "secret.txt", m_Dir / "assets" / "link.txt");
     fw::ResourceComponent resources(m_Dir / "assets");
     resources.SetLoadInBackground(GetParam());
@@ -132,7 +139,8 @@ TEST_P(ResourceComponentTest, NamesOutsideTheRootAreRefused) {
     EXPECT_TRUE(resources.HasAsset("./a.txt"));
 }
 
-TEST_P(ResourceComponentTest, RootsAreSearchedInOrderAndTheCacheLastsUntilUnload) {
+TEST_P(ResourceComponentTest, RootsAreSearchedInOrderAndTheCacheLastsUntilUnload)
+{
     fs::create_directories(m_Dir / "generated" / "tables");
     Write("generated/tables/Gun.txt", "generated");
     fw::ResourceComponent resources(m_Dir / "generated");
@@ -158,7 +166,8 @@ TEST_P(ResourceComponentTest, RootsAreSearchedInOrderAndTheCacheLastsUntilUnload
     EXPECT_EQ(outcomes.back().text, "changed");
 }
 
-TEST_P(ResourceComponentTest, CallbacksMayStartLoadsAndShutdownDropsPendingOnes) {
+TEST_P(ResourceComponentTest, CallbacksMayStartLoadsAndShutdownDropsPendingOnes)
+{
     fw::ResourceComponent resources(m_Dir / "assets");
     resources.SetLoadInBackground(GetParam());
     std::vector<Outcome> outcomes;
@@ -182,6 +191,8 @@ TEST_P(ResourceComponentTest, CallbacksMayStartLoadsAndShutdownDropsPendingOnes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResourceComponentTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Background" : "Deferred"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Background" : "Deferred";
+                         });
 
 }  // namespace

@@ -67,8 +67,8 @@ class ResourceUpdateTest : public ::testing::Test {
 protected:
     ResourceUpdateTest()
     {
-        m_Dir = fs::temp_directory_path() /
-                ("longshot-update-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        m_Dir = fs::temp_directory_path() / ("longshot-update-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(m_Dir / "assets");
         m_Download.SetTimeout(2000ms, 300ms);
         m_Resources.EnableUpdates(m_Dir / "data", m_Download, m_Events);
@@ -80,9 +80,8 @@ protected:
             m_Log.push_back("start " + e.Name() + " " + std::to_string(e.RetryCount()));
             m_Times.emplace_back(m_Log.back(), m_Now);
         });
-        m_Events.Subscribe<fw::ResourceUpdateChangedEventArgs>([this](const void*, const auto& e) {
-            EXPECT_LE(e.CurrentLength(), e.CompressedLength());
-        });
+        m_Events.Subscribe<fw::ResourceUpdateChangedEventArgs>(
+            [this](const void*, const auto& e) { EXPECT_LE(e.CurrentLength(), e.CompressedLength()); });
         m_Events.Subscribe<fw::ResourceUpdateSuccessEventArgs>([this](const void*, const auto& e) {
             EXPECT_EQ(fs::path(e.DownloadPath()), RwPath() / e.Name());
             m_Log.push_back("success " + e.Name());
@@ -122,11 +121,16 @@ protected:
         fw::ResourceVersionList list(version);
         for (const auto& [name, text] : files) {
             const std::vector<std::uint8_t> packed = fw::ResourceCodec::Compress(Span(text));
-            fw::ResourceVersionEntry entry{name, static_cast<std::int32_t>(text.size()), fw::ResourceCodec::HashCode(Span(text)),
-                                           static_cast<std::int32_t>(packed.size()), fw::ResourceCodec::HashCode(packed), {}};
+            fw::ResourceVersionEntry entry{name,
+                                           static_cast<std::int32_t>(text.size()),
+                                           fw::ResourceCodec::HashCode(Span(text)),
+                                           static_cast<std::int32_t>(packed.size()),
+                                           fw::ResourceCodec::HashCode(packed),
+                                           {}};
             if (onDemand.contains(name)) entry.Groups.emplace_back("ondemand");
             EXPECT_EQ(list.Add(entry), "");
-            m_Server.Put("/res/" + fw::ResourceUpdater::ResourceFileName(entry), std::string(packed.begin(), packed.end()));
+            m_Server.Put("/res/" + fw::ResourceUpdater::ResourceFileName(entry),
+                         std::string(packed.begin(), packed.end()));
         }
         const std::string text = list.ToText();
         const std::vector<std::uint8_t> packed = fw::ResourceCodec::Compress(Span(text));
@@ -138,7 +142,8 @@ protected:
     }
     std::string ServedName(const std::string& name, const std::string& text)
     {
-        return "/res/" + fw::ResourceUpdater::ResourceFileName({name, 0, fw::ResourceCodec::HashCode(Span(text)), 0, 0, {}});
+        return "/res/" +
+               fw::ResourceUpdater::ResourceFileName({name, 0, fw::ResourceCodec::HashCode(Span(text)), 0, 0, {}});
     }
 
     void Frame()
@@ -216,7 +221,9 @@ protected:
             text = std::string(fw::ResourceComponent::AsText(bytes));
             ended = true;
         };
-        callbacks.failure = [&](const std::string&, fw::LoadResourceStatus, const std::string&, void*) { ended = true; };
+        callbacks.failure = [&](const std::string&, fw::LoadResourceStatus, const std::string&, void*) {
+            ended = true;
+        };
         m_Resources.LoadAsset(name, 0, callbacks);
         RunUntil([&] { return ended; });
         return text;
@@ -225,8 +232,8 @@ protected:
     {
         std::vector<std::string> left;
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(StagingPath(), ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(StagingPath(), ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (it->is_regular_file()) left.push_back(it->path().filename().string());
         }
         return left;
@@ -264,8 +271,9 @@ TEST_F(ResourceUpdateTest, BadVersionListsAreRefusedAndTheLocalListIsKept)
     // A list naming a path out of the folder, published with honest hashes.
     const std::string hostile = "longshot-resource-list 1\ninternal-resource-version 2\n../x\t1\t1\t1\t1\t\n";
     const std::vector<std::uint8_t> hostilePacked = fw::ResourceCodec::Compress(Span(hostile));
-    const Published hostileList{2, static_cast<std::int32_t>(hostile.size()), fw::ResourceCodec::HashCode(Span(hostile)),
-                                static_cast<std::int32_t>(hostilePacked.size()), fw::ResourceCodec::HashCode(hostilePacked)};
+    const Published hostileList{
+        2, static_cast<std::int32_t>(hostile.size()), fw::ResourceCodec::HashCode(Span(hostile)),
+        static_cast<std::int32_t>(hostilePacked.size()), fw::ResourceCodec::HashCode(hostilePacked)};
     m_Server.Put("/res/" + fw::ResourceUpdater::VersionListFileName(hostileList.hashCode),
                  std::string(hostilePacked.begin(), hostilePacked.end()));
 
@@ -279,7 +287,9 @@ TEST_F(ResourceUpdateTest, BadVersionListsAreRefusedAndTheLocalListIsKept)
     const struct {
         const char* what;
         Published published;
-    } cases[] = {{"wrong compressed hash", wrongHash}, {"wrong length", wrongLength}, {"huge", huge},
+    } cases[] = {{"wrong compressed hash", wrongHash},
+                 {"wrong length", wrongLength},
+                 {"huge", huge},
                  {"hostile names", hostileList}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,7 +317,9 @@ TEST_F(ResourceUpdateTest, OnlyChangedResourcesAreDownloadedAndReadBeforeThePack
     Write(RwPath() / "old.txt", "old");
     Write(StagingPath() / "7.part", "half");
 
-    const Published p = Publish(1, {{"a.txt", "alpha 2"}, {"tables/b.txt", "bravo"}, {"c.txt", "charlie"},
+    const Published p = Publish(1, {{"a.txt", "alpha 2"},
+                                    {"tables/b.txt", "bravo"},
+                                    {"c.txt", "charlie"},
                                     {"new/d.txt", std::string(70000, 'd')}});
     ASSERT_EQ(UpdateList(p), "");
     const CheckResult first = Check();
@@ -324,7 +336,8 @@ TEST_F(ResourceUpdateTest, OnlyChangedResourcesAreDownloadedAndReadBeforeThePack
     EXPECT_EQ(m_Server.TotalHits(), 2);
     EXPECT_EQ(m_Server.Hits(ServedName("a.txt", "alpha 2")), 1);
     std::sort(m_Log.begin(), m_Log.end());
-    EXPECT_EQ(m_Log, (std::vector<std::string>{"start a.txt 0", "start new/d.txt 0", "success a.txt", "success new/d.txt"}));
+    EXPECT_EQ(m_Log,
+              (std::vector<std::string>{"start a.txt 0", "start new/d.txt 0", "success a.txt", "success new/d.txt"}));
     EXPECT_EQ(Read(RwPath() / "a.txt"), "alpha 2");
     EXPECT_EQ(LoadText("a.txt"), "alpha 2");
     EXPECT_EQ(LoadText("tables/b.txt"), "bravo");
@@ -342,8 +355,10 @@ TEST_F(ResourceUpdateTest, OnlyChangedResourcesAreDownloadedAndReadBeforeThePack
 
 TEST_F(ResourceUpdateTest, BadDownloadsAreRetriedThenFailTheUpdateWithNothingPutInPlace)
 {
-    const Published p = Publish(1, {{"wrong.txt", "promised"}, {"flipped.txt", "one byte differs"},
-                                    {"cut.txt", Noise(50000)}, {"fine.txt", "fine"}});
+    const Published p = Publish(1, {{"wrong.txt", "promised"},
+                                    {"flipped.txt", "one byte differs"},
+                                    {"cut.txt", Noise(50000)},
+                                    {"fine.txt", "fine"}});
     m_Server.Put(ServedName("wrong.txt", "promised"), "not what the list says");
     std::string flipped = m_Server.Body(ServedName("flipped.txt", "one byte differs"));
     flipped[flipped.size() / 2] ^= 0x01;
@@ -356,8 +371,12 @@ TEST_F(ResourceUpdateTest, BadDownloadsAreRetriedThenFailTheUpdateWithNothingPut
     for (const char* name : {"wrong.txt", "flipped.txt", "cut.txt"}) {
         SCOPED_TRACE(name);
         for (int attempt = 0; attempt < 3; ++attempt) {
-            EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(), "start " + std::string(name) + " " + std::to_string(attempt)), 1);
-            EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(), "failure " + std::string(name) + " " + std::to_string(attempt + 1)), 1);
+            EXPECT_EQ(
+                std::count(m_Log.begin(), m_Log.end(), "start " + std::string(name) + " " + std::to_string(attempt)),
+                1);
+            EXPECT_EQ(std::count(m_Log.begin(), m_Log.end(),
+                                 "failure " + std::string(name) + " " + std::to_string(attempt + 1)),
+                      1);
         }
         EXPECT_FALSE(fs::exists(RwPath() / name));
     }
@@ -400,7 +419,8 @@ TEST_F(ResourceUpdateTest, ALinkInTheReadWriteFolderCannotLeadAWriteOutside)
     ASSERT_EQ(UpdateList(p), "");
     // The check removes the link (not listed), so put it back to stand for one made afterwards.
     ASSERT_EQ(Check().count, 1);
-    if (!fs::exists(fs::symlink_status(RwPath() / "guns"))) fs::create_directory_symlink(m_Dir / "outside", RwPath() / "guns");
+    if (!fs::exists(fs::symlink_status(RwPath() / "guns")))
+        fs::create_directory_symlink(m_Dir / "outside", RwPath() / "guns");
     EXPECT_EQ(Update().first, false);
     EXPECT_TRUE(fs::is_empty(m_Dir / "outside"));
 }

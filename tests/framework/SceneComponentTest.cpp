@@ -27,7 +27,8 @@ class SceneComponentTest : public ::testing::Test {
 protected:
     SceneComponentTest()
         : m_Root(fs::temp_directory_path() / ("longshot-scenecomp-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
         fs::create_directories(m_Root / "scenes");
         std::ofstream(m_Root / "scenes" / "Desert.json")
             << R"({"objects":[{"name":"Layout","components":[{"type":"Unregistered"}]},{"name":"Rig"}]})";
@@ -43,13 +44,15 @@ protected:
         Listen<fw::UnloadSceneSuccessEventArgs>("unloaded", [](auto&) { return std::string(); });
         Listen<fw::UnloadSceneFailureEventArgs>("unload-failure", [](auto& e) { return e.ErrorMessage(); });
     }
-    ~SceneComponentTest() override {
+    ~SceneComponentTest() override
+    {
         m_Entry.Shutdown();
         fs::remove_all(m_Root);
     }
 
     template <class T, class F>
-    void Listen(const std::string& kind, F detail) {
+    void Listen(const std::string& kind, F detail)
+    {
         m_Events->Subscribe<T>([this, kind, detail](const void* sender, const T& e) {
             EXPECT_EQ(sender, m_Scenes);
             const std::string d = detail(e);
@@ -58,7 +61,8 @@ protected:
             userData.push_back(e.UserData());
         });
     }
-    void Frame() {
+    void Frame()
+    {
         ++m_Frame;
         m_Engine.Tick(1.0f / 60);
     }
@@ -73,7 +77,8 @@ protected:
     std::vector<void*> userData;
 };
 
-TEST_F(SceneComponentTest, LoadIsAnsweredByEventsWithTheUserData) {
+TEST_F(SceneComponentTest, LoadIsAnsweredByEventsWithTheUserData)
+{
     fw::LogCapture logs;
     int owner = 0;
     m_Scenes->LoadScene("scenes/Desert.json", 0, &owner);
@@ -94,7 +99,8 @@ TEST_F(SceneComponentTest, LoadIsAnsweredByEventsWithTheUserData) {
         << "build warnings reach the framework log";
 }
 
-TEST_F(SceneComponentTest, FailuresAreEventsAndLogLines) {
+TEST_F(SceneComponentTest, FailuresAreEventsAndLogLines)
+{
     fw::LogCapture logs;
     int owner = 0;
     m_Scenes->LoadScene("scenes/Missing.json", 0, &owner);
@@ -110,7 +116,8 @@ TEST_F(SceneComponentTest, FailuresAreEventsAndLogLines) {
     EXPECT_TRUE(m_Scenes->GetLoadedSceneAssetNames().empty());
 }
 
-TEST_F(SceneComponentTest, SwitchingLevelScenesKeepsTheStartScene) {
+TEST_F(SceneComponentTest, SwitchingLevelScenesKeepsTheStartScene)
+{
     eng::GameObject& hub = m_Engine.CreateGameObject("GameManager");
     m_Scenes->LoadScene("scenes/Desert.json");
     Frame();
@@ -135,7 +142,8 @@ TEST_F(SceneComponentTest, SwitchingLevelScenesKeepsTheStartScene) {
     EXPECT_NE(m_Engine.Find("SnowLayout"), nullptr);
 }
 
-TEST_F(SceneComponentTest, EventArgsGoBackToThePoolCleared) {
+TEST_F(SceneComponentTest, EventArgsGoBackToThePoolCleared)
+{
     int owner = 0;
     auto e = fw::LoadSceneFailureEventArgs::Create("scenes/X.json", "broken", &owner);
     e->Clear();

@@ -22,36 +22,40 @@ struct Record {
     std::vector<std::string> names;
 };
 void to_json(nlohmann::json& j, const Record& r) { j = {{"RootName", r.rootName}, {"NodeNames", r.names}}; }
-void from_json(const nlohmann::json& j, Record& r) {
+void from_json(const nlohmann::json& j, Record& r)
+{
     j.at("RootName").get_to(r.rootName);
     j.at("NodeNames").get_to(r.names);
 }
 
 class SettingComponentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("longshot-settings-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override
+    {
+        m_Dir = fs::temp_directory_path() / ("longshot-settings-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Dir);
         m_File = m_Dir / "data" / "settings.json";
     }
     void TearDown() override { fs::remove_all(m_Dir); }
 
-    static std::string Read(const fs::path& path) {
+    static std::string Read(const fs::path& path)
+    {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
     }
-    static void Write(const fs::path& path, const std::string& text) {
+    static void Write(const fs::path& path, const std::string& text)
+    {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
     fs::path Sibling(const char* suffix) const { return fs::path(m_File.string() + suffix); }
 
     // A store saved once with coin 5.
-    void SaveOld() {
+    void SaveOld()
+    {
         SettingComponent old;
         ASSERT_TRUE(old.Load(m_File));
         old.SetInt("Coin", 5);
@@ -62,7 +66,8 @@ protected:
     fs::path m_File;
 };
 
-TEST_F(SettingComponentTest, TypedValuesSurviveSaveAndLoad) {
+TEST_F(SettingComponentTest, TypedValuesSurviveSaveAndLoad)
+{
     SettingComponent store;
     EXPECT_TRUE(store.Load(m_File)) << "a missing file is a fresh store";
     EXPECT_EQ(store.Count(), 0u);
@@ -86,7 +91,8 @@ TEST_F(SettingComponentTest, TypedValuesSurviveSaveAndLoad) {
     EXPECT_EQ(again.GetObject("Progress")["RootName"], "Player");
 }
 
-TEST_F(SettingComponentTest, MissingKeysAndOtherTypesGiveTheDefault) {
+TEST_F(SettingComponentTest, MissingKeysAndOtherTypesGiveTheDefault)
+{
     SettingComponent store;
     store.Load(m_File);
     store.SetString("Text", "7");
@@ -106,7 +112,8 @@ TEST_F(SettingComponentTest, MissingKeysAndOtherTypesGiveTheDefault) {
     EXPECT_FALSE(store.HasSetting("Text"));
 }
 
-TEST_F(SettingComponentTest, SaveKeepsThePreviousFileAsBackup) {
+TEST_F(SettingComponentTest, SaveKeepsThePreviousFileAsBackup)
+{
     SaveOld();
     SettingComponent store;
     ASSERT_TRUE(store.Load(m_File));
@@ -119,7 +126,8 @@ TEST_F(SettingComponentTest, SaveKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(backup.GetInt("Coin"), 5);
 }
 
-TEST_F(SettingComponentTest, AKillBeforeTheRenameLeavesTheOldFileReadable) {
+TEST_F(SettingComponentTest, AKillBeforeTheRenameLeavesTheOldFileReadable)
+{
     for (SettingSaveStage stage : {SettingSaveStage::TempWritten, SettingSaveStage::BackupKept}) {
         fs::remove_all(m_Dir);
         SaveOld();
@@ -137,7 +145,8 @@ TEST_F(SettingComponentTest, AKillBeforeTheRenameLeavesTheOldFileReadable) {
     }
 }
 
-TEST_F(SettingComponentTest, ATruncatedStrayTempIsIgnored) {
+TEST_F(SettingComponentTest, ATruncatedStrayTempIsIgnored)
+{
     SaveOld();
     Write(Sibling(".tmp"), "{\n  \"Coin\": 9,\n  \"Na");
     SettingComponent store;
@@ -150,7 +159,8 @@ TEST_F(SettingComponentTest, ATruncatedStrayTempIsIgnored) {
     EXPECT_EQ(again.GetInt("Coin"), 6);
 }
 
-TEST_F(SettingComponentTest, AnUnreadableFileIsKeptAsideAndDefaultsAreUsed) {
+TEST_F(SettingComponentTest, AnUnreadableFileIsKeptAsideAndDefaultsAreUsed)
+{
     const std::vector<std::string> broken = {"{\"Coin\": 5", "", "[1, 2]", "\x01\x02garbage"};
     for (std::size_t i = 0; i < broken.size(); ++i) {
         Write(m_File, broken[i]);
@@ -172,7 +182,8 @@ TEST_F(SettingComponentTest, AnUnreadableFileIsKeptAsideAndDefaultsAreUsed) {
     EXPECT_EQ(store.GetInt("Coin"), 1);
 }
 
-TEST_F(SettingComponentTest, AnUnreadableFileFallsBackToThePreviousSave) {
+TEST_F(SettingComponentTest, AnUnreadableFileFallsBackToThePreviousSave)
+{
     {
         SettingComponent store;
         store.Load(m_File);
@@ -200,7 +211,8 @@ TEST_F(SettingComponentTest, AnUnreadableFileFallsBackToThePreviousSave) {
     EXPECT_EQ(again.GetInt("Gem"), 1);
 }
 
-TEST_F(SettingComponentTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
+TEST_F(SettingComponentTest, ATextThatIsNotUtf8DoesNotStopTheSave)
+{
     fw::LogCapture log;
     SettingComponent store;
     ASSERT_TRUE(store.Load(m_File));
@@ -215,7 +227,8 @@ TEST_F(SettingComponentTest, ATextThatIsNotUtf8DoesNotStopTheSave) {
     EXPECT_EQ(again.GetString("Name").substr(0, 3), "Ann");
 }
 
-TEST_F(SettingComponentTest, SaveWithoutAFileFails) {
+TEST_F(SettingComponentTest, SaveWithoutAFileFails)
+{
     fw::LogCapture log;
     SettingComponent store;
     store.SetInt("Coin", 1);
@@ -225,7 +238,8 @@ TEST_F(SettingComponentTest, SaveWithoutAFileFails) {
 
 // What Load finds, and what the store then holds and does. The good save holds Coin 5 and is
 // also the backup.
-TEST_F(SettingComponentTest, HostileAndMissingFilesAreReadByWhatTheyAre) {
+TEST_F(SettingComponentTest, HostileAndMissingFilesAreReadByWhatTheyAre)
+{
     const auto nested = [](std::size_t depth) {
         return "{\"Other\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
     };
@@ -233,16 +247,16 @@ TEST_F(SettingComponentTest, HostileAndMissingFilesAreReadByWhatTheyAre) {
         const char* what;
         std::function<void(const fs::path&)> make;
         bool loads;
-        int coin;           // after Load
-        bool movedAside;    // to .corrupt-1
-        bool saves;         // the next Save goes ahead
+        int coin;                // after Load
+        bool movedAside;         // to .corrupt-1
+        bool saves;              // the next Save goes ahead
         bool backupKept = true;  // else a clean file rightly becomes the next backup
     };
     const Case cases[] = {
         {"nested past the limit", [&](const fs::path& f) { Write(f, nested(SettingComponent::MAX_NESTING + 1)); },
          false, 5, true, true},
-        {"nested to the limit", [&](const fs::path& f) { Write(f, nested(SettingComponent::MAX_NESTING - 1)); },
-         true, -1, false, true, false},
+        {"nested to the limit", [&](const fs::path& f) { Write(f, nested(SettingComponent::MAX_NESTING - 1)); }, true,
+         -1, false, true, false},
         {"larger than the cap",
          [](const fs::path& f) {
              Write(f, "{\"Coin\": 9}");
@@ -287,7 +301,8 @@ TEST_F(SettingComponentTest, HostileAndMissingFilesAreReadByWhatTheyAre) {
 }
 
 // The file is written compactly: indentation would grow with the square of the nesting.
-TEST_F(SettingComponentTest, FilesAreCompactAndASaveTooLargeToReadBackIsRefused) {
+TEST_F(SettingComponentTest, FilesAreCompactAndASaveTooLargeToReadBackIsRefused)
+{
     SettingComponent store;
     store.Load(m_File);
     store.SetObject("Deep", nlohmann::json::parse(std::string(40, '[') + std::string(40, ']')));
@@ -304,7 +319,8 @@ TEST_F(SettingComponentTest, FilesAreCompactAndASaveTooLargeToReadBackIsRefused)
 
 // The player is told once, naming the reason; the next save tries again and, once it works, a
 // later failure is told again.
-TEST_F(SettingComponentTest, AFailingSaveIsToldOnceAndTheNextSaveTriesAgain) {
+TEST_F(SettingComponentTest, AFailingSaveIsToldOnceAndTheNextSaveTriesAgain)
+{
     SettingComponent store;
     ASSERT_TRUE(store.Load(m_File));
     std::vector<std::string> told;
@@ -328,7 +344,8 @@ TEST_F(SettingComponentTest, AFailingSaveIsToldOnceAndTheNextSaveTriesAgain) {
 }
 
 // The caller found a value of a read file damaged: the file goes aside, the backup comes back.
-TEST_F(SettingComponentTest, AFileTheCallerFindsDamagedGoesAsideAndTheBackupComesBack) {
+TEST_F(SettingComponentTest, AFileTheCallerFindsDamagedGoesAsideAndTheBackupComesBack)
+{
     SaveOld();
     {
         SettingComponent store;

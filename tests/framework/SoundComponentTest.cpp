@@ -21,7 +21,8 @@ constexpr float kStep = 0.1f;
 
 class SoundComponentTest : public ::testing::Test {
 protected:
-    SoundComponentTest() {
+    SoundComponentTest()
+    {
         auto output = std::make_unique<NullAudioOutput>();
         m_Output = output.get();
         m_Sound = std::make_unique<SoundComponent>(std::move(output));
@@ -31,10 +32,12 @@ protected:
     }
 
     // Advances real time in steps of kStep.
-    void Run(float seconds) {
+    void Run(float seconds)
+    {
         for (float t = 0.0f; t < seconds - 1e-4f; t += kStep) m_Sound->Update(kStep, kStep);
     }
-    const NullAudioOutput::Voice& VoiceOf(int serialId) const {
+    const NullAudioOutput::Voice& VoiceOf(int serialId) const
+    {
         const NullAudioOutput::Voice* voice = m_Output->FindBySerialId(serialId);
         EXPECT_NE(voice, nullptr) << "no voice for serial " << serialId;
         static const NullAudioOutput::Voice none;
@@ -45,7 +48,8 @@ protected:
     std::unique_ptr<SoundComponent> m_Sound;
 };
 
-TEST_F(SoundComponentTest, GroupsAreNamedOnce) {
+TEST_F(SoundComponentTest, GroupsAreNamedOnce)
+{
     fw::LogCapture log;
     EXPECT_FALSE(m_Sound->AddSoundGroup({.Name = "Music"}));
     EXPECT_FALSE(m_Sound->AddSoundGroup({.Name = ""}));
@@ -56,7 +60,8 @@ TEST_F(SoundComponentTest, GroupsAreNamedOnce) {
     EXPECT_EQ(m_Sound->GetSoundGroup("sound"), nullptr);
 }
 
-TEST_F(SoundComponentTest, EveryPlayGetsANewSerialIdAndStartsWithItsParameters) {
+TEST_F(SoundComponentTest, EveryPlayGetsANewSerialIdAndStartsWithItsParameters)
+{
     PlaySoundParams params;
     params.Priority = 7;
     params.Loop = true;
@@ -85,7 +90,8 @@ TEST_F(SoundComponentTest, EveryPlayGetsANewSerialIdAndStartsWithItsParameters) 
     EXPECT_TRUE(m_Sound->IsPlayingSound(second));
 }
 
-TEST_F(SoundComponentTest, APlayThatCannotStartStillUsesUpASerialIdAndSaysWhy) {
+TEST_F(SoundComponentTest, APlayThatCannotStartStillUsesUpASerialIdAndSaysWhy)
+{
     fw::LogCapture log;
     m_Output->RefuseAsset("Sounds/broken.wav");
     const int noGroup = m_Sound->PlaySound("Sounds/a.wav", "Nowhere");
@@ -101,7 +107,8 @@ TEST_F(SoundComponentTest, APlayThatCannotStartStillUsesUpASerialIdAndSaysWhy) {
     EXPECT_EQ(m_Sound->GetSoundGroup("Sound")->BusyAgentCount(), 0);
 }
 
-TEST_F(SoundComponentTest, FullGroupReplacesByPriority) {
+TEST_F(SoundComponentTest, FullGroupReplacesByPriority)
+{
     struct Case {
         const char* what;
         int playing[2];
@@ -136,7 +143,8 @@ TEST_F(SoundComponentTest, FullGroupReplacesByPriority) {
     }
 }
 
-TEST_F(SoundComponentTest, StopWithFadeOutRunsOnRealTimeWhileTheNextFadesIn) {
+TEST_F(SoundComponentTest, StopWithFadeOutRunsOnRealTimeWhileTheNextFadesIn)
+{
     PlaySoundParams params;
     params.Loop = true;
     params.FadeInSeconds = 1.0f;
@@ -164,7 +172,8 @@ TEST_F(SoundComponentTest, StopWithFadeOutRunsOnRealTimeWhileTheNextFadesIn) {
     EXPECT_TRUE(VoiceOf(second).Stopped) << "no fade-out stops at once";
 }
 
-TEST_F(SoundComponentTest, PauseAndResumeWithFades) {
+TEST_F(SoundComponentTest, PauseAndResumeWithFades)
+{
     PlaySoundParams params;
     params.Loop = true;
     const int id = m_Sound->PlaySound("Sounds/wind.wav", "Sound", 0, params);
@@ -195,7 +204,8 @@ TEST_F(SoundComponentTest, PauseAndResumeWithFades) {
     EXPECT_FALSE(m_Sound->ResumeSound(999));
 }
 
-TEST_F(SoundComponentTest, GroupMuteAndVolumeReachPlayingAndLaterSounds) {
+TEST_F(SoundComponentTest, GroupMuteAndVolumeReachPlayingAndLaterSounds)
+{
     SoundGroup& group = *m_Sound->GetSoundGroup("Sound");
     const int before = m_Sound->PlaySound("Sounds/a.wav", "Sound");
     group.SetMute(true);
@@ -217,7 +227,8 @@ TEST_F(SoundComponentTest, GroupMuteAndVolumeReachPlayingAndLaterSounds) {
     EXPECT_FLOAT_EQ(VoiceOf(before).Volume, 0.25f);
 }
 
-TEST_F(SoundComponentTest, OneShotEndsWithItsClipAndFreesTheSlot) {
+TEST_F(SoundComponentTest, OneShotEndsWithItsClipAndFreesTheSlot)
+{
     m_Output->SetClipLength("Sounds/shot.wav", 0.3f);
     const int shot = m_Sound->PlaySound("Sounds/shot.wav", "Sound");
     Run(0.2f);
@@ -227,7 +238,8 @@ TEST_F(SoundComponentTest, OneShotEndsWithItsClipAndFreesTheSlot) {
     EXPECT_EQ(m_Sound->GetSoundGroup("Sound")->BusyAgentCount(), 0);
 }
 
-TEST_F(SoundComponentTest, BoundSoundFollowsItsObjectAndEndsWithIt) {
+TEST_F(SoundComponentTest, BoundSoundFollowsItsObjectAndEndsWithIt)
+{
     eng::Engine engine;
     eng::GameObject& car = engine.CreateGameObject("car");
     car.transform().SetPosition({1.0f, 2.0f, 3.0f});

@@ -30,58 +30,71 @@ public:
     std::any lastUserData;
 
 protected:
-    void OnBuild(ui::Node& root) override {
+    void OnBuild(ui::Node& root) override
+    {
         root.AddChild("content");
         Add("Build");
     }
-    void OnInit(const std::any& userData) override {
+    void OnInit(const std::any& userData) override
+    {
         FormLogic::OnInit(userData);
         Add("Init");
     }
-    void OnRecycle() override {
+    void OnRecycle() override
+    {
         FormLogic::OnRecycle();
         Add("Recycle");
     }
-    void OnOpen(const std::any& userData) override {
+    void OnOpen(const std::any& userData) override
+    {
         FormLogic::OnOpen(userData);
         lastUserData = userData;
         Add("Open");
     }
-    void OnClose(bool isShutdown, const std::any& userData) override {
+    void OnClose(bool isShutdown, const std::any& userData) override
+    {
         FormLogic::OnClose(isShutdown, userData);
         Add(isShutdown ? "Close(shutdown)" : "Close");
     }
-    void OnPause() override {
+    void OnPause() override
+    {
         FormLogic::OnPause();
         Add("Pause");
     }
-    void OnResume() override {
+    void OnResume() override
+    {
         FormLogic::OnResume();
         Add("Resume");
     }
-    void OnCover() override {
+    void OnCover() override
+    {
         FormLogic::OnCover();
         Add("Cover");
     }
-    void OnReveal() override {
+    void OnReveal() override
+    {
         FormLogic::OnReveal();
         Add("Reveal");
     }
-    void OnRefocus(const std::any& userData) override {
+    void OnRefocus(const std::any& userData) override
+    {
         FormLogic::OnRefocus(userData);
         Add("Refocus");
     }
-    void OnUpdate(float elapse, float realElapse) override {
+    void OnUpdate(float elapse, float realElapse) override
+    {
         FormLogic::OnUpdate(elapse, realElapse);
         Add("Update");
     }
-    void OnDepthChanged(int groupDepth, int depth) override {
+    void OnDepthChanged(int groupDepth, int depth) override
+    {
         FormLogic::OnDepthChanged(groupDepth, depth);
         Add("Depth(" + std::to_string(groupDepth) + "," + std::to_string(depth) + ")");
     }
 
 private:
-    void Add(const std::string& hook) {
+    void Add(const std::string& hook)
+    {
         m_Log.push_back(m_Tag + "." + hook);
         if (inHook) inHook(hook);
     }
@@ -98,20 +111,24 @@ public:
 
 class UIComponentTest : public ::testing::Test {
 protected:
-    UIComponentTest() : m_UI(m_Root.RootNode()) {
+    UIComponentTest() : m_UI(m_Root.RootNode())
+    {
         for (const char* name : {"A", "B", "C"}) {
             const std::string tag = name;
-            m_UI.RegisterUIForm("Forms/" + tag + ".form", [this, tag] { return std::make_unique<RecordingForm>(m_Log, tag); });
+            m_UI.RegisterUIForm("Forms/" + tag + ".form",
+                                [this, tag] { return std::make_unique<RecordingForm>(m_Log, tag); });
         }
         m_UI.AddUIGroup("Main", 2);
         m_UI.AddUIGroup("Top", 5);
     }
 
     std::optional<int> Open(const std::string& tag, bool pauseCovered = false, std::any userData = {},
-                            const std::string& group = "Main") {
+                            const std::string& group = "Main")
+    {
         return m_UI.OpenUIForm("Forms/" + tag + ".form", group, 50, pauseCovered, std::move(userData));
     }
-    RecordingForm* Logic(int serialId) const {
+    RecordingForm* Logic(int serialId) const
+    {
         fw::UIForm* form = m_UI.GetUIForm(serialId);
         return form != nullptr ? form->LogicAs<RecordingForm>() : nullptr;
     }
@@ -123,7 +140,8 @@ protected:
     fw::UIComponent m_UI;
 };
 
-TEST_F(UIComponentTest, OpeningRunsTheHooksInOrderAndAReusedInstanceSkipsItsSetUp) {
+TEST_F(UIComponentTest, OpeningRunsTheHooksInOrderAndAReusedInstanceSkipsItsSetUp)
+{
     const auto first = Open("A", false, std::string("hello"));
     ASSERT_TRUE(first);
     EXPECT_EQ(Take(), (Log{"A.Build", "A.Init", "A.Open", "A.Depth(2,1)", "A.Resume", "A.Reveal"}));
@@ -147,7 +165,8 @@ TEST_F(UIComponentTest, OpeningRunsTheHooksInOrderAndAReusedInstanceSkipsItsSetU
     EXPECT_EQ(m_UI.FreeInstanceCount(), 0);
 }
 
-TEST_F(UIComponentTest, AFormThatPausesCoveredFormsPausesAndHidesThoseBelowItUntilItCloses) {
+TEST_F(UIComponentTest, AFormThatPausesCoveredFormsPausesAndHidesThoseBelowItUntilItCloses)
+{
     const auto a = Open("A");
     Take();
     const auto b = Open("B", true);
@@ -163,7 +182,8 @@ TEST_F(UIComponentTest, AFormThatPausesCoveredFormsPausesAndHidesThoseBelowItUnt
     EXPECT_TRUE(aRoot.ActiveSelf());
 }
 
-TEST_F(UIComponentTest, AFormThatDoesNotPauseOnlyCoversTheFormBelow) {
+TEST_F(UIComponentTest, AFormThatDoesNotPauseOnlyCoversTheFormBelow)
+{
     Open("A");
     Open("B", false);
     Take();
@@ -174,7 +194,8 @@ TEST_F(UIComponentTest, AFormThatDoesNotPauseOnlyCoversTheFormBelow) {
         << "another group is left alone";
 }
 
-TEST_F(UIComponentTest, RefocusBringsAFormToTheTopOfItsGroup) {
+TEST_F(UIComponentTest, RefocusBringsAFormToTheTopOfItsGroup)
+{
     const auto a = Open("A");
     Open("B");
     Take();
@@ -183,7 +204,8 @@ TEST_F(UIComponentTest, RefocusBringsAFormToTheTopOfItsGroup) {
     EXPECT_EQ(m_UI.GetUIGroup("Main")->CurrentUIForm(), m_UI.GetUIForm(*a));
 }
 
-TEST_F(UIComponentTest, LookupsFindOpenFormsByAssetAndSerialIdInEveryGroup) {
+TEST_F(UIComponentTest, LookupsFindOpenFormsByAssetAndSerialIdInEveryGroup)
+{
     const auto a1 = Open("A");
     const auto a2 = Open("A", false, {}, "Top");
     ASSERT_TRUE(a1 && a2);
@@ -197,7 +219,8 @@ TEST_F(UIComponentTest, LookupsFindOpenFormsByAssetAndSerialIdInEveryGroup) {
     EXPECT_EQ(m_UI.GetAllLoadedUIForms().size(), 2u);
 }
 
-TEST_F(UIComponentTest, MissesAreLoggedAndAnswerEmpty) {
+TEST_F(UIComponentTest, MissesAreLoggedAndAnswerEmpty)
+{
     fw::LogCapture log;
     EXPECT_FALSE(m_UI.OpenUIForm("Forms/A.form", "Nowhere", 50, false));
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Nowhere"));
@@ -215,7 +238,8 @@ TEST_F(UIComponentTest, MissesAreLoggedAndAnswerEmpty) {
     EXPECT_EQ(log.Count(fw::LogLevel::Warning, "serial id"), 2u);
 }
 
-TEST_F(UIComponentTest, HooksMayCloseAndOpenFormsWhileTheGroupSettles) {
+TEST_F(UIComponentTest, HooksMayCloseAndOpenFormsWhileTheGroupSettles)
+{
     // A closes itself from its update; B, once C covers it, closes C from its cover hook.
     const auto a = Open("A");
     Take();
@@ -241,7 +265,8 @@ TEST_F(UIComponentTest, HooksMayCloseAndOpenFormsWhileTheGroupSettles) {
     EXPECT_EQ(Take(), (Log{"B.Update"})) << "B was revealed and resumed again by the close";
 }
 
-TEST_F(UIComponentTest, AFormIsLoadingUntilItJoinsItsGroupAndAClosedLoadingFormNeverOpens) {
+TEST_F(UIComponentTest, AFormIsLoadingUntilItJoinsItsGroupAndAClosedLoadingFormNeverOpens)
+{
     bool sawLoading = false;
     m_UI.RegisterUIForm("Forms/Self.form", [this, &sawLoading] {
         auto form = std::make_unique<RecordingForm>(m_Log, "S");
@@ -259,11 +284,13 @@ TEST_F(UIComponentTest, AFormIsLoadingUntilItJoinsItsGroupAndAClosedLoadingFormN
     EXPECT_EQ(m_UI.GetUIGroup("Main")->UIFormCount(), 0);
 }
 
-TEST_F(UIComponentTest, GroupPauseAndDepthReachTheFormsAndTheHelper) {
+TEST_F(UIComponentTest, GroupPauseAndDepthReachTheFormsAndTheHelper)
+{
     fw::UIComponent ui(m_Root.RootNode());
     ui.RegisterUIForm("Forms/A.form", [this] { return std::make_unique<RecordingForm>(m_Log, "A"); });
     DepthHelper* helper = nullptr;
-    ui.SetUIGroupHelperFactory([&](ui::Node& node) -> fw::UIGroupHelper& { return *(helper = &node.AddComponent<DepthHelper>()); });
+    ui.SetUIGroupHelperFactory(
+        [&](ui::Node& node) -> fw::UIGroupHelper& { return *(helper = &node.AddComponent<DepthHelper>()); });
     ASSERT_TRUE(ui.AddUIGroup("G", 3));
     ASSERT_NE(helper, nullptr);
     ui.OpenUIForm("Forms/A.form", "G", 50, false);
@@ -277,7 +304,8 @@ TEST_F(UIComponentTest, GroupPauseAndDepthReachTheFormsAndTheHelper) {
     EXPECT_EQ(helper->depths, (std::vector<int>{3, 4}));
 }
 
-TEST_F(UIComponentTest, ShutdownClosesEveryFormAsAShutdownAndRefusesNewOpenings) {
+TEST_F(UIComponentTest, ShutdownClosesEveryFormAsAShutdownAndRefusesNewOpenings)
+{
     Open("A");
     Open("B", false, {}, "Top");
     Take();
@@ -290,7 +318,8 @@ TEST_F(UIComponentTest, ShutdownClosesEveryFormAsAShutdownAndRefusesNewOpenings)
     EXPECT_FALSE(Open("A"));
 }
 
-TEST_F(UIComponentTest, TheSafeAreaInsetLowersTheTopEdgeByWhatTheScreenLosesInHeight) {
+TEST_F(UIComponentTest, TheSafeAreaInsetLowersTheTopEdgeByWhatTheScreenLosesInHeight)
+{
     m_Root.SetScreenSize({1080.0f, 2400.0f});
     m_Root.SetSafeArea({0.0f, 40.0f, 1080.0f, 2260.0f});
     const auto a = Open("A");

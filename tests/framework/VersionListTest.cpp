@@ -42,8 +42,9 @@ TEST(VersionListTest, TextRoundTripsAndFindsByName)
 
 TEST(VersionListTest, NamesThatCouldLeaveTheFolderAreRefused)
 {
-    const std::string refused[] = {"../x", "a/../../x", "..", ".", "./a", "/etc/passwd", "a\\..\\x", "a//b", "a/",
-                                   "", "a b", "a\tb", "x\n", "na\xc3\xafve", "C:x", std::string(513, 'a')};
+    const std::string refused[] = {
+        "../x", "a/../../x", "..",  ".",    "./a", "/etc/passwd",  "a\\..\\x", "a//b",
+        "a/",   "",          "a b", "a\tb", "x\n", "na\xc3\xafve", "C:x",      std::string(513, 'a')};
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
         EXPECT_NE(ResourceVersionList::CheckResourceName(name), "");
@@ -110,8 +111,10 @@ TEST(VersionListTest, InflatingIsBoundedByThePromisedLength)
     const struct {
         const std::vector<std::uint8_t>* bytes;
         std::int64_t length;
-    } refused[] = {{&packed, 100}, {&packed, static_cast<std::int64_t>(plain.size()) + 1}, {&trailing, 10003},
-                   {&cut, 10003}, {&damaged, 10003}, {&plain, 10003}, {&packed, -1}};
+    } refused[] = {{&packed, 100},     {&packed, static_cast<std::int64_t>(plain.size()) + 1},
+                   {&trailing, 10003}, {&cut, 10003},
+                   {&damaged, 10003},  {&plain, 10003},
+                   {&packed, -1}};
     for (const auto& r : refused) {
         EXPECT_NE(fw::ResourceCodec::Inflate(*r.bytes, r.length, out), "");
     }

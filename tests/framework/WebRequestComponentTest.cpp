@@ -32,15 +32,18 @@ protected:
     WebRequestComponentTest()
     {
         m_Web.SetTimeout(2000ms, 300ms);
-        m_Events.Subscribe<fw::WebRequestSuccessEventArgs>([this](const void* sender, const fw::WebRequestSuccessEventArgs& e) {
-            EXPECT_EQ(sender, &m_Web);
-            const auto& bytes = e.GetWebResponseBytes();
-            m_Answers.push_back({true, e.SerialId(), e.WebRequestUri(), std::string(bytes.begin(), bytes.end()), e.UserData()});
-        });
-        m_Events.Subscribe<fw::WebRequestFailureEventArgs>([this](const void*, const fw::WebRequestFailureEventArgs& e) {
-            EXPECT_FALSE(e.ErrorMessage().empty());
-            m_Answers.push_back({false, e.SerialId(), e.WebRequestUri(), e.ErrorMessage(), e.UserData()});
-        });
+        m_Events.Subscribe<fw::WebRequestSuccessEventArgs>(
+            [this](const void* sender, const fw::WebRequestSuccessEventArgs& e) {
+                EXPECT_EQ(sender, &m_Web);
+                const auto& bytes = e.GetWebResponseBytes();
+                m_Answers.push_back(
+                    {true, e.SerialId(), e.WebRequestUri(), std::string(bytes.begin(), bytes.end()), e.UserData()});
+            });
+        m_Events.Subscribe<fw::WebRequestFailureEventArgs>(
+            [this](const void*, const fw::WebRequestFailureEventArgs& e) {
+                EXPECT_FALSE(e.ErrorMessage().empty());
+                m_Answers.push_back({false, e.SerialId(), e.WebRequestUri(), e.ErrorMessage(), e.UserData()});
+            });
     }
 
     // One frame of the framework: event delivery first, web-request completions later.

@@ -23,9 +23,8 @@ public:
 
     WebRequestTestServer()
     {
-        m_Server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request, response);
-        });
+        m_Server.Get(
+            ".*", [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
         while (!m_Server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

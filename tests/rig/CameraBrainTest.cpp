@@ -14,7 +14,8 @@ using eng::Vec3;
 struct Brains : ::testing::Test {
     Brains()
     {
-        engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
+        engine.AddHook(eng::FrameStage::Tweens,
+                       [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
         auto& go = engine.CreateGameObject("Main");
         camera = &go.AddComponent<eng::Camera>();
         brain = &go.AddComponent<rig::CameraBrain>();
@@ -46,7 +47,7 @@ TEST_F(Brains, TheHighestPriorityIsLiveTheLastActivatedOnATieAndAChangeBlendsByI
     auto& a = Virtual("a", {0, 0, 0}, 40);
     auto& b = Virtual("b", {10, 0, 0}, 60);
     Frames(1);
-    EXPECT_EQ(brain->LiveCamera(), &b);  // same priority, made (and enabled) later
+    EXPECT_EQ(brain->LiveCamera(), &b);     // same priority, made (and enabled) later
     EXPECT_EQ(CameraAt(), Vec3(10, 0, 0));  // the first camera cuts in
     EXPECT_EQ(camera->FieldOfView(), 60.0f);
 
@@ -93,10 +94,12 @@ TEST_F(Brains, AFollowOffsetTweenedThisFrameShowsThisFrame)
     // The camera looks at its target.
     EXPECT_LT(glm::distance(camera->transform().Forward(), Vec3(1, 0, 0)), 1e-4f);
 
-    tweens.Value(Vec3(0, 0, -5), Vec3(0, 10, -5), 1.0f, [&](Vec3 o) { v.SetFollowOffset(o); }).SetEase(tween::Ease::Linear);
+    tweens.Value(Vec3(0, 0, -5), Vec3(0, 10, -5), 1.0f, [&](Vec3 o) { v.SetFollowOffset(o); })
+        .SetEase(tween::Ease::Linear);
     Frames(2);
-    EXPECT_LT(glm::distance(CameraAt(), target.transform().Position() + target.transform().Rotation() * v.FollowOffset()),
-              1e-4f);
+    EXPECT_LT(
+        glm::distance(CameraAt(), target.transform().Position() + target.transform().Rotation() * v.FollowOffset()),
+        1e-4f);
     EXPECT_GT(v.FollowOffset().y, 0.0f);
 
     v.SetBinding(rig::FollowBinding::World);

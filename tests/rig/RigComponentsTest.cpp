@@ -33,7 +33,8 @@ TEST(RigComponents, SceneFieldsReachTheRigAndFaultsSkipTheEntry)
          {"type": "CameraBrain", "blendTime": 0.5}]},
       {"name": "Bad", "components": [{"type": "VirtualCamera", "follow": "Nowhere"},
          {"type": "SmoothPath", "ease": "Wobbly"}, {"type": "SmoothPath", "customCurve": [[1, 0], [0, 1]]}]}
-    ]})", "scenes/Rig.json", error);
+    ]})",
+                                             "scenes/Rig.json", error);
     ASSERT_TRUE(doc) << error;
     const auto roots = eng::SceneLoader::Build(*doc, engine, registry, "rig");
     ASSERT_EQ(warnings.size(), 3u);

@@ -14,8 +14,8 @@ using rig::SmoothPath;
 
 void ExpectNear(const Vec3& a, const Vec3& b, float tolerance, const std::string& what = {})
 {
-    EXPECT_LT(glm::distance(a, b), tolerance) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
-                                              << ", " << b.y << ", " << b.z << ")";
+    EXPECT_LT(glm::distance(a, b), tolerance)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 struct Paths : ::testing::Test {
@@ -41,12 +41,15 @@ TEST_F(Paths, WholePositionsAreTheWaypointsAndTheCurveRunsBetween)
         SmoothPath& path = Make(square, looped);
         EXPECT_EQ(path.MaxPosition(), looped ? 4.0f : 3.0f);
         for (int k = 0; k < 4; ++k) {
-            ExpectNear(path.EvaluatePosition(float(k)), path.WaypointPosition(k), 1e-4f, "waypoint " + std::to_string(k));
+            ExpectNear(path.EvaluatePosition(float(k)), path.WaypointPosition(k), 1e-4f,
+                       "waypoint " + std::to_string(k));
             // In world space: the path object's place and turn apply.
-            ExpectNear(path.WaypointPosition(k), Vec3(path.transform().LocalToWorld() * eng::Vec4(square[k], 1)), 1e-4f);
+            ExpectNear(path.WaypointPosition(k), Vec3(path.transform().LocalToWorld() * eng::Vec4(square[k], 1)),
+                       1e-4f);
         }
         // Between the second and third corners the curve bows out past the straight edge.
-        const Vec3 local = Vec3(glm::inverse(path.transform().LocalToWorld()) * eng::Vec4(path.EvaluatePosition(1.5f), 1));
+        const Vec3 local =
+            Vec3(glm::inverse(path.transform().LocalToWorld()) * eng::Vec4(path.EvaluatePosition(1.5f), 1));
         EXPECT_GT(local.x, 10.05f);
         EXPECT_NEAR(local.z, 5.0f, 1e-3f);
         // The tangent at a corner leans toward the next one.
@@ -88,14 +91,16 @@ TEST_F(Paths, UnitsRoundTripAndEndsWrapOrClamp)
         EXPECT_EQ(lone.MaxPosition(), 0.0f);
         EXPECT_EQ(lone.StandardizeUnit(2.0f, PositionUnits::PathUnits), 0.0f);
         EXPECT_EQ(lone.PathLength(), 0.0f);
-        ExpectNear(lone.EvaluatePosition(1.0f), points.empty() ? lone.transform().Position() : lone.WaypointPosition(0), 1e-5f);
+        ExpectNear(lone.EvaluatePosition(1.0f), points.empty() ? lone.transform().Position() : lone.WaypointPosition(0),
+                   1e-5f);
     }
 }
 
 TEST_F(Paths, APathTweenWritesThePositionAndMovesTheFollower)
 {
     tween::TweenManager tweens;
-    engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
+    engine.AddHook(eng::FrameStage::Tweens,
+                   [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
     SmoothPath& path = Make(square, false);
     auto& rider = engine.CreateGameObject("rider").AddComponent<rig::PathFollower>();
     rider.SetPath(&path);

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 class TableConverterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* build = std::getenv("LONGSHOT_BUILD_DIR");
         if (build == nullptr) {
             GTEST_SKIP() << "LONGSHOT_BUILD_DIR is not set";
@@ -32,19 +33,22 @@ protected:
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir / "in");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(m_Dir, ec);
     }
 
-    fs::path Write(const std::string& name, const std::string& text) {
+    fs::path Write(const std::string& name, const std::string& text)
+    {
         const fs::path path = m_Dir / "in" / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
     // Runs the tool on the inputs; returns its exit status and fills `output` with what it printed.
-    int Run(const std::vector<fs::path>& inputs, std::string& output) {
+    int Run(const std::vector<fs::path>& inputs, std::string& output)
+    {
         std::string command = m_Tool.string() + " " + (m_Dir / "out").string();
         for (const auto& input : inputs) command += " " + input.string();
         command += " 2>&1";
@@ -56,7 +60,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    static std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    static std::vector<std::uint8_t> ReadBytes(const fs::path& path)
+    {
         std::ifstream in(path, std::ios::binary);
         return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -65,7 +70,8 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_F(TableConverterTest, ConvertsEachMasterIntoItsBinaryTable) {
+TEST_F(TableConverterTest, ConvertsEachMasterIntoItsBinaryTable)
+{
     const std::string reward = "#\tId\tFirstWinGold\n\t1\t100\n\t2\t300\n";
     const std::string named = "\t5\t7\n";  // LevelReward_Bonus: a second table of the same rows
     std::string output;
@@ -80,7 +86,8 @@ TEST_F(TableConverterTest, ConvertsEachMasterIntoItsBinaryTable) {
     EXPECT_EQ(ReadBytes(m_Dir / "out" / "LevelReward_Bonus.bytes"), (std::vector<std::uint8_t>{0x02, 0x05, 0x07}));
 }
 
-TEST_F(TableConverterTest, BadMastersFailAndLeaveNoTable) {
+TEST_F(TableConverterTest, BadMastersFailAndLeaveNoTable)
+{
     struct Case {
         std::string file;
         std::string text;

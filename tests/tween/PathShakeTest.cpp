@@ -13,7 +13,8 @@ using tween::PathType;
 using tween::Tween;
 using tween::TweenManager;
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f) {
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f)
+{
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -21,14 +22,17 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f)
 
 class PathShakeTest : public ::testing::Test {
 protected:
-    tween::Getter<glm::vec3> Get() {
+    tween::Getter<glm::vec3> Get()
+    {
         return [this] { return pos; };
     }
-    tween::Setter<glm::vec3> Set() {
+    tween::Setter<glm::vec3> Set()
+    {
         return [this](glm::vec3 p) { pos = p; };
     }
     // Positions seen after each of `frames` steps of `dt`.
-    std::vector<glm::vec3> Run(int frames, float dt) {
+    std::vector<glm::vec3> Run(int frames, float dt)
+    {
         std::vector<glm::vec3> seen;
         for (int i = 0; i < frames; ++i) {
             m_Tweens.Update(dt, dt);
@@ -41,7 +45,8 @@ protected:
     glm::vec3 pos{0.0f};
 };
 
-TEST_F(PathShakeTest, ALinearPathMovesAtAnEvenSpeedFromWhereTheTargetStands) {
+TEST_F(PathShakeTest, ALinearPathMovesAtAnEvenSpeedFromWhereTheTargetStands)
+{
     m_Tweens.ToPath(Get(), Set(), {{10.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 0.0f}}, 2.0f).SetEase(Ease::Linear);
     pos = {0.0f, 0.0f, 0.0f};  // where it stands when the path begins, not when it was made
     const auto seen = Run(4, 0.5f);
@@ -52,7 +57,8 @@ TEST_F(PathShakeTest, ALinearPathMovesAtAnEvenSpeedFromWhereTheTargetStands) {
     EXPECT_EQ(m_Tweens.ActiveCount(), 0u);
 }
 
-TEST_F(PathShakeTest, AStraightPathToOnePointFollowsItsEase) {
+TEST_F(PathShakeTest, AStraightPathToOnePointFollowsItsEase)
+{
     // The kill-cam's bullet: to the target point with an in-out sine, halfway at half time.
     pos = {0.0f, 1.0f, 0.0f};
     m_Tweens.ToPath(Get(), Set(), {{0.0f, 1.0f, 100.0f}}, 1.0f).SetEase(Ease::InOutSine);
@@ -62,7 +68,8 @@ TEST_F(PathShakeTest, AStraightPathToOnePointFollowsItsEase) {
     ExpectNear(seen[3], {0.0f, 1.0f, 100.0f});
 }
 
-TEST_F(PathShakeTest, ACatmullRomPathPassesThroughItsWaypointsAndEndsOnTheLast) {
+TEST_F(PathShakeTest, ACatmullRomPathPassesThroughItsWaypointsAndEndsOnTheLast)
+{
     const glm::vec3 corner(10.0f, 0.0f, 0.0f);
     const glm::vec3 last(10.0f, 10.0f, 0.0f);
     m_Tweens.ToPath(Get(), Set(), {corner, last}, 1.0f, PathType::CatmullRom, 20).SetEase(Ease::Linear);
@@ -78,7 +85,8 @@ TEST_F(PathShakeTest, ACatmullRomPathPassesThroughItsWaypointsAndEndsOnTheLast) 
     ExpectNear(seen.back(), last);
 }
 
-TEST_F(PathShakeTest, APathWithoutWaypointsStaysPutAndEnds) {
+TEST_F(PathShakeTest, APathWithoutWaypointsStaysPutAndEnds)
+{
     pos = {1.0f, 2.0f, 3.0f};
     const Tween t = m_Tweens.ToPath(Get(), Set(), {}, 0.5f);
     Run(2, 0.25f);
@@ -86,7 +94,8 @@ TEST_F(PathShakeTest, APathWithoutWaypointsStaysPutAndEnds) {
     EXPECT_FALSE(t.IsActive());
 }
 
-TEST_F(PathShakeTest, AShakeIsMadeByItsSeedAndComesToRestWhereItBegan) {
+TEST_F(PathShakeTest, AShakeIsMadeByItsSeedAndComesToRestWhereItBegan)
+{
     auto shake = [&](std::uint32_t seed) {
         pos = {100.0f, 50.0f, 0.0f};
         m_Tweens.ShakeVec3(Get(), Set(), 0.5f, glm::vec3(50.0f, 50.0f, 0.0f), 10, 90.0f, true, seed);
@@ -107,7 +116,8 @@ struct ShakeCase {
     float randomness;
 };
 
-TEST_F(PathShakeTest, ShakeJumpsStayWithinStrengthTurnBackAndFadeOut) {
+TEST_F(PathShakeTest, ShakeJumpsStayWithinStrengthTurnBackAndFadeOut)
+{
     const ShakeCase cases[] = {
         {"flat", {50.0f, 50.0f, 0.0f}, 90.0f},
         {"flat, no randomness", {20.0f, 10.0f, 0.0f}, 0.0f},

@@ -15,19 +15,22 @@ using tween::TweenManager;
 
 class SequenceTest : public ::testing::Test {
 protected:
-    Tween Move(float& value, float end, float duration) {
+    Tween Move(float& value, float end, float duration)
+    {
         return m_Tweens.ToFloat([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear)
             .SetTarget(&value);
     }
     // A tween of x that writes down when it starts, completes and is killed.
-    Tween Logged(const std::string& name, float& value, float end, float duration) {
+    Tween Logged(const std::string& name, float& value, float end, float duration)
+    {
         return Move(value, end, duration)
             .OnStart([this, name] { log.push_back(name + ".start"); })
             .OnComplete([this, name] { log.push_back(name + ".end"); })
             .OnKill([this, name] { log.push_back(name + ".kill"); });
     }
-    void Step(int frames, float dt) {
+    void Step(int frames, float dt)
+    {
         for (int i = 0; i < frames; ++i) m_Tweens.Update(dt, dt);
     }
 
@@ -38,13 +41,14 @@ protected:
     float z = 0.0f;
 };
 
-TEST_F(SequenceTest, AppendedTweensRunOneAfterAnotherEvenWithinOneLongFrame) {
+TEST_F(SequenceTest, AppendedTweensRunOneAfterAnotherEvenWithinOneLongFrame)
+{
     // Both move x: the second must start from where the first left it, even when one frame
     // jumps over both.
     Sequence seq = m_Tweens.CreateSequence();
-    seq.Append(Logged("a", x, 10.0f, 1.0f))
-        .Append(Logged("b", x, 20.0f, 1.0f))
-        .OnComplete([this] { log.push_back("seq.end"); });
+    seq.Append(Logged("a", x, 10.0f, 1.0f)).Append(Logged("b", x, 20.0f, 1.0f)).OnComplete([this] {
+        log.push_back("seq.end");
+    });
     EXPECT_FLOAT_EQ(seq.Duration(), 2.0f);
     EXPECT_EQ(m_Tweens.ActiveCount(), 1u);
     Step(1, 1.5f);
@@ -56,14 +60,15 @@ TEST_F(SequenceTest, AppendedTweensRunOneAfterAnotherEvenWithinOneLongFrame) {
     EXPECT_FALSE(seq.IsActive());
 }
 
-TEST_F(SequenceTest, JoinInsertIntervalAndCallbacksKeepTheirPlaces) {
+TEST_F(SequenceTest, JoinInsertIntervalAndCallbacksKeepTheirPlaces)
+{
     Sequence seq = m_Tweens.CreateSequence();
-    seq.Append(Move(x, 10.0f, 1.0f))          // 0 .. 1
-        .Join(Move(y, 10.0f, 0.5f))           // 0 .. 0.5, alongside
-        .AppendInterval(0.5f)                 // 1 .. 1.5 nothing
+    seq.Append(Move(x, 10.0f, 1.0f))  // 0 .. 1
+        .Join(Move(y, 10.0f, 0.5f))   // 0 .. 0.5, alongside
+        .AppendInterval(0.5f)         // 1 .. 1.5 nothing
         .AppendCallback([this] { log.push_back("at 1.5"); })
         .Insert(0.25f, Logged("late", z, 4.0f, 0.5f))  // 0.25 .. 0.75
-        .Append(Move(x, 0.0f, 1.0f));         // 1.5 .. 2.5
+        .Append(Move(x, 0.0f, 1.0f));                  // 1.5 .. 2.5
     EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
 
     Step(1, 0.25f);
@@ -83,7 +88,8 @@ TEST_F(SequenceTest, JoinInsertIntervalAndCallbacksKeepTheirPlaces) {
     EXPECT_FLOAT_EQ(x, 5.0f);
 }
 
-TEST_F(SequenceTest, DelaysOfMembersAndOfTheSequenceCount) {
+TEST_F(SequenceTest, DelaysOfMembersAndOfTheSequenceCount)
+{
     Sequence seq = m_Tweens.CreateSequence().SetDelay(1.0f);
     seq.Append(Move(x, 10.0f, 1.0f).SetDelay(0.5f)).Append(Move(y, 10.0f, 1.0f));
     EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
@@ -96,13 +102,11 @@ TEST_F(SequenceTest, DelaysOfMembersAndOfTheSequenceCount) {
     EXPECT_FLOAT_EQ(y, 5.0f);
 }
 
-TEST_F(SequenceTest, RestartLoopsReplayFromTheFirstValuesAndYoyoPlaysBack) {
+TEST_F(SequenceTest, RestartLoopsReplayFromTheFirstValuesAndYoyoPlaysBack)
+{
     int completes = 0;
     Sequence seq = m_Tweens.CreateSequence();
-    seq.Append(Move(x, 10.0f, 1.0f))
-        .Append(Move(x, 20.0f, 1.0f))
-        .AppendCallback([&] { ++completes; })
-        .SetLoops(2);
+    seq.Append(Move(x, 10.0f, 1.0f)).Append(Move(x, 20.0f, 1.0f)).AppendCallback([&] { ++completes; }).SetLoops(2);
     Step(5, 0.5f);  // 2.5: second cycle, 0.5 in
     EXPECT_FLOAT_EQ(x, 5.0f);
     EXPECT_EQ(completes, 1);
@@ -122,7 +126,8 @@ TEST_F(SequenceTest, RestartLoopsReplayFromTheFirstValuesAndYoyoPlaysBack) {
     EXPECT_FALSE(back.IsActive());
 }
 
-TEST_F(SequenceTest, KillingASequenceKillsItAsOneAndItsUnfinishedMembersHearIt) {
+TEST_F(SequenceTest, KillingASequenceKillsItAsOneAndItsUnfinishedMembersHearIt)
+{
     Sequence seq = m_Tweens.CreateSequence();
     seq.Append(Logged("a", x, 1.0f, 0.5f))
         .Append(Logged("b", y, 1.0f, 1.0f))
@@ -141,7 +146,8 @@ TEST_F(SequenceTest, KillingASequenceKillsItAsOneAndItsUnfinishedMembersHearIt) 
     EXPECT_FLOAT_EQ(z, 0.0f);
 }
 
-TEST_F(SequenceTest, MembersAreControlledThroughTheirSequence) {
+TEST_F(SequenceTest, MembersAreControlledThroughTheirSequence)
+{
     const Tween a = Move(x, 10.0f, 1.0f);
     Sequence seq = m_Tweens.CreateSequence();
     seq.Append(a);
@@ -161,7 +167,8 @@ TEST_F(SequenceTest, MembersAreControlledThroughTheirSequence) {
     EXPECT_FALSE(a.IsActive());
 }
 
-TEST_F(SequenceTest, BadBuildsAreRefused) {
+TEST_F(SequenceTest, BadBuildsAreRefused)
+{
     Sequence seq = m_Tweens.CreateSequence();
     const Tween started = Move(y, 10.0f, 1.0f);
     Step(1, 0.25f);
@@ -185,7 +192,8 @@ TEST_F(SequenceTest, BadBuildsAreRefused) {
     EXPECT_FLOAT_EQ(running.Duration(), 1.0f);
 }
 
-TEST_F(SequenceTest, CallbacksMayKillTheSequenceOrStartNewTweensMidWalk) {
+TEST_F(SequenceTest, CallbacksMayKillTheSequenceOrStartNewTweensMidWalk)
+{
     Tween spawned;
     Sequence seq = m_Tweens.CreateSequence();
     seq.Append(Move(x, 1.0f, 0.5f))
@@ -203,7 +211,8 @@ TEST_F(SequenceTest, CallbacksMayKillTheSequenceOrStartNewTweensMidWalk) {
     EXPECT_FLOAT_EQ(y, 5.0f);
 }
 
-TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
+TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent)
+{
     Sequence inner = m_Tweens.CreateSequence();
     inner.Append(Move(y, 10.0f, 1.0f)).Append(Move(y, 0.0f, 1.0f));
     Sequence outer = m_Tweens.CreateSequence();
@@ -223,14 +232,16 @@ TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
 
 // The kill-cam's build: the game speed dips and recovers while the bullet flies, all on one
 // scaled timeline whose own tweens change the game speed it runs on.
-TEST_F(SequenceTest, ATimelineOfStartActionsAndValueStepsAsTheKillCamUsesIt) {
+TEST_F(SequenceTest, ATimelineOfStartActionsAndValueStepsAsTheKillCamUsesIt)
+{
     float speed = 1.0f;
     float fov = 60.0f;
     bool bulletShown = false;
     Sequence seq = m_Tweens.CreateSequence();
-    seq.Insert(0.0f, m_Tweens.Value(0.075f, 1.0f, 0.1f, [&](float v) { speed = v; })
-                         .SetEase(Ease::InOutQuad)
-                         .OnComplete([&] { speed = 1.0f; }))
+    seq.Insert(0.0f,
+               m_Tweens.Value(0.075f, 1.0f, 0.1f, [&](float v) { speed = v; }).SetEase(Ease::InOutQuad).OnComplete([&] {
+                   speed = 1.0f;
+               }))
         .Insert(0.035f, m_Tweens.Value(0.0f, 1.0f, 0.9f, [](float) {}).OnStart([&] { bulletShown = true; }))
         .Insert(1.035f, Move(fov, 40.0f, 2.5f));
     m_Tweens.Update(0.0f, 0.0f);

@@ -15,7 +15,8 @@ using eng::Vec3;
 struct TransformTweens : ::testing::Test {
     TransformTweens()
     {
-        engine.AddHook(eng::FrameStage::Tweens, [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
+        engine.AddHook(eng::FrameStage::Tweens,
+                       [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
     }
     void Frames(int n)
     {

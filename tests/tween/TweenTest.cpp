@@ -18,18 +18,21 @@ using tween::TweenManager;
 class TweenTest : public ::testing::Test {
 protected:
     // A linear tween of x, so values can be read off the clock.
-    Tween MoveX(float end, float duration) {
+    Tween MoveX(float end, float duration)
+    {
         return m_Tweens.ToFloat([this] { return x; }, [this](float v) { x = v; }, end, duration)
             .SetEase(Ease::Linear)
             .SetTarget(&x);
     }
-    Tween MoveY(float end, float duration) {
+    Tween MoveY(float end, float duration)
+    {
         return m_Tweens.ToFloat([this] { return y; }, [this](float v) { y = v; }, end, duration)
             .SetEase(Ease::Linear)
             .SetTarget(&y);
     }
     // Frames of the same scaled and real time.
-    void Step(int frames, float dt) {
+    void Step(int frames, float dt)
+    {
         for (int i = 0; i < frames; ++i) m_Tweens.Update(dt, dt);
     }
 
@@ -38,13 +41,15 @@ protected:
     float y = 0.0f;
 };
 
-TEST_F(TweenTest, ATweenWithNoEaseGivenUsesOutQuad) {
+TEST_F(TweenTest, ATweenWithNoEaseGivenUsesOutQuad)
+{
     m_Tweens.ToFloat([this] { return x; }, [this](float v) { x = v; }, 1.0f, 1.0f);
     Step(1, 0.5f);
     EXPECT_FLOAT_EQ(x, 0.75f);
 }
 
-TEST_F(TweenTest, StartValueIsReadOnTheFirstFrameAfterTheDelay) {
+TEST_F(TweenTest, StartValueIsReadOnTheFirstFrameAfterTheDelay)
+{
     x = 5.0f;
     int starts = 0;
     MoveX(10.0f, 1.0f).SetDelay(1.0f).OnStart([&] { ++starts; });
@@ -62,7 +67,8 @@ TEST_F(TweenTest, StartValueIsReadOnTheFirstFrameAfterTheDelay) {
     EXPECT_EQ(starts, 1);
 }
 
-TEST_F(TweenTest, TimeLeftOverFromTheDelayMovesTheTween) {
+TEST_F(TweenTest, TimeLeftOverFromTheDelayMovesTheTween)
+{
     MoveX(10.0f, 1.0f).SetDelay(0.25f);
     Step(1, 0.75f);
     EXPECT_FLOAT_EQ(x, 5.0f);
@@ -85,7 +91,8 @@ const StopCase kStopCases[] = {
     {"Complete", [](TweenManager&, const Tween& t, const void*) { t.Complete(); }, true},
 };
 
-TEST_F(TweenTest, StoppingEarlyRunsOnlyOnKillAndCompletingRunsOnlyOnCompleteOnce) {
+TEST_F(TweenTest, StoppingEarlyRunsOnlyOnKillAndCompletingRunsOnlyOnCompleteOnce)
+{
     for (const StopCase& c : kStopCases) {
         SCOPED_TRACE(c.name);
         x = 0.0f;
@@ -106,7 +113,8 @@ TEST_F(TweenTest, StoppingEarlyRunsOnlyOnKillAndCompletingRunsOnlyOnCompleteOnce
     }
 }
 
-TEST_F(TweenTest, RunningToTheEndCompletesOnceAndLeavesTheManager) {
+TEST_F(TweenTest, RunningToTheEndCompletesOnceAndLeavesTheManager)
+{
     int completes = 0;
     int kills = 0;
     bool activeInsideOnComplete = true;
@@ -124,7 +132,8 @@ TEST_F(TweenTest, RunningToTheEndCompletesOnceAndLeavesTheManager) {
     EXPECT_EQ(m_Tweens.ActiveCount(), 0u);
 }
 
-TEST_F(TweenTest, CompletingBeforeTheFirstFrameStillStartsAndEnds) {
+TEST_F(TweenTest, CompletingBeforeTheFirstFrameStillStartsAndEnds)
+{
     x = 3.0f;
     int starts = 0;
     int completes = 0;
@@ -134,7 +143,8 @@ TEST_F(TweenTest, CompletingBeforeTheFirstFrameStillStartsAndEnds) {
     EXPECT_EQ(completes, 1);
 }
 
-TEST_F(TweenTest, UnscaledTweensRunAtGameSpeedZeroWhileScaledOnesStandStill) {
+TEST_F(TweenTest, UnscaledTweensRunAtGameSpeedZeroWhileScaledOnesStandStill)
+{
     const Tween scaled = MoveX(10.0f, 1.0f);
     const Tween real = MoveY(10.0f, 1.0f).SetUnscaled();
     for (int i = 0; i < 2; ++i) m_Tweens.Update(0.0f, 0.25f);
@@ -148,7 +158,8 @@ TEST_F(TweenTest, UnscaledTweensRunAtGameSpeedZeroWhileScaledOnesStandStill) {
     EXPECT_FLOAT_EQ(x, 0.5f);
 }
 
-TEST_F(TweenTest, TimeScaleAndPauseChangeOnlyTheirOwnTween) {
+TEST_F(TweenTest, TimeScaleAndPauseChangeOnlyTheirOwnTween)
+{
     Tween half = MoveX(10.0f, 1.0f).SetTimeScale(0.5f);
     const Tween paused = MoveY(10.0f, 1.0f);
     paused.Pause();
@@ -166,7 +177,8 @@ TEST_F(TweenTest, TimeScaleAndPauseChangeOnlyTheirOwnTween) {
     EXPECT_TRUE(half.IsActive());
 }
 
-TEST_F(TweenTest, PauseTargetAndPlayTargetReachOnlyThatTargetsTweens) {
+TEST_F(TweenTest, PauseTargetAndPlayTargetReachOnlyThatTargetsTweens)
+{
     MoveX(10.0f, 1.0f);
     MoveY(10.0f, 1.0f);
     EXPECT_EQ(m_Tweens.PauseTarget(&x), 1);
@@ -181,12 +193,13 @@ TEST_F(TweenTest, PauseTargetAndPlayTargetReachOnlyThatTargetsTweens) {
 struct LoopCase {
     LoopType type;
     int loops;
-    float time;       // seconds played (in 0.25 s frames)
-    float expected;   // x, tweened from 0 to 10 over 1 s, linear
+    float time;      // seconds played (in 0.25 s frames)
+    float expected;  // x, tweened from 0 to 10 over 1 s, linear
     bool active;
 };
 
-TEST_F(TweenTest, RestartAndYoyoLoops) {
+TEST_F(TweenTest, RestartAndYoyoLoops)
+{
     const LoopCase cases[] = {
         {LoopType::Restart, 2, 0.5f, 5.0f, true},
         {LoopType::Restart, 2, 1.25f, 2.5f, true},   // second cycle from the start again
@@ -194,7 +207,7 @@ TEST_F(TweenTest, RestartAndYoyoLoops) {
         {LoopType::Yoyo, 2, 1.25f, 7.5f, true},      // on the way back
         {LoopType::Yoyo, 2, 2.0f, 0.0f, false},      // back where it began
         {LoopType::Yoyo, 3, 3.0f, 10.0f, false},
-        {LoopType::Yoyo, -1, 100.5f, 5.0f, true},    // endless never ends
+        {LoopType::Yoyo, -1, 100.5f, 5.0f, true},  // endless never ends
         {LoopType::Restart, -1, 100.25f, 2.5f, true},
     };
     for (const LoopCase& c : cases) {
@@ -208,7 +221,8 @@ TEST_F(TweenTest, RestartAndYoyoLoops) {
     }
 }
 
-TEST_F(TweenTest, CompletingAnEndlessYoyoFinishesTheCycleItIsIn) {
+TEST_F(TweenTest, CompletingAnEndlessYoyoFinishesTheCycleItIsIn)
+{
     int completes = 0;
     const Tween t = MoveX(10.0f, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
     Step(5, 0.25f);  // 1.25 s: in the second cycle, coming back
@@ -218,7 +232,8 @@ TEST_F(TweenTest, CompletingAnEndlessYoyoFinishesTheCycleItIsIn) {
     EXPECT_EQ(completes, 1);
 }
 
-TEST_F(TweenTest, FloatFrameTimesEndATweenOnTheFrameItsDurationIsReached) {
+TEST_F(TweenTest, FloatFrameTimesEndATweenOnTheFrameItsDurationIsReached)
+{
     bool done = false;
     MoveX(1.0f, 0.3f).OnComplete([&] { done = true; });
     Step(2, 0.1f);
@@ -228,7 +243,8 @@ TEST_F(TweenTest, FloatFrameTimesEndATweenOnTheFrameItsDurationIsReached) {
     EXPECT_FLOAT_EQ(x, 1.0f);
 }
 
-TEST_F(TweenTest, ZeroOrNegativeDurationEndsOnTheFirstFrameEvenAtGameSpeedZero) {
+TEST_F(TweenTest, ZeroOrNegativeDurationEndsOnTheFirstFrameEvenAtGameSpeedZero)
+{
     for (const float duration : {0.0f, -0.3f}) {
         x = 0.0f;
         int completes = 0;
@@ -244,7 +260,8 @@ TEST_F(TweenTest, ZeroOrNegativeDurationEndsOnTheFirstFrameEvenAtGameSpeedZero) 
     EXPECT_FALSE(endless.IsActive());
 }
 
-TEST_F(TweenTest, ProgressQueries) {
+TEST_F(TweenTest, ProgressQueries)
+{
     const Tween t = MoveX(10.0f, 2.0f).SetLoops(3).SetDelay(1.0f);
     EXPECT_FLOAT_EQ(t.Duration(), 2.0f);
     EXPECT_FLOAT_EQ(t.Duration(true), 6.0f);
@@ -259,7 +276,8 @@ TEST_F(TweenTest, ProgressQueries) {
     EXPECT_EQ(t.Target(), &x);
 }
 
-TEST_F(TweenTest, KillTargetCountsAndANullTargetMatchesNothing) {
+TEST_F(TweenTest, KillTargetCountsAndANullTargetMatchesNothing)
+{
     MoveX(1.0f, 1.0f);
     MoveX(2.0f, 1.0f);
     const Tween loose = m_Tweens.Value(0.0f, 1.0f, 1.0f, [](float) {});
@@ -272,7 +290,8 @@ TEST_F(TweenTest, KillTargetCountsAndANullTargetMatchesNothing) {
     EXPECT_EQ(m_Tweens.ActiveCount(), 1u);
 }
 
-TEST_F(TweenTest, AStaleHandleDoesNothingToTheTweenThatReusedItsSlot) {
+TEST_F(TweenTest, AStaleHandleDoesNothingToTheTweenThatReusedItsSlot)
+{
     const Tween old = MoveX(1.0f, 0.25f);
     Step(1, 0.25f);
     ASSERT_FALSE(old.IsActive());
@@ -297,7 +316,8 @@ TEST_F(TweenTest, AStaleHandleDoesNothingToTheTweenThatReusedItsSlot) {
     EXPECT_FALSE(none.IsActive());
 }
 
-TEST(TweenHandles, AHandleThatOutlivesItsManagerIsHarmless) {
+TEST(TweenHandles, AHandleThatOutlivesItsManagerIsHarmless)
+{
     float v = 0.0f;
     bool called = false;
     Tween t;
@@ -315,7 +335,8 @@ TEST(TweenHandles, AHandleThatOutlivesItsManagerIsHarmless) {
     EXPECT_FALSE(called);  // a manager going down ends its tweens silently
 }
 
-TEST_F(TweenTest, KillingALaterTweenFromACallbackStopsItBeforeItMoves) {
+TEST_F(TweenTest, KillingALaterTweenFromACallbackStopsItBeforeItMoves)
+{
     int kills = 0;
     Tween later;
     MoveX(1.0f, 1.0f).OnUpdate([&] { later.Kill(); });
@@ -326,7 +347,8 @@ TEST_F(TweenTest, KillingALaterTweenFromACallbackStopsItBeforeItMoves) {
     EXPECT_EQ(kills, 1);
 }
 
-TEST_F(TweenTest, ATweenStartedFromOnCompleteMovesFromTheNextFrame) {
+TEST_F(TweenTest, ATweenStartedFromOnCompleteMovesFromTheNextFrame)
+{
     Tween next;
     MoveX(1.0f, 0.25f).OnComplete([&] { next = MoveY(10.0f, 1.0f); });
     Step(1, 0.25f);
@@ -336,14 +358,12 @@ TEST_F(TweenTest, ATweenStartedFromOnCompleteMovesFromTheNextFrame) {
     EXPECT_FLOAT_EQ(y, 2.5f);
 }
 
-TEST_F(TweenTest, ATweenMayKillOrCompleteItselfFromItsOwnCallbacks) {
+TEST_F(TweenTest, ATweenMayKillOrCompleteItselfFromItsOwnCallbacks)
+{
     int kills = 0;
     int completes = 0;
     Tween self;
-    self = MoveX(10.0f, 1.0f)
-               .OnUpdate([&] { self.Kill(); })
-               .OnKill([&] { ++kills; })
-               .OnComplete([&] { ++completes; });
+    self = MoveX(10.0f, 1.0f).OnUpdate([&] { self.Kill(); }).OnKill([&] { ++kills; }).OnComplete([&] { ++completes; });
     Step(3, 0.25f);
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(completes, 0);
@@ -358,7 +378,8 @@ TEST_F(TweenTest, ATweenMayKillOrCompleteItselfFromItsOwnCallbacks) {
     EXPECT_FLOAT_EQ(y, 10.0f);
 }
 
-TEST_F(TweenTest, ACallbackMayReplaceItselfOrKillEverything) {
+TEST_F(TweenTest, ACallbackMayReplaceItselfOrKillEverything)
+{
     int updates = 0;
     Tween t;
     t = MoveX(10.0f, 1.0f).OnUpdate([&] {
@@ -382,7 +403,8 @@ TEST_F(TweenTest, ACallbackMayReplaceItselfOrKillEverything) {
     EXPECT_EQ(m_Tweens.ActiveCount(), 0u);
 }
 
-TEST_F(TweenTest, VectorsAndColoursMoveInAStraightLine) {
+TEST_F(TweenTest, VectorsAndColoursMoveInAStraightLine)
+{
     glm::vec3 pos(1.0f, 2.0f, 3.0f);
     glm::vec4 colour(1.0f);
     glm::vec2 size(100.0f, 45.0f);
@@ -398,7 +420,8 @@ TEST_F(TweenTest, VectorsAndColoursMoveInAStraightLine) {
     EXPECT_EQ(size, glm::vec2(200.0f, 45.0f));
 }
 
-TEST_F(TweenTest, RotationsTakeTheShorterArc) {
+TEST_F(TweenTest, RotationsTakeTheShorterArc)
+{
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
     struct Case {
         float endDegrees;
@@ -406,8 +429,9 @@ TEST_F(TweenTest, RotationsTakeTheShorterArc) {
     };
     for (const Case c : {Case{90.0f, 45.0f}, Case{270.0f, -45.0f}}) {
         glm::quat rot(1.0f, 0.0f, 0.0f, 0.0f);
-        m_Tweens.ToQuat([&] { return rot; }, [&](glm::quat q) { rot = q; },
-                        glm::angleAxis(glm::radians(c.endDegrees), up), 1.0f)
+        m_Tweens
+            .ToQuat([&] { return rot; }, [&](glm::quat q) { rot = q; }, glm::angleAxis(glm::radians(c.endDegrees), up),
+                    1.0f)
             .SetEase(Ease::Linear);
         Step(1, 0.5f);
         const glm::quat expected = glm::angleAxis(glm::radians(c.halfwayDegrees), up);
@@ -417,7 +441,8 @@ TEST_F(TweenTest, RotationsTakeTheShorterArc) {
     }
 }
 
-TEST_F(TweenTest, ACustomCurveReplacesTheEase) {
+TEST_F(TweenTest, ACustomCurveReplacesTheEase)
+{
     MoveX(10.0f, 1.0f).SetEase([](float t) { return t * t * t; });
     Step(1, 0.5f);
     EXPECT_FLOAT_EQ(x, 1.25f);
@@ -425,7 +450,8 @@ TEST_F(TweenTest, ACustomCurveReplacesTheEase) {
 
 // A toast's show cycle of 2 s: 0.5 s in, 1 s held, 0.5 s out, all on real time, chained from the
 // completion callbacks, while the game crawls in slow motion.
-TEST_F(TweenTest, AToastCycleRunsOnRealTimeThroughSlowMotion) {
+TEST_F(TweenTest, AToastCycleRunsOnRealTimeThroughSlowMotion)
+{
     float alpha = 0.0f;
     bool hidden = false;
     auto fade = [&](float to, float duration) {

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
     Widgets, RefusedClicks,
     ::testing::Values(
         RefuseCase{"ParkedOffScreen",
-                   [](ui::Node& t, ui::Node&) { t.Transform().SetLocalPosition({50000, 50000, 50000}); }, 0, 1},
+                   [](ui::Node& t, ui::Node&) {
+                       t.Transform().SetLocalPosition({50000, 50000, 50000});
+                   },
+                   0, 1},
         RefuseCase{"Inactive", [](ui::Node& t, ui::Node&) { t.SetActive(false); }, 0, 1},
         RefuseCase{"ParentInactive", [](ui::Node&, ui::Node& h) { h.SetActive(false); }, 0, 1},
         RefuseCase{"ButtonNotInteractable",
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0, 1},
         RefuseCase{"OutsideMask",
                    [](ui::Node&, ui::Node& h) {
-                       h.Transform().SetSizeDelta({400, 40});  // the tap point is inside the mask...
+                       h.Transform().SetSizeDelta({400, 40});        // the tap point is inside the mask...
                        h.Transform().SetAnchoredPosition({0, 100});  // ...no longer
                        h.Find("target")->Transform().SetAnchoredPosition({0, -100});
                        h.AddComponent<ui::Mask>();

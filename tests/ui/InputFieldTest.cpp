@@ -62,7 +62,7 @@ TEST(InputField, TapFocusesTypingEditsAtTheCaretAndEnterSubmitsOnce)
     f.root.SendEditKey(ui::EditKey::Backspace);
     f.root.SendEditKey(ui::EditKey::Backspace);
     f.root.SendEditKey(ui::EditKey::Backspace);  // nothing left before the caret
-    f.root.SendTextInput("\xC3\xA9t\xC3\xA9");     // two-byte characters are one caret step each
+    f.root.SendTextInput("\xC3\xA9t\xC3\xA9");   // two-byte characters are one caret step each
     f.root.SendEditKey(ui::EditKey::Left);
     f.root.SendEditKey(ui::EditKey::Backspace);
     EXPECT_EQ(f.field->GetText(), "\xC3\xA9\xC3\xA9");
@@ -110,13 +110,16 @@ TEST(InputField, NumberFieldsTakeOnlyWhatANumberCanHold)
     using Type = ui::InputField::ContentType;
     const Case cases[] = {
         {Type::IntegerNumber, "-12a3", "-123"},
-        {Type::IntegerNumber, "1-2", "12"},        // a minus only in front
+        {Type::IntegerNumber, "1-2", "12"},  // a minus only in front
         {Type::IntegerNumber, "--5", "-5"},
         {Type::IntegerNumber, "4.5", "45"},
-        {Type::IntegerNumber, "\xD9\xA3" "9", "9"}, // digits of other scripts are not ours
+        {Type::IntegerNumber,
+         "\xD9\xA3"
+         "9",
+         "9"},  // digits of other scripts are not ours
         {Type::DecimalNumber, "-1.5.2", "-1.52"},
         {Type::DecimalNumber, ".5", ".5"},
-        {Type::Standard, "a\nb\tc", "abc"},        // one line: no control characters
+        {Type::Standard, "a\nb\tc", "abc"},            // one line: no control characters
         {Type::Standard, "x\xFFy", "x\xEF\xBF\xBDy"},  // a broken byte stays visible as U+FFFD
     };
     for (const Case& c : cases) {

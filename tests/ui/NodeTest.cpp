@@ -40,7 +40,10 @@ protected:
         lastUnscaled = unscaledDt;
     }
     void OnCloned(const ui::CloneMap& map) override { target = map.Remap(target); }
-    void OnApplicationFocus(bool focused) override { m_Log->push_back(GetNode().Name() + (focused ? ":focus" : ":blur")); }
+    void OnApplicationFocus(bool focused) override
+    {
+        m_Log->push_back(GetNode().Name() + (focused ? ":focus" : ":blur"));
+    }
 
 private:
     std::vector<std::string>* m_Log;
@@ -96,7 +99,7 @@ TEST(Node, ComponentLookupsWalkTheTree)
     EXPECT_EQ(button.GetComponent<ui::Graphic>(), &image);  // by base class, first match
     EXPECT_EQ(&button.GetOrAddComponent<ui::Image>(), &image);
     EXPECT_EQ(button.GetComponents<ui::Image>().size(), 1u);
-    EXPECT_EQ(b.TargetGraphic(), &image);                    // the button found its image
+    EXPECT_EQ(b.TargetGraphic(), &image);  // the button found its image
     EXPECT_EQ(label.GetComponentInParent<ui::Button>(), &b);
     EXPECT_EQ(form.GetComponentInChildren<ui::Text>(), &text);
     EXPECT_EQ(form.GetComponentsInChildren<ui::Graphic>().size(), 2u);
@@ -217,7 +220,7 @@ TEST(Event, RemovalIsExactAndSafeDuringInvoke)
     ui::Event<int>::ListenerId second = 0;
     const auto first = e.AddListener([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        e.RemoveListener(second);                                // not called any more, even now
+        e.RemoveListener(second);                              // not called any more, even now
         e.AddListener([&](int) { calls.push_back("late"); });  // waits for the next invoke
     });
     second = e.AddListener([&](int) { calls.push_back("second"); });

@@ -126,11 +126,14 @@ TEST_F(RoutingFixture, HoldRunsFramesWhilePressed)
 {
     int frames = 0;
     bool pressedThroughout = true;
-    const bool landed = root.Events().Hold("area", 0.5f, [&](float dt) {
-        ++frames;
-        EXPECT_FLOAT_EQ(dt, 0.1f);
-        pressedThroughout = pressedThroughout && root.Events().IsPointerDown();
-    }, 0.1f);
+    const bool landed = root.Events().Hold(
+        "area", 0.5f,
+        [&](float dt) {
+            ++frames;
+            EXPECT_FLOAT_EQ(dt, 0.1f);
+            pressedThroughout = pressedThroughout && root.Events().IsPointerDown();
+        },
+        0.1f);
     EXPECT_TRUE(landed);
     EXPECT_EQ(frames, 5);
     EXPECT_TRUE(pressedThroughout);

@@ -33,7 +33,8 @@ protected:
     // The start of a PNG: what the library reads of it.
     void Png(const std::string& name, std::uint32_t w, std::uint32_t h)
     {
-        std::array<unsigned char, 24> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        std::array<unsigned char, 24> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
         for (int i = 0; i < 4; ++i) {
             b[static_cast<size_t>(16 + i)] = static_cast<unsigned char>(w >> (24 - 8 * i));
             b[static_cast<size_t>(20 + i)] = static_cast<unsigned char>(h >> (24 - 8 * i));
@@ -65,11 +66,9 @@ TEST_F(Sprites, SizeComesFromThePictureAndBordersFromItsSidecar)
         size_t warnings;
     };
     const Case cases[] = {
-        {"panel", {64, 32}, {10, 4, 12, 6}, 0},
-        {"plain", {8, 8}, {0, 0, 0, 0}, 0},
+        {"panel", {64, 32}, {10, 4, 12, 6}, 0},  {"plain", {8, 8}, {0, 0, 0, 0}, 0},
         {"odd", {16, 16}, {0, 0, 0, 0}, 1},  // a border of three numbers is refused
-        {"fake", {0, 0}, {0, 0, 0, 0}, 0},
-        {"missing", {0, 0}, {0, 0, 0, 0}, 0},
+        {"fake", {0, 0}, {0, 0, 0, 0}, 0},       {"missing", {0, 0}, {0, 0, 0, 0}, 0},
         {"../outside", {0, 0}, {0, 0, 0, 0}, 0},
     };
     ui::SpriteLibrary library(m_Root);

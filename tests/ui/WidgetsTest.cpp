@@ -41,8 +41,10 @@ TEST(Text, PreferredSizeFollowsTheStatedRule)
         {"15", 30, 2 * 1303 * 30 / 2048.0f, 36.0f},  // one line of 1.2 x 30
         {"Hi, you!", 20, (1540 + 569 + 651 + 651 + 1212 + 1253 + 1298 + 821) * 20 / 2048.0f, 24.0f},
         {"ab\nabcd", 10, (1255 + 1300 + 1126 + 1300) * 10 / 2048.0f, 24.0f},  // the widest line; two lines
-        {"\xE9\x87\x91\xE5\xB8\x81", 10, 20.0f, 12.0f},  // no glyphs: the box, 1 em each
-        {"\xFF" "a", 10, (1212 + 1255) * 10 / 2048.0f, 12.0f},  // a stray byte counts as one character
+        {"\xE9\x87\x91\xE5\xB8\x81", 10, 20.0f, 12.0f},                       // no glyphs: the box, 1 em each
+        {"\xFF"
+         "a",
+         10, (1212 + 1255) * 10 / 2048.0f, 12.0f},  // a stray byte counts as one character
         {"", 30, 0.0f, 0.0f},
     };
     ui::UIRoot root;
@@ -80,7 +82,7 @@ TEST(Slider, ClampsRoundsAndTellsOnlyRealChanges)
     EXPECT_FLOAT_EQ(fill.Transform().AnchorMax().x, 1.0f);
     slider.SetValue(-3.0f);
     EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
-    slider.SetValue(0.0f);                              // no change, nothing told
+    slider.SetValue(0.0f);                                     // no change, nothing told
     slider.SetValue(std::numeric_limits<float>::quiet_NaN());  // ignored
     slider.SetValueWithoutNotify(2.5f);
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 0.25f);

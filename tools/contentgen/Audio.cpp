@@ -28,7 +28,8 @@ class Svf {
 public:
     explicit Svf(double q = 0.7) : m_Damp(1.0 / q) {}
     // One sample through; the low-pass, band-pass and high-pass outputs are kept.
-    void Step(double input, double cutoff) {
+    void Step(double input, double cutoff)
+    {
         const double f = 2.0 * std::sin(kPi * std::min(cutoff, kRate / 6.0) / kRate);
         m_Low += f * m_Band;
         m_High = input - m_Low - m_Damp * m_Band;
@@ -46,20 +47,23 @@ private:
 };
 
 // Exponential glide from `from` to `to` over `seconds`, then holding `to`.
-double Glide(double t, double from, double to, double seconds) {
+double Glide(double t, double from, double to, double seconds)
+{
     const double k = std::clamp(t / seconds, 0.0, 1.0);
     return from * std::pow(to / from, k);
 }
 
 // Attack then exponential decay with time constant `tau`.
-double Hit(double t, double attack, double tau) {
+double Hit(double t, double attack, double tau)
+{
     if (t < 0.0) return 0.0;
     if (t < attack) return t / attack;
     return std::exp(-(t - attack) / tau);
 }
 
 // Scales to the given peak so every effect sits at a known level.
-void Normalise(Samples& s, double peak) {
+void Normalise(Samples& s, double peak)
+{
     double top = 0.0;
     for (double v : s) top = std::max(top, std::abs(v));
     if (top <= 0.0) return;
@@ -67,7 +71,8 @@ void Normalise(Samples& s, double peak) {
 }
 
 // Short fades at both ends of a one-shot, so it never starts or stops on a step.
-void Fade(Samples& s, double inSeconds = 0.002, double outSeconds = 0.02) {
+void Fade(Samples& s, double inSeconds = 0.002, double outSeconds = 0.02)
+{
     const std::size_t in = std::min(Count(inSeconds), s.size());
     const std::size_t out = std::min(Count(outSeconds), s.size());
     for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<double>(i) / static_cast<double>(in);
@@ -76,7 +81,8 @@ void Fade(Samples& s, double inSeconds = 0.002, double outSeconds = 0.02) {
 
 // Makes a loop of `loopLength` samples from a longer render: the part past the loop's end is
 // faded into its start, so the last sample runs on into the first.
-Samples CrossfadeLoop(const Samples& render, std::size_t loopLength) {
+Samples CrossfadeLoop(const Samples& render, std::size_t loopLength)
+{
     Samples loop(render.begin(), render.begin() + static_cast<std::ptrdiff_t>(loopLength));
     const std::size_t overlap = render.size() - loopLength;
     for (std::size_t i = 0; i < overlap; ++i) {
@@ -94,8 +100,9 @@ struct Partial {
 };
 
 // Adds a decaying tone at `start`; with `wrap` its tail wraps to the buffer's start (loops).
-void AddPartials(Samples& s, double start, double base, std::span<const Partial> partials, double gain,
-                 double length, bool wrap = false) {
+void AddPartials(Samples& s, double start, double base, std::span<const Partial> partials, double gain, double length,
+                 bool wrap = false)
+{
     const std::size_t first = Count(start);
     const std::size_t n = Count(length);
     for (std::size_t i = 0; i < n; ++i) {
@@ -114,8 +121,9 @@ void AddPartials(Samples& s, double start, double base, std::span<const Partial>
 }
 
 // Filtered noise burst at `start`: low-pass cut-off glides from `from` to `to` Hz over `glide` s.
-void AddNoiseBurst(Samples& s, Rng& rng, double start, double gain, double attack, double tau, double from,
-                   double to, double glide, double length, bool wrap = false) {
+void AddNoiseBurst(Samples& s, Rng& rng, double start, double gain, double attack, double tau, double from, double to,
+                   double glide, double length, bool wrap = false)
+{
     Svf filter;
     const std::size_t first = Count(start);
     const std::size_t n = Count(length);
@@ -133,7 +141,8 @@ void AddNoiseBurst(Samples& s, Rng& rng, double start, double gain, double attac
 
 // A sine whose frequency glides, with a decay.
 void AddSweep(Samples& s, double start, double from, double to, double glide, double gain, double attack, double tau,
-              double length) {
+              double length)
+{
     double phase = 0.0;
     const std::size_t first = Count(start);
     const std::size_t n = Count(length);
@@ -145,7 +154,8 @@ void AddSweep(Samples& s, double start, double from, double to, double glide, do
 }
 
 // Scattered tiny clicks: debris, crackle.
-void AddCrackle(Samples& s, Rng& rng, double start, double span, int count, double gain, double cutoff) {
+void AddCrackle(Samples& s, Rng& rng, double start, double span, int count, double gain, double cutoff)
+{
     for (int k = 0; k < count; ++k) {
         const double at = start + span * rng.Unit() * rng.Unit();
         AddNoiseBurst(s, rng, at, gain * rng.Range(0.3, 1.0), 0.0005, 0.006, cutoff, cutoff * 0.5, 0.01, 0.03);
@@ -154,7 +164,8 @@ void AddCrackle(Samples& s, Rng& rng, double start, double span, int count, doub
 
 // --- In-level sounds ---
 
-Samples RifleShot(std::uint64_t seed, double pitch, double brightness, double tail) {
+Samples RifleShot(std::uint64_t seed, double pitch, double brightness, double tail)
+{
     Rng rng(seed);
     Samples s(Count(1.1 + tail));
     AddNoiseBurst(s, rng, 0.0, 1.0, 0.0008, 0.07, 7000.0 * brightness, 500.0, 0.25, 1.0);
@@ -168,7 +179,8 @@ Samples RifleShot(std::uint64_t seed, double pitch, double brightness, double ta
     return s;
 }
 
-Samples DistantShot(std::uint64_t seed) {
+Samples DistantShot(std::uint64_t seed)
+{
     Rng rng(seed);
     Samples s(Count(1.2));
     AddNoiseBurst(s, rng, 0.0, 1.0, 0.002, 0.12, 2200.0, 300.0, 0.3, 1.2);
@@ -180,7 +192,8 @@ Samples DistantShot(std::uint64_t seed) {
 }
 
 // A bullet passing close: a band of noise whose pitch falls as it goes by, loudest at the pass.
-Samples FlyBy(std::uint64_t seed, double centre, double length, double whistle) {
+Samples FlyBy(std::uint64_t seed, double centre, double length, double whistle)
+{
     Rng rng(seed);
     Samples s(Count(length));
     Svf band(3.0);
@@ -199,7 +212,8 @@ Samples FlyBy(std::uint64_t seed, double centre, double length, double whistle) 
     return s;
 }
 
-Samples BulletFollow() {
+Samples BulletFollow()
+{
     Rng rng(606);
     Samples s(Count(1.8));
     Svf band(1.5);
@@ -214,7 +228,8 @@ Samples BulletFollow() {
     return s;
 }
 
-Samples BodyImpact() {
+Samples BodyImpact()
+{
     Rng rng(1001);
     Samples s(Count(0.35));
     AddSweep(s, 0.0, 95.0, 50.0, 0.1, 1.0, 0.002, 0.07, 0.35);
@@ -224,7 +239,8 @@ Samples BodyImpact() {
     return s;
 }
 
-Samples DirtImpact() {
+Samples DirtImpact()
+{
     Rng rng(1007);
     Samples s(Count(0.5));
     AddNoiseBurst(s, rng, 0.0, 1.0, 0.001, 0.05, 2200.0, 600.0, 0.1, 0.3);
@@ -235,7 +251,8 @@ Samples DirtImpact() {
 }
 
 Samples MaterialHit(std::uint64_t seed, std::span<const Partial> partials, double base, double noiseCut,
-                    double noiseTau, int debris, double length) {
+                    double noiseTau, int debris, double length)
+{
     Rng rng(seed);
     Samples s(Count(length));
     AddPartials(s, 0.0, base, partials, 0.8, length);
@@ -246,7 +263,8 @@ Samples MaterialHit(std::uint64_t seed, std::span<const Partial> partials, doubl
     return s;
 }
 
-Samples WaterHit() {
+Samples WaterHit()
+{
     Rng rng(1016);
     Samples s(Count(0.7));
     AddNoiseBurst(s, rng, 0.0, 1.0, 0.004, 0.18, 3500.0, 400.0, 0.4, 0.7);
@@ -260,7 +278,8 @@ Samples WaterHit() {
     return s;
 }
 
-Samples Explosion(std::uint64_t seed, double size, double bright) {
+Samples Explosion(std::uint64_t seed, double size, double bright)
+{
     Rng rng(seed);
     const double length = 1.6 + 1.2 * size;
     Samples s(Count(length));
@@ -274,7 +293,8 @@ Samples Explosion(std::uint64_t seed, double size, double bright) {
 }
 
 // Two footfalls in one loop; their tails wrap to its start.
-Samples FootstepLoop() {
+Samples FootstepLoop()
+{
     Rng rng(1008);
     Samples s(Count(0.8));
     for (double at : {0.0, 0.4}) {
@@ -287,8 +307,8 @@ Samples FootstepLoop() {
 
 // Wind-like noise: a band whose centre and level follow slow waves that fit the loop a whole
 // number of times.
-Samples WindLoop(std::uint64_t seed, double seconds, double centre, double swing, double q, double gust,
-                 double hiss) {
+Samples WindLoop(std::uint64_t seed, double seconds, double centre, double swing, double q, double gust, double hiss)
+{
     Rng rng(seed);
     const std::size_t loop = Count(seconds);
     const std::size_t overlap = Count(0.5);
@@ -310,7 +330,8 @@ Samples WindLoop(std::uint64_t seed, double seconds, double centre, double swing
     return s;
 }
 
-Samples SeaLoop() {
+Samples SeaLoop()
+{
     Rng rng(1026);
     const double seconds = 6.0;
     const std::size_t loop = Count(seconds);
@@ -333,13 +354,15 @@ Samples SeaLoop() {
 }
 
 // A metal click: a short bright burst with two ringing partials.
-void AddClick(Samples& s, Rng& rng, double at, double pitch, double gain) {
+void AddClick(Samples& s, Rng& rng, double at, double pitch, double gain)
+{
     static constexpr std::array<Partial, 3> kClick{{{1.0, 1.0, 0.012}, {2.7, 0.6, 0.008}, {4.1, 0.3, 0.005}}};
     AddPartials(s, at, 2600.0 * pitch, kClick, gain, 0.05);
     AddNoiseBurst(s, rng, at, gain * 0.8, 0.0003, 0.004, 8000.0, 5000.0, 0.01, 0.02);
 }
 
-void AddSlide(Samples& s, Rng& rng, double at, double length, double centre, double gain) {
+void AddSlide(Samples& s, Rng& rng, double at, double length, double centre, double gain)
+{
     Svf band(2.0);
     const std::size_t first = Count(at);
     for (std::size_t i = 0; i < Count(length) && first + i < s.size(); ++i) {
@@ -349,7 +372,8 @@ void AddSlide(Samples& s, Rng& rng, double at, double length, double centre, dou
     }
 }
 
-Samples Bolt(std::uint64_t seed, double pitch, double length) {
+Samples Bolt(std::uint64_t seed, double pitch, double length)
+{
     Rng rng(seed);
     Samples s(Count(length + 0.15));
     AddClick(s, rng, 0.0, pitch, 1.0);
@@ -362,7 +386,8 @@ Samples Bolt(std::uint64_t seed, double pitch, double length) {
     return s;
 }
 
-Samples Reload() {
+Samples Reload()
+{
     Rng rng(1029);
     Samples s(Count(1.0));
     AddClick(s, rng, 0.0, 0.9, 0.9);
@@ -383,7 +408,8 @@ double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0
 enum class Wave { Sine, Soft, Square, Bell };
 
 void AddNote(Samples& s, double start, double length, double note, double gain, Wave wave, double attack,
-             double release, bool wrap = false) {
+             double release, bool wrap = false)
+{
     const double f = MidiToHz(note);
     const std::size_t first = Count(start);
     const std::size_t n = Count(length + release);
@@ -399,15 +425,15 @@ void AddNote(Samples& s, double start, double length, double note, double gain, 
         double v = 0.0;
         const double w = 2.0 * kPi * f * t;
         switch (wave) {
-            case Wave::Sine: v = std::sin(w); break;
-            case Wave::Soft: v = std::sin(w) + 0.3 * std::sin(2.0 * w) + 0.12 * std::sin(3.0 * w); break;
-            case Wave::Square:
-                v = std::sin(w) + std::sin(3.0 * w) / 3.0 + std::sin(5.0 * w) / 5.0 + std::sin(7.0 * w) / 7.0;
-                break;
-            case Wave::Bell:
-                v = std::sin(w) * std::exp(-t / 0.6) + 0.5 * std::sin(2.76 * w) * std::exp(-t / 0.25) +
-                    0.25 * std::sin(5.4 * w) * std::exp(-t / 0.1);
-                break;
+        case Wave::Sine: v = std::sin(w); break;
+        case Wave::Soft: v = std::sin(w) + 0.3 * std::sin(2.0 * w) + 0.12 * std::sin(3.0 * w); break;
+        case Wave::Square:
+            v = std::sin(w) + std::sin(3.0 * w) / 3.0 + std::sin(5.0 * w) / 5.0 + std::sin(7.0 * w) / 7.0;
+            break;
+        case Wave::Bell:
+            v = std::sin(w) * std::exp(-t / 0.6) + 0.5 * std::sin(2.76 * w) * std::exp(-t / 0.25) +
+                0.25 * std::sin(5.4 * w) * std::exp(-t / 0.1);
+            break;
         }
         s[at] += gain * env * v;
     }
@@ -419,7 +445,8 @@ struct Step {
     double note;
 };
 
-Samples Melody(std::span<const Step> steps, double total, Wave wave, double release, double peak) {
+Samples Melody(std::span<const Step> steps, double total, Wave wave, double release, double peak)
+{
     Samples s(Count(total));
     for (const Step& step : steps) AddNote(s, step.at, step.length, step.note, 0.5, wave, 0.004, release);
     Fade(s, 0.002, 0.05);
@@ -427,7 +454,8 @@ Samples Melody(std::span<const Step> steps, double total, Wave wave, double rele
     return s;
 }
 
-Samples Blip(double from, double to, double length, Wave wave, double peak) {
+Samples Blip(double from, double to, double length, Wave wave, double peak)
+{
     Samples s(Count(length + 0.02));
     double phase = 0.0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -442,7 +470,8 @@ Samples Blip(double from, double to, double length, Wave wave, double peak) {
     return s;
 }
 
-Samples HeadshotSting() {
+Samples HeadshotSting()
+{
     Rng rng(1013);
     Samples s(Count(1.0));
     AddNote(s, 0.0, 0.05, 88.0, 0.6, Wave::Bell, 0.001, 0.9);
@@ -454,7 +483,8 @@ Samples HeadshotSting() {
     return s;
 }
 
-Samples ComboSting() {
+Samples ComboSting()
+{
     static constexpr std::array<Step, 3> kSteps{{{0.0, 0.08, 79.0}, {0.09, 0.08, 83.0}, {0.18, 0.25, 86.0}}};
     Samples s = Melody(kSteps, 0.8, Wave::Square, 0.3, 0.8);
     return s;
@@ -468,18 +498,20 @@ struct Track {
     int root;                   // MIDI note of the key
     std::array<int, 4> chords;  // semitones from the root, one chord a bar
     bool minor;
-    int drums;                  // 0 none, 1 soft, 2 driving
+    int drums;  // 0 none, 1 soft, 2 driving
     Wave lead;
     std::uint64_t seed;
 };
 
-Samples Music(const Track& track) {
+Samples Music(const Track& track)
+{
     Rng rng(track.seed);
     const double beat = 60.0 / track.bpm;
     const double bar = 4.0 * beat;
     Samples s(Count(4.0 * bar));
     const std::array<int, 3> triad{0, track.minor ? 3 : 4, 7};
-    const std::array<int, 5> scale = track.minor ? std::array<int, 5>{0, 3, 5, 7, 10} : std::array<int, 5>{0, 2, 4, 7, 9};
+    const std::array<int, 5> scale =
+        track.minor ? std::array<int, 5>{0, 3, 5, 7, 10} : std::array<int, 5>{0, 2, 4, 7, 9};
     for (int b = 0; b < 4; ++b) {
         const double t0 = b * bar;
         const int chord = track.root + track.chords[static_cast<std::size_t>(b)];
@@ -530,7 +562,8 @@ constexpr std::array<Partial, 3> kStone{{{1.0, 0.6, 0.02}, {1.45, 0.5, 0.015}, {
 constexpr std::array<Partial, 4> kIron{{{1.0, 1.0, 0.6}, {2.66, 0.6, 0.4}, {4.23, 0.4, 0.25}, {6.44, 0.2, 0.15}}};
 
 // Each in-level sound by its row's asset name.
-std::map<std::string, std::function<Samples()>> SoundRecipes() {
+std::map<std::string, std::function<Samples()>> SoundRecipes()
+{
     return {
         {"enemy_explode", [] { return Explosion(10000, 1.0, 1.0); }},
         {"EnemyImpact", [] { return BodyImpact(); }},
@@ -565,13 +598,15 @@ std::map<std::string, std::function<Samples()>> SoundRecipes() {
     };
 }
 
-std::map<std::string, std::function<Samples()>> UISoundRecipes() {
+std::map<std::string, std::function<Samples()>> UISoundRecipes()
+{
     return {
         {"ui_button", [] { return Blip(1300.0, 1100.0, 0.05, Wave::Sine, 0.7); }},
         {"ui_viewClose", [] { return Blip(900.0, 450.0, 0.1, Wave::Sine, 0.7); }},
         {"openreward",
          [] {
-             static constexpr std::array<Step, 4> k{{{0.0, 0.07, 84}, {0.07, 0.07, 88}, {0.14, 0.07, 91}, {0.21, 0.3, 96}}};
+             static constexpr std::array<Step, 4> k{
+                 {{0.0, 0.07, 84}, {0.07, 0.07, 88}, {0.14, 0.07, 91}, {0.21, 0.3, 96}}};
              return Melody(k, 0.9, Wave::Bell, 0.5, 0.8);
          }},
         {"ui_popupView", [] { return Blip(400.0, 1000.0, 0.14, Wave::Sine, 0.7); }},
@@ -583,17 +618,20 @@ std::map<std::string, std::function<Samples()>> UISoundRecipes() {
          }},
         {"ui_resultfail",
          [] {
-             static constexpr std::array<Step, 4> k{{{0.0, 0.2, 67}, {0.22, 0.2, 66}, {0.44, 0.2, 65}, {0.66, 0.6, 64}}};
+             static constexpr std::array<Step, 4> k{
+                 {{0.0, 0.2, 67}, {0.22, 0.2, 66}, {0.44, 0.2, 65}, {0.66, 0.6, 64}}};
              return Melody(k, 1.8, Wave::Soft, 0.6, 0.8);
          }},
         {"ui_getcoins",
          [] {
-             static constexpr std::array<Step, 4> k{{{0.0, 0.05, 83}, {0.06, 0.2, 88}, {0.18, 0.05, 83}, {0.24, 0.25, 88}}};
+             static constexpr std::array<Step, 4> k{
+                 {{0.0, 0.05, 83}, {0.06, 0.2, 88}, {0.18, 0.05, 83}, {0.24, 0.25, 88}}};
              return Melody(k, 0.8, Wave::Square, 0.2, 0.7);
          }},
         {"start",
          [] {
-             static constexpr std::array<Step, 4> k{{{0.0, 0.6, 60}, {0.05, 0.55, 64}, {0.1, 0.5, 67}, {0.15, 0.45, 72}}};
+             static constexpr std::array<Step, 4> k{
+                 {{0.0, 0.6, 60}, {0.05, 0.55, 64}, {0.1, 0.5, 67}, {0.15, 0.45, 72}}};
              return Melody(k, 1.2, Wave::Soft, 0.4, 0.8);
          }},
         {"ui_notenough",
@@ -611,7 +649,8 @@ std::map<std::string, std::function<Samples()>> UISoundRecipes() {
     };
 }
 
-std::map<std::string, Track> MusicTracks() {
+std::map<std::string, Track> MusicTracks()
+{
     return {
         {"bgm_main", {"bgm_main", 112.0, 57, {0, 8, 3, 10}, true, 1, Wave::Soft, 1}},
         {"bgm_shop", {"bgm_shop", 124.0, 60, {0, 5, 9, 7}, false, 1, Wave::Square, 2}},
@@ -621,18 +660,21 @@ std::map<std::string, Track> MusicTracks() {
     };
 }
 
-void Put16(Bytes& out, std::uint32_t v) {
+void Put16(Bytes& out, std::uint32_t v)
+{
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
     out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
 }
 
-void Put32(Bytes& out, std::uint32_t v) {
+void Put32(Bytes& out, std::uint32_t v)
+{
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
 
 template <class Member, class Recipes>
-void AddGroup(FileSet& files, const std::string& folder, std::span<const Member> members, const Recipes& recipes) {
+void AddGroup(FileSet& files, const std::string& folder, std::span<const Member> members, const Recipes& recipes)
+{
     for (const auto& member : members) {
         if (static_cast<int>(member.Value) == 0) continue;  // None has no row
         const std::string name(member.Name);
@@ -644,7 +686,8 @@ void AddGroup(FileSet& files, const std::string& folder, std::span<const Member>
 
 }  // namespace
 
-Bytes EncodeWav(const std::vector<double>& samples) {
+Bytes EncodeWav(const std::vector<double>& samples)
+{
     Bytes out;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.reserve(44 + dataBytes);
@@ -667,7 +710,8 @@ Bytes EncodeWav(const std::vector<double>& samples) {
     return out;
 }
 
-void AddSounds(FileSet& files) {
+void AddSounds(FileSet& files)
+{
     AddGroup(files, "audio/sounds/", game::SoundIdMembers(), SoundRecipes());
     AddGroup(files, "audio/ui/", game::UISoundIdMembers(), UISoundRecipes());
     std::map<std::string, std::function<Samples()>> music;

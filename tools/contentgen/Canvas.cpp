@@ -7,26 +7,31 @@
 
 namespace contentgen {
 
-Rgba Hex(std::uint32_t rgb, double alpha) {
+Rgba Hex(std::uint32_t rgb, double alpha)
+{
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
-Rgba Mix(const Rgba& a, const Rgba& b, double t) {
+Rgba Mix(const Rgba& a, const Rgba& b, double t)
+{
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Rgba Shade(const Rgba& c, double factor) {
+Rgba Shade(const Rgba& c, double factor)
+{
     return {std::clamp(c.r * factor, 0.0, 1.0), std::clamp(c.g * factor, 0.0, 1.0), std::clamp(c.b * factor, 0.0, 1.0),
             c.a};
 }
 
 namespace shape {
 
-Sdf Circle(double cx, double cy, double r) {
+Sdf Circle(double cx, double cy, double r)
+{
     return [=](double x, double y) { return std::hypot(x - cx, y - cy) - r; };
 }
 
-Sdf Box(double x0, double y0, double x1, double y1, double radius) {
+Sdf Box(double x0, double y0, double x1, double y1, double radius)
+{
     const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
     const double hx = (x1 - x0) / 2.0 - radius, hy = (y1 - y0) / 2.0 - radius;
     return [=](double x, double y) {
@@ -35,7 +40,8 @@ Sdf Box(double x0, double y0, double x1, double y1, double radius) {
     };
 }
 
-Sdf Segment(double ax, double ay, double bx, double by, double halfWidth) {
+Sdf Segment(double ax, double ay, double bx, double by, double halfWidth)
+{
     return [=](double x, double y) {
         const double px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
         const double len2 = dx * dx + dy * dy;
@@ -44,7 +50,8 @@ Sdf Segment(double ax, double ay, double bx, double by, double halfWidth) {
     };
 }
 
-Sdf Polygon(std::vector<double> points) {
+Sdf Polygon(std::vector<double> points)
+{
     return [points = std::move(points)](double x, double y) {
         const std::size_t n = points.size() / 2;
         double best = 1e30;
@@ -62,11 +69,13 @@ Sdf Polygon(std::vector<double> points) {
     };
 }
 
-Sdf Ring(double cx, double cy, double r, double halfWidth) {
+Sdf Ring(double cx, double cy, double r, double halfWidth)
+{
     return [=](double x, double y) { return std::abs(std::hypot(x - cx, y - cy) - r) - halfWidth; };
 }
 
-Sdf Star(double cx, double cy, double outer, double inner, int points) {
+Sdf Star(double cx, double cy, double outer, double inner, int points)
+{
     std::vector<double> p;
     for (int i = 0; i < points * 2; ++i) {
         const double angle = -1.5707963267948966 + 3.14159265358979323846 * i / points;
@@ -77,24 +86,29 @@ Sdf Star(double cx, double cy, double outer, double inner, int points) {
     return Polygon(std::move(p));
 }
 
-Sdf Union(Sdf a, Sdf b) {
+Sdf Union(Sdf a, Sdf b)
+{
     return [=](double x, double y) { return std::min(a(x, y), b(x, y)); };
 }
 
-Sdf Subtract(Sdf a, Sdf b) {
+Sdf Subtract(Sdf a, Sdf b)
+{
     return [=](double x, double y) { return std::max(a(x, y), -b(x, y)); };
 }
 
-Sdf Grow(Sdf a, double by) {
+Sdf Grow(Sdf a, double by)
+{
     return [=](double x, double y) { return a(x, y) - by; };
 }
 
 }  // namespace shape
 
 Canvas::Canvas(int width, int height, Rgba clear)
-    : m_Width(width), m_Height(height), m_Pixels(static_cast<std::size_t>(width * height), clear) {}
+    : m_Width(width), m_Height(height), m_Pixels(static_cast<std::size_t>(width * height), clear)
+{}
 
-void Canvas::Blend(int x, int y, const Rgba& colour, double coverage) {
+void Canvas::Blend(int x, int y, const Rgba& colour, double coverage)
+{
     const double a = std::clamp(colour.a * coverage, 0.0, 1.0);
     if (a <= 0.0) return;
     Rgba& dst = At(x, y);
@@ -106,7 +120,8 @@ void Canvas::Blend(int x, int y, const Rgba& colour, double coverage) {
     dst.a = outA;
 }
 
-void Canvas::Fill(const Sdf& sdf, const Paint& paint) {
+void Canvas::Fill(const Sdf& sdf, const Paint& paint)
+{
     for (int y = 0; y < m_Height; ++y) {
         for (int x = 0; x < m_Width; ++x) {
             const double px = x + 0.5, py = y + 0.5;
@@ -116,28 +131,33 @@ void Canvas::Fill(const Sdf& sdf, const Paint& paint) {
     }
 }
 
-void Canvas::Fill(const Sdf& sdf, const Rgba& colour) {
+void Canvas::Fill(const Sdf& sdf, const Rgba& colour)
+{
     Fill(sdf, [&colour](double, double) { return colour; });
 }
 
-void Canvas::FillGradient(const Sdf& sdf, const Rgba& top, const Rgba& bottom) {
+void Canvas::FillGradient(const Sdf& sdf, const Rgba& top, const Rgba& bottom)
+{
     const double h = m_Height;
     Fill(sdf, [&](double, double y) { return Mix(top, bottom, std::clamp(y / h, 0.0, 1.0)); });
 }
 
-void Canvas::Stroke(const Sdf& sdf, double width, const Rgba& colour) {
+void Canvas::Stroke(const Sdf& sdf, double width, const Rgba& colour)
+{
     Fill([&](double x, double y) { return std::abs(sdf(x, y)) - width / 2.0; }, colour);
 }
 
 namespace {
-void Append(void* context, void* data, int size) {
+void Append(void* context, void* data, int size)
+{
     auto* out = static_cast<Bytes*>(context);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
 }
 }  // namespace
 
-Bytes Canvas::EncodePng() const {
+Bytes Canvas::EncodePng() const
+{
     std::vector<std::uint8_t> raw(m_Pixels.size() * 4);
     for (std::size_t i = 0; i < m_Pixels.size(); ++i) {
         const Rgba& p = m_Pixels[i];

@@ -21,9 +21,9 @@ namespace ha = game::HostageAnimator;
 namespace pa = game::PlayerAnimator;
 
 // The ragdoll bones in body-part order: a part's value is its bone's index.
-constexpr std::array<const char*, 11> kRagdollBones{"Spine",        "Chest",      "Head",     "LeftShoulder",
+constexpr std::array<const char*, 11> kRagdollBones{"Spine",         "Chest",     "Head",       "LeftShoulder",
                                                     "RightShoulder", "LeftElbow", "RightElbow", "LeftHip",
-                                                    "RightHip",     "LeftKnee",   "RightKnee"};
+                                                    "RightHip",      "LeftKnee",  "RightKnee"};
 
 constexpr const char* kClipModel = "models/Humanoid.glb";
 constexpr const char* kFlatMaterial = "materials/Flat.json";
@@ -57,7 +57,8 @@ constexpr std::array<BoneSpec, 18> kBones{{
 }};
 
 // A skeleton with every joint in the skin, the armature node first.
-Model Skeleton() {
+Model Skeleton()
+{
     Model model;
     const int armature = model.AddNode("Armature", -1);
     std::map<std::string, int> index;
@@ -91,14 +92,16 @@ Model Skeleton() {
     return model;
 }
 
-int JointOf(const Model& model, const char* bone) {
+int JointOf(const Model& model, const char* bone)
+{
     const int node = model.Find(bone);
     for (std::size_t i = 0; i < model.joints.size(); ++i)
         if (model.joints[i] == node) return static_cast<int>(i);
     throw std::logic_error(std::string("no joint ") + bone);
 }
 
-glm::vec3 BoneAt(const char* name) {
+glm::vec3 BoneAt(const char* name)
+{
     for (const BoneSpec& b : kBones)
         if (std::string_view(b.name) == name) return b.at;
     throw std::logic_error(std::string("no bone ") + name);
@@ -121,14 +124,16 @@ enum Cell { kSkinCell, kShirtCell, kPantsCell, kBootsCell, kVestCell, kHatCell, 
 glm::vec2 CellUv(int cell) { return {(cell % 4 + 0.5f) / 4.0f, (cell / 4 + 0.5f) / 4.0f}; }
 
 // Limb between two joints as a box, following the first joint.
-void Limb(Mesh& mesh, const Model& skel, const char* from, const char* to, float width, float depth) {
+void Limb(Mesh& mesh, const Model& skel, const char* from, const char* to, float width, float depth)
+{
     const glm::vec3 a = BoneAt(from), b = BoneAt(to);
     mesh.joint = JointOf(skel, from);
     const glm::vec3 mid = (a + b) * 0.5f;
     mesh.Box(mid, {width, glm::length(b - a) + 0.04f, depth});
 }
 
-Mesh Figure(const Model& skel, const Look& look, bool palette) {
+Mesh Figure(const Model& skel, const Look& look, bool palette)
+{
     Mesh mesh;
     mesh.name = "Body";
     const auto paint = [&](std::uint32_t colour, int cell) {
@@ -162,25 +167,23 @@ Mesh Figure(const Model& skel, const Look& look, bool palette) {
     }
     paint(look.headgear, kHatCell);
     switch (look.hat) {
-        case Headgear::None: break;
-        case Headgear::Cap:
-            mesh.Box({0.0f, 1.79f, 0.0f}, {0.22f, 0.06f, 0.24f});
-            mesh.Box({0.0f, 1.77f, 0.15f}, {0.2f, 0.02f, 0.1f});
-            break;
-        case Headgear::Helmet:
-            mesh.Taper({0.0f, 1.8f, 0.0f}, {0.26f, 0.12f, 0.28f}, 0.7f);
-            break;
-        case Headgear::Beret: mesh.Box({-0.02f, 1.8f, 0.0f}, {0.24f, 0.05f, 0.24f}); break;
-        case Headgear::Bandana:
-            mesh.Box({0.0f, 1.74f, 0.0f}, {0.22f, 0.05f, 0.24f});
-            mesh.Box({0.0f, 1.72f, -0.13f}, {0.06f, 0.06f, 0.06f});
-            break;
-        case Headgear::Hood:
-            mesh.Box({0.0f, 1.7f, -0.02f}, {0.24f, 0.3f, 0.22f});
-            paint(look.skin, kSkinCell);
-            mesh.Box({0.0f, 1.66f, 0.11f}, {0.16f, 0.16f, 0.02f});
-            break;
-        case Headgear::Hair: mesh.Box({0.0f, 1.78f, -0.02f}, {0.21f, 0.05f, 0.22f}); break;
+    case Headgear::None: break;
+    case Headgear::Cap:
+        mesh.Box({0.0f, 1.79f, 0.0f}, {0.22f, 0.06f, 0.24f});
+        mesh.Box({0.0f, 1.77f, 0.15f}, {0.2f, 0.02f, 0.1f});
+        break;
+    case Headgear::Helmet: mesh.Taper({0.0f, 1.8f, 0.0f}, {0.26f, 0.12f, 0.28f}, 0.7f); break;
+    case Headgear::Beret: mesh.Box({-0.02f, 1.8f, 0.0f}, {0.24f, 0.05f, 0.24f}); break;
+    case Headgear::Bandana:
+        mesh.Box({0.0f, 1.74f, 0.0f}, {0.22f, 0.05f, 0.24f});
+        mesh.Box({0.0f, 1.72f, -0.13f}, {0.06f, 0.06f, 0.06f});
+        break;
+    case Headgear::Hood:
+        mesh.Box({0.0f, 1.7f, -0.02f}, {0.24f, 0.3f, 0.22f});
+        paint(look.skin, kSkinCell);
+        mesh.Box({0.0f, 1.66f, 0.11f}, {0.16f, 0.16f, 0.02f});
+        break;
+    case Headgear::Hair: mesh.Box({0.0f, 1.78f, -0.02f}, {0.21f, 0.05f, 0.22f}); break;
     }
     // Arms: sleeves, forearms and hands.
     for (const char* side : {"Left", "Right"}) {
@@ -226,7 +229,8 @@ struct Key {
     Pose pose;
 };
 
-Clip MakeClip(const Model& skel, const std::string& name, const std::vector<Key>& keys) {
+Clip MakeClip(const Model& skel, const std::string& name, const std::vector<Key>& keys)
+{
     Clip clip;
     clip.name = name;
     std::vector<std::string> bones;
@@ -243,7 +247,8 @@ Clip MakeClip(const Model& skel, const std::string& name, const std::vector<Key>
             ch.rotations.push_back(EulerToQuat(it == k.pose.euler.end() ? glm::vec3(0.0f) : it->second));
         }
         if (bone == "Spine") {
-            for (const Key& k : keys) ch.translations.push_back(skel.nodes[static_cast<std::size_t>(ch.node)].translation + k.pose.hips);
+            for (const Key& k : keys)
+                ch.translations.push_back(skel.nodes[static_cast<std::size_t>(ch.node)].translation + k.pose.hips);
         }
         clip.channels.push_back(std::move(ch));
     }
@@ -260,32 +265,48 @@ Clip MakeClip(const Model& skel, const std::string& name, const std::vector<Key>
     return clip;
 }
 
-Pose With(Pose p, const std::map<std::string, glm::vec3>& more, glm::vec3 hips = glm::vec3(0.0f)) {
+Pose With(Pose p, const std::map<std::string, glm::vec3>& more, glm::vec3 hips = glm::vec3(0.0f))
+{
     for (const auto& [bone, e] : more) p.euler[bone] = e;
     p.hips += hips;
     return p;
 }
 
 // Holding the rifle ready, for a standing man.
-Pose Ready() {
-    return {{{"RightShoulder", {-35, 0, 0}}, {"RightElbow", {-55, 0, 0}}, {"LeftShoulder", {-50, 0, -25}},
+Pose Ready()
+{
+    return {{{"RightShoulder", {-35, 0, 0}},
+             {"RightElbow", {-55, 0, 0}},
+             {"LeftShoulder", {-50, 0, -25}},
              {"LeftElbow", {-60, 0, 0}}},
             {}};
 }
 
-Pose AimArms(float pitch, float yaw) {
-    return {{{"RightShoulder", {-80, 0, 0}}, {"RightElbow", {-15, 0, 0}}, {"LeftShoulder", {-85, 0, -35}},
-             {"LeftElbow", {-25, 0, 0}}, {"Chest", {-pitch * 0.7f, yaw * 0.7f, 0}}, {"Head", {-pitch * 0.3f, yaw * 0.3f, 0}}},
+Pose AimArms(float pitch, float yaw)
+{
+    return {{{"RightShoulder", {-80, 0, 0}},
+             {"RightElbow", {-15, 0, 0}},
+             {"LeftShoulder", {-85, 0, -35}},
+             {"LeftElbow", {-25, 0, 0}},
+             {"Chest", {-pitch * 0.7f, yaw * 0.7f, 0}},
+             {"Head", {-pitch * 0.3f, yaw * 0.3f, 0}}},
             {}};
 }
 
-Pose Crouched(Pose p) {
-    return With(std::move(p), {{"LeftHip", {-80, 0, 0}}, {"LeftKnee", {115, 0, 0}}, {"RightHip", {-20, 0, 0}},
-                               {"RightKnee", {100, 0, 0}}, {"LeftFoot", {-35, 0, 0}}, {"RightFoot", {-10, 0, 0}}},
+Pose Crouched(Pose p)
+{
+    return With(std::move(p),
+                {{"LeftHip", {-80, 0, 0}},
+                 {"LeftKnee", {115, 0, 0}},
+                 {"RightHip", {-20, 0, 0}},
+                 {"RightKnee", {100, 0, 0}},
+                 {"LeftFoot", {-35, 0, 0}},
+                 {"RightFoot", {-10, 0, 0}}},
                 {0.0f, -0.42f, 0.0f});
 }
 
-Pose Prone(Pose arms) {
+Pose Prone(Pose arms)
+{
     Pose p = With({}, {{"Spine", {88, 0, 0}}, {"Head", {-70, 0, 0}}, {"LeftHip", {0, 0, -8}}, {"RightHip", {0, 0, 8}}},
                   {0.0f, -0.8f, 0.0f});
     // The arms reach ahead along the body, the rifle in front of the face.
@@ -302,7 +323,8 @@ Pose Prone(Pose arms) {
     return p;
 }
 
-Pose ForPosture(int posture, Pose p) {
+Pose ForPosture(int posture, Pose p)
+{
     if (posture == 2) return Crouched(std::move(p));
     if (posture == 3) return Prone(std::move(p));
     return p;
@@ -310,39 +332,55 @@ Pose ForPosture(int posture, Pose p) {
 
 const char* PostureName(int posture) { return posture == 1 ? "Stand" : posture == 2 ? "Crouch" : "Prone"; }
 
-std::vector<Key> Loop(const std::vector<Pose>& poses, float length) {
+std::vector<Key> Loop(const std::vector<Pose>& poses, float length)
+{
     std::vector<Key> keys;
-    for (std::size_t i = 0; i < poses.size(); ++i) keys.push_back({length * static_cast<float>(i) / poses.size(), poses[i]});
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        keys.push_back({length * static_cast<float>(i) / poses.size(), poses[i]});
     keys.push_back({length, poses.front()});
     return keys;
 }
 
-Pose Stride(Pose upper, float swing, float knee, float lean, float bob) {
+Pose Stride(Pose upper, float swing, float knee, float lean, float bob)
+{
     return With(std::move(upper),
-                {{"LeftHip", {-swing, 0, 0}}, {"RightHip", {swing, 0, 0}}, {"LeftKnee", {swing > 0 ? 10.0f : knee, 0, 0}},
-                 {"RightKnee", {swing > 0 ? knee : 10.0f, 0, 0}}, {"Spine", {lean, 0, 0}}},
+                {{"LeftHip", {-swing, 0, 0}},
+                 {"RightHip", {swing, 0, 0}},
+                 {"LeftKnee", {swing > 0 ? 10.0f : knee, 0, 0}},
+                 {"RightKnee", {swing > 0 ? knee : 10.0f, 0, 0}},
+                 {"Spine", {lean, 0, 0}}},
                 {0.0f, bob, 0.0f});
 }
 
-std::vector<Key> Gait(const Pose& upper, float length, float swing, float knee, float lean) {
+std::vector<Key> Gait(const Pose& upper, float length, float swing, float knee, float lean)
+{
     return Loop({Stride(upper, swing, knee, lean, -0.02f), Stride(upper, 0.0f, knee * 0.5f, lean, 0.01f),
                  Stride(upper, -swing, knee, lean, -0.02f), Stride(upper, 0.0f, knee * 0.5f, lean, 0.01f)},
                 length);
 }
 
 // A fall from the pose to lying on the front (forward) or the back.
-std::vector<Key> Fall(const Pose& from, bool forward, float length) {
+std::vector<Key> Fall(const Pose& from, bool forward, float length)
+{
     const float tip = forward ? 88.0f : -88.0f;
-    const Pose mid = With(from, {{"Spine", {tip * 0.4f, 0, 0}}, {"LeftKnee", {60, 0, 0}}, {"RightKnee", {60, 0, 0}},
-                                 {"LeftHip", {-30, 0, 0}}, {"RightHip", {-30, 0, 0}}},
+    const Pose mid = With(from,
+                          {{"Spine", {tip * 0.4f, 0, 0}},
+                           {"LeftKnee", {60, 0, 0}},
+                           {"RightKnee", {60, 0, 0}},
+                           {"LeftHip", {-30, 0, 0}},
+                           {"RightHip", {-30, 0, 0}}},
                           {0.0f, -0.35f, forward ? 0.2f : -0.2f});
-    const Pose down = With({}, {{"Spine", {tip, 0, 0}}, {"LeftShoulder", {0, 0, -60}}, {"RightShoulder", {0, 0, 60}},
-                                {"Head", {forward ? -20.0f : 10.0f, 30, 0}}},
+    const Pose down = With({},
+                           {{"Spine", {tip, 0, 0}},
+                            {"LeftShoulder", {0, 0, -60}},
+                            {"RightShoulder", {0, 0, 60}},
+                            {"Head", {forward ? -20.0f : 10.0f, 30, 0}}},
                            {0.0f, -0.82f, forward ? 0.9f : -0.9f});
     return {{0.0f, from}, {length * 0.45f, mid}, {length, down}};
 }
 
-std::vector<Key> Reverse(std::vector<Key> keys) {
+std::vector<Key> Reverse(std::vector<Key> keys)
+{
     const float length = keys.back().time;
     std::vector<Key> out;
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) out.push_back({length - it->time, it->pose});
@@ -355,7 +393,8 @@ struct ClipSpec {
 };
 
 // Every clip of the armed men, the hostage and the player: one skeleton, one file.
-std::vector<ClipSpec> HumanClips() {
+std::vector<ClipSpec> HumanClips()
+{
     std::vector<ClipSpec> clips;
     const Pose ready = Ready();
     for (int posture = 1; posture <= 3; ++posture) {
@@ -363,35 +402,47 @@ std::vector<ClipSpec> HumanClips() {
         const Pose idle = ForPosture(posture, ready);
         clips.push_back({"Idle_" + p, Loop({idle, With(idle, {{"Chest", {2, 0, 0}}})}, 3.0f)});
         // Aim: the centre and the four extremes of pitch (30 degrees) and yaw (45 degrees).
-        clips.push_back({"Aim_" + p, {{0.0f, ForPosture(posture, AimArms(0, 0))}, {1.0f, ForPosture(posture, AimArms(0, 0))}}});
-        clips.push_back({"Aim_" + p + "_Up", {{0.0f, ForPosture(posture, AimArms(30, 0))}, {1.0f, ForPosture(posture, AimArms(30, 0))}}});
-        clips.push_back({"Aim_" + p + "_Down", {{0.0f, ForPosture(posture, AimArms(-30, 0))}, {1.0f, ForPosture(posture, AimArms(-30, 0))}}});
-        clips.push_back({"Aim_" + p + "_Left", {{0.0f, ForPosture(posture, AimArms(0, -45))}, {1.0f, ForPosture(posture, AimArms(0, -45))}}});
-        clips.push_back({"Aim_" + p + "_Right", {{0.0f, ForPosture(posture, AimArms(0, 45))}, {1.0f, ForPosture(posture, AimArms(0, 45))}}});
+        clips.push_back(
+            {"Aim_" + p, {{0.0f, ForPosture(posture, AimArms(0, 0))}, {1.0f, ForPosture(posture, AimArms(0, 0))}}});
+        clips.push_back({"Aim_" + p + "_Up",
+                         {{0.0f, ForPosture(posture, AimArms(30, 0))}, {1.0f, ForPosture(posture, AimArms(30, 0))}}});
+        clips.push_back({"Aim_" + p + "_Down",
+                         {{0.0f, ForPosture(posture, AimArms(-30, 0))}, {1.0f, ForPosture(posture, AimArms(-30, 0))}}});
+        clips.push_back({"Aim_" + p + "_Left",
+                         {{0.0f, ForPosture(posture, AimArms(0, -45))}, {1.0f, ForPosture(posture, AimArms(0, -45))}}});
+        clips.push_back({"Aim_" + p + "_Right",
+                         {{0.0f, ForPosture(posture, AimArms(0, 45))}, {1.0f, ForPosture(posture, AimArms(0, 45))}}});
         const Pose aim = ForPosture(posture, AimArms(0, 0));
-        clips.push_back({"Fire_" + p,
-                         {{0.0f, aim}, {0.05f, With(aim, {{"Chest", {-8, 0, 0}}, {"RightElbow", {-30, 0, 0}}})}, {0.3f, aim}}});
+        clips.push_back(
+            {"Fire_" + p,
+             {{0.0f, aim}, {0.05f, With(aim, {{"Chest", {-8, 0, 0}}, {"RightElbow", {-30, 0, 0}}})}, {0.3f, aim}}});
     }
     const Pose stand = ready;
-    clips.push_back({"LookAround", {{0.0f, stand},
-                                    {1.0f, With(stand, {{"Chest", {0, 40, 0}}, {"Head", {0, 30, 0}}})},
-                                    {2.0f, With(stand, {{"Chest", {0, -40, 0}}, {"Head", {0, -30, 0}}})},
-                                    {3.0f, stand}}});
+    clips.push_back({"LookAround",
+                     {{0.0f, stand},
+                      {1.0f, With(stand, {{"Chest", {0, 40, 0}}, {"Head", {0, 30, 0}}})},
+                      {2.0f, With(stand, {{"Chest", {0, -40, 0}}, {"Head", {0, -30, 0}}})},
+                      {3.0f, stand}}});
     clips.push_back({"Walk", Gait(stand, 1.0f, 25.0f, 40.0f, 3.0f)});
     clips.push_back({"Run", Gait(With(stand, {{"Chest", {10, 0, 0}}}), 0.6f, 40.0f, 75.0f, 8.0f)});
-    clips.push_back({"Hit", {{0.0f, stand},
-                             {0.1f, With(stand, {{"Chest", {-22, 10, 0}}, {"Head", {-20, 0, 0}}})},
-                             {0.5f, stand}}});
+    clips.push_back(
+        {"Hit", {{0.0f, stand}, {0.1f, With(stand, {{"Chest", {-22, 10, 0}}, {"Head", {-20, 0, 0}}})}, {0.5f, stand}}});
     clips.push_back({"DieFront", Fall(stand, true, 1.2f)});
     clips.push_back({"DieBack", Fall(stand, false, 1.2f)});
     clips.push_back({"GetUpFront", Reverse(Fall(stand, true, 1.6f))});
     clips.push_back({"GetUpBack", Reverse(Fall(stand, false, 1.6f))});
     {
-        const Pose tuck = With(stand, {{"LeftHip", {-90, 0, 0}}, {"RightHip", {-70, 0, 0}}, {"LeftKnee", {120, 0, 0}},
-                                       {"RightKnee", {110, 0, 0}}},
+        const Pose tuck = With(stand,
+                               {{"LeftHip", {-90, 0, 0}},
+                                {"RightHip", {-70, 0, 0}},
+                                {"LeftKnee", {120, 0, 0}},
+                                {"RightKnee", {110, 0, 0}}},
                                {0.0f, 0.45f, 0.6f});
-        clips.push_back({"Vault", {{0.0f, stand}, {0.4f, tuck}, {0.8f, With(stand, {}, {0.0f, 0.0f, 1.2f})},
-                                   {1.0f, With(stand, {}, {0.0f, 0.0f, 1.2f})}}});
+        clips.push_back({"Vault",
+                         {{0.0f, stand},
+                          {0.4f, tuck},
+                          {0.8f, With(stand, {}, {0.0f, 0.0f, 1.2f})},
+                          {1.0f, With(stand, {}, {0.0f, 0.0f, 1.2f})}}});
     }
     {
         const Pose low = With(Crouched(ready), {{"Spine", {35, 0, 0}}, {"Head", {-25, 0, 0}}}, {0.0f, -0.08f, 0.0f});
@@ -399,15 +450,19 @@ std::vector<ClipSpec> HumanClips() {
     }
     // The hostage: kneeling with hands behind the head, waving for help, dying.
     {
-        const Pose hands = {{{"LeftShoulder", {0, 0, -150}}, {"RightShoulder", {0, 0, 150}}, {"LeftElbow", {-120, 0, 0}},
+        const Pose hands = {{{"LeftShoulder", {0, 0, -150}},
+                             {"RightShoulder", {0, 0, 150}},
+                             {"LeftElbow", {-120, 0, 0}},
                              {"RightElbow", {-120, 0, 0}}},
                             {}};
-        const Pose kneel = With(hands, {{"LeftHip", {-5, 0, 0}}, {"RightHip", {-5, 0, 0}}, {"LeftKnee", {95, 0, 0}},
-                                        {"RightKnee", {95, 0, 0}}},
-                                {0.0f, -0.42f, 0.0f});
+        const Pose kneel = With(
+            hands,
+            {{"LeftHip", {-5, 0, 0}}, {"RightHip", {-5, 0, 0}}, {"LeftKnee", {95, 0, 0}}, {"RightKnee", {95, 0, 0}}},
+            {0.0f, -0.42f, 0.0f});
         clips.push_back({"Surrender", Loop({kneel, With(kneel, {{"Head", {10, 0, 0}}})}, 2.5f)});
         const Pose wave = With(kneel, {{"RightShoulder", {0, 0, 165}}, {"RightElbow", {0, 0, 0}}});
-        clips.push_back({"Help", Loop({wave, With(wave, {{"RightShoulder", {0, 0, 130}}, {"Head", {-15, 0, 0}}})}, 0.8f)});
+        clips.push_back(
+            {"Help", Loop({wave, With(wave, {{"RightShoulder", {0, 0, 130}}, {"Head", {-15, 0, 0}}})}, 0.8f)});
         clips.push_back({"HostageDie", Fall(kneel, false, 1.0f)});
     }
     // The player: the stances are the player's (Crouch 1, Stand 2, Prone 3).
@@ -416,7 +471,8 @@ std::vector<ClipSpec> HumanClips() {
         const std::string p = PostureName(posture);
         const Pose idle = ForPosture(posture, ready);
         clips.push_back({"Player_Idle_" + p, Loop({idle, With(idle, {{"Chest", {2, 0, 0}}})}, 3.0f)});
-        clips.push_back({"Player_Aim_" + p, {{0.0f, ForPosture(posture, AimArms(0, 0))}, {1.0f, ForPosture(posture, AimArms(0, 0))}}});
+        clips.push_back({"Player_Aim_" + p,
+                         {{0.0f, ForPosture(posture, AimArms(0, 0))}, {1.0f, ForPosture(posture, AimArms(0, 0))}}});
         if (posture == 1) {
             clips.push_back({"Player_Move_" + p, Gait(With(stand, {{"Chest", {10, 0, 0}}}), 0.6f, 40.0f, 75.0f, 8.0f)});
         } else if (posture == 2) {
@@ -426,47 +482,56 @@ std::vector<ClipSpec> HumanClips() {
                                   0.9f)});
         } else {
             const Pose crawl = Prone(ready);
-            clips.push_back({"Player_Move_" + p,
-                             Loop({With(crawl, {{"LeftHip", {0, 0, -30}}, {"LeftKnee", {70, 0, 0}}}),
-                                   With(crawl, {{"RightHip", {0, 0, 30}}, {"RightKnee", {70, 0, 0}}})},
-                                  1.2f)});
+            clips.push_back(
+                {"Player_Move_" + p, Loop({With(crawl, {{"LeftHip", {0, 0, -30}}, {"LeftKnee", {70, 0, 0}}}),
+                                           With(crawl, {{"RightHip", {0, 0, 30}}, {"RightKnee", {70, 0, 0}}})},
+                                          1.2f)});
         }
         clips.push_back({"Player_To" + p, {{0.0f, stand}, {0.6f, idle}}});
     }
     {
-        const Pose tuck = With(stand, {{"LeftHip", {-90, 0, 0}}, {"RightHip", {-70, 0, 0}}, {"LeftKnee", {120, 0, 0}},
-                                       {"RightKnee", {110, 0, 0}}},
+        const Pose tuck = With(stand,
+                               {{"LeftHip", {-90, 0, 0}},
+                                {"RightHip", {-70, 0, 0}},
+                                {"LeftKnee", {120, 0, 0}},
+                                {"RightKnee", {110, 0, 0}}},
                                {0.0f, 0.45f, 0.6f});
-        clips.push_back({"Player_Vault", {{0.0f, stand}, {0.4f, tuck}, {0.8f, With(stand, {}, {0.0f, 0.0f, 1.2f})},
-                                          {1.0f, With(stand, {}, {0.0f, 0.0f, 1.2f})}}});
+        clips.push_back({"Player_Vault",
+                         {{0.0f, stand},
+                          {0.4f, tuck},
+                          {0.8f, With(stand, {}, {0.0f, 0.0f, 1.2f})},
+                          {1.0f, With(stand, {}, {0.0f, 0.0f, 1.2f})}}});
     }
     return clips;
 }
 
 // --- Animators ---
 
-Json Param(std::string_view name, const char* type, double value = 0.0) {
+Json Param(std::string_view name, const char* type, double value = 0.0)
+{
     Json p{{"name", name}, {"type", type}};
     if (value != 0.0) p["default"] = value;
     return p;
 }
 
-Json Cond(std::string_view parameter, const char* mode, double value = 0.0) {
+Json Cond(std::string_view parameter, const char* mode, double value = 0.0)
+{
     Json c{{"parameter", parameter}, {"mode", mode}};
     if (std::string_view(mode) == "greater" || std::string_view(mode) == "less" || std::string_view(mode) == "equals")
         c["value"] = value;
     return c;
 }
 
-Json Transition(std::string_view from, std::string_view to, double duration, Json conditions,
-                double exitTime = -1.0) {
+Json Transition(std::string_view from, std::string_view to, double duration, Json conditions, double exitTime = -1.0)
+{
     Json t{{"from", from}, {"to", to}, {"duration", duration}};
     if (exitTime >= 0.0) t["exitTime"] = exitTime;
     if (!conditions.empty()) t["conditions"] = std::move(conditions);
     return t;
 }
 
-Json ClipState(std::string_view name, const std::string& clip, bool loop, Json events = Json::array()) {
+Json ClipState(std::string_view name, const std::string& clip, bool loop, Json events = Json::array())
+{
     Json s{{"name", name}, {"clip", clip}, {"loop", loop}};
     if (!events.empty()) s["events"] = std::move(events);
     return s;
@@ -475,25 +540,28 @@ Json ClipState(std::string_view name, const std::string& clip, bool loop, Json e
 Json Event(std::string_view name, double time) { return Json{{"name", name}, {"time", time}}; }
 
 // The posture (1 to 3) and, inside each, the aim's yaw and pitch as the blend's axes.
-Json AimBlend(const std::string& prefix, int posture) {
+Json AimBlend(const std::string& prefix, int posture)
+{
     const std::string p = prefix + PostureName(posture);
     return Json::array({Json{{"clip", p}, {"at", {0, 0}}}, Json{{"clip", p + "_Up"}, {"at", {0, 30}}},
                         Json{{"clip", p + "_Down"}, {"at", {0, -30}}}, Json{{"clip", p + "_Left"}, {"at", {-45, 0}}},
                         Json{{"clip", p + "_Right"}, {"at", {45, 0}}}});
 }
 
-Json TerroristController() {
+Json TerroristController()
+{
     Json a;
     a["model"] = kClipModel;
-    a["parameters"] = Json::array({Param(ta::Posture, "float", 1), Param(ta::Pose, "trigger"), Param(ta::AimPitch, "float"),
-                                   Param(ta::AimYaw, "float"), Param(ta::Firing, "bool"), Param(ta::RunTrigger, "trigger"),
-                                   Param(ta::Look, "trigger"), Param(ta::WalkTrigger, "trigger"),
-                                   Param(ta::WalkEnded, "bool")});
+    a["parameters"] =
+        Json::array({Param(ta::Posture, "float", 1), Param(ta::Pose, "trigger"), Param(ta::AimPitch, "float"),
+                     Param(ta::AimYaw, "float"), Param(ta::Firing, "bool"), Param(ta::RunTrigger, "trigger"),
+                     Param(ta::Look, "trigger"), Param(ta::WalkTrigger, "trigger"), Param(ta::WalkEnded, "bool")});
     Json states = Json::array();
     // One pose state per posture, each blending the aim's yaw and pitch.
     for (int posture = 1; posture <= 3; ++posture) {
-        states.push_back(Json{{"name", std::string(ta::PoseState) + (posture == 1 ? "" : PostureName(posture))},
-                              {"blend", {{"x", ta::AimYaw}, {"y", ta::AimPitch}, {"clips", AimBlend("Aim_", posture)}}}});
+        states.push_back(
+            Json{{"name", std::string(ta::PoseState) + (posture == 1 ? "" : PostureName(posture))},
+                 {"blend", {{"x", ta::AimYaw}, {"y", ta::AimPitch}, {"clips", AimBlend("Aim_", posture)}}}});
     }
     for (int posture = 1; posture <= 3; ++posture) {
         states.push_back(ClipState(std::string(ta::FireState) + (posture == 1 ? "" : PostureName(posture)),
@@ -517,9 +585,9 @@ Json TerroristController() {
     // The pose trigger takes each posture's pose state.
     t.push_back(Transition("any", ta::PoseState, 0.2,
                            Json::array({Cond(ta::Pose, "trigger"), Cond(ta::Posture, "less", 1.5)})));
-    t.push_back(Transition("any", "PoseCrouch", 0.2,
-                           Json::array({Cond(ta::Pose, "trigger"), Cond(ta::Posture, "greater", 1.5),
-                                        Cond(ta::Posture, "less", 2.5)})));
+    t.push_back(Transition(
+        "any", "PoseCrouch", 0.2,
+        Json::array({Cond(ta::Pose, "trigger"), Cond(ta::Posture, "greater", 1.5), Cond(ta::Posture, "less", 2.5)})));
     t.push_back(Transition("any", "PoseProne", 0.3,
                            Json::array({Cond(ta::Pose, "trigger"), Cond(ta::Posture, "greater", 2.5)})));
     t.push_back(Transition("any", ta::RunState, 0.2, Json::array({Cond(ta::RunTrigger, "trigger")})));
@@ -545,7 +613,8 @@ Json TerroristController() {
     return a;
 }
 
-Json HostageController() {
+Json HostageController()
+{
     Json a;
     a["model"] = kClipModel;
     a["parameters"] = Json::array({Param(ha::Help, "trigger"), Param(ha::Die, "trigger")});
@@ -557,7 +626,8 @@ Json HostageController() {
     return a;
 }
 
-Json StanceBlend(const std::string& prefix) {
+Json StanceBlend(const std::string& prefix)
+{
     // Crouch 1, Stand 2, Prone 3 along x.
     return Json{{"x", pa::Stance},
                 {"clips", Json::array({Json{{"clip", prefix + "Crouch"}, {"at", {1}}},
@@ -565,12 +635,13 @@ Json StanceBlend(const std::string& prefix) {
                                        Json{{"clip", prefix + "Prone"}, {"at", {3}}}})}};
 }
 
-Json PlayerController() {
+Json PlayerController()
+{
     Json a;
     a["model"] = kClipModel;
-    a["parameters"] = Json::array({Param(pa::Stance, "float", 2), Param(pa::MoveStance, "float", 2),
-                                   Param(pa::StanceChange, "bool"), Param(pa::Moving, "bool"),
-                                   Param(pa::NextStance, "float", 2), Param(pa::Aiming, "bool")});
+    a["parameters"] =
+        Json::array({Param(pa::Stance, "float", 2), Param(pa::MoveStance, "float", 2), Param(pa::StanceChange, "bool"),
+                     Param(pa::Moving, "bool"), Param(pa::NextStance, "float", 2), Param(pa::Aiming, "bool")});
     Json idle{{"name", pa::IdleState}, {"blend", StanceBlend("Player_Idle_")}};
     Json change{{"name", pa::StanceChangeState}, {"blend", StanceBlend("Player_To")}};
     change["blend"]["x"] = pa::MoveStance;
@@ -600,23 +671,51 @@ Json PlayerController() {
 // --- Figures and their prefabs ---
 
 struct FigureSpec {
-    std::string name;  // model and prefab name
+    std::string name;    // model and prefab name
     std::string prefab;  // entity asset path below prefabs/entities/, or a hero showcase
     Look look;
     enum Kind { Armed, Hostage, Player } kind;
 };
 
-std::vector<FigureSpec> FigureSpecs() {
+std::vector<FigureSpec> FigureSpecs()
+{
     return {
-        {"Target1", "Targets/Target1", {0xD9A77A, 0x6B7A3A, 0x4A4A3A, 0x2A2420, 0, 0x5A6A2A, Headgear::Cap, 1.0f, false, false, true}, FigureSpec::Armed},
-        {"Target2", "Targets/Target2", {0xC08A60, 0x8A7A5A, 0x5A4A3A, 0x2A2420, 0x3A4A2A, 0x3A4A2A, Headgear::Helmet, 1.05f, false, false, true}, FigureSpec::Armed},
-        {"Target3", "Targets/Target3", {0x8A5A3A, 0x3A3A3A, 0x2A2A2A, 0x1A1A1A, 0x2A2A2A, 0x202020, Headgear::Hood, 1.0f, false, false, true}, FigureSpec::Armed},
-        {"TargetDefent", "Targets/TargetDefent", {0xD9A77A, 0x4A5A6A, 0x3A4A5A, 0x1A1A1A, 0x2A3440, 0x2A3440, Headgear::Helmet, 1.2f, false, false, true}, FigureSpec::Armed},
-        {"TargetArmsdealer", "Targets/TargetArmsdealer", {0xC89A70, 0xE8E0D0, 0xC8B890, 0x5A3A20, 0, 0xE8E0D0, Headgear::None, 1.1f, true, false, true}, FigureSpec::Armed},
-        {"TargetBrask", "Targets/TargetBrask", {0xB07A50, 0x7A2A2A, 0x3A3A3A, 0x1A1A1A, 0x4A2020, 0x7A2A2A, Headgear::Beret, 1.15f, true, false, true}, FigureSpec::Armed},
-        {"TargetTattooGuy", "Targets/TargetTattooGuy", {0xD9A77A, 0x202020, 0x4A5A3A, 0x1A1A1A, 0, 0xA02020, Headgear::Bandana, 1.25f, false, true, true}, FigureSpec::Armed},
-        {"TargetHostage", "Targets/TargetHostage", {0xE0B890, 0xE8E8F0, 0x3A4A7A, 0x5A4A3A, 0, 0x5A3A20, Headgear::Hair, 0.95f, false, false, false}, FigureSpec::Hostage},
-        {"Player", "Player", {0xD9A77A, 0x4E6A3A, 0x5A5A4A, 0x2A2420, 0x3A4A2A, 0x3A4A2A, Headgear::Cap, 1.0f, false, false, false}, FigureSpec::Player},
+        {"Target1",
+         "Targets/Target1",
+         {0xD9A77A, 0x6B7A3A, 0x4A4A3A, 0x2A2420, 0, 0x5A6A2A, Headgear::Cap, 1.0f, false, false, true},
+         FigureSpec::Armed},
+        {"Target2",
+         "Targets/Target2",
+         {0xC08A60, 0x8A7A5A, 0x5A4A3A, 0x2A2420, 0x3A4A2A, 0x3A4A2A, Headgear::Helmet, 1.05f, false, false, true},
+         FigureSpec::Armed},
+        {"Target3",
+         "Targets/Target3",
+         {0x8A5A3A, 0x3A3A3A, 0x2A2A2A, 0x1A1A1A, 0x2A2A2A, 0x202020, Headgear::Hood, 1.0f, false, false, true},
+         FigureSpec::Armed},
+        {"TargetDefent",
+         "Targets/TargetDefent",
+         {0xD9A77A, 0x4A5A6A, 0x3A4A5A, 0x1A1A1A, 0x2A3440, 0x2A3440, Headgear::Helmet, 1.2f, false, false, true},
+         FigureSpec::Armed},
+        {"TargetArmsdealer",
+         "Targets/TargetArmsdealer",
+         {0xC89A70, 0xE8E0D0, 0xC8B890, 0x5A3A20, 0, 0xE8E0D0, Headgear::None, 1.1f, true, false, true},
+         FigureSpec::Armed},
+        {"TargetBrask",
+         "Targets/TargetBrask",
+         {0xB07A50, 0x7A2A2A, 0x3A3A3A, 0x1A1A1A, 0x4A2020, 0x7A2A2A, Headgear::Beret, 1.15f, true, false, true},
+         FigureSpec::Armed},
+        {"TargetTattooGuy",
+         "Targets/TargetTattooGuy",
+         {0xD9A77A, 0x202020, 0x4A5A3A, 0x1A1A1A, 0, 0xA02020, Headgear::Bandana, 1.25f, false, true, true},
+         FigureSpec::Armed},
+        {"TargetHostage",
+         "Targets/TargetHostage",
+         {0xE0B890, 0xE8E8F0, 0x3A4A7A, 0x5A4A3A, 0, 0x5A3A20, Headgear::Hair, 0.95f, false, false, false},
+         FigureSpec::Hostage},
+        {"Player",
+         "Player",
+         {0xD9A77A, 0x4E6A3A, 0x5A5A4A, 0x2A2420, 0x3A4A2A, 0x3A4A2A, Headgear::Cap, 1.0f, false, false, false},
+         FigureSpec::Player},
     };
 }
 
@@ -630,7 +729,8 @@ constexpr std::array<std::array<std::uint32_t, 8>, 6> kHeroPalettes{{
     {0xC89A70, 0x7A2A2A, 0x3A2A2A, 0x1A1A1A, 0xB08A30, 0xE0B040, 0xC0A040, 0x202020},
 }};
 
-void AddRagdoll(Json& root, const Model& model) {
+void AddRagdoll(Json& root, const Model& model)
+{
     // Each ragdoll bone: a body, a collider on the animated-bone layer and its part tag.
     for (std::size_t part = 0; part < kRagdollBones.size(); ++part) {
         Json& bone = AtPath(root, model.Path(model.Find(kRagdollBones[part])));
@@ -659,7 +759,8 @@ void AddRagdoll(Json& root, const Model& model) {
     }
 }
 
-Json RagdollManager(const Model& model, bool getUp) {
+Json RagdollManager(const Model& model, bool getUp)
+{
     Json bones = Json::array();
     for (const char* bone : kRagdollBones) bones.push_back(model.Path(model.Find(bone)));
     Json c{{"type", "RagdollManagerHum"},
@@ -675,7 +776,8 @@ Json RagdollManager(const Model& model, bool getUp) {
 }
 
 // Prefixes every path field of the manager with the root's name, as a file's paths start at a root.
-void RootPaths(Json& manager, const std::string& root) {
+void RootPaths(Json& manager, const std::string& root)
+{
     for (Json& b : manager["RagdollBones"]) b = root + "/" + b.get<std::string>();
 }
 
@@ -683,7 +785,8 @@ void RootPaths(Json& manager, const std::string& root) {
 
 Model HumanSkeleton() { return Skeleton(); }
 
-std::vector<std::pair<std::string, Model>> FigureModels() {
+std::vector<std::pair<std::string, Model>> FigureModels()
+{
     std::vector<std::pair<std::string, Model>> out;
     for (const FigureSpec& spec : FigureSpecs()) {
         Model model = Skeleton();
@@ -696,7 +799,8 @@ std::vector<std::pair<std::string, Model>> FigureModels() {
 
 std::vector<std::string> RagdollBoneNames() { return {kRagdollBones.begin(), kRagdollBones.end()}; }
 
-void AddFigures(FileSet& files) {
+void AddFigures(FileSet& files)
+{
     // The shared clip file: the skeleton alone, with every clip.
     {
         Model clips = Skeleton();
@@ -727,7 +831,7 @@ void AddFigures(FileSet& files) {
         const auto prefab = [&](const std::string& rootName, bool showcase) {
             Json root = Object(rootName);
             MirrorModel(root, model, modelAsset);
-            const std::string controller = spec.kind == FigureSpec::Hostage ? "animators/Hostage.json"
+            const std::string controller = spec.kind == FigureSpec::Hostage  ? "animators/Hostage.json"
                                            : spec.kind == FigureSpec::Player ? "animators/Player.json"
                                                                              : "animators/Terrorist.json";
             Component(root, Json{{"type", "Animator"}, {"controller", controller}, {"rootMotion", false}});
@@ -754,9 +858,11 @@ void AddFigures(FileSet& files) {
                 // The help bubble over the head, shown when the hostage calls.
                 Json& bubble = Child(root, Object("HelpBubble", {0.0f, 2.1f, 0.0f}));
                 bubble["active"] = false;
-                Component(bubble, Json{{"type", "PrimitiveRenderer"}, {"shape", "Quad"}, {"color", Vec(glm::vec4(1.0f))}});
+                Component(bubble,
+                          Json{{"type", "PrimitiveRenderer"}, {"shape", "Quad"}, {"color", Vec(glm::vec4(1.0f))}});
                 Json& mark = Child(bubble, Object("Mark", {0.0f, 0.0f, -0.01f}));
-                Component(mark, Json{{"type", "PrimitiveRenderer"}, {"shape", "Quad"},
+                Component(mark, Json{{"type", "PrimitiveRenderer"},
+                                     {"shape", "Quad"},
                                      {"color", Vec(glm::vec4(0.88f, 0.13f, 0.13f, 1.0f))}});
                 mark["scale"] = Vec(glm::vec3(0.2f, 0.6f, 1.0f));
             }
@@ -788,10 +894,10 @@ void AddFigures(FileSet& files) {
                 }
                 picture.Fill(shape::Box(0, 32, 64, 64), Hex(0x808080));
                 files.Add("textures/heroes/hero_skin_" + n + ".png", picture.EncodePng());
-                files.AddJson("materials/Hero_skin_" + n + ".json",
-                              Json{{"shader", "Lit"}, {"textures", {{"_MainTex", "textures/heroes/hero_skin_" + n + ".png"}}}});
-                files.AddJson("prefabs/heroes/Hero" + n + ".json",
-                              prefab("Hero" + n, true));
+                files.AddJson(
+                    "materials/Hero_skin_" + n + ".json",
+                    Json{{"shader", "Lit"}, {"textures", {{"_MainTex", "textures/heroes/hero_skin_" + n + ".png"}}}});
+                files.AddJson("prefabs/heroes/Hero" + n + ".json", prefab("Hero" + n, true));
 
                 // The hero's icon: the figure in this skin's colours.
                 Model coloured = Skeleton();

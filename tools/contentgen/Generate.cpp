@@ -8,7 +8,8 @@
 
 namespace contentgen {
 
-FileSet GenerateAll() {
+FileSet GenerateAll()
+{
     FileSet files;
     AddSounds(files);
     AddSprites(files);

@@ -13,14 +13,16 @@
 
 namespace contentgen {
 
-float Clip::Length() const {
+float Clip::Length() const
+{
     float length = 0.0f;
     for (const Channel& c : channels)
         if (!c.times.empty()) length = std::max(length, c.times.back());
     return length;
 }
 
-int Model::AddNode(std::string name, int parent, const glm::vec3& translation, const glm::quat& rotation) {
+int Model::AddNode(std::string name, int parent, const glm::vec3& translation, const glm::quat& rotation)
+{
     Node node;
     node.name = std::move(name);
     node.parent = parent;
@@ -30,19 +32,22 @@ int Model::AddNode(std::string name, int parent, const glm::vec3& translation, c
     return static_cast<int>(nodes.size()) - 1;
 }
 
-int Model::AddMeshNode(int mesh, std::string name, int parent, const glm::vec3& translation) {
+int Model::AddMeshNode(int mesh, std::string name, int parent, const glm::vec3& translation)
+{
     const int node = AddNode(std::move(name), parent, translation);
     nodes[static_cast<std::size_t>(node)].mesh = mesh;
     return node;
 }
 
-int Model::Find(const std::string& name) const {
+int Model::Find(const std::string& name) const
+{
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].name == name) return static_cast<int>(i);
     throw std::logic_error("no node " + name);
 }
 
-glm::mat4 Model::World(int node) const {
+glm::mat4 Model::World(int node) const
+{
     glm::mat4 m(1.0f);
     for (int i = node; i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) {
         const Node& n = nodes[static_cast<std::size_t>(i)];
@@ -52,7 +57,8 @@ glm::mat4 Model::World(int node) const {
     return m;
 }
 
-std::string Model::Path(int node) const {
+std::string Model::Path(int node) const
+{
     std::string path = nodes[static_cast<std::size_t>(node)].name;
     for (int i = nodes[static_cast<std::size_t>(node)].parent; i >= 0; i = nodes[static_cast<std::size_t>(i)].parent)
         path = nodes[static_cast<std::size_t>(i)].name + "/" + path;
@@ -68,7 +74,8 @@ public:
     explicit Packer(tinygltf::Model& m) : m_Model(m) { m_Model.buffers.emplace_back(); }
 
     // Appends bytes as a buffer view and returns its index.
-    int View(const void* data, std::size_t size, int target) {
+    int View(const void* data, std::size_t size, int target)
+    {
         auto& buffer = m_Model.buffers[0].data;
         while (buffer.size() % 4 != 0) buffer.push_back(0);
         tinygltf::BufferView view;
@@ -82,8 +89,9 @@ public:
         return static_cast<int>(m_Model.bufferViews.size()) - 1;
     }
 
-    int Accessor(const void* data, std::size_t count, int componentType, int type, std::size_t elementBytes,
-                 int target, bool normalized = false, std::vector<double> min = {}, std::vector<double> max = {}) {
+    int Accessor(const void* data, std::size_t count, int componentType, int type, std::size_t elementBytes, int target,
+                 bool normalized = false, std::vector<double> min = {}, std::vector<double> max = {})
+    {
         tinygltf::Accessor a;
         a.bufferView = View(data, count * elementBytes, target);
         a.componentType = componentType;
@@ -101,7 +109,8 @@ private:
 };
 
 template <class T>
-std::vector<double> ToDoubles(const T& v, int n) {
+std::vector<double> ToDoubles(const T& v, int n)
+{
     std::vector<double> out;
     for (int i = 0; i < n; ++i) out.push_back(static_cast<double>(v[i]));
     return out;
@@ -109,7 +118,8 @@ std::vector<double> ToDoubles(const T& v, int n) {
 
 }  // namespace
 
-Bytes WriteGlb(const Model& model) {
+Bytes WriteGlb(const Model& model)
+{
     tinygltf::Model m;
     m.asset.version = "2.0";
     m.asset.generator = "longshot contentgen";
@@ -119,7 +129,9 @@ Bytes WriteGlb(const Model& model) {
     std::map<std::array<int, 4>, int> materials;
     const auto materialOf = [&](const glm::vec4& colour) {
         std::array<int, 4> key{};
-        for (int k = 0; k < 4; ++k) key[static_cast<std::size_t>(k)] = static_cast<int>(std::lround(std::clamp(colour[k], 0.0f, 1.0f) * 255.0f));
+        for (int k = 0; k < 4; ++k)
+            key[static_cast<std::size_t>(k)] =
+                static_cast<int>(std::lround(std::clamp(colour[k], 0.0f, 1.0f) * 255.0f));
         const auto it = materials.find(key);
         if (it != materials.end()) return it->second;
         tinygltf::Material mat;
@@ -181,13 +193,13 @@ Bytes WriteGlb(const Model& model) {
             tinygltf::Primitive prim;
             prim.mode = TINYGLTF_MODE_TRIANGLES;
             prim.material = materialOf(c);
-            prim.attributes["POSITION"] = pack.Accessor(pos.data(), n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 12,
-                                                        TINYGLTF_TARGET_ARRAY_BUFFER, false, ToDoubles(lo, 3),
-                                                        ToDoubles(hi, 3));
-            prim.attributes["NORMAL"] = pack.Accessor(nrm.data(), n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 12,
-                                                      TINYGLTF_TARGET_ARRAY_BUFFER);
-            prim.attributes["TEXCOORD_0"] = pack.Accessor(uv.data(), n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2,
-                                                          8, TINYGLTF_TARGET_ARRAY_BUFFER);
+            prim.attributes["POSITION"] =
+                pack.Accessor(pos.data(), n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 12,
+                              TINYGLTF_TARGET_ARRAY_BUFFER, false, ToDoubles(lo, 3), ToDoubles(hi, 3));
+            prim.attributes["NORMAL"] = pack.Accessor(nrm.data(), n, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
+                                                      12, TINYGLTF_TARGET_ARRAY_BUFFER);
+            prim.attributes["TEXCOORD_0"] = pack.Accessor(uv.data(), n, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                                          TINYGLTF_TYPE_VEC2, 8, TINYGLTF_TARGET_ARRAY_BUFFER);
             if (skinned) {
                 prim.attributes["JOINTS_0"] = pack.Accessor(jnt.data(), n, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
                                                             TINYGLTF_TYPE_VEC4, 4, TINYGLTF_TARGET_ARRAY_BUFFER);
@@ -246,8 +258,8 @@ Bytes WriteGlb(const Model& model) {
         for (const Channel& ch : clip.channels) {
             std::vector<float> times;
             for (float t : ch.times) times.push_back(R(t));
-            const int input = pack.Accessor(times.data(), times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR,
-                                            4, 0, false, {times.front()}, {times.back()});
+            const int input = pack.Accessor(times.data(), times.size(), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                            TINYGLTF_TYPE_SCALAR, 4, 0, false, {times.front()}, {times.back()});
             const auto add = [&](const std::vector<float>& values, int type, std::size_t bytes, const char* path) {
                 tinygltf::AnimationSampler sampler;
                 sampler.input = input;
@@ -263,7 +275,8 @@ Bytes WriteGlb(const Model& model) {
             };
             if (!ch.rotations.empty()) {
                 std::vector<float> values;
-                for (const glm::quat& q : ch.rotations) values.insert(values.end(), {R(q.x, 5), R(q.y, 5), R(q.z, 5), R(q.w, 5)});
+                for (const glm::quat& q : ch.rotations)
+                    values.insert(values.end(), {R(q.x, 5), R(q.y, 5), R(q.z, 5), R(q.w, 5)});
                 add(values, TINYGLTF_TYPE_VEC4, 16, "rotation");
             }
             if (!ch.translations.empty()) {

@@ -23,7 +23,7 @@ struct Node {
 struct Channel {
     int node = 0;
     std::vector<float> times;
-    std::vector<glm::quat> rotations;      // empty, or one per time
+    std::vector<glm::quat> rotations;     // empty, or one per time
     std::vector<glm::vec3> translations;  // empty, or one per time
 };
 

@@ -30,20 +30,22 @@ struct PartSpec {
     glm::vec3 stare;    // StarePoint, local
 };
 
-const char* KindEntity(GunPartKind kind) {
+const char* KindEntity(GunPartKind kind)
+{
     switch (kind) {
-        case GunPartKind::GunFrame: return "GunFrameComEntity";
-        case GunPartKind::GunStock: return "GunStockComEntity";
-        case GunPartKind::GunBarrel: return "GunBarrelComEntity";
-        case GunPartKind::Magazine: return "GunMagazineComEntity";
-        case GunPartKind::GunSight: return "GunSightComEntity";
-        case GunPartKind::Attachments: return "GunAttachmentsComEntity";
-        case GunPartKind::Bolt: return "GunBoltComEntity";
-        default: return "GunDefaultComEntity";
+    case GunPartKind::GunFrame: return "GunFrameComEntity";
+    case GunPartKind::GunStock: return "GunStockComEntity";
+    case GunPartKind::GunBarrel: return "GunBarrelComEntity";
+    case GunPartKind::Magazine: return "GunMagazineComEntity";
+    case GunPartKind::GunSight: return "GunSightComEntity";
+    case GunPartKind::Attachments: return "GunAttachmentsComEntity";
+    case GunPartKind::Bolt: return "GunBoltComEntity";
+    default: return "GunDefaultComEntity";
     }
 }
 
-Mesh PartMesh(const std::string& name) {
+Mesh PartMesh(const std::string& name)
+{
     Mesh m;
     m.name = "Mesh";
     const glm::vec4 steel = Colour(0x2E3238), dark = Colour(0x1C1E22), wood = Colour(0x7A5230), tan = Colour(0xA89060);
@@ -111,7 +113,8 @@ Mesh PartMesh(const std::string& name) {
     return m;
 }
 
-std::vector<PartSpec> PartSpecs() {
+std::vector<PartSpec> PartSpecs()
+{
     return {
         {"frame_standard", GunPartKind::GunFrame, {0.0f, 0.0f, 0.24f}, {0.0f, 0.0f, 0.12f}},
         {"stock_light", GunPartKind::GunStock, {0.0f, 0.0f, -0.3f}, {0.0f, 0.0f, -0.18f}},
@@ -156,7 +159,8 @@ struct Body {
     int style;
 };
 
-Body BodyOf(int id) {
+Body BodyOf(int id)
+{
     static constexpr std::array<std::uint32_t, 7> kFinishes{0x3A3E44, 0x4A5A3A, 0x6A5A40, 0x2A2A2E,
                                                             0x5A6068, 0x3A4A5A, 0x4A3A2A};
     static constexpr std::array<std::uint32_t, 4> kGrips{0x1C1E22, 0x7A5230, 0x3A4A2A, 0xA89060};
@@ -165,7 +169,8 @@ Body BodyOf(int id) {
 }
 
 // The body's node tree: the battle anchor, the body, its kick node, the mesh and the slots.
-Model BodyModel(int id) {
+Model BodyModel(int id)
+{
     const Body b = BodyOf(id);
     Model model;
     const int battle = model.AddNode("Trans_Battle", -1);
@@ -201,7 +206,8 @@ Model BodyModel(int id) {
 }
 
 // Clips over the animated nodes the bodies share: the kick, the bolt and the magazine.
-Model ClipModel() {
+Model ClipModel()
+{
     Model model;
     const int battle = model.AddNode("Trans_Battle", -1);
     const int gun = model.AddNode("Trans_Gun", battle);
@@ -221,51 +227,64 @@ Model ClipModel() {
     };
     const glm::vec3 o(0.0f);
     model.clips.push_back({"Gun_Idle", {moves(recoil, {0.0f, 1.0f}, {o, o}, {o, o})}});
-    model.clips.push_back({"Gun_Fire", {moves(recoil, {0.0f, 0.04f, 0.25f}, {o, {0.0f, 0.01f, -0.05f}, o},
-                                              {o, {-6.0f, 0.0f, 0.0f}, o})}});
+    model.clips.push_back(
+        {"Gun_Fire",
+         {moves(recoil, {0.0f, 0.04f, 0.25f}, {o, {0.0f, 0.01f, -0.05f}, o}, {o, {-6.0f, 0.0f, 0.0f}, o})}});
     // Bolt 1: straight back and home. 2: lift, back, home, down. 3: a quick short throw.
     model.clips.push_back({"Gun_PullBolt1", {moves(boltSlide, {0.0f, 0.2f, 0.45f}, {o, {0.0f, 0.0f, -0.08f}, o}, {})}});
-    model.clips.push_back(
-        {"Gun_PullBolt2", {moves(boltSlide, {0.0f, 0.12f, 0.3f, 0.48f, 0.6f},
-                                 {o, o, {0.0f, 0.0f, -0.09f}, o, o},
-                                 {o, {0.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 70.0f}, o})}});
+    model.clips.push_back({"Gun_PullBolt2",
+                           {moves(boltSlide, {0.0f, 0.12f, 0.3f, 0.48f, 0.6f}, {o, o, {0.0f, 0.0f, -0.09f}, o, o},
+                                  {o, {0.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 70.0f}, o})}});
     model.clips.push_back({"Gun_PullBolt3", {moves(boltSlide, {0.0f, 0.1f, 0.22f}, {o, {0.0f, 0.0f, -0.05f}, o}, {})}});
     // Magazine 1: out below and back in. 2: tipped out forward and swapped.
-    model.clips.push_back({"Gun_Reload1", {moves(magSlide, {0.0f, 0.3f, 0.9f, 1.2f},
-                                                 {o, {0.0f, -0.2f, 0.0f}, {0.0f, -0.2f, 0.0f}, o}, {})}});
-    model.clips.push_back({"Gun_Reload2", {moves(magSlide, {0.0f, 0.3f, 0.8f, 1.1f},
-                                                 {o, {0.0f, -0.12f, 0.06f}, {0.0f, -0.12f, 0.06f}, o},
-                                                 {o, {30.0f, 0.0f, 0.0f}, {30.0f, 0.0f, 0.0f}, o})}});
+    model.clips.push_back(
+        {"Gun_Reload1",
+         {moves(magSlide, {0.0f, 0.3f, 0.9f, 1.2f}, {o, {0.0f, -0.2f, 0.0f}, {0.0f, -0.2f, 0.0f}, o}, {})}});
+    model.clips.push_back(
+        {"Gun_Reload2",
+         {moves(magSlide, {0.0f, 0.3f, 0.8f, 1.1f}, {o, {0.0f, -0.12f, 0.06f}, {0.0f, -0.12f, 0.06f}, o},
+                {o, {30.0f, 0.0f, 0.0f}, {30.0f, 0.0f, 0.0f}, o})}});
     return model;
 }
 
-Json GunController() {
+Json GunController()
+{
     Json a;
     a["model"] = kGunClips;
-    a["parameters"] = Json::array({Json{{"name", ga::Fire}, {"type", "trigger"}}, Json{{"name", ga::PullBolt}, {"type", "trigger"}},
-                                   Json{{"name", ga::PullBoltType}, {"type", "int"}, {"default", 1}},
-                                   Json{{"name", ga::Reload}, {"type", "trigger"}},
-                                   Json{{"name", ga::RemagazineType}, {"type", "int"}, {"default", 1}}});
+    a["parameters"] =
+        Json::array({Json{{"name", ga::Fire}, {"type", "trigger"}}, Json{{"name", ga::PullBolt}, {"type", "trigger"}},
+                     Json{{"name", ga::PullBoltType}, {"type", "int"}, {"default", 1}},
+                     Json{{"name", ga::Reload}, {"type", "trigger"}},
+                     Json{{"name", ga::RemagazineType}, {"type", "int"}, {"default", 1}}});
     Json states = Json::array({Json{{"name", ga::IdleState}, {"clip", "Gun_Idle"}, {"loop", true}},
                                Json{{"name", ga::FireState}, {"clip", "Gun_Fire"}, {"loop", false}}});
     Json t = Json::array();
-    t.push_back(Json{{"from", "any"}, {"to", ga::FireState}, {"duration", 0.0},
+    t.push_back(Json{{"from", "any"},
+                     {"to", ga::FireState},
+                     {"duration", 0.0},
                      {"conditions", Json::array({Json{{"parameter", ga::Fire}, {"mode", "trigger"}}})}});
     t.push_back(Json{{"from", ga::FireState}, {"to", ga::IdleState}, {"duration", 0.05}, {"exitTime", 1.0}});
     for (int type = 1; type <= 3; ++type) {
         const std::string state(ga::PullBoltStates[static_cast<std::size_t>(type)]);
         states.push_back(Json{{"name", state}, {"clip", "Gun_PullBolt" + std::to_string(type)}, {"loop", false}});
-        t.push_back(Json{{"from", "any"}, {"to", state}, {"duration", 0.05},
-                         {"conditions", Json::array({Json{{"parameter", ga::PullBolt}, {"mode", "trigger"}},
-                                                     Json{{"parameter", ga::PullBoltType}, {"mode", "equals"}, {"value", type}}})}});
+        t.push_back(Json{
+            {"from", "any"},
+            {"to", state},
+            {"duration", 0.05},
+            {"conditions", Json::array({Json{{"parameter", ga::PullBolt}, {"mode", "trigger"}},
+                                        Json{{"parameter", ga::PullBoltType}, {"mode", "equals"}, {"value", type}}})}});
         t.push_back(Json{{"from", state}, {"to", ga::IdleState}, {"duration", 0.05}, {"exitTime", 1.0}});
     }
     for (int type = 1; type <= 2; ++type) {
         const std::string state(ga::ReloadStates[static_cast<std::size_t>(type)]);
         states.push_back(Json{{"name", state}, {"clip", "Gun_Reload" + std::to_string(type)}, {"loop", false}});
-        t.push_back(Json{{"from", "any"}, {"to", state}, {"duration", 0.05},
-                         {"conditions", Json::array({Json{{"parameter", ga::Reload}, {"mode", "trigger"}},
-                                                     Json{{"parameter", ga::RemagazineType}, {"mode", "equals"}, {"value", type}}})}});
+        t.push_back(
+            Json{{"from", "any"},
+                 {"to", state},
+                 {"duration", 0.05},
+                 {"conditions",
+                  Json::array({Json{{"parameter", ga::Reload}, {"mode", "trigger"}},
+                               Json{{"parameter", ga::RemagazineType}, {"mode", "equals"}, {"value", type}}})}});
         t.push_back(Json{{"from", state}, {"to", ga::IdleState}, {"duration", 0.05}, {"exitTime", 1.0}});
     }
     a["states"] = std::move(states);
@@ -274,29 +293,38 @@ Json GunController() {
     return a;
 }
 
-Json Outline() { return Json{{"type", "OutlineRenderer"}, {"color", Vec(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f))}, {"width", 2}}; }
-
-// The parts a fully fitted gun shows: the standard ones, the stock of its range, a 4x scope.
-std::vector<std::string> FittedParts(int id) {
-    return {"frame_standard", id <= 7 ? "stock_light" : "stock_heavy", "barrel_standard", "mag_standard", "scope_4x",
-            "att_bipod", "bolt_standard"};
+Json Outline()
+{
+    return Json{{"type", "OutlineRenderer"}, {"color", Vec(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f))}, {"width", 2}};
 }
 
-const PartSpec& FindPart(const std::string& name) {
+// The parts a fully fitted gun shows: the standard ones, the stock of its range, a 4x scope.
+std::vector<std::string> FittedParts(int id)
+{
+    return {"frame_standard",  id <= 7 ? "stock_light" : "stock_heavy",
+            "barrel_standard", "mag_standard",
+            "scope_4x",        "att_bipod",
+            "bolt_standard"};
+}
+
+const PartSpec& FindPart(const std::string& name)
+{
     static const std::vector<PartSpec> parts = PartSpecs();
     for (const PartSpec& p : parts)
         if (p.name == name) return p;
     throw std::logic_error("no part " + name);
 }
 
-const char* SlotNodeOf(GunPartKind kind) {
+const char* SlotNodeOf(GunPartKind kind)
+{
     for (const SlotSpec& s : kSlots)
         if (s.kind == kind) return s.node;
     return nullptr;
 }
 
 // The body with the parts mounted, as one rigid model for pictures.
-Model FittedModel(int id, const std::vector<std::string>& parts) {
+Model FittedModel(int id, const std::vector<std::string>& parts)
+{
     Model model = BodyModel(id);
     for (const std::string& name : parts) {
         const PartSpec& part = FindPart(name);
@@ -309,7 +337,8 @@ Model FittedModel(int id, const std::vector<std::string>& parts) {
 
 }  // namespace
 
-void AddGuns(FileSet& files) {
+void AddGuns(FileSet& files)
+{
     files.AddJson(kBattleMaterial, Json{{"shader", "Lit"}});
     files.AddJson(kRefitMaterial, Json{{"shader", "Lit"}, {"floats", {{"_Rim", 0.35}}}});
     files.AddJson("animators/Gun.json", GunController());

@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kFlat = "materials/Flat.json";
 
-Channel Spin(int node, float seconds, const glm::vec3& axis) {
+Channel Spin(int node, float seconds, const glm::vec3& axis)
+{
     Channel c;
     c.node = node;
     for (int k = 0; k <= 4; ++k) {
@@ -29,7 +30,8 @@ Channel Spin(int node, float seconds, const glm::vec3& axis) {
     return c;
 }
 
-Channel Turn(int node, std::vector<float> times, const std::vector<glm::vec3>& euler) {
+Channel Turn(int node, std::vector<float> times, const std::vector<glm::vec3>& euler)
+{
     Channel c;
     c.node = node;
     c.times = std::move(times);
@@ -41,25 +43,33 @@ Json Param(std::string_view name, const char* type) { return Json{{"name", name}
 
 // A two-state animator: `idle` until the parameter says go, then `active`.
 Json TwoStates(const std::string& model, std::string_view parameter, bool trigger, std::string_view idle,
-               const std::string& idleClip, std::string_view active, const std::string& activeClip, bool activeLoops) {
+               const std::string& idleClip, std::string_view active, const std::string& activeClip, bool activeLoops)
+{
     Json a;
     a["model"] = model;
     a["parameters"] = Json::array({Param(parameter, trigger ? "trigger" : "bool")});
     a["states"] = Json::array({Json{{"name", idle}, {"clip", idleClip}, {"loop", true}},
                                Json{{"name", active}, {"clip", activeClip}, {"loop", activeLoops}}});
     a["defaultState"] = idle;
-    Json go{{"from", idle}, {"to", active}, {"duration", 0.2},
+    Json go{{"from", idle},
+            {"to", active},
+            {"duration", 0.2},
             {"conditions", Json::array({Json{{"parameter", parameter}, {"mode", trigger ? "trigger" : "true"}}})}};
     Json transitions = Json::array({go});
     if (!trigger) {
-        transitions.push_back(Json{{"from", active}, {"to", idle}, {"duration", 0.3},
+        transitions.push_back(Json{{"from", active},
+                                   {"to", idle},
+                                   {"duration", 0.3},
                                    {"conditions", Json::array({Json{{"parameter", parameter}, {"mode", "false"}}})}});
     }
     a["transitions"] = std::move(transitions);
     return a;
 }
 
-Clip Still(const std::string& name, int node) { return {name, {Turn(node, {0.0f, 1.0f}, {glm::vec3(0.0f), glm::vec3(0.0f)})}}; }
+Clip Still(const std::string& name, int node)
+{
+    return {name, {Turn(node, {0.0f, 1.0f}, {glm::vec3(0.0f), glm::vec3(0.0f)})}};
+}
 
 // --- Machines ---
 
@@ -67,7 +77,8 @@ struct Car {
     Model model;
 };
 
-Model CarModel(std::uint32_t paint, bool pickup) {
+Model CarModel(std::uint32_t paint, bool pickup)
+{
     Model m;
     const int root = m.AddNode("Car", -1);
     Mesh body;
@@ -92,9 +103,9 @@ Model CarModel(std::uint32_t paint, bool pickup) {
     wheel.Cylinder({0.12f, 0.0f, 0.0f}, {0.13f, 0.0f, 0.0f}, 0.2f, 8);
     m.meshes.push_back(wheel);
     for (const auto& [name, at] : std::map<std::string, glm::vec3>{{"WheelFL", {-0.9f, 0.38f, 1.35f}},
-                                                                    {"WheelFR", {0.9f, 0.38f, 1.35f}},
-                                                                    {"WheelRL", {-0.9f, 0.38f, -1.35f}},
-                                                                    {"WheelRR", {0.9f, 0.38f, -1.35f}}}) {
+                                                                   {"WheelFR", {0.9f, 0.38f, 1.35f}},
+                                                                   {"WheelRL", {-0.9f, 0.38f, -1.35f}},
+                                                                   {"WheelRR", {0.9f, 0.38f, -1.35f}}}) {
         m.AddMeshNode(1, name, root, at);
     }
     std::vector<Channel> spin;
@@ -104,7 +115,8 @@ Model CarModel(std::uint32_t paint, bool pickup) {
     return m;
 }
 
-Model HelicopterModel(std::uint32_t paint, float size) {
+Model HelicopterModel(std::uint32_t paint, float size)
+{
     Model m;
     const int root = m.AddNode("Helicopter", -1);
     Mesh body;
@@ -135,11 +147,13 @@ Model HelicopterModel(std::uint32_t paint, float size) {
     m.meshes.push_back(tail);
     m.AddMeshNode(2, "TailRotor", root, {0.15f, 2.1f * size, -4.9f * size});
     m.clips.push_back(Still("Helicopter_Idle", m.Find("MainRotor")));
-    m.clips.push_back({"Helicopter_Fly", {Spin(m.Find("MainRotor"), 0.3f, {0, 1, 0}), Spin(m.Find("TailRotor"), 0.15f, {1, 0, 0})}});
+    m.clips.push_back(
+        {"Helicopter_Fly", {Spin(m.Find("MainRotor"), 0.3f, {0, 1, 0}), Spin(m.Find("TailRotor"), 0.15f, {1, 0, 0})}});
     return m;
 }
 
-Model DroneModel() {
+Model DroneModel()
+{
     Model m;
     const int root = m.AddNode("Drone", -1);
     Mesh body;
@@ -171,7 +185,8 @@ Model DroneModel() {
     return m;
 }
 
-Model BoatModel(std::uint32_t paint, float length) {
+Model BoatModel(std::uint32_t paint, float length)
+{
     Model m;
     const int root = m.AddNode("Boat", -1);
     Mesh hull;
@@ -188,7 +203,8 @@ Model BoatModel(std::uint32_t paint, float length) {
     return m;
 }
 
-Model SimpleModel(const std::string& name, const std::function<void(Mesh&)>& build) {
+Model SimpleModel(const std::string& name, const std::function<void(Mesh&)>& build)
+{
     Model m;
     Mesh mesh;
     mesh.name = name;
@@ -198,7 +214,8 @@ Model SimpleModel(const std::string& name, const std::function<void(Mesh&)>& bui
     return m;
 }
 
-Model CargoModel() {
+Model CargoModel()
+{
     Model m;
     const int rig = m.AddNode("Rig", -1);
     Mesh cable;
@@ -228,7 +245,8 @@ Model CargoModel() {
     return m;
 }
 
-Model CoinBoxModel() {
+Model CoinBoxModel()
+{
     Model m;
     const int root = m.AddNode("CoinBox", -1);
     Mesh box;
@@ -268,13 +286,15 @@ struct Machine {
     std::function<void(Json& root, const std::string& rootName)> dress;
 };
 
-void HitPart(Json& object, const glm::vec3& centre, const glm::vec3& size, const char* layer = "TargetBody") {
+void HitPart(Json& object, const glm::vec3& centre, const glm::vec3& size, const char* layer = "TargetBody")
+{
     object["layer"] = layer;
     Component(object, BoxCollider(centre, size));
 }
 
 // Loose pieces that fly off when the machine blows up: rigid bodies, off until then.
-void LoosePieces(Json& root, const std::string& rootName, int count, float spread) {
+void LoosePieces(Json& root, const std::string& rootName, int count, float spread)
+{
     Json& pieces = Child(root, Object("LoosePieces"));
     pieces["active"] = false;
     Json list = Json::array();
@@ -283,7 +303,9 @@ void LoosePieces(Json& root, const std::string& rootName, int count, float sprea
         const float x = spread * (static_cast<float>(i % 3) - 1.0f) * 0.5f;
         const float z = spread * (static_cast<float>(i / 3) - 0.5f) * 0.5f;
         Json& p = Child(pieces, Object(n, {x, 0.8f, z}, {15.0f * i, 40.0f * i, 0.0f}));
-        Component(p, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(glm::vec4(0.2f, 0.2f, 0.22f, 1.0f))}});
+        Component(
+            p,
+            Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(glm::vec4(0.2f, 0.2f, 0.22f, 1.0f))}});
         p["scale"] = Vec(glm::vec3(0.4f, 0.15f, 0.3f));
         Component(p, BoxCollider({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}));
         Component(p, Rigidbody(20.0f, false, true));
@@ -292,7 +314,8 @@ void LoosePieces(Json& root, const std::string& rootName, int count, float sprea
     Component(root, Json{{"type", "LoosePieces"}, {"pieces", list}});
 }
 
-std::vector<Machine> Machines() {
+std::vector<Machine> Machines()
+{
     std::vector<Machine> machines;
     const auto carDress = [](bool moving) {
         return [moving](Json& root, const std::string& rootName) {
@@ -304,7 +327,9 @@ std::vector<Machine> Machines() {
             LoosePieces(root, rootName, 6, 3.0f);
             Json& broken = Child(root, Object("Broken"));
             broken["active"] = false;
-            Component(broken, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(glm::vec4(0.12f, 0.1f, 0.1f, 1.0f))}});
+            Component(broken, Json{{"type", "PrimitiveRenderer"},
+                                   {"shape", "Cube"},
+                                   {"color", Vec(glm::vec4(0.12f, 0.1f, 0.1f, 1.0f))}});
             broken["scale"] = Vec(glm::vec3(1.8f, 0.8f, 4.0f));
             if (moving) {
                 Json& seat = Child(ChildNamed(root, "Car"), Object("DriverSeat", {-0.4f, 0.9f, 0.2f}));
@@ -313,7 +338,8 @@ std::vector<Machine> Machines() {
         };
     };
     machines.push_back({"Car", "Targets/TargetCar", CarModel(0xB03A2A, false), "animators/Car.json", carDress(false)});
-    machines.push_back({"MoveCar", "Targets/TargetMoveCar", CarModel(0x4A6A3A, true), "animators/Car.json", carDress(true)});
+    machines.push_back(
+        {"MoveCar", "Targets/TargetMoveCar", CarModel(0x4A6A3A, true), "animators/Car.json", carDress(true)});
 
     const auto heliDress = [](bool seats) {
         return [seats](Json& root, const std::string& rootName) {
@@ -335,26 +361,30 @@ std::vector<Machine> Machines() {
             LoosePieces(root, rootName, 6, 3.0f);
         };
     };
-    machines.push_back({"Helicopter", "Targets/TargetHelicopter", HelicopterModel(0x4A5A3A, 1.0f), "animators/Helicopter.json", heliDress(false)});
-    machines.push_back({"HelicopterOneHit", "Targets/TargetHelicopterOneHit", HelicopterModel(0x2A2E33, 0.9f), "animators/Helicopter.json", heliDress(false)});
-    machines.push_back({"HelicopterOneHitTake", "Targets/TargetHelicopterOneHitTake", HelicopterModel(0x6A5A40, 1.1f), "animators/Helicopter.json", heliDress(true)});
-    machines.push_back({"CarrierHelicopter", "Carriers/Helicopter", HelicopterModel(0x3A4A5A, 1.15f), "animators/Helicopter.json",
-                        [](Json& root, const std::string&) {
+    machines.push_back({"Helicopter", "Targets/TargetHelicopter", HelicopterModel(0x4A5A3A, 1.0f),
+                        "animators/Helicopter.json", heliDress(false)});
+    machines.push_back({"HelicopterOneHit", "Targets/TargetHelicopterOneHit", HelicopterModel(0x2A2E33, 0.9f),
+                        "animators/Helicopter.json", heliDress(false)});
+    machines.push_back({"HelicopterOneHitTake", "Targets/TargetHelicopterOneHitTake", HelicopterModel(0x6A5A40, 1.1f),
+                        "animators/Helicopter.json", heliDress(true)});
+    machines.push_back({"CarrierHelicopter", "Carriers/Helicopter", HelicopterModel(0x3A4A5A, 1.15f),
+                        "animators/Helicopter.json", [](Json& root, const std::string&) {
                             Json& heli = ChildNamed(root, "Helicopter");
                             Child(heli, Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
                             Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
                             // The carrier's shadow object: a dark blob the carrier drags on the ground.
                             Json& shadow = Child(root, Object("Shadow", {0.0f, 0.02f, 0.0f}));
                             shadow["layer"] = "NoShadow";
-                            Component(shadow, Json{{"type", "PrimitiveRenderer"}, {"shape", "Plane"},
+                            Component(shadow, Json{{"type", "PrimitiveRenderer"},
+                                                   {"shape", "Plane"},
                                                    {"color", Vec(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))}});
                             shadow["scale"] = Vec(glm::vec3(0.5f, 1.0f, 0.8f));
                         }});
-    machines.push_back({"Drone", "Targets/TargetUAV", DroneModel(), "animators/Helicopter.json",
-                        [](Json& root, const std::string&) {
-                            HitPart(ChildNamed(ChildNamed(root, "Drone"), "Body"), glm::vec3(0.0f), {1.0f, 0.25f, 1.0f});
-                            Child(root, Object("ExplodePoint"));
-                        }});
+    machines.push_back(
+        {"Drone", "Targets/TargetUAV", DroneModel(), "animators/Helicopter.json", [](Json& root, const std::string&) {
+             HitPart(ChildNamed(ChildNamed(root, "Drone"), "Body"), glm::vec3(0.0f), {1.0f, 0.25f, 1.0f});
+             Child(root, Object("ExplodePoint"));
+         }});
     const auto boatDress = [](float length) {
         return [length](Json& root, const std::string& rootName) {
             // The hull stops shots and casts; the cabin is the hit part.
@@ -384,41 +414,49 @@ std::vector<Machine> Machines() {
     };
     machines.push_back({"Drum", "Targets/TargetDrum", drum(0xC02A1A), "", drumDress});
     machines.push_back({"Drum2Kill", "Targets/TargetDrum2Kill", drum(0x2A6AC0), "", drumDress});
-    machines.push_back({"C4", "Targets/TargetC4", SimpleModel("C4", [](Mesh& m) {
-                            m.paint = Colour(0xC8B888);
-                            m.Box({0.0f, 0.06f, 0.0f}, {0.3f, 0.12f, 0.2f});
-                            m.paint = Colour(0x2A2A2A);
-                            m.Box({0.0f, 0.13f, 0.0f}, {0.12f, 0.03f, 0.08f});
-                            m.paint = Colour(0xE02020);
-                            m.Sphere({0.04f, 0.16f, 0.0f}, glm::vec3(0.015f));
-                        }),
+    machines.push_back({"C4", "Targets/TargetC4",
+                        SimpleModel("C4",
+                                    [](Mesh& m) {
+                                        m.paint = Colour(0xC8B888);
+                                        m.Box({0.0f, 0.06f, 0.0f}, {0.3f, 0.12f, 0.2f});
+                                        m.paint = Colour(0x2A2A2A);
+                                        m.Box({0.0f, 0.13f, 0.0f}, {0.12f, 0.03f, 0.08f});
+                                        m.paint = Colour(0xE02020);
+                                        m.Sphere({0.04f, 0.16f, 0.0f}, glm::vec3(0.015f));
+                                    }),
                         "", [](Json& root, const std::string&) {
                             HitPart(ChildNamed(root, "C4"), {0.0f, 0.06f, 0.0f}, {0.4f, 0.2f, 0.3f});
                             Child(root, Object("ExplodePoint", {0.0f, 0.1f, 0.0f}));
                         }});
-    machines.push_back({"Cargo", "Targets/TargetCargo", CargoModel(), "animators/Cargo.json",
-                        [](Json& root, const std::string&) {
-                            Json& rig = ChildNamed(root, "Rig");
-                            Json& cargo = ChildNamed(rig, "Cargo");
-                            HitPart(cargo, {0.0f, 0.7f, 0.0f}, {1.6f, 1.4f, 1.6f}, "Hull");
-                            Component(cargo, Rigidbody(400.0f, true, false));
-                            HitPart(ChildNamed(rig, "Hook"), glm::vec3(0.0f), {0.4f, 0.4f, 0.3f});
-                        }});
-    machines.push_back({"CoinBox", "Targets/TargetCoinBox", CoinBoxModel(), "animators/CoinBox.json",
-                        [](Json& root, const std::string&) {
-                            HitPart(ChildNamed(ChildNamed(root, "CoinBox"), "Box"), {0.0f, 0.4f, 0.0f}, {1.0f, 0.8f, 0.7f});
-                            Child(root, Object("CoinPoint", {0.0f, 0.8f, 0.0f}));
-                        }});
+    machines.push_back(
+        {"Cargo", "Targets/TargetCargo", CargoModel(), "animators/Cargo.json", [](Json& root, const std::string&) {
+             Json& rig = ChildNamed(root, "Rig");
+             Json& cargo = ChildNamed(rig, "Cargo");
+             HitPart(cargo, {0.0f, 0.7f, 0.0f}, {1.6f, 1.4f, 1.6f}, "Hull");
+             Component(cargo, Rigidbody(400.0f, true, false));
+             HitPart(ChildNamed(rig, "Hook"), glm::vec3(0.0f), {0.4f, 0.4f, 0.3f});
+         }});
+    machines.push_back(
+        {"CoinBox", "Targets/TargetCoinBox", CoinBoxModel(), "animators/CoinBox.json",
+         [](Json& root, const std::string&) {
+             HitPart(ChildNamed(ChildNamed(root, "CoinBox"), "Box"), {0.0f, 0.4f, 0.0f}, {1.0f, 0.8f, 0.7f});
+             Child(root, Object("CoinPoint", {0.0f, 0.8f, 0.0f}));
+         }});
     return machines;
 }
 
 // Towers, tents, containers, debris and clouds the level scenes place.
-std::vector<Machine> Props() {
+std::vector<Machine> Props()
+{
     std::vector<Machine> props;
-    props.push_back({"Tower", "", SimpleModel("Tower", [](Mesh& m) {
+    props.push_back(
+        {"Tower", "",
+         SimpleModel("Tower",
+                     [](Mesh& m) {
                          m.paint = Colour(0x7A5230);
                          for (float x : {-1.2f, 1.2f})
-                             for (float z : {-1.2f, 1.2f}) m.Cylinder({x, 0.0f, z}, {x * 0.8f, 8.0f, z * 0.8f}, 0.12f, 6);
+                             for (float z : {-1.2f, 1.2f})
+                                 m.Cylinder({x, 0.0f, z}, {x * 0.8f, 8.0f, z * 0.8f}, 0.12f, 6);
                          m.paint = Colour(0x9A7248);
                          m.Box({0.0f, 8.05f, 0.0f}, {2.6f, 0.15f, 2.6f});
                          m.Box({0.0f, 8.6f, 1.25f}, {2.6f, 1.0f, 0.1f});
@@ -426,50 +464,55 @@ std::vector<Machine> Props() {
                          m.paint = Colour(0x5A3A20);
                          m.Taper({0.0f, 10.0f, 0.0f}, {3.0f, 0.8f, 3.0f}, 0.1f);
                      }),
-                     "", [](Json& root, const std::string& rootName) {
-                         Json& trigger = Child(root, Object("TowerTrigger", {0.0f, 4.0f, 0.0f}));
-                         trigger["layer"] = "Scenery";
-                         trigger["tag"] = "TowerTrigger";
-                         Component(trigger, BoxCollider(glm::vec3(0.0f), {2.6f, 8.0f, 2.6f}));
-                         Json& hit = Child(root, Object("HitCollider", {0.0f, 8.6f, 0.0f}));
-                         hit["layer"] = "Scenery";
-                         hit["tag"] = "Wood";
-                         Component(hit, BoxCollider(glm::vec3(0.0f), {2.6f, 1.2f, 2.6f}));
-                         Child(root, Object("IndicatorPoint", {0.0f, 11.0f, 0.0f}));
-                         Json& items = Child(root, Object("MovableItems", {0.0f, 8.2f, 0.0f}));
-                         Json list = Json::array();
-                         for (int i = 0; i < 3; ++i) {
-                             const std::string n = "Item" + std::to_string(i + 1);
-                             Json& item = Child(items, Object(n, {-0.8f + 0.8f * i, 0.3f, 0.0f}));
-                             Component(item, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"},
-                                                  {"color", Vec(Colour(0x6A4A2A))}});
-                             item["scale"] = Vec(glm::vec3(0.5f));
-                             Component(item, BoxCollider(glm::vec3(0.0f), glm::vec3(1.0f)));
-                             Component(item, Rigidbody(15.0f, true, true));
-                             list.push_back(rootName + "/MovableItems/" + n);
-                         }
-                         Component(root, Json{{"type", "TowerCollapse"}, {"items", list}});
-                     }});
-    props.push_back({"Tent", "", SimpleModel("Tent", [](Mesh& m) {
-                         m.paint = Colour(0x7A7A4A);
-                         m.Taper({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}, 0.05f);
-                         m.paint = Colour(0x2A2A1A);
-                         m.Box({0.0f, 0.6f, 1.98f}, {0.8f, 1.2f, 0.05f});
-                     }),
+         "", [](Json& root, const std::string& rootName) {
+             Json& trigger = Child(root, Object("TowerTrigger", {0.0f, 4.0f, 0.0f}));
+             trigger["layer"] = "Scenery";
+             trigger["tag"] = "TowerTrigger";
+             Component(trigger, BoxCollider(glm::vec3(0.0f), {2.6f, 8.0f, 2.6f}));
+             Json& hit = Child(root, Object("HitCollider", {0.0f, 8.6f, 0.0f}));
+             hit["layer"] = "Scenery";
+             hit["tag"] = "Wood";
+             Component(hit, BoxCollider(glm::vec3(0.0f), {2.6f, 1.2f, 2.6f}));
+             Child(root, Object("IndicatorPoint", {0.0f, 11.0f, 0.0f}));
+             Json& items = Child(root, Object("MovableItems", {0.0f, 8.2f, 0.0f}));
+             Json list = Json::array();
+             for (int i = 0; i < 3; ++i) {
+                 const std::string n = "Item" + std::to_string(i + 1);
+                 Json& item = Child(items, Object(n, {-0.8f + 0.8f * i, 0.3f, 0.0f}));
+                 Component(item,
+                           Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(Colour(0x6A4A2A))}});
+                 item["scale"] = Vec(glm::vec3(0.5f));
+                 Component(item, BoxCollider(glm::vec3(0.0f), glm::vec3(1.0f)));
+                 Component(item, Rigidbody(15.0f, true, true));
+                 list.push_back(rootName + "/MovableItems/" + n);
+             }
+             Component(root, Json{{"type", "TowerCollapse"}, {"items", list}});
+         }});
+    props.push_back({"Tent", "",
+                     SimpleModel("Tent",
+                                 [](Mesh& m) {
+                                     m.paint = Colour(0x7A7A4A);
+                                     m.Taper({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}, 0.05f);
+                                     m.paint = Colour(0x2A2A1A);
+                                     m.Box({0.0f, 0.6f, 1.98f}, {0.8f, 1.2f, 0.05f});
+                                 }),
                      "", [](Json& root, const std::string&) {
                          Json& t = ChildNamed(root, "Tent");
                          t["layer"] = "Scenery";
                          t["tag"] = "Wood";
                          Component(t, BoxCollider({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}));
                      }});
-    props.push_back({"Containers", "", SimpleModel("Containers", [](Mesh& m) {
-                         const std::array<std::uint32_t, 4> colours{0xB03A2A, 0x2A6AB0, 0x4A7A3A, 0xC89A30};
-                         for (int i = 0; i < 4; ++i) {
-                             m.paint = Colour(colours[static_cast<std::size_t>(i)]);
-                             m.Box({i < 3 ? 0.0f : 0.0f, 1.3f + 2.6f * (i == 3 ? 1.0f : 0.0f), i < 3 ? -2.6f + 2.6f * i : 0.0f},
-                                   {6.0f, 2.6f, 2.5f});
-                         }
-                     }),
+    props.push_back({"Containers", "",
+                     SimpleModel("Containers",
+                                 [](Mesh& m) {
+                                     const std::array<std::uint32_t, 4> colours{0xB03A2A, 0x2A6AB0, 0x4A7A3A, 0xC89A30};
+                                     for (int i = 0; i < 4; ++i) {
+                                         m.paint = Colour(colours[static_cast<std::size_t>(i)]);
+                                         m.Box({i < 3 ? 0.0f : 0.0f, 1.3f + 2.6f * (i == 3 ? 1.0f : 0.0f),
+                                                i < 3 ? -2.6f + 2.6f * i : 0.0f},
+                                               {6.0f, 2.6f, 2.5f});
+                                     }
+                                 }),
                      "", [](Json& root, const std::string&) {
                          Json& c = ChildNamed(root, "Containers");
                          c["layer"] = "Scenery";
@@ -477,27 +520,36 @@ std::vector<Machine> Props() {
                          Component(c, BoxCollider({0.0f, 1.3f, 0.0f}, {6.0f, 2.6f, 7.7f}));
                          Component(c, BoxCollider({0.0f, 3.9f, 0.0f}, {6.0f, 2.6f, 2.5f}));
                      }});
-    props.push_back({"BoatDebris", "", SimpleModel("BoatDebris", [](Mesh& m) {
-                         m.paint = Colour(0x5A4A3A);
-                         m.Box({0.0f, 0.1f, 0.0f}, {1.5f, 0.2f, 0.4f}, Place{{}, {0.0f, 20.0f, 5.0f}});
-                         m.Box({1.0f, 0.1f, 0.8f}, {1.0f, 0.15f, 0.3f}, Place{{}, {0.0f, -35.0f, 0.0f}});
-                         m.paint = Colour(0x2A5A8A);
-                         m.Box({-0.8f, 0.15f, 0.6f}, {0.8f, 0.3f, 0.6f}, Place{{}, {10.0f, 60.0f, 0.0f}});
-                     }),
-                     "", {}});
-    props.push_back({"Cloud", "", SimpleModel("Cloud", [](Mesh& m) {
-                         m.paint = Colour(0xF4F6F8);
-                         m.Sphere({0.0f, 0.0f, 0.0f}, {6.0f, 2.5f, 4.0f});
-                         m.Sphere({4.0f, -0.5f, 1.0f}, {4.0f, 2.0f, 3.0f});
-                         m.Sphere({-4.5f, -0.6f, -0.5f}, {4.0f, 1.8f, 3.0f});
-                     }),
-                     "", {}});
+    props.push_back({"BoatDebris",
+                     "",
+                     SimpleModel("BoatDebris",
+                                 [](Mesh& m) {
+                                     m.paint = Colour(0x5A4A3A);
+                                     m.Box({0.0f, 0.1f, 0.0f}, {1.5f, 0.2f, 0.4f}, Place{{}, {0.0f, 20.0f, 5.0f}});
+                                     m.Box({1.0f, 0.1f, 0.8f}, {1.0f, 0.15f, 0.3f}, Place{{}, {0.0f, -35.0f, 0.0f}});
+                                     m.paint = Colour(0x2A5A8A);
+                                     m.Box({-0.8f, 0.15f, 0.6f}, {0.8f, 0.3f, 0.6f}, Place{{}, {10.0f, 60.0f, 0.0f}});
+                                 }),
+                     "",
+                     {}});
+    props.push_back({"Cloud",
+                     "",
+                     SimpleModel("Cloud",
+                                 [](Mesh& m) {
+                                     m.paint = Colour(0xF4F6F8);
+                                     m.Sphere({0.0f, 0.0f, 0.0f}, {6.0f, 2.5f, 4.0f});
+                                     m.Sphere({4.0f, -0.5f, 1.0f}, {4.0f, 2.0f, 3.0f});
+                                     m.Sphere({-4.5f, -0.6f, -0.5f}, {4.0f, 1.8f, 3.0f});
+                                 }),
+                     "",
+                     {}});
     return props;
 }
 
 // A one-shot burst of billboards in the engine's particle format.
 Json ParticleFile(const std::string& material, glm::vec4 colour, float size, float speed, float life, int burst,
-                  float gravity) {
+                  float gravity)
+{
     return Json{{"duration", Number(life)},
                 {"loop", false},
                 {"lifetime", Json::array({Number(life * 0.6f), Number(life)})},
@@ -515,7 +567,8 @@ Json ParticleFile(const std::string& material, glm::vec4 colour, float size, flo
 
 // The menus' stage: a view per form that shows a model, each with its camera, pose and mount;
 // the background meshes and picture, the light and the lighting record.
-void AddShowroom(FileSet& files) {
+void AddShowroom(FileSet& files)
+{
     {
         Canvas bg(64, 128);
         bg.FillGradient(shape::Box(-1, -1, 65, 129), Hex(0x3A4A66), Hex(0x10141C));
@@ -590,8 +643,14 @@ void AddShowroom(FileSet& files) {
         Json& pose = Child(view, Object("CameraPos", v.camera, {8.0f, 180.0f, 0.0f}));
         (void)pose;
         Json& cam = Child(view, Object("Camera", v.camera, {8.0f, 180.0f, 0.0f}));
-        Component(cam, Json{{"type", "Camera"}, {"fieldOfView", v.fov}, {"near", 0.05}, {"far", 50}, {"depth", 2},
-                            {"clear", "SolidColor"}, {"background", Vec(glm::vec4(0.12f, 0.15f, 0.2f, 1.0f))}, {"enabled", false}});
+        Component(cam, Json{{"type", "Camera"},
+                            {"fieldOfView", v.fov},
+                            {"near", 0.05},
+                            {"far", 50},
+                            {"depth", 2},
+                            {"clear", "SolidColor"},
+                            {"background", Vec(glm::vec4(0.12f, 0.15f, 0.2f, 1.0f))},
+                            {"enabled", false}});
         Json record{{"Name", v.form},
                     {"UIForm", v.id},
                     {"GunParent", base + "/Mount"},
@@ -630,23 +689,27 @@ void AddShowroom(FileSet& files) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, Model>> MachineModels() {
+std::vector<std::pair<std::string, Model>> MachineModels()
+{
     std::vector<std::pair<std::string, Model>> out;
     for (Machine& m : Machines()) out.emplace_back(m.name, std::move(m.model));
     for (Machine& m : Props()) out.emplace_back(m.name, std::move(m.model));
     return out;
 }
 
-void AddMachines(FileSet& files) {
+void AddMachines(FileSet& files)
+{
     AddShowroom(files);
     const auto write = [&](const Machine& machine, const std::string& prefabAsset, const std::string& iconAsset) {
         const std::string modelAsset = "models/" + machine.name + ".glb";
         files.Add(modelAsset, WriteGlb(machine.model));
-        const std::string rootName = machine.entity.empty() ? machine.name : machine.entity.substr(machine.entity.find('/') + 1);
+        const std::string rootName =
+            machine.entity.empty() ? machine.name : machine.entity.substr(machine.entity.find('/') + 1);
         Json root = Object(rootName);
         root["layer"] = "TargetModel";
         MirrorModel(root, machine.model, modelAsset);
-        if (!machine.controller.empty()) Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
+        if (!machine.controller.empty())
+            Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
         if (machine.dress) machine.dress(root, rootName);
         files.AddJson(prefabAsset, PrefabFile(std::move(root)));
         if (!iconAsset.empty()) {
@@ -656,7 +719,8 @@ void AddMachines(FileSet& files) {
         }
     };
     for (const Machine& m : Machines()) {
-        const std::string icon = m.entity.rfind("Targets/", 0) == 0 ? "ui/textures/icon_" + m.entity.substr(8) + ".png" : "";
+        const std::string icon =
+            m.entity.rfind("Targets/", 0) == 0 ? "ui/textures/icon_" + m.entity.substr(8) + ".png" : "";
         write(m, "prefabs/entities/" + m.entity + ".json", icon);
     }
     for (const Machine& p : Props()) write(p, "prefabs/level/" + p.name + ".json", "");
@@ -692,7 +756,8 @@ void AddMachines(FileSet& files) {
         for (const auto& [material, texture] : std::map<std::string, std::string>{
                  {"ParticlePuff", "puff"}, {"ParticleSpark", "spark"}, {"ParticleDrop", "drop"}}) {
             files.AddJson("materials/" + material + ".json",
-                          Json{{"shader", "Particle"}, {"queue", 3000},
+                          Json{{"shader", "Particle"},
+                               {"queue", 3000},
                                {"textures", {{"_MainTex", "textures/particles/" + texture + ".png"}}}});
         }
     }
@@ -701,18 +766,28 @@ void AddMachines(FileSet& files) {
         Json particles;
     };
     const std::vector<Effect> effects{
-        {"Explosion", ParticleFile("materials/ParticlePuff.json", {1.0f, 0.55f, 0.15f, 1.0f}, 2.5f, 8.0f, 1.2f, 40, -0.5f)},
+        {"Explosion",
+         ParticleFile("materials/ParticlePuff.json", {1.0f, 0.55f, 0.15f, 1.0f}, 2.5f, 8.0f, 1.2f, 40, -0.5f)},
         {"Blood", ParticleFile("materials/ParticleDrop.json", {0.6f, 0.05f, 0.05f, 1.0f}, 0.12f, 3.0f, 0.6f, 20, 1.0f)},
-        {"Fx_miss", ParticleFile("materials/ParticlePuff.json", {0.75f, 0.68f, 0.5f, 0.9f}, 0.5f, 1.5f, 0.8f, 12, 0.3f)},
-        {"HitFire", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.85f, 0.4f, 1.0f}, 0.08f, 6.0f, 0.35f, 24, 1.0f)},
-        {"Eff_HitWood", ParticleFile("materials/ParticleSpark.json", {0.55f, 0.38f, 0.2f, 1.0f}, 0.1f, 3.0f, 0.6f, 16, 1.0f)},
-        {"Eff_HitStone", ParticleFile("materials/ParticlePuff.json", {0.6f, 0.6f, 0.6f, 0.9f}, 0.35f, 2.0f, 0.7f, 16, 0.6f)},
-        {"Eff_HitIron", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.9f, 0.6f, 1.0f}, 0.06f, 7.0f, 0.3f, 28, 1.0f)},
-        {"Explosion_UAV", ParticleFile("materials/ParticlePuff.json", {1.0f, 0.6f, 0.2f, 1.0f}, 1.2f, 5.0f, 0.9f, 30, -0.3f)},
-        {"Explosion_C4", ParticleFile("materials/ParticlePuff.json", {1.0f, 0.5f, 0.1f, 1.0f}, 3.0f, 10.0f, 1.4f, 50, -0.5f)},
-        {"Eff_HitWater", ParticleFile("materials/ParticleDrop.json", {0.75f, 0.85f, 1.0f, 0.9f}, 0.15f, 4.0f, 0.8f, 30, 1.0f)},
+        {"Fx_miss",
+         ParticleFile("materials/ParticlePuff.json", {0.75f, 0.68f, 0.5f, 0.9f}, 0.5f, 1.5f, 0.8f, 12, 0.3f)},
+        {"HitFire",
+         ParticleFile("materials/ParticleSpark.json", {1.0f, 0.85f, 0.4f, 1.0f}, 0.08f, 6.0f, 0.35f, 24, 1.0f)},
+        {"Eff_HitWood",
+         ParticleFile("materials/ParticleSpark.json", {0.55f, 0.38f, 0.2f, 1.0f}, 0.1f, 3.0f, 0.6f, 16, 1.0f)},
+        {"Eff_HitStone",
+         ParticleFile("materials/ParticlePuff.json", {0.6f, 0.6f, 0.6f, 0.9f}, 0.35f, 2.0f, 0.7f, 16, 0.6f)},
+        {"Eff_HitIron",
+         ParticleFile("materials/ParticleSpark.json", {1.0f, 0.9f, 0.6f, 1.0f}, 0.06f, 7.0f, 0.3f, 28, 1.0f)},
+        {"Explosion_UAV",
+         ParticleFile("materials/ParticlePuff.json", {1.0f, 0.6f, 0.2f, 1.0f}, 1.2f, 5.0f, 0.9f, 30, -0.3f)},
+        {"Explosion_C4",
+         ParticleFile("materials/ParticlePuff.json", {1.0f, 0.5f, 0.1f, 1.0f}, 3.0f, 10.0f, 1.4f, 50, -0.5f)},
+        {"Eff_HitWater",
+         ParticleFile("materials/ParticleDrop.json", {0.75f, 0.85f, 1.0f, 0.9f}, 0.15f, 4.0f, 0.8f, 30, 1.0f)},
         {"HitTip", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.2f, 0.2f, 1.0f}, 0.4f, 0.0f, 0.6f, 1, 0.0f)},
-        {"MuzzleFlash", ParticleFile("materials/ParticleSpark.json", {1.0f, 0.85f, 0.5f, 1.0f}, 0.25f, 0.5f, 0.08f, 6, 0.0f)},
+        {"MuzzleFlash",
+         ParticleFile("materials/ParticleSpark.json", {1.0f, 0.85f, 0.5f, 1.0f}, 0.25f, 0.5f, 0.08f, 6, 0.0f)},
     };
     std::uint64_t seed = 0;
     for (const Effect& e : effects) {
@@ -728,35 +803,45 @@ void AddMachines(FileSet& files) {
     }
 
     // Bullets: the player's round with its trail, and the enemies' tracer.
-    for (const auto& [name, colour] : std::map<std::string, glm::vec4>{{"NormalBullet", {0.85f, 0.55f, 0.2f, 1.0f}},
-                                                                      {"NormalTargetBullet", {1.0f, 0.9f, 0.5f, 1.0f}}}) {
+    for (const auto& [name, colour] : std::map<std::string, glm::vec4>{
+             {"NormalBullet", {0.85f, 0.55f, 0.2f, 1.0f}}, {"NormalTargetBullet", {1.0f, 0.9f, 0.5f, 1.0f}}}) {
         Json root = Object(name);
         Json& body = Child(root, Object("Round", {}, {90.0f, 0.0f, 0.0f}));
         Component(body, Json{{"type", "PrimitiveRenderer"}, {"shape", "Capsule"}, {"color", Vec(colour)}});
         body["scale"] = Vec(glm::vec3(0.03f, 0.06f, 0.03f));
-        Component(root, Json{{"type", "BulletEntity"}, {"m_MoveSpeed", name == "NormalBullet" ? 300 : 120},
+        Component(root, Json{{"type", "BulletEntity"},
+                             {"m_MoveSpeed", name == "NormalBullet" ? 300 : 120},
                              {"m_ActualHitTime", 0.05}});
         files.AddJson("prefabs/entities/Bullets/" + name + ".json", PrefabFile(std::move(root)));
     }
 
     // The shadow projector and its two materials: the player's and the targets'.
-    files.AddJson("materials/ShadowPlayer.json", Json{{"shader", "ProjectorShadow"}, {"queue", 2500},
-                                                       {"colors", {{"_Color", Vec(glm::vec4(0, 0, 0, 0.5f))}}}});
-    files.AddJson("materials/ShadowTargets.json", Json{{"shader", "ProjectorShadow"}, {"queue", 2500},
-                                                        {"colors", {{"_Color", Vec(glm::vec4(0, 0, 0, 0.35f))}}}});
+    files.AddJson(
+        "materials/ShadowPlayer.json",
+        Json{{"shader", "ProjectorShadow"}, {"queue", 2500}, {"colors", {{"_Color", Vec(glm::vec4(0, 0, 0, 0.5f))}}}});
+    files.AddJson(
+        "materials/ShadowTargets.json",
+        Json{{"shader", "ProjectorShadow"}, {"queue", 2500}, {"colors", {{"_Color", Vec(glm::vec4(0, 0, 0, 0.35f))}}}});
     {
         Json root = Object("ProjectorShadow");
-        Component(root, Json{{"type", "Projector"}, {"orthographic", true}, {"orthographicSize", 2}, {"near", 0.1},
-                             {"far", 40}, {"material", "materials/ShadowPlayer.json"}});
+        Component(root, Json{{"type", "Projector"},
+                             {"orthographic", true},
+                             {"orthographicSize", 2},
+                             {"near", 0.1},
+                             {"far", 40},
+                             {"material", "materials/ShadowPlayer.json"}});
         Component(root, Json{{"type", "ProjectorShadow"},
-                             {"m_ShadowMatArr", Json::array({"materials/ShadowPlayer.json", "materials/ShadowTargets.json"})}});
+                             {"m_ShadowMatArr",
+                              Json::array({"materials/ShadowPlayer.json", "materials/ShadowTargets.json"})}});
         files.AddJson("prefabs/level/ProjectorShadow.json", PrefabFile(std::move(root)));
     }
     // Camera effects.
-    files.AddJson("materials/NightVision.json", Json{{"shader", "NightVision"}, {"floats", {{"_Brightness", 1.6}, {"_Noise", 0.08}}},
-                                                      {"colors", {{"_Color", Vec(glm::vec4(0.3f, 1.0f, 0.4f, 1.0f))}}}});
-    files.AddJson("materials/RadialBlur.json", Json{{"shader", "RadialBlur"}, {"floats", {{"_Strength", 0.25}, {"_Samples", 8}}},
-                                                     {"vectors", {{"_Center", Json::array({0.5, 0.5})}}}});
+    files.AddJson("materials/NightVision.json", Json{{"shader", "NightVision"},
+                                                     {"floats", {{"_Brightness", 1.6}, {"_Noise", 0.08}}},
+                                                     {"colors", {{"_Color", Vec(glm::vec4(0.3f, 1.0f, 0.4f, 1.0f))}}}});
+    files.AddJson("materials/RadialBlur.json", Json{{"shader", "RadialBlur"},
+                                                    {"floats", {{"_Strength", 0.25}, {"_Samples", 8}}},
+                                                    {"vectors", {{"_Center", Json::array({0.5, 0.5})}}}});
 
     // The kill-cam: a camera that circles the bullet, and the bullet's spin.
     {
@@ -783,20 +868,30 @@ void AddMachines(FileSet& files) {
         namespace ka = game::KillCamAnimator;
         Json a;
         a["model"] = "models/KillCam.glb";
-        a["parameters"] = Json::array({Json{{"name", ka::Speed}, {"type", "float"}, {"default", 1}}, Param(ka::Kill, "trigger")});
-        a["states"] = Json::array({Json{{"name", ka::IdleState}, {"clip", "KillCam_Idle"}, {"loop", true}},
-                                   Json{{"name", ka::KillState}, {"clip", "KillCam_Kill"}, {"loop", false},
-                                        {"speedParameter", ka::Speed}}});
+        a["parameters"] =
+            Json::array({Json{{"name", ka::Speed}, {"type", "float"}, {"default", 1}}, Param(ka::Kill, "trigger")});
+        a["states"] = Json::array(
+            {Json{{"name", ka::IdleState}, {"clip", "KillCam_Idle"}, {"loop", true}},
+             Json{{"name", ka::KillState}, {"clip", "KillCam_Kill"}, {"loop", false}, {"speedParameter", ka::Speed}}});
         a["defaultState"] = ka::IdleState;
-        a["transitions"] = Json::array({Json{{"from", "any"}, {"to", ka::KillState}, {"duration", 0.0},
-                                             {"conditions", Json::array({Json{{"parameter", ka::Kill}, {"mode", "trigger"}}})}}});
+        a["transitions"] =
+            Json::array({Json{{"from", "any"},
+                              {"to", ka::KillState},
+                              {"duration", 0.0},
+                              {"conditions", Json::array({Json{{"parameter", ka::Kill}, {"mode", "trigger"}}})}}});
         files.AddJson(ka::Controller.data(), a);
         Json prefab = Object("KillCam");
         MirrorModel(prefab, m, "models/KillCam.glb");
         Component(prefab, Json{{"type", "Animator"}, {"controller", ka::Controller}});
         Json& cam = AtPath(prefab, "KillCam/Pivot/Camera");
-        Component(cam, Json{{"type", "Camera"}, {"fieldOfView", 40}, {"near", 0.01}, {"far", 800}, {"depth", 5}, {"enabled", false}});
-        Component(prefab, Json{{"type", "KillCamEntity"}, {"camera", "KillCam/KillCam/Pivot/Camera"},
+        Component(cam, Json{{"type", "Camera"},
+                            {"fieldOfView", 40},
+                            {"near", 0.01},
+                            {"far", 800},
+                            {"depth", 5},
+                            {"enabled", false}});
+        Component(prefab, Json{{"type", "KillCamEntity"},
+                               {"camera", "KillCam/KillCam/Pivot/Camera"},
                                {"blurMaterial", "materials/RadialBlur.json"}});
         files.AddJson("prefabs/level/KillCam.json", PrefabFile(std::move(prefab)));
     }

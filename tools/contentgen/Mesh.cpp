@@ -8,7 +8,8 @@
 
 namespace contentgen {
 
-glm::quat EulerToQuat(const glm::vec3& degrees) {
+glm::quat EulerToQuat(const glm::vec3& degrees)
+{
     const glm::vec3 r = glm::radians(degrees);
     // Z first, then X, then Y: the rotation order of the engine's transforms.
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
@@ -17,11 +18,13 @@ glm::quat EulerToQuat(const glm::vec3& degrees) {
 
 glm::mat4 Place::Matrix() const { return glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(EulerToQuat(euler)); }
 
-glm::vec4 Colour(std::uint32_t rgb) {
+glm::vec4 Colour(std::uint32_t rgb)
+{
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-void Mesh::Face(const std::vector<glm::vec3>& corners, const glm::mat4& m) {
+void Mesh::Face(const std::vector<glm::vec3>& corners, const glm::mat4& m)
+{
     std::vector<glm::vec3> p;
     for (const glm::vec3& c : corners) p.push_back(glm::vec3(m * glm::vec4(c, 1.0f)));
     glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
@@ -37,14 +40,15 @@ void Mesh::Face(const std::vector<glm::vec3>& corners, const glm::mat4& m) {
     }
 }
 
-void Mesh::Taper(const glm::vec3& centre, const glm::vec3& size, float topScale, const Place& place) {
+void Mesh::Taper(const glm::vec3& centre, const glm::vec3& size, float topScale, const Place& place)
+{
     const glm::mat4 m = place.Matrix() * glm::translate(glm::mat4(1.0f), centre);
     const glm::vec3 h = size * 0.5f;
     const float t = topScale;
-    const std::array<glm::vec3, 8> c{glm::vec3(-h.x, -h.y, -h.z),         glm::vec3(h.x, -h.y, -h.z),
-                                     glm::vec3(h.x, -h.y, h.z),           glm::vec3(-h.x, -h.y, h.z),
-                                     glm::vec3(-h.x * t, h.y, -h.z * t),  glm::vec3(h.x * t, h.y, -h.z * t),
-                                     glm::vec3(h.x * t, h.y, h.z * t),    glm::vec3(-h.x * t, h.y, h.z * t)};
+    const std::array<glm::vec3, 8> c{glm::vec3(-h.x, -h.y, -h.z),        glm::vec3(h.x, -h.y, -h.z),
+                                     glm::vec3(h.x, -h.y, h.z),          glm::vec3(-h.x, -h.y, h.z),
+                                     glm::vec3(-h.x * t, h.y, -h.z * t), glm::vec3(h.x * t, h.y, -h.z * t),
+                                     glm::vec3(h.x * t, h.y, h.z * t),   glm::vec3(-h.x * t, h.y, h.z * t)};
     Face({c[0], c[1], c[2], c[3]}, m);  // bottom
     Face({c[4], c[7], c[6], c[5]}, m);  // top
     Face({c[3], c[2], c[6], c[7]}, m);  // +z
@@ -55,7 +59,8 @@ void Mesh::Taper(const glm::vec3& centre, const glm::vec3& size, float topScale,
 
 void Mesh::Box(const glm::vec3& centre, const glm::vec3& size, const Place& place) { Taper(centre, size, 1.0f, place); }
 
-void Mesh::Cylinder(const glm::vec3& a, const glm::vec3& b, float radius, int sides, float radiusB) {
+void Mesh::Cylinder(const glm::vec3& a, const glm::vec3& b, float radius, int sides, float radiusB)
+{
     const float rb = radiusB < 0.0f ? radius : radiusB;
     const glm::vec3 axis = glm::normalize(b - a);
     const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -71,8 +76,8 @@ void Mesh::Cylinder(const glm::vec3& a, const glm::vec3& b, float radius, int si
     const glm::mat4 id(1.0f);
     for (int i = 0; i < sides; ++i) {
         const int j = (i + 1) % sides;
-        Face({ringA[static_cast<std::size_t>(i)], ringA[static_cast<std::size_t>(j)], ringB[static_cast<std::size_t>(j)],
-              ringB[static_cast<std::size_t>(i)]},
+        Face({ringA[static_cast<std::size_t>(i)], ringA[static_cast<std::size_t>(j)],
+              ringB[static_cast<std::size_t>(j)], ringB[static_cast<std::size_t>(i)]},
              id);
     }
     std::vector<glm::vec3> capA(ringA.rbegin(), ringA.rend());
@@ -80,12 +85,13 @@ void Mesh::Cylinder(const glm::vec3& a, const glm::vec3& b, float radius, int si
     if (rb > 0.0f) Face(ringB, id);
 }
 
-void Mesh::Sphere(const glm::vec3& centre, const glm::vec3& radii) {
+void Mesh::Sphere(const glm::vec3& centre, const glm::vec3& radii)
+{
     // Octahedron faces, each split into four, pushed out to the unit sphere.
-    const std::array<glm::vec3, 6> o{glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
-                                     glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)};
-    const std::array<std::array<int, 3>, 8> faces{{{2, 4, 0}, {2, 0, 5}, {2, 5, 1}, {2, 1, 4},
-                                                   {3, 0, 4}, {3, 5, 0}, {3, 1, 5}, {3, 4, 1}}};
+    const std::array<glm::vec3, 6> o{glm::vec3(1, 0, 0),  glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
+                                     glm::vec3(0, -1, 0), glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1)};
+    const std::array<std::array<int, 3>, 8> faces{
+        {{2, 4, 0}, {2, 0, 5}, {2, 5, 1}, {2, 1, 4}, {3, 0, 4}, {3, 5, 0}, {3, 1, 5}, {3, 4, 1}}};
     const glm::mat4 m = glm::translate(glm::mat4(1.0f), centre) * glm::scale(glm::mat4(1.0f), radii);
     for (const auto& f : faces) {
         const glm::vec3 a = o[static_cast<std::size_t>(f[0])], b = o[static_cast<std::size_t>(f[1])],
@@ -98,14 +104,16 @@ void Mesh::Sphere(const glm::vec3& centre, const glm::vec3& radii) {
     }
 }
 
-void Mesh::Quad(const glm::vec3& centre, float width, float depth) {
+void Mesh::Quad(const glm::vec3& centre, float width, float depth)
+{
     const float w = width / 2, d = depth / 2;
     Face({centre + glm::vec3(-w, 0, d), centre + glm::vec3(w, 0, d), centre + glm::vec3(w, 0, -d),
           centre + glm::vec3(-w, 0, -d)},
          glm::mat4(1.0f));
 }
 
-void Mesh::Append(const Mesh& other, const Place& place) {
+void Mesh::Append(const Mesh& other, const Place& place)
+{
     const glm::mat4 m = place.Matrix();
     const glm::mat3 r = glm::mat3(m);
     const auto base = static_cast<std::uint32_t>(vertices.size());
@@ -117,13 +125,15 @@ void Mesh::Append(const Mesh& other, const Place& place) {
     for (std::uint32_t i : other.indices) indices.push_back(base + i);
 }
 
-glm::vec3 Mesh::Min() const {
+glm::vec3 Mesh::Min() const
+{
     glm::vec3 lo(std::numeric_limits<float>::max());
     for (const Vertex& v : vertices) lo = glm::min(lo, v.position);
     return vertices.empty() ? glm::vec3(0.0f) : lo;
 }
 
-glm::vec3 Mesh::Max() const {
+glm::vec3 Mesh::Max() const
+{
     glm::vec3 hi(std::numeric_limits<float>::lowest());
     for (const Vertex& v : vertices) hi = glm::max(hi, v.position);
     return vertices.empty() ? glm::vec3(0.0f) : hi;

@@ -10,7 +10,8 @@ Json Number(double v) { return Round(v, 4); }
 Json Vec(const glm::vec3& v) { return Json::array({Number(v.x), Number(v.y), Number(v.z)}); }
 Json Vec(const glm::vec4& v) { return Json::array({Number(v.x), Number(v.y), Number(v.z), Number(v.w)}); }
 
-Json Object(const std::string& name, const glm::vec3& position, const glm::vec3& euler) {
+Json Object(const std::string& name, const glm::vec3& position, const glm::vec3& euler)
+{
     Json o;
     o["name"] = name;
     if (glm::length(position) > 0.0f) o["position"] = Vec(position);
@@ -18,17 +19,20 @@ Json Object(const std::string& name, const glm::vec3& position, const glm::vec3&
     return o;
 }
 
-Json& Component(Json& object, Json component) {
+Json& Component(Json& object, Json component)
+{
     object["components"].push_back(std::move(component));
     return object["components"].back();
 }
 
-Json& Child(Json& object, Json child) {
+Json& Child(Json& object, Json child)
+{
     object["children"].push_back(std::move(child));
     return object["children"].back();
 }
 
-Json& ChildNamed(Json& object, const std::string& name) {
+Json& ChildNamed(Json& object, const std::string& name)
+{
     if (object.contains("children")) {
         for (Json& c : object["children"])
             if (c["name"] == name) return c;
@@ -36,14 +40,16 @@ Json& ChildNamed(Json& object, const std::string& name) {
     return Child(object, Object(name));
 }
 
-Json PrefabFile(Json root) {
+Json PrefabFile(Json root)
+{
     Json file;
     file["format"] = 1;
     file["objects"] = Json::array({std::move(root)});
     return file;
 }
 
-Json& AtPath(Json& root, const std::string& path) {
+Json& AtPath(Json& root, const std::string& path)
+{
     Json* at = &root;
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -57,7 +63,8 @@ Json& AtPath(Json& root, const std::string& path) {
 }
 
 namespace {
-glm::vec3 EulerOf(const glm::quat& q) {
+glm::vec3 EulerOf(const glm::quat& q)
+{
     // Degrees in the engine's order (Z, then X, then Y): q = Y * X * Z.
     const glm::mat3 m = glm::mat3_cast(q);
     const float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
@@ -72,7 +79,8 @@ glm::vec3 EulerOf(const glm::quat& q) {
     return glm::degrees(glm::vec3(x, y, z));
 }
 
-void MirrorNode(Json& parent, const Model& model, int index) {
+void MirrorNode(Json& parent, const Model& model, int index)
+{
     const Node& node = model.nodes[static_cast<std::size_t>(index)];
     // The object extends the node the model makes in its place; the model draws its own meshes.
     Json& o = Child(parent, Object(node.name, node.translation, EulerOf(node.rotation)));
@@ -81,26 +89,32 @@ void MirrorNode(Json& parent, const Model& model, int index) {
 }
 }  // namespace
 
-void MirrorModel(Json& parent, const Model& model, const std::string& modelAsset) {
+void MirrorModel(Json& parent, const Model& model, const std::string& modelAsset)
+{
     parent["model"] = modelAsset;
     for (std::size_t i = 0; i < model.nodes.size(); ++i)
         if (model.nodes[i].parent < 0) MirrorNode(parent, model, static_cast<int>(i));
 }
 
-Json BoxCollider(const glm::vec3& centre, const glm::vec3& size, bool trigger) {
+Json BoxCollider(const glm::vec3& centre, const glm::vec3& size, bool trigger)
+{
     return Json{{"type", "BoxCollider"}, {"center", Vec(centre)}, {"size", Vec(size)}, {"isTrigger", trigger}};
 }
 
-Json SphereCollider(const glm::vec3& centre, float radius, bool trigger) {
-    return Json{{"type", "SphereCollider"}, {"center", Vec(centre)}, {"radius", Number(radius)}, {"isTrigger", trigger}};
+Json SphereCollider(const glm::vec3& centre, float radius, bool trigger)
+{
+    return Json{
+        {"type", "SphereCollider"}, {"center", Vec(centre)}, {"radius", Number(radius)}, {"isTrigger", trigger}};
 }
 
-Json CapsuleCollider(const glm::vec3& centre, float radius, float height, int direction) {
-    return Json{{"type", "CapsuleCollider"}, {"center", Vec(centre)}, {"radius", Number(radius)},
-                {"height", Number(height)}, {"direction", direction}, {"isTrigger", false}};
+Json CapsuleCollider(const glm::vec3& centre, float radius, float height, int direction)
+{
+    return Json{{"type", "CapsuleCollider"}, {"center", Vec(centre)},  {"radius", Number(radius)},
+                {"height", Number(height)},  {"direction", direction}, {"isTrigger", false}};
 }
 
-Json Rigidbody(float mass, bool kinematic, bool gravity) {
+Json Rigidbody(float mass, bool kinematic, bool gravity)
+{
     return Json{{"type", "Rigidbody"}, {"mass", Number(mass)}, {"isKinematic", kinematic}, {"useGravity", gravity}};
 }
 

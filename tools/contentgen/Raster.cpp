@@ -13,7 +13,8 @@ struct Tri {
 };
 }  // namespace
 
-void RenderModel(Canvas& canvas, const Model& model, const View& view) {
+void RenderModel(Canvas& canvas, const Model& model, const View& view)
+{
     const glm::vec3 forward = -glm::normalize(view.eye);
     const glm::vec3 right = glm::normalize(glm::cross(forward, view.up));
     const glm::vec3 up = glm::cross(right, forward);

@@ -9,7 +9,7 @@ namespace contentgen {
 struct View {
     glm::vec3 eye{1.0f, 0.0f, 0.0f};  // direction from the model towards the viewer
     glm::vec3 up{0.0f, 1.0f, 0.0f};
-    float margin = 0.08f;              // of the picture's size, on every side
+    float margin = 0.08f;  // of the picture's size, on every side
     bool outline = true;
 };
 

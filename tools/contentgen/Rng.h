@@ -9,7 +9,8 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_State(seed) {}
 
-    std::uint64_t Next() {
+    std::uint64_t Next()
+    {
         std::uint64_t z = (m_State += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;

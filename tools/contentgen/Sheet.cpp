@@ -16,8 +16,10 @@ constexpr int kWidth = 1200;
 constexpr int kCell = 150;
 
 // Copies a picture onto the sheet at (x, y), scaled to fit a box of `size`.
-void Paste(Canvas& sheet, const Canvas& picture, int x, int y, int width, int height) {
-    const double scale = std::min(static_cast<double>(width) / picture.Width(), static_cast<double>(height) / picture.Height());
+void Paste(Canvas& sheet, const Canvas& picture, int x, int y, int width, int height)
+{
+    const double scale =
+        std::min(static_cast<double>(width) / picture.Width(), static_cast<double>(height) / picture.Height());
     const int w = static_cast<int>(picture.Width() * scale), h = static_cast<int>(picture.Height() * scale);
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i) {
@@ -25,14 +27,16 @@ void Paste(Canvas& sheet, const Canvas& picture, int x, int y, int width, int he
             const int sy = std::min(picture.Height() - 1, static_cast<int>(j / scale));
             const Rgba& c = picture.At(sx, sy);
             const int tx = x + (width - w) / 2 + i, ty = y + (height - h) / 2 + j;
-            if (tx >= 0 && ty >= 0 && tx < sheet.Width() && ty < sheet.Height()) sheet.Blend(tx, ty, {c.r, c.g, c.b, 1.0}, c.a);
+            if (tx >= 0 && ty >= 0 && tx < sheet.Width() && ty < sheet.Height())
+                sheet.Blend(tx, ty, {c.r, c.g, c.b, 1.0}, c.a);
         }
     }
 }
 
 }  // namespace
 
-Bytes ContactSheet(const FileSet& files) {
+Bytes ContactSheet(const FileSet& files)
+{
     const auto figures = FigureModels();
     const auto machines = MachineModels();
     const int perRow = kWidth / kCell;
@@ -48,8 +52,9 @@ Bytes ContactSheet(const FileSet& files) {
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             const int col = static_cast<int>(i) % across;
             const int row = static_cast<int>(i) / across;
-            sheet.Fill(shape::Box(col * cell + 3, y + row * cell + 3, (col + 1) * cell - 3, y + (row + 1) * cell - 3, 8),
-                       Hex(0x3A4866));
+            sheet.Fill(
+                shape::Box(col * cell + 3, y + row * cell + 3, (col + 1) * cell - 3, y + (row + 1) * cell - 3, 8),
+                Hex(0x3A4866));
             Paste(sheet, pictures[i], col * cell + 6, y + row * cell + 6, cell - 12, cell - 12);
         }
         y += cell * static_cast<int>((pictures.size() + across - 1) / across);
@@ -79,8 +84,8 @@ Bytes ContactSheet(const FileSet& files) {
     for (std::string_view name : game::SpriteNames::All) {
         const Bytes* png = files.Find(game::SpriteNames::Path(name));
         int w = 0, h = 0, n = 0;
-        stbi_uc* pixels = png == nullptr ? nullptr
-                                         : stbi_load_from_memory(png->data(), static_cast<int>(png->size()), &w, &h, &n, 4);
+        stbi_uc* pixels =
+            png == nullptr ? nullptr : stbi_load_from_memory(png->data(), static_cast<int>(png->size()), &w, &h, &n, 4);
         Canvas c(std::max(w, 1), std::max(h, 1));
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {

@@ -34,26 +34,30 @@ const Rgba kGold = Hex(0xF6C343);
 const Rgba kShadow = Hex(0x000000, 0.35);
 
 // A raised button face: a dark rim, a gradient face and a light top edge.
-void DrawButton(Canvas& c, const Rgba& colour) {
+void DrawButton(Canvas& c, const Rgba& colour)
+{
     const double w = c.Width(), h = c.Height();
     c.Fill(Box(0, 4, w, h, 20), Shade(colour, 0.55));
     c.FillGradient(Box(0, 0, w, h - 6, 20), Shade(colour, 1.25), colour);
     c.Fill(Box(8, 4, w - 8, 14, 6), Hex(0xFFFFFF, 0.25));
 }
 
-void DrawPanel(Canvas& c, const Rgba& face, const Rgba& rim, double radius) {
+void DrawPanel(Canvas& c, const Rgba& face, const Rgba& rim, double radius)
+{
     const double w = c.Width(), h = c.Height();
     c.Fill(Box(0, 0, w, h, radius), rim);
     c.FillGradient(Box(4, 4, w - 4, h - 4, radius - 3), Shade(face, 1.1), face);
 }
 
-void DrawRoundIcon(Canvas& c, const Rgba& colour) {
+void DrawRoundIcon(Canvas& c, const Rgba& colour)
+{
     const double w = c.Width();
     c.Fill(Circle(w / 2, w / 2 + 2, w / 2 - 2), Shade(colour, 0.55));
     c.FillGradient(Circle(w / 2, w / 2, w / 2 - 3), Shade(colour, 1.25), colour);
 }
 
-void DrawCoin(Canvas& c) {
+void DrawCoin(Canvas& c)
+{
     const double w = c.Width(), m = w / 2;
     c.Fill(Circle(m, m + 2, m - 3), Hex(0xB07A10));
     c.FillGradient(Circle(m, m, m - 4), Hex(0xFFE27A), Hex(0xE5A81C));
@@ -61,7 +65,8 @@ void DrawCoin(Canvas& c) {
     c.Fill(Star(m, m, m * 0.4, m * 0.18, 5), Hex(0xFFF3C0));
 }
 
-void DrawDiamond(Canvas& c) {
+void DrawDiamond(Canvas& c)
+{
     const double w = c.Width();
     c.Fill(Polygon({w * 0.2, w * 0.38, w * 0.35, w * 0.18, w * 0.65, w * 0.18, w * 0.8, w * 0.38, w * 0.5, w * 0.86}),
            Hex(0x2E8BE6));
@@ -69,7 +74,8 @@ void DrawDiamond(Canvas& c) {
     c.Fill(Polygon({w * 0.35, w * 0.38, w * 0.65, w * 0.38, w * 0.5, w * 0.86}), Hex(0x9ADAFF));
 }
 
-void DrawLock(Canvas& c) {
+void DrawLock(Canvas& c)
+{
     const double w = c.Width();
     c.Stroke(Box(w * 0.3, w * 0.12, w * 0.7, w * 0.6, w * 0.2), w * 0.09, Hex(0x9AA4B0));
     c.FillGradient(Box(w * 0.2, w * 0.42, w * 0.8, w * 0.9, 6), Hex(0xFFD45A), Hex(0xD69A14));
@@ -77,7 +83,8 @@ void DrawLock(Canvas& c) {
     c.Fill(Box(w * 0.47, w * 0.6, w * 0.53, w * 0.76), kInk);
 }
 
-void DrawCheck(Canvas& c) {
+void DrawCheck(Canvas& c)
+{
     const double w = c.Width();
     DrawRoundIcon(c, Hex(0x3DBE5B));
     c.Fill(Union(Segment(w * 0.28, w * 0.52, w * 0.44, w * 0.68, w * 0.06),
@@ -85,14 +92,16 @@ void DrawCheck(Canvas& c) {
            kWhite);
 }
 
-void DrawStar(Canvas& c, const Rgba& colour) {
+void DrawStar(Canvas& c, const Rgba& colour)
+{
     const double w = c.Width();
     c.Fill(Star(w / 2, w / 2 + 3, w * 0.47, w * 0.2, 5), Shade(colour, 0.6));
     c.Fill(Star(w / 2, w / 2, w * 0.46, w * 0.2, 5), colour);
 }
 
 // A box picture: a crate with a lid band and a clasp.
-void DrawBox(Canvas& c, const Rgba& body, const Rgba& band) {
+void DrawBox(Canvas& c, const Rgba& body, const Rgba& band)
+{
     const double w = c.Width();
     c.Fill(Box(w * 0.1, w * 0.3, w * 0.9, w * 0.92, 6), Shade(body, 0.6));
     c.FillGradient(Box(w * 0.12, w * 0.3, w * 0.88, w * 0.88, 5), Shade(body, 1.2), body);
@@ -102,7 +111,8 @@ void DrawBox(Canvas& c, const Rgba& body, const Rgba& band) {
     c.Fill(Box(w * 0.78, w * 0.5, w * 0.84, w * 0.84), Shade(body, 0.75));
 }
 
-void DrawCoinBag(Canvas& c, bool chest) {
+void DrawCoinBag(Canvas& c, bool chest)
+{
     const double w = c.Width();
     if (chest) {
         DrawBox(c, Hex(0x8A4B22), Hex(0xE5A81C));
@@ -118,7 +128,8 @@ void DrawCoinBag(Canvas& c, bool chest) {
     }
 }
 
-void DrawReticle(Canvas& c, int type) {
+void DrawReticle(Canvas& c, int type)
+{
     const double w = c.Width(), m = w / 2;
     const Rgba line = Hex(0x000000, 0.95);
     c.Fill(Segment(0, m, m - 10, m, 1.2), line);
@@ -145,7 +156,8 @@ void DrawReticle(Canvas& c, int type) {
     }
 }
 
-void DrawLens(Canvas& c) {
+void DrawLens(Canvas& c)
+{
     const double w = c.Width(), m = w / 2;
     // Black outside the glass, a dark rim and a faint blue tint at the edge of the glass.
     c.Fill(Subtract(Box(0, 0, w, w), Circle(m, m, m - 8)), Hex(0x000000));
@@ -154,7 +166,8 @@ void DrawLens(Canvas& c) {
     c.Fill(Circle(m * 0.7, m * 0.6, m * 0.18), Hex(0xFFFFFF, 0.06));
 }
 
-void DrawHand(Canvas& c) {
+void DrawHand(Canvas& c)
+{
     const double w = c.Width();
     const Rgba skin = Hex(0xF2C9A0);
     c.Fill(Segment(w * 0.42, w * 0.1, w * 0.42, w * 0.55, w * 0.08), skin);
@@ -167,7 +180,8 @@ void DrawHand(Canvas& c) {
     c.Fill(Circle(w * 0.42, w * 0.08, w * 0.06), Hex(0xFFFFFF, 0.8));
 }
 
-void DrawBullet(Canvas& c, bool full) {
+void DrawBullet(Canvas& c, bool full)
+{
     const double w = c.Width(), h = c.Height();
     const Sdf shell = Union(Box(w * 0.2, h * 0.35, w * 0.8, h * 0.95, 2), Circle(w * 0.5, h * 0.32, w * 0.3));
     if (full) {
@@ -179,7 +193,8 @@ void DrawBullet(Canvas& c, bool full) {
     }
 }
 
-void DrawKillMark(Canvas& c, bool head) {
+void DrawKillMark(Canvas& c, bool head)
+{
     const double w = c.Width(), m = w / 2;
     c.Fill(Circle(m, m * 0.85, w * 0.32), kWhite);
     c.Fill(Box(m - w * 0.18, m * 1.05, m + w * 0.18, w * 0.9, 4), kWhite);
@@ -189,7 +204,8 @@ void DrawKillMark(Canvas& c, bool head) {
     if (head) c.Stroke(Circle(m, m, w * 0.46), 3, Hex(0xE02020));
 }
 
-void DrawIndicator(Canvas& c, bool bomb) {
+void DrawIndicator(Canvas& c, bool bomb)
+{
     const double w = c.Width(), m = w / 2;
     c.Fill(Circle(m, m, m - 2), bomb ? Hex(0xFF8A00, 0.9) : Hex(0xE02020, 0.9));
     c.Stroke(Circle(m, m, m - 3), 3, kWhite);
@@ -202,13 +218,15 @@ void DrawIndicator(Canvas& c, bool bomb) {
     }
 }
 
-void DrawArrow(Canvas& c) {
+void DrawArrow(Canvas& c)
+{
     const double w = c.Width();
     c.Fill(Polygon({w * 0.5, w * 0.05, w * 0.92, w * 0.7, w * 0.5, w * 0.55, w * 0.08, w * 0.7}), Hex(0xE02020));
     c.Stroke(Polygon({w * 0.5, w * 0.05, w * 0.92, w * 0.7, w * 0.5, w * 0.55, w * 0.08, w * 0.7}), 2, kWhite);
 }
 
-void DrawGrade(Canvas& c, int rank) {
+void DrawGrade(Canvas& c, int rank)
+{
     static const std::array<std::uint32_t, 4> kColours{0x8A939E, 0x3DBE5B, 0x2E8BE6, 0xB04BE0};
     const double w = c.Width();
     const Rgba colour = Hex(kColours[static_cast<std::size_t>(rank)]);
@@ -227,16 +245,14 @@ void DrawGrade(Canvas& c, int rank) {
 }
 
 // A small landscape for a level map: sky, hills or dunes, and the scene's ground colour.
-void DrawMap(Canvas& c, std::uint32_t sky, std::uint32_t far, std::uint32_t ground, bool night, std::uint64_t seed) {
+void DrawMap(Canvas& c, std::uint32_t sky, std::uint32_t far, std::uint32_t ground, bool night, std::uint64_t seed)
+{
     const double w = c.Width(), h = c.Height();
     Rng rng(seed);
     c.FillGradient(Box(0, 0, w, h, 10), Hex(sky), Shade(Hex(sky), night ? 0.6 : 1.15));
     const double phase = rng.Range(0.0, 6.0);
-    c.Fill(
-        [&](double x, double y) { return h * 0.55 + 10.0 * std::sin(x / w * 7.0 + phase) - y; },
-        Hex(far));
-    c.Fill([&](double x, double y) { return h * 0.72 + 6.0 * std::sin(x / w * 11.0 + phase * 2.0) - y; },
-           Hex(ground));
+    c.Fill([&](double x, double y) { return h * 0.55 + 10.0 * std::sin(x / w * 7.0 + phase) - y; }, Hex(far));
+    c.Fill([&](double x, double y) { return h * 0.72 + 6.0 * std::sin(x / w * 11.0 + phase * 2.0) - y; }, Hex(ground));
     if (night) {
         c.Fill(Circle(w * 0.8, h * 0.2, 7), Hex(0xF0F0D0));
         for (int i = 0; i < 8; ++i) c.Fill(Circle(rng.Range(4, w - 4), rng.Range(4, h * 0.4), 0.9), kWhite);
@@ -246,7 +262,8 @@ void DrawMap(Canvas& c, std::uint32_t sky, std::uint32_t far, std::uint32_t grou
     c.Stroke(Box(1, 1, w - 1, h - 1, 10), 2, Hex(0xFFFFFF, 0.8));
 }
 
-void DrawProduct(Canvas& c, int kind) {
+void DrawProduct(Canvas& c, int kind)
+{
     const double w = c.Width();
     c.Fill(Circle(w / 2, w / 2, w * 0.46), Hex(0x2A3650));
     c.Fill(Ring(w / 2, w / 2, w * 0.44, 2), Hex(0xF6C343));
@@ -275,7 +292,8 @@ void DrawProduct(Canvas& c, int kind) {
     }
 }
 
-std::map<std::string, Recipe, std::less<>> Recipes() {
+std::map<std::string, Recipe, std::less<>> Recipes()
+{
     std::map<std::string, Recipe, std::less<>> r;
     const std::array<int, 4> buttonBorder{24, 24, 24, 24};
     const auto button = [&](std::string_view name, std::uint32_t colour) {
@@ -311,7 +329,8 @@ std::map<std::string, Recipe, std::less<>> Recipes() {
 
     r[std::string(sn::ButtonClose)] = {64, 64, std::nullopt, [](Canvas& c) {
                                            DrawRoundIcon(c, Hex(0xE0463A));
-                                           c.Fill(Union(Segment(22, 22, 42, 42, 4), Segment(42, 22, 22, 42, 4)), kWhite);
+                                           c.Fill(Union(Segment(22, 22, 42, 42, 4), Segment(42, 22, 22, 42, 4)),
+                                                  kWhite);
                                        }};
     r[std::string(sn::ButtonBack)] = {64, 64, std::nullopt, [](Canvas& c) {
                                           DrawRoundIcon(c, Hex(0x2E8BE6));
@@ -365,7 +384,8 @@ std::map<std::string, Recipe, std::less<>> Recipes() {
                                 }};
     r[std::string(sn::Task)] = {64, 64, std::nullopt, [](Canvas& c) {
                                     c.Fill(Box(12, 6, 52, 58, 5), Hex(0xE7EEF7));
-                                    for (int i = 0; i < 4; ++i) c.Fill(Box(20, 16 + 10.0 * i, 44, 20 + 10.0 * i, 2), kInk);
+                                    for (int i = 0; i < 4; ++i)
+                                        c.Fill(Box(20, 16 + 10.0 * i, 44, 20 + 10.0 * i, 2), kInk);
                                 }};
     r[std::string(sn::Calendar)] = {64, 64, std::nullopt, [](Canvas& c) {
                                         c.Fill(Box(8, 12, 56, 58, 6), Hex(0xE7EEF7));
@@ -400,9 +420,12 @@ std::map<std::string, Recipe, std::less<>> Recipes() {
                                                                       [rank](Canvas& c) { DrawGrade(c, rank); }};
     }
 
-    r[std::string(sn::OnlineBoxes[0])] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0xA8703A), Hex(0x6B4A22)); }};
-    r[std::string(sn::OnlineBoxes[1])] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0x8A939E), Hex(0x4A5670)); }};
-    r[std::string(sn::OnlineBoxes[2])] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0xF2B230), Hex(0xB07A10)); }};
+    r[std::string(sn::OnlineBoxes[0])] = {96, 96, std::nullopt,
+                                          [](Canvas& c) { DrawBox(c, Hex(0xA8703A), Hex(0x6B4A22)); }};
+    r[std::string(sn::OnlineBoxes[1])] = {96, 96, std::nullopt,
+                                          [](Canvas& c) { DrawBox(c, Hex(0x8A939E), Hex(0x4A5670)); }};
+    r[std::string(sn::OnlineBoxes[2])] = {96, 96, std::nullopt,
+                                          [](Canvas& c) { DrawBox(c, Hex(0xF2B230), Hex(0xB07A10)); }};
     r[std::string(sn::OnlineBoxes[3])] = {96, 96, std::nullopt, [](Canvas& c) { DrawCoinBag(c, false); }};
     r[std::string(sn::OnlineBoxes[4])] = {96, 96, std::nullopt, [](Canvas& c) { DrawCoinBag(c, true); }};
     r[std::string(sn::BoxGun)] = {96, 96, std::nullopt, [](Canvas& c) { DrawBox(c, Hex(0x4E6A3A), Hex(0x2E3A22)); }};
@@ -431,7 +454,8 @@ std::map<std::string, Recipe, std::less<>> Recipes() {
                                     }};
     r[std::string(sn::HudScopeClose)] = {96, 96, std::nullopt, [](Canvas& c) {
                                              c.Fill(Circle(48, 48, 44), Hex(0x2A3650, 0.8));
-                                             c.Fill(Union(Segment(32, 32, 64, 64, 5), Segment(64, 32, 32, 64, 5)), kWhite);
+                                             c.Fill(Union(Segment(32, 32, 64, 64, 5), Segment(64, 32, 32, 64, 5)),
+                                                    kWhite);
                                          }};
     r[std::string(sn::HudReload)] = {96, 96, std::nullopt, [](Canvas& c) {
                                          c.Fill(Circle(48, 48, 44), Hex(0x2A3650, 0.8));
@@ -440,7 +464,8 @@ std::map<std::string, Recipe, std::less<>> Recipes() {
                                      }};
     r[std::string(sn::HudZoomTrack)] = {24, 256, std::array{10, 10, 10, 10}, [](Canvas& c) {
                                             c.Fill(Box(4, 0, 20, 256, 8), Hex(0x101620, 0.7));
-                                            for (int i = 1; i < 8; ++i) c.Fill(Box(8, 32.0 * i - 1, 16, 32.0 * i + 1), Hex(0xFFFFFF, 0.6));
+                                            for (int i = 1; i < 8; ++i)
+                                                c.Fill(Box(8, 32.0 * i - 1, 16, 32.0 * i + 1), Hex(0xFFFFFF, 0.6));
                                         }};
     r[std::string(sn::HudZoomKnob)] = {48, 48, std::nullopt, [](Canvas& c) {
                                            c.Fill(Circle(24, 24, 20), kWhite);
@@ -482,16 +507,16 @@ std::map<std::string, Recipe, std::less<>> Recipes() {
         const MapLook look = kLooks[i % 4];
         const bool night = i >= 4;
         const std::uint32_t sky = night ? 0x1A2440 : look.sky;
-        r[std::string(sn::Maps[i])] = {128, 96, std::nullopt, [=](Canvas& c) {
-                                           DrawMap(c, sky, look.far, look.ground, night, 700 + i % 4);
-                                       }};
+        r[std::string(sn::Maps[i])] = {128, 96, std::nullopt,
+                                       [=](Canvas& c) { DrawMap(c, sky, look.far, look.ground, night, 700 + i % 4); }};
     }
     return r;
 }
 
 }  // namespace
 
-void AddSprites(FileSet& files) {
+void AddSprites(FileSet& files)
+{
     const auto recipes = Recipes();
     for (std::string_view name : sn::All) {
         const auto it = recipes.find(name);

@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kUsage = "usage: contentgen --out DIR [--sheet FILE]\n";
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string out, sheet;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsRecordReader.h"
 #include "game/core/GameLog.h"
@@ -29,7 +28,8 @@ constexpr std::size_t PROBLEMS_SHOWN = 5;
 
 }  // namespace
 
-void DataGamePrefs::OnLoad() {
+void DataGamePrefs::OnLoad()
+{
     std::string error;
     const bool usable = GameManager::DataNode() != nullptr && GameManager::Event() != nullptr &&
                         GameManager::Setting() != nullptr && ReadKeys(error);
@@ -39,7 +39,8 @@ void DataGamePrefs::OnLoad() {
         GameLog::LogError("progress is neither loaded nor saved in this run: {}", error);
         m_ProgressKey = UNSAVED_ROOT;
         if (GameManager::DataNode() != nullptr && GameManager::Event() != nullptr) {
-            m_PlayerData = std::make_unique<PlayerDataCenter>(*GameManager::DataNode(), *GameManager::Event(), m_ProgressKey);
+            m_PlayerData =
+                std::make_unique<PlayerDataCenter>(*GameManager::DataNode(), *GameManager::Event(), m_ProgressKey);
         }
         InitData();
         return;
@@ -50,7 +51,8 @@ void DataGamePrefs::OnLoad() {
     InitData();
 }
 
-bool DataGamePrefs::ReadKeys(std::string& error) {
+bool DataGamePrefs::ReadKeys(std::string& error)
+{
     const fw::ConfigComponent* config = GameManager::Config();
     if (config == nullptr) {
         error = "no configuration to read the progress keys from";
@@ -71,7 +73,8 @@ bool DataGamePrefs::ReadKeys(std::string& error) {
     return true;
 }
 
-void DataGamePrefs::LoadPlayerPrefsDB() {
+void DataGamePrefs::LoadPlayerPrefsDB()
+{
     fw::SettingComponent& settings = *GameManager::Setting();
     if (!settings.HasSetting(m_ProgressKey)) {
         ConvertRuntimeDB(PrefsDataPoint(m_ProgressKey));
@@ -106,7 +109,8 @@ void DataGamePrefs::LoadPlayerPrefsDB() {
     if (!fromFile) GameLog::LogError("{}; {}", damage, fallback);  // the store said nothing
 }
 
-void DataGamePrefs::ConvertRuntimeDB(const PrefsDataPoint& prefsDataPoint) {
+void DataGamePrefs::ConvertRuntimeDB(const PrefsDataPoint& prefsDataPoint)
+{
     if (!prefsDataPoint.NodeNames) return;  // never saved: every value reads as its default
     StoredProgress read = Read(prefsDataPoint);
     Apply(read.entries);
@@ -116,7 +120,8 @@ void DataGamePrefs::ConvertRuntimeDB(const PrefsDataPoint& prefsDataPoint) {
     }
 }
 
-DataGamePrefs::StoredProgress DataGamePrefs::ReadStored(const nlohmann::json& stored) const {
+DataGamePrefs::StoredProgress DataGamePrefs::ReadStored(const nlohmann::json& stored) const
+{
     StoredProgress read;
     const auto record = PrefsDataPoint::FromJson(stored, read.problems);
     if (!record) return read;
@@ -126,7 +131,8 @@ DataGamePrefs::StoredProgress DataGamePrefs::ReadStored(const nlohmann::json& st
     return read;
 }
 
-DataGamePrefs::StoredProgress DataGamePrefs::Read(const PrefsDataPoint& prefsDataPoint) const {
+DataGamePrefs::StoredProgress DataGamePrefs::Read(const PrefsDataPoint& prefsDataPoint) const
+{
     StoredProgress read;
     if (!prefsDataPoint.NodeNames) return read;
     PrefsRecordReader::Result result = PrefsRecordReader::Read(prefsDataPoint);
@@ -150,7 +156,8 @@ DataGamePrefs::StoredProgress DataGamePrefs::Read(const PrefsDataPoint& prefsDat
 }
 
 // The record was found under our key, so it fills our root whatever it calls itself.
-void DataGamePrefs::Apply(const std::vector<PrefsRecordReader::Entry>& entries) {
+void DataGamePrefs::Apply(const std::vector<PrefsRecordReader::Entry>& entries)
+{
     fw::DataNode* root = GameManager::DataNode()->GetOrAddNode(m_ProgressKey);
     for (const PrefsRecordReader::Entry& entry : entries) {
         fw::DataNode* child = root->GetOrAddChild(entry.Name);
@@ -159,7 +166,8 @@ void DataGamePrefs::Apply(const std::vector<PrefsRecordReader::Entry>& entries) 
     }
 }
 
-std::string DataGamePrefs::Listed(const std::vector<std::string>& problems) {
+std::string DataGamePrefs::Listed(const std::vector<std::string>& problems)
+{
     std::string listed;
     for (std::size_t i = 0; i < problems.size() && i < PROBLEMS_SHOWN; ++i) {
         if (i > 0) listed += "; ";
@@ -171,7 +179,8 @@ std::string DataGamePrefs::Listed(const std::vector<std::string>& problems) {
 
 void DataGamePrefs::InitData() { AnalyticsEvents::Instance().GetSessionData().Load(); }
 
-void DataGamePrefs::SaveDB() {
+void DataGamePrefs::SaveDB()
+{
     if (!m_IsLoadDataFinish) return;
     // The feature managers write their state first, each in its slot.
     std::vector<GameDataBase*> savers;
@@ -179,9 +188,8 @@ void DataGamePrefs::SaveDB() {
         auto* manager = dynamic_cast<GameDataBase*>(module);
         if (manager != nullptr && manager->SaveOrder() != SaveSlot::None) savers.push_back(manager);
     }
-    std::stable_sort(savers.begin(), savers.end(), [](const GameDataBase* a, const GameDataBase* b) {
-        return a->SaveOrder() < b->SaveOrder();
-    });
+    std::stable_sort(savers.begin(), savers.end(),
+                     [](const GameDataBase* a, const GameDataBase* b) { return a->SaveOrder() < b->SaveOrder(); });
     for (GameDataBase* manager : savers) manager->OnSave();
     AnalyticsEvents::Instance().GetSessionData().Save();
     SavePlayerPrefs();
@@ -190,14 +198,16 @@ void DataGamePrefs::SaveDB() {
 
 void DataGamePrefs::SavePlayerPrefs() { ParseChildPointName(m_ProgressKey); }
 
-void DataGamePrefs::ParseChildPointName(const std::string& nodeName) {
+void DataGamePrefs::ParseChildPointName(const std::string& nodeName)
+{
     const fw::DataNode* node = GameManager::DataNode()->GetOrAddNode(nodeName);
     PrefsDataPoint record(nodeName);
     if (node != nullptr) ChangeToPrefs(node->GetAllChildren(), record);
     GameManager::Setting()->SetObject(nodeName, record.ToJson());
 }
 
-void DataGamePrefs::ChangeToPrefs(const std::vector<fw::DataNode*>& childPoint, PrefsDataPoint& data) const {
+void DataGamePrefs::ChangeToPrefs(const std::vector<fw::DataNode*>& childPoint, PrefsDataPoint& data) const
+{
     std::vector<std::string> names;
     std::vector<std::string> values;
     names.reserve(childPoint.size());
@@ -214,7 +224,8 @@ void DataGamePrefs::ChangeToPrefs(const std::vector<fw::DataNode*>& childPoint, 
 }
 
 void DataGamePrefs::CheckRevcureDB(const fw::DataNode& dataPoint, std::string& dataPointName,
-                                   std::string& strData) const {
+                                   std::string& strData) const
+{
     if (dataPoint.ChildCount() == 0) return;
     dataPointName += FAMILY_MARK;
     strData += FAMILY_MARK;
@@ -227,8 +238,9 @@ void DataGamePrefs::CheckRevcureDB(const fw::DataNode& dataPoint, std::string& d
         dataPointName += item->Name();
         strData += item->GetString();
         if (item->ChildCount() > 0) {
-            GameLog::LogError("progress node '{}' lies deeper than the saved progress keeps; its {} children are not saved",
-                              item->FullName(), item->ChildCount());
+            GameLog::LogError(
+                "progress node '{}' lies deeper than the saved progress keeps; its {} children are not saved",
+                item->FullName(), item->ChildCount());
         }
     }
 }

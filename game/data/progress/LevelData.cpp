@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::string LevelData::GetLevelName() const {
+std::string LevelData::GetLevelName() const
+{
     const std::string key = ProgressValueText::FormatInt(m_Row.NameId());
     const fw::LocalizationComponent* localization = GameManager::Localization();
     if (localization == nullptr) {

@@ -70,19 +70,26 @@ constexpr std::string_view ZERO_TEXT = "0";
 constexpr std::string_view SEVEN_ZEROS = "0,0,0,0,0,0,0";
 
 template <class T>
-std::optional<T> Parse(std::string_view text) {
-    if constexpr (std::is_same_v<T, int>) return ProgressValueText::ParseInt(text);
-    else if constexpr (std::is_same_v<T, bool>) return ProgressValueText::ParseBool(text);
-    else if constexpr (std::is_same_v<T, float>) return ProgressValueText::ParseFloat(text);
-    else return ProgressValueText::ParseDouble(text);
+std::optional<T> Parse(std::string_view text)
+{
+    if constexpr (std::is_same_v<T, int>)
+        return ProgressValueText::ParseInt(text);
+    else if constexpr (std::is_same_v<T, bool>)
+        return ProgressValueText::ParseBool(text);
+    else if constexpr (std::is_same_v<T, float>)
+        return ProgressValueText::ParseFloat(text);
+    else
+        return ProgressValueText::ParseDouble(text);
 }
 
 }  // namespace
 
 PlayerDataCenter::PlayerDataCenter(fw::DataNodeComponent& nodes, fw::EventComponent& events, std::string rootName)
-    : m_Nodes(nodes), m_Events(events), m_RootName(std::move(rootName)) {}
+    : m_Nodes(nodes), m_Events(events), m_RootName(std::move(rootName))
+{}
 
-fw::DataNode* PlayerDataCenter::Value(std::string_view name) const {
+fw::DataNode* PlayerDataCenter::Value(std::string_view name) const
+{
     // The saved form folds families with these marks, so a name holding one would not come back.
     if (name.find_first_of("|*") != std::string_view::npos) {
         GameLog::LogError("progress key '{}' holds '|' or '*'; not stored", name);
@@ -92,13 +99,15 @@ fw::DataNode* PlayerDataCenter::Value(std::string_view name) const {
     return root != nullptr ? root->GetOrAddChild(name) : nullptr;
 }
 
-fw::DataNode* PlayerDataCenter::Item(std::string_view family, std::string_view item) const {
+fw::DataNode* PlayerDataCenter::Item(std::string_view family, std::string_view item) const
+{
     fw::DataNode* group = Value(family);
     return group != nullptr ? group->GetOrAddChild(item) : nullptr;
 }
 
 template <class T>
-T PlayerDataCenter::Read(const fw::DataNode* node, T defaultValue, bool* parsed) {
+T PlayerDataCenter::Read(const fw::DataNode* node, T defaultValue, bool* parsed)
+{
     if (parsed != nullptr) *parsed = false;
     if (node == nullptr || ProgressValueText::IsBlank(node->GetString())) return defaultValue;
     // A text this store did not write is kept as it is and reads as the default.
@@ -108,30 +117,35 @@ T PlayerDataCenter::Read(const fw::DataNode* node, T defaultValue, bool* parsed)
     return *value;
 }
 
-void PlayerDataCenter::Write(fw::DataNode* node, std::string text) {
+void PlayerDataCenter::Write(fw::DataNode* node, std::string text)
+{
     if (node != nullptr) node->SetString(std::move(text));
 }
 
 // Generic values.
 
 int PlayerDataCenter::GetInt(std::string_view key, int defaultValue) const { return Read(Value(key), defaultValue); }
-bool PlayerDataCenter::GetBool(std::string_view key, bool defaultValue) const {
-    return Read(Value(key), defaultValue);
-}
-std::string PlayerDataCenter::GetString(std::string_view key, std::string_view defaultValue) const {
+bool PlayerDataCenter::GetBool(std::string_view key, bool defaultValue) const { return Read(Value(key), defaultValue); }
+std::string PlayerDataCenter::GetString(std::string_view key, std::string_view defaultValue) const
+{
     const fw::DataNode* node = Value(key);
     if (node == nullptr || ProgressValueText::IsBlank(node->GetString())) return std::string(defaultValue);
     return node->GetString();
 }
-void PlayerDataCenter::SetInt(std::string_view key, int value) { Write(Value(key), ProgressValueText::FormatInt(value)); }
-void PlayerDataCenter::SetBool(std::string_view key, bool value) {
+void PlayerDataCenter::SetInt(std::string_view key, int value)
+{
+    Write(Value(key), ProgressValueText::FormatInt(value));
+}
+void PlayerDataCenter::SetBool(std::string_view key, bool value)
+{
     Write(Value(key), ProgressValueText::FormatBool(value));
 }
 void PlayerDataCenter::SetString(std::string_view key, std::string value) { Write(Value(key), std::move(value)); }
 
 // Coins.
 
-float PlayerDataCenter::GetCoin() {
+float PlayerDataCenter::GetCoin()
+{
     fw::DataNode* node = Value(key::Coin);
     bool parsed = false;
     const float balance = Read(node, 0.0f, &parsed);
@@ -140,17 +154,20 @@ float PlayerDataCenter::GetCoin() {
     return balance;
 }
 
-void PlayerDataCenter::SetCoin(float balance) {
+void PlayerDataCenter::SetCoin(float balance)
+{
     Write(Value(key::Coin), ProgressValueText::FormatFloat(balance));
     m_Events.Fire(this, CoinAmountChangeEventArgs::Create(GetCoin()));
     m_Events.Fire(this, CoinChangedEventArgs::Create(true));
 }
 
-void PlayerDataCenter::AddCoin(float amount) {
+void PlayerDataCenter::AddCoin(float amount)
+{
     Write(Value(key::Coin), ProgressValueText::FormatFloat(GetCoin() + amount));
 }
 
-bool PlayerDataCenter::SpendCoin(float cost) {
+bool PlayerDataCenter::SpendCoin(float cost)
+{
     const float balance = GetCoin();
     if (balance < cost) return false;
     SetCoin(balance - cost);
@@ -159,13 +176,14 @@ bool PlayerDataCenter::SpendCoin(float cost) {
 
 // Values whose getter writes the parsed value back.
 
-#define LONGSHOT_WRITE_BACK(Type, Name, Key, Default, SetExpr)  \
-    Type PlayerDataCenter::Get##Name() {                         \
-        bool parsed = false;                                     \
+#define LONGSHOT_WRITE_BACK(Type, Name, Key, Default, SetExpr)       \
+    Type PlayerDataCenter::Get##Name()                               \
+    {                                                                \
+        bool parsed = false;                                         \
         const Type value = Read<Type>(Value(Key), Default, &parsed); \
-        if (parsed) Set##Name(value);                            \
-        return value;                                            \
-    }                                                            \
+        if (parsed) Set##Name(value);                                \
+        return value;                                                \
+    }                                                                \
     void PlayerDataCenter::Set##Name(Type value) { Write(Value(Key), SetExpr(value)); }
 
 LONGSHOT_WRITE_BACK(bool, IsNoAds, key::IsNoAds, false, ProgressValueText::FormatBool)
@@ -183,7 +201,8 @@ void PlayerDataCenter::ResetReviveChance() { SetReviveChance(1); }
 
 // Per-item families: each getter writes back into its own family only.
 
-bool PlayerDataCenter::GetFlag(std::string_view family, int id) {
+bool PlayerDataCenter::GetFlag(std::string_view family, int id)
+{
     fw::DataNode* node = Item(family, ProgressValueText::FormatInt(id));
     bool parsed = false;
     const bool value = Read(node, false, &parsed);
@@ -191,7 +210,8 @@ bool PlayerDataCenter::GetFlag(std::string_view family, int id) {
     return value;
 }
 
-void PlayerDataCenter::SetFlag(std::string_view family, int id, bool value) {
+void PlayerDataCenter::SetFlag(std::string_view family, int id, bool value)
+{
     Write(Item(family, ProgressValueText::FormatInt(id)), ProgressValueText::FormatBool(value));
 }
 
@@ -200,25 +220,28 @@ void PlayerDataCenter::SetGunUnlockFlag(int gunId, bool unlocked) { SetFlag(key:
 bool PlayerDataCenter::GetHeroUnlockFlag(int heroId) { return GetFlag(key::HeroUnlock, heroId); }
 void PlayerDataCenter::SetHeroUnlockFlag(int heroId, bool unlocked) { SetFlag(key::HeroUnlock, heroId, unlocked); }
 bool PlayerDataCenter::GetComponentUnlockFlag(int componentId) { return GetFlag(key::ComponentUnlock, componentId); }
-void PlayerDataCenter::SetComponentUnlockFlag(int componentId, bool unlocked) {
+void PlayerDataCenter::SetComponentUnlockFlag(int componentId, bool unlocked)
+{
     SetFlag(key::ComponentUnlock, componentId, unlocked);
 }
 
-int PlayerDataCenter::GetGunPartComponent(int gunId, GunPartKind part) const {
+int PlayerDataCenter::GetGunPartComponent(int gunId, GunPartKind part) const
+{
     return Read(Item(key::GunPart, fmt::format("{}_{}", gunId, static_cast<int>(part))), -1);
 }
-void PlayerDataCenter::SetGunPartComponent(int gunId, GunPartKind part, int componentId) {
+void PlayerDataCenter::SetGunPartComponent(int gunId, GunPartKind part, int componentId)
+{
     Write(Item(key::GunPart, fmt::format("{}_{}", gunId, static_cast<int>(part))),
           ProgressValueText::FormatInt(componentId));
 }
 
 // Plain values read through the generic accessors, without write-back.
 
-#define LONGSHOT_INT(Name, Key, Default)                                         \
-    int PlayerDataCenter::Get##Name() const { return GetInt(Key, Default); }     \
+#define LONGSHOT_INT(Name, Key, Default)                                     \
+    int PlayerDataCenter::Get##Name() const { return GetInt(Key, Default); } \
     void PlayerDataCenter::Set##Name(int value) { SetInt(Key, value); }
-#define LONGSHOT_TEXT(Name, Key, Default)                                                    \
-    std::string PlayerDataCenter::Get##Name() const { return GetString(Key, Default); }      \
+#define LONGSHOT_TEXT(Name, Key, Default)                                               \
+    std::string PlayerDataCenter::Get##Name() const { return GetString(Key, Default); } \
     void PlayerDataCenter::Set##Name(std::string value) { SetString(Key, std::move(value)); }
 
 LONGSHOT_INT(BattleWinTimes, key::BattleWinTimes, 0)

@@ -14,12 +14,14 @@ bool PrefsCipher::s_HasKey = false;
 
 namespace {
 
-void SetError(std::string* error, std::string text) {
+void SetError(std::string* error, std::string text)
+{
     if (error != nullptr) *error = std::move(text);
 }
 
 // Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, at most U+10FFFF.
-bool IsUtf8(std::string_view text) {
+bool IsUtf8(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -55,13 +57,14 @@ bool IsUtf8(std::string_view text) {
 
 // Crypto++'s decoder skips characters outside the alphabet, which would let damage pass unseen;
 // a stored value is only ever canonical padded Base64, so anything else is refused up front.
-bool IsBase64(std::string_view text) {
+bool IsBase64(std::string_view text)
+{
     if (text.empty() || text.size() % 4 != 0) return false;
     const std::size_t padding = text.ends_with("==") ? 2 : (text.ends_with('=') ? 1 : 0);
     for (std::size_t i = 0; i < text.size() - padding; ++i) {
         const char c = text[i];
-        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              c == '+' || c == '/';
+        const bool alphabet =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (!alphabet) return false;
     }
     return true;
@@ -69,7 +72,8 @@ bool IsBase64(std::string_view text) {
 
 }  // namespace
 
-bool PrefsCipher::SetKey(std::string_view keyText, std::string* error) {
+bool PrefsCipher::SetKey(std::string_view keyText, std::string* error)
+{
     if (!IsUtf8(keyText)) {
         SetError(error, "the progress cipher key is not UTF-8 text");
         return false;
@@ -85,16 +89,17 @@ bool PrefsCipher::SetKey(std::string_view keyText, std::string* error) {
 
 bool PrefsCipher::HasKey() { return s_HasKey; }
 
-void PrefsCipher::ResetKey() {
+void PrefsCipher::ResetKey()
+{
     s_Key.fill(0);
     s_HasKey = false;
 }
 
-std::string PrefsCipher::Encrypt(std::string_view text) {
+std::string PrefsCipher::Encrypt(std::string_view text)
+{
     if (!s_HasKey) return {};
     CryptoPP::CBC_Mode<CryptoPP::DES>::Encryption des(s_Key.data(), s_Key.size(), s_Key.data());
-    CryptoPP::StreamTransformationFilter cipher(des, nullptr,
-                                                CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING);
+    CryptoPP::StreamTransformationFilter cipher(des, nullptr, CryptoPP::BlockPaddingSchemeDef::PKCS_PADDING);
     cipher.Put(reinterpret_cast<const CryptoPP::byte*>(text.data()), text.size());
     cipher.MessageEnd();
 
@@ -111,7 +116,8 @@ std::string PrefsCipher::Encrypt(std::string_view text) {
 
 std::string PrefsCipher::Decrypt(std::string_view base64) { return TryDecrypt(base64).value_or(std::string{}); }
 
-std::optional<std::string> PrefsCipher::TryDecrypt(std::string_view base64, std::string* error) {
+std::optional<std::string> PrefsCipher::TryDecrypt(std::string_view base64, std::string* error)
+{
     if (!s_HasKey) {
         SetError(error, "no progress cipher key");
         return std::nullopt;

@@ -13,7 +13,8 @@ constexpr const char* NODE_VALUES = "NodeValues";
 
 // nullopt: the field is there but is no list; an absent or null field is an absent list.
 std::optional<std::optional<std::vector<std::string>>> ReadList(const nlohmann::json& json, const char* field,
-                                                                std::vector<std::string>& problems) {
+                                                                std::vector<std::string>& problems)
+{
     const auto it = json.find(field);
     if (it == json.end() || it->is_null()) return std::optional<std::vector<std::string>>{};
     if (!it->is_array()) return std::nullopt;
@@ -32,7 +33,8 @@ std::optional<std::optional<std::vector<std::string>>> ReadList(const nlohmann::
 
 }  // namespace
 
-nlohmann::json PrefsDataPoint::ToJson() const {
+nlohmann::json PrefsDataPoint::ToJson() const
+{
     nlohmann::json json = nlohmann::json::object();
     json[ROOT_NAME] = RootName;
     if (NodeNames) json[NODE_NAMES] = *NodeNames;
@@ -40,7 +42,8 @@ nlohmann::json PrefsDataPoint::ToJson() const {
     return json;
 }
 
-std::optional<PrefsDataPoint> PrefsDataPoint::FromJson(const nlohmann::json& json, std::vector<std::string>& problems) {
+std::optional<PrefsDataPoint> PrefsDataPoint::FromJson(const nlohmann::json& json, std::vector<std::string>& problems)
+{
     if (!json.is_object()) {
         problems.push_back("the record is not an object");
         return std::nullopt;

@@ -13,7 +13,8 @@ namespace {
 constexpr char FAMILY_MARK = '|';
 constexpr char ITEM_MARK = '*';
 
-std::vector<std::string_view> Split(std::string_view text, char mark) {
+std::vector<std::string_view> Split(std::string_view text, char mark)
+{
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     for (;;) {
@@ -29,7 +30,8 @@ std::vector<std::string_view> Split(std::string_view text, char mark) {
 
 }  // namespace
 
-PrefsRecordReader::Result PrefsRecordReader::Read(const PrefsDataPoint& record) {
+PrefsRecordReader::Result PrefsRecordReader::Read(const PrefsDataPoint& record)
+{
     Result result;
     if (!record.NodeNames) return result;
     const std::vector<std::string>& names = *record.NodeNames;
@@ -38,8 +40,7 @@ PrefsRecordReader::Result PrefsRecordReader::Read(const PrefsDataPoint& record) 
     // Names and values pair by position only: lists of different lengths cannot say which value
     // belongs to which name, so none is read.
     if (names.size() != values.size()) {
-        result.Problems.push_back(
-            fmt::format("the record holds {} names but {} values", names.size(), values.size()));
+        result.Problems.push_back(fmt::format("the record holds {} names but {} values", names.size(), values.size()));
         result.Misaligned = true;
         return result;
     }
@@ -78,8 +79,8 @@ PrefsRecordReader::Result PrefsRecordReader::Read(const PrefsDataPoint& record) 
         const auto itemValues = Split(valueParts[1], ITEM_MARK);
         if (itemNames.size() != itemValues.size()) {
             // The same for the items of one family: the family is not read.
-            result.Problems.push_back(fmt::format("entry {} '{}': {} item names but {} item values", i,
-                                                  entry.Name, itemNames.size(), itemValues.size()));
+            result.Problems.push_back(fmt::format("entry {} '{}': {} item names but {} item values", i, entry.Name,
+                                                  itemNames.size(), itemValues.size()));
             continue;
         }
         const std::size_t items = itemNames.size();

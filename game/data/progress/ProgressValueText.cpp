@@ -10,7 +10,8 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::string_view Trim(std::string_view text) {
+std::string_view Trim(std::string_view text)
+{
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     return text;
@@ -18,7 +19,8 @@ std::string_view Trim(std::string_view text) {
 
 // from_chars is locale-free; a leading '+' is accepted as the usual number parsers do.
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
+std::optional<T> ParseNumber(std::string_view text)
+{
     text = Trim(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
@@ -28,7 +30,8 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -48,13 +51,15 @@ std::string ProgressValueText::FormatDouble(double value) { return fmt::format("
 std::string ProgressValueText::FormatBool(bool value) { return value ? "True" : "False"; }
 
 std::optional<int> ProgressValueText::ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<std::int64_t> ProgressValueText::ParseInt64(std::string_view text) {
+std::optional<std::int64_t> ProgressValueText::ParseInt64(std::string_view text)
+{
     return ParseNumber<std::int64_t>(text);
 }
 std::optional<float> ProgressValueText::ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ProgressValueText::ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
-std::optional<bool> ProgressValueText::ParseBool(std::string_view text) {
+std::optional<bool> ProgressValueText::ParseBool(std::string_view text)
+{
     text = Trim(text);
     if (EqualsIgnoreCase(text, "true")) return true;
     if (EqualsIgnoreCase(text, "false")) return false;

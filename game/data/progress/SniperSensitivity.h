@@ -11,7 +11,8 @@ public:
     // sensitivity when it is above 0.
     SniperSensitivity(const GunInfo& gun, float playerSensitivity, float debugOverride)
         : m_PlayerSensitivity(playerSensitivity),
-          m_GunSensitivity(debugOverride > 0.0f ? debugOverride : gun.GetDRGun().Sentivity()) {}
+          m_GunSensitivity(debugOverride > 0.0f ? debugOverride : gun.GetDRGun().Sentivity())
+    {}
 
     float PlayerSensitivity() const { return m_PlayerSensitivity; }
     // The slider moved; the gun's factor stays as it was built.

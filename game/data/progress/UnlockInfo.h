@@ -8,7 +8,8 @@ namespace game {
 class UnlockInfo {
 public:
     UnlockInfo(int levelId, UnlockType kind, int id, CostType costType, int cost)
-        : m_LevelId(levelId), m_Kind(kind), m_Id(id), m_CostType(costType), m_Cost(cost) {}
+        : m_LevelId(levelId), m_Kind(kind), m_Id(id), m_CostType(costType), m_Cost(cost)
+    {}
 
     // Level whose box holds the item; -1 for a rule that does not come from a box.
     int LevelId() const { return m_LevelId; }

@@ -6,7 +6,8 @@ namespace {
 
 // The count of an array field, or -1 after failing the reader. A count that the remaining bytes
 // cannot hold fails at once, so a corrupt count never turns into a huge allocation.
-int ReadCount(fw::BinaryReader& reader, std::size_t minItemBytes) {
+int ReadCount(fw::BinaryReader& reader, std::size_t minItemBytes)
+{
     const std::int32_t count = reader.ReadInt32();
     if (!reader.Ok()) {
         return -1;
@@ -24,7 +25,8 @@ int ReadCount(fw::BinaryReader& reader, std::size_t minItemBytes) {
 
 }  // namespace
 
-std::vector<int> BinaryReaderExtension::ReadInt32Array(fw::BinaryReader& reader) {
+std::vector<int> BinaryReaderExtension::ReadInt32Array(fw::BinaryReader& reader)
+{
     const int count = ReadCount(reader, 4);
     if (count < 0) {
         return {};
@@ -32,7 +34,8 @@ std::vector<int> BinaryReaderExtension::ReadInt32Array(fw::BinaryReader& reader)
     return ReadInt32Array(reader, count);
 }
 
-std::vector<int> BinaryReaderExtension::ReadInt32Array(fw::BinaryReader& reader, int count) {
+std::vector<int> BinaryReaderExtension::ReadInt32Array(fw::BinaryReader& reader, int count)
+{
     std::vector<int> values;
     if (count < 0) {
         reader.Fail("negative array count " + std::to_string(count));
@@ -49,7 +52,8 @@ std::vector<int> BinaryReaderExtension::ReadInt32Array(fw::BinaryReader& reader,
     return values;
 }
 
-std::vector<float> BinaryReaderExtension::ReadFloatArray(fw::BinaryReader& reader) {
+std::vector<float> BinaryReaderExtension::ReadFloatArray(fw::BinaryReader& reader)
+{
     const int count = ReadCount(reader, 4);
     std::vector<float> values;
     if (count < 0) {
@@ -62,7 +66,8 @@ std::vector<float> BinaryReaderExtension::ReadFloatArray(fw::BinaryReader& reade
     return values;
 }
 
-std::vector<std::string> BinaryReaderExtension::ReadStringArray(fw::BinaryReader& reader) {
+std::vector<std::string> BinaryReaderExtension::ReadStringArray(fw::BinaryReader& reader)
+{
     const int count = ReadCount(reader, 1);  // an empty text takes one byte
     std::vector<std::string> values;
     if (count < 0) {
@@ -78,20 +83,23 @@ std::vector<std::string> BinaryReaderExtension::ReadStringArray(fw::BinaryReader
     return values;
 }
 
-eng::Vec2 BinaryReaderExtension::ReadVector2(fw::BinaryReader& reader) {
+eng::Vec2 BinaryReaderExtension::ReadVector2(fw::BinaryReader& reader)
+{
     const float x = reader.ReadSingle();
     const float y = reader.ReadSingle();
     return {x, y};
 }
 
-eng::Vec3 BinaryReaderExtension::ReadVector3(fw::BinaryReader& reader) {
+eng::Vec3 BinaryReaderExtension::ReadVector3(fw::BinaryReader& reader)
+{
     const float x = reader.ReadSingle();
     const float y = reader.ReadSingle();
     const float z = reader.ReadSingle();
     return {x, y, z};
 }
 
-eng::Vec4 BinaryReaderExtension::ReadVector4(fw::BinaryReader& reader) {
+eng::Vec4 BinaryReaderExtension::ReadVector4(fw::BinaryReader& reader)
+{
     const float x = reader.ReadSingle();
     const float y = reader.ReadSingle();
     const float z = reader.ReadSingle();
@@ -99,7 +107,8 @@ eng::Vec4 BinaryReaderExtension::ReadVector4(fw::BinaryReader& reader) {
     return {x, y, z, w};
 }
 
-eng::Quat BinaryReaderExtension::ReadQuaternion(fw::BinaryReader& reader) {
+eng::Quat BinaryReaderExtension::ReadQuaternion(fw::BinaryReader& reader)
+{
     const eng::Vec4 v = ReadVector4(reader);
     eng::Quat q;
     q.x = v.x;
@@ -109,14 +118,16 @@ eng::Quat BinaryReaderExtension::ReadQuaternion(fw::BinaryReader& reader) {
     return q;
 }
 
-TableRect BinaryReaderExtension::ReadRect(fw::BinaryReader& reader) {
+TableRect BinaryReaderExtension::ReadRect(fw::BinaryReader& reader)
+{
     const eng::Vec4 v = ReadVector4(reader);
     return {v.x, v.y, v.z, v.w};
 }
 
 eng::Vec4 BinaryReaderExtension::ReadColor(fw::BinaryReader& reader) { return ReadVector4(reader); }
 
-TableColor32 BinaryReaderExtension::ReadColor32(fw::BinaryReader& reader) {
+TableColor32 BinaryReaderExtension::ReadColor32(fw::BinaryReader& reader)
+{
     TableColor32 c;
     c.r = reader.ReadByte();
     c.g = reader.ReadByte();
@@ -125,7 +136,8 @@ TableColor32 BinaryReaderExtension::ReadColor32(fw::BinaryReader& reader) {
     return c;
 }
 
-TableDateTime BinaryReaderExtension::ReadDateTime(fw::BinaryReader& reader) {
+TableDateTime BinaryReaderExtension::ReadDateTime(fw::BinaryReader& reader)
+{
     const std::int64_t ticks = reader.ReadInt64();
     if (!reader.Ok()) {
         return {};

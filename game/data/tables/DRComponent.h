@@ -33,7 +33,8 @@ private:
     // Every property in column order: the text columns from the layout's first property column
     // on, and the binary fields after the id.
     template <class Row, class Visitor>
-    static void Columns(Row& row, Visitor& visit) {
+    static void Columns(Row& row, Visitor& visit)
+    {
         visit(row.m_ComponentName);
         visit(row.m_GunPart);
         visit(row.m_ApplyToGunId);

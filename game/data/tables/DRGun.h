@@ -28,7 +28,8 @@ private:
     // Every property in column order: the text columns from the layout's first property column
     // on, and the binary fields after the id.
     template <class Row, class Visitor>
-    static void Columns(Row& row, Visitor& visit) {
+    static void Columns(Row& row, Visitor& visit)
+    {
         visit(row.m_GunName);
         visit(row.m_Sound);
         visit(row.m_AttackValue);

@@ -26,7 +26,8 @@ private:
     // Every property in column order: the text columns from the layout's first property column
     // on, and the binary fields after the id.
     template <class Row, class Visitor>
-    static void Columns(Row& row, Visitor& visit) {
+    static void Columns(Row& row, Visitor& visit)
+    {
         visit(row.m_EnityId);
         visit(row.m_SkinTex);
         visit(row.m_EnumName);

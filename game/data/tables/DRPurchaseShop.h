@@ -19,7 +19,8 @@ private:
     // Every property in column order: the text columns from the layout's first property column
     // on, and the binary fields after the id.
     template <class Row, class Visitor>
-    static void Columns(Row& row, Visitor& visit) {
+    static void Columns(Row& row, Visitor& visit)
+    {
         visit(row.m_ProductType);
         visit(row.m_Sku);
         visit(row.m_Price);

@@ -28,7 +28,8 @@ private:
     // Every property in column order: the text columns from the layout's first property column
     // on, and the binary fields after the id.
     template <class Row, class Visitor>
-    static void Columns(Row& row, Visitor& visit) {
+    static void Columns(Row& row, Visitor& visit)
+    {
         visit(row.m_AssetName);
         visit(row.m_Priority);
         visit(row.m_Loop);
@@ -38,7 +39,8 @@ private:
         visit(row.m_IsMp3);
     }
 
-    void GeneratePropertyArray() {
+    void GeneratePropertyArray()
+    {
         m_IsMp.Clear();
         m_IsMp.Add(3, m_IsMp3);
     }

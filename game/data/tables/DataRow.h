@@ -28,7 +28,8 @@ public:
     std::string ParseError() const override { return m_ParseError; }
     int FailedColumn() const override { return m_FailedColumn; }
 
-    bool ParseDataRow(std::string_view dataRowString, void* /*userData*/) override {
+    bool ParseDataRow(std::string_view dataRowString, void* /*userData*/) override
+    {
         TextRowReader reader(dataRowString, static_cast<int>(Layout));
         reader.Id(m_Id);
         TRow::Columns(Self(), reader);
@@ -41,7 +42,8 @@ public:
         return true;
     }
 
-    bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, void* /*userData*/) override {
+    bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, void* /*userData*/) override
+    {
         BinaryRowReader reader(dataRowBytes);
         reader(m_Id);
         TRow::Columns(Self(), reader);
@@ -54,13 +56,15 @@ public:
     }
 
     // The binary record of a row: the id, then every property in column order.
-    static void WriteRecord(const TRow& row, BinaryRowWriter& writer) {
+    static void WriteRecord(const TRow& row, BinaryRowWriter& writer)
+    {
         writer(row.m_Id);
         TRow::Columns(row, writer);
     }
 
     // "Id=1001 | Rifle | 10002 | ..." with every property, for comparing and showing rows.
-    static std::string Describe(const TRow& row) {
+    static std::string Describe(const TRow& row)
+    {
         RowDescriber describer;
         describer(row.m_Id);
         TRow::Columns(row, describer);
@@ -74,8 +78,9 @@ private:
     TRow& Self() { return static_cast<TRow&>(*this); }
 
     // Rows with a numbered property group rebuild it after either parse.
-    void Finish() {
-        if constexpr (requires(TRow& row) { row.GeneratePropertyArray(); }) {
+    void Finish()
+    {
+        if constexpr (requires(TRow & row) { row.GeneratePropertyArray(); }) {
             Self().GeneratePropertyArray();
         }
     }

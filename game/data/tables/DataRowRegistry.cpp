@@ -31,7 +31,8 @@ namespace game {
 namespace {
 
 template <class TRow>
-const fw::DataTable<TRow>* AsTable(const fw::DataTableBase& table) {
+const fw::DataTable<TRow>* AsTable(const fw::DataTableBase& table)
+{
     if (table.RowType() != typeid(TRow)) {
         return nullptr;
     }
@@ -39,7 +40,8 @@ const fw::DataTable<TRow>* AsTable(const fw::DataTableBase& table) {
 }
 
 template <class TRow>
-constexpr DataRowClass Entry(std::string_view name) {
+constexpr DataRowClass Entry(std::string_view name)
+{
     return DataRowClass{
         name,
         [](std::string tableName) -> std::unique_ptr<fw::DataTableBase> {
@@ -99,7 +101,8 @@ constexpr std::array<DataRowClass, 21> kRowClasses{{
 
 }  // namespace
 
-const DataRowClass* DataRowRegistry::Find(std::string_view rowClassName) {
+const DataRowClass* DataRowRegistry::Find(std::string_view rowClassName)
+{
     for (const auto& entry : kRowClasses) {
         if (entry.Name == rowClassName) {
             return &entry;

@@ -6,7 +6,8 @@
 namespace game {
 
 bool DataTableConverter::TextToBinary(std::string_view dataTableName, std::string_view text,
-                                      std::vector<std::uint8_t>& binary, std::string& error) {
+                                      std::vector<std::uint8_t>& binary, std::string& error)
+{
     const auto parts = DataTableExtension::SplitTableName(dataTableName);
     if (!parts) {
         error = "'" + std::string(dataTableName) + "' is not a valid data table name";
@@ -14,8 +15,7 @@ bool DataTableConverter::TextToBinary(std::string_view dataTableName, std::strin
     }
     const DataRowClass* rowClass = DataRowRegistry::Find(parts->RowClassName);
     if (rowClass == nullptr) {
-        error = "no data row class '" + parts->RowClassName + "' for table '" +
-                std::string(dataTableName) + "'";
+        error = "no data row class '" + parts->RowClassName + "' for table '" + std::string(dataTableName) + "'";
         return false;
     }
     auto table = rowClass->CreateTable(parts->TableName);

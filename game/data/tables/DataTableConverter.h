@@ -13,8 +13,8 @@ public:
     DataTableConverter() = delete;
 
     // False with a message when the name selects no row class or a row does not parse.
-    static bool TextToBinary(std::string_view dataTableName, std::string_view text,
-                             std::vector<std::uint8_t>& binary, std::string& error);
+    static bool TextToBinary(std::string_view dataTableName, std::string_view text, std::vector<std::uint8_t>& binary,
+                             std::string& error);
 };
 
 }  // namespace game

@@ -13,11 +13,10 @@ namespace game {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string_view TrimSpace(std::string_view text) {
+std::string_view TrimSpace(std::string_view text)
+{
     while (!text.empty() && IsSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -29,7 +28,8 @@ std::string_view TrimSpace(std::string_view text) {
 
 // Splits at every comma, keeping empty pieces.
 template <class Fn>
-void ForEachPiece(std::string_view text, Fn&& fn) {
+void ForEachPiece(std::string_view text, Fn&& fn)
+{
     while (true) {
         const auto comma = text.find(',');
         if (!fn(text.substr(0, comma))) {
@@ -43,7 +43,8 @@ void ForEachPiece(std::string_view text, Fn&& fn) {
 }
 
 template <std::size_t N>
-std::optional<std::array<float, N>> ParseFloats(std::string_view text) {
+std::optional<std::array<float, N>> ParseFloats(std::string_view text)
+{
     std::array<float, N> values{};
     std::size_t count = 0;
     bool ok = true;
@@ -68,7 +69,8 @@ std::optional<std::array<float, N>> ParseFloats(std::string_view text) {
 }  // namespace
 
 void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponent, std::string_view dataTableName,
-                                       const std::string& dataTableAssetName, void* userData) {
+                                       const std::string& dataTableAssetName, void* userData)
+{
     const auto parts = SplitTableName(dataTableName);
     if (!parts) {
         GameLog::LogWarning("Data table name '{}' is invalid (asset '{}')", dataTableName, dataTableAssetName);
@@ -86,8 +88,8 @@ void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponen
     dataTableComponent.ReadData(*table, dataTableAssetName, LoadPriority, userData);
 }
 
-std::optional<DataTableExtension::TableNameParts> DataTableExtension::SplitTableName(
-    std::string_view dataTableName) {
+std::optional<DataTableExtension::TableNameParts> DataTableExtension::SplitTableName(std::string_view dataTableName)
+{
     if (dataTableName.empty()) {
         return std::nullopt;
     }
@@ -106,7 +108,8 @@ std::optional<DataTableExtension::TableNameParts> DataTableExtension::SplitTable
     return parts;
 }
 
-std::string_view DataTableExtension::TrimCell(std::string_view cell) {
+std::string_view DataTableExtension::TrimCell(std::string_view cell)
+{
     while (!cell.empty() && cell.front() == TrimCharacters) {
         cell.remove_prefix(1);
     }
@@ -116,7 +119,8 @@ std::string_view DataTableExtension::TrimCell(std::string_view cell) {
     return cell;
 }
 
-std::optional<int> DataTableExtension::ParseInt32(std::string_view text) {
+std::optional<int> DataTableExtension::ParseInt32(std::string_view text)
+{
     text = TrimSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -139,7 +143,8 @@ std::optional<int> DataTableExtension::ParseInt32(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::optional<float> DataTableExtension::ParseSingle(std::string_view text) {
+std::optional<float> DataTableExtension::ParseSingle(std::string_view text)
+{
     text = TrimSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -151,15 +156,15 @@ std::optional<float> DataTableExtension::ParseSingle(std::string_view text) {
         return std::nullopt;
     }
     float value = 0.0f;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return negative ? -value : value;
 }
 
-std::optional<bool> DataTableExtension::ParseBoolean(std::string_view text) {
+std::optional<bool> DataTableExtension::ParseBoolean(std::string_view text)
+{
     text = TrimSpace(text);
     const auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) {
@@ -185,7 +190,8 @@ std::optional<bool> DataTableExtension::ParseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::vector<int>> DataTableExtension::ParseInt32Array(std::string_view text) {
+std::optional<std::vector<int>> DataTableExtension::ParseInt32Array(std::string_view text)
+{
     std::vector<int> values;
     bool ok = true;
     ForEachPiece(text, [&](std::string_view piece) {
@@ -203,7 +209,8 @@ std::optional<std::vector<int>> DataTableExtension::ParseInt32Array(std::string_
     return values;
 }
 
-std::optional<std::vector<float>> DataTableExtension::ParseFloatArray(std::string_view text) {
+std::optional<std::vector<float>> DataTableExtension::ParseFloatArray(std::string_view text)
+{
     std::vector<float> values;
     bool ok = true;
     ForEachPiece(text, [&](std::string_view piece) {
@@ -221,7 +228,8 @@ std::optional<std::vector<float>> DataTableExtension::ParseFloatArray(std::strin
     return values;
 }
 
-std::vector<std::string> DataTableExtension::ParseStringArray(std::string_view text) {
+std::vector<std::string> DataTableExtension::ParseStringArray(std::string_view text)
+{
     std::vector<std::string> values;
     ForEachPiece(text, [&](std::string_view piece) {
         values.emplace_back(piece);
@@ -230,7 +238,8 @@ std::vector<std::string> DataTableExtension::ParseStringArray(std::string_view t
     return values;
 }
 
-std::optional<eng::Vec2> DataTableExtension::ParseVector2(std::string_view text) {
+std::optional<eng::Vec2> DataTableExtension::ParseVector2(std::string_view text)
+{
     const auto v = ParseFloats<2>(text);
     if (!v) {
         return std::nullopt;
@@ -238,7 +247,8 @@ std::optional<eng::Vec2> DataTableExtension::ParseVector2(std::string_view text)
     return eng::Vec2((*v)[0], (*v)[1]);
 }
 
-std::optional<eng::Vec3> DataTableExtension::ParseVector3(std::string_view text) {
+std::optional<eng::Vec3> DataTableExtension::ParseVector3(std::string_view text)
+{
     const auto v = ParseFloats<3>(text);
     if (!v) {
         return std::nullopt;
@@ -246,7 +256,8 @@ std::optional<eng::Vec3> DataTableExtension::ParseVector3(std::string_view text)
     return eng::Vec3((*v)[0], (*v)[1], (*v)[2]);
 }
 
-std::optional<eng::Vec4> DataTableExtension::ParseVector4(std::string_view text) {
+std::optional<eng::Vec4> DataTableExtension::ParseVector4(std::string_view text)
+{
     const auto v = ParseFloats<4>(text);
     if (!v) {
         return std::nullopt;
@@ -254,7 +265,8 @@ std::optional<eng::Vec4> DataTableExtension::ParseVector4(std::string_view text)
     return eng::Vec4((*v)[0], (*v)[1], (*v)[2], (*v)[3]);
 }
 
-std::optional<eng::Quat> DataTableExtension::ParseQuaternion(std::string_view text) {
+std::optional<eng::Quat> DataTableExtension::ParseQuaternion(std::string_view text)
+{
     const auto v = ParseFloats<4>(text);
     if (!v) {
         return std::nullopt;
@@ -267,7 +279,8 @@ std::optional<eng::Quat> DataTableExtension::ParseQuaternion(std::string_view te
     return q;
 }
 
-std::optional<TableRect> DataTableExtension::ParseRect(std::string_view text) {
+std::optional<TableRect> DataTableExtension::ParseRect(std::string_view text)
+{
     const auto v = ParseFloats<4>(text);
     if (!v) {
         return std::nullopt;
@@ -277,7 +290,8 @@ std::optional<TableRect> DataTableExtension::ParseRect(std::string_view text) {
 
 std::optional<eng::Vec4> DataTableExtension::ParseColor(std::string_view text) { return ParseVector4(text); }
 
-std::optional<TableColor32> DataTableExtension::ParseColor32(std::string_view text) {
+std::optional<TableColor32> DataTableExtension::ParseColor32(std::string_view text)
+{
     std::array<std::uint8_t, 4> values{};
     std::size_t count = 0;
     bool ok = true;

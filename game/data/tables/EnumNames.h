@@ -14,7 +14,8 @@ struct EnumName {
 };
 
 template <class E>
-std::string_view NameOfMember(std::span<const EnumName<E>> members, E value) {
+std::string_view NameOfMember(std::span<const EnumName<E>> members, E value)
+{
     for (const auto& member : members) {
         if (member.Value == value) {
             return member.Name;
@@ -24,7 +25,8 @@ std::string_view NameOfMember(std::span<const EnumName<E>> members, E value) {
 }
 
 template <class E>
-std::optional<E> MemberOfName(std::span<const EnumName<E>> members, std::string_view name) {
+std::optional<E> MemberOfName(std::span<const EnumName<E>> members, std::string_view name)
+{
     for (const auto& member : members) {
         if (member.Name == name) {
             return member.Value;

@@ -20,6 +20,9 @@ std::span<const EnumName<GunInteraction>> GunInteractionMembers() { return kMemb
 
 std::string_view ToString(GunInteraction value) { return NameOfMember<GunInteraction>(kMembers, value); }
 
-std::optional<GunInteraction> GunInteractionFromName(std::string_view name) { return MemberOfName<GunInteraction>(kMembers, name); }
+std::optional<GunInteraction> GunInteractionFromName(std::string_view name)
+{
+    return MemberOfName<GunInteraction>(kMembers, name);
+}
 
 }  // namespace game

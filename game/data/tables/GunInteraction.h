@@ -8,13 +8,7 @@
 
 namespace game {
 
-enum class GunInteraction : int {
-    None = 0,
-    OpenFire = 1,
-    Remagazine = 2,
-    CutFireMode = 3,
-    PullBolt = 4
-};
+enum class GunInteraction : int { None = 0, OpenFire = 1, Remagazine = 2, CutFireMode = 3, PullBolt = 4 };
 
 // Every member in declaration order, with its name.
 std::span<const EnumName<GunInteraction>> GunInteractionMembers();

@@ -19,7 +19,8 @@ public:
     void Clear() { m_Pairs.clear(); }
     void Add(int number, T value) { m_Pairs.emplace_back(number, std::move(value)); }
 
-    const T& Get(int number) const {
+    const T& Get(int number) const
+    {
         for (const auto& [n, value] : m_Pairs) {
             if (n == number) {
                 return value;
@@ -28,7 +29,8 @@ public:
         throw std::out_of_range("no property " + m_Prefix + std::to_string(number));
     }
 
-    const T& GetAt(int index) const {
+    const T& GetAt(int index) const
+    {
         if (index < 0 || index >= Count()) {
             throw std::out_of_range("no property of " + m_Prefix + " at index " + std::to_string(index));
         }

@@ -5,9 +5,11 @@
 namespace game {
 
 TextRowReader::TextRowReader(std::string_view line, int firstPropertyColumn)
-    : m_Rest(line), m_FirstProperty(firstPropertyColumn) {}
+    : m_Rest(line), m_FirstProperty(firstPropertyColumn)
+{}
 
-bool TextRowReader::Next(std::string_view& cell) {
+bool TextRowReader::Next(std::string_view& cell)
+{
     if (!m_Ok) {
         return false;
     }
@@ -27,7 +29,8 @@ bool TextRowReader::Next(std::string_view& cell) {
     return true;
 }
 
-void TextRowReader::Fail(int column, std::string reason) {
+void TextRowReader::Fail(int column, std::string reason)
+{
     if (m_Ok) {
         m_Ok = false;
         m_FailedColumn = column;
@@ -35,7 +38,8 @@ void TextRowReader::Fail(int column, std::string reason) {
     }
 }
 
-void TextRowReader::Fail(int column, std::string_view cell, std::string_view what) {
+void TextRowReader::Fail(int column, std::string_view cell, std::string_view what)
+{
     constexpr std::size_t kShown = 40;  // one wild cell must not flood the message
     std::string shown(cell.substr(0, kShown));
     if (cell.size() > kShown) shown += "...";
@@ -44,7 +48,8 @@ void TextRowReader::Fail(int column, std::string_view cell, std::string_view wha
 
 void TextRowReader::Id(int& id) { (*this)(id); }
 
-void TextRowReader::operator()(int& value) {
+void TextRowReader::operator()(int& value)
+{
     std::string_view cell;
     if (!Next(cell)) {
         return;
@@ -57,7 +62,8 @@ void TextRowReader::operator()(int& value) {
     value = *parsed;
 }
 
-void TextRowReader::operator()(float& value) {
+void TextRowReader::operator()(float& value)
+{
     std::string_view cell;
     if (!Next(cell)) {
         return;
@@ -70,7 +76,8 @@ void TextRowReader::operator()(float& value) {
     value = *parsed;
 }
 
-void TextRowReader::operator()(bool& value) {
+void TextRowReader::operator()(bool& value)
+{
     std::string_view cell;
     if (!Next(cell)) {
         return;
@@ -83,14 +90,16 @@ void TextRowReader::operator()(bool& value) {
     value = *parsed;
 }
 
-void TextRowReader::operator()(std::string& value) {
+void TextRowReader::operator()(std::string& value)
+{
     std::string_view cell;
     if (Next(cell)) {
         value.assign(cell);
     }
 }
 
-void TextRowReader::operator()(std::vector<int>& value) {
+void TextRowReader::operator()(std::vector<int>& value)
+{
     std::string_view cell;
     if (!Next(cell)) {
         return;
@@ -103,7 +112,8 @@ void TextRowReader::operator()(std::vector<int>& value) {
     value = std::move(*parsed);
 }
 
-void TextRowReader::operator()(std::vector<float>& value) {
+void TextRowReader::operator()(std::vector<float>& value)
+{
     std::string_view cell;
     if (!Next(cell)) {
         return;

@@ -2,9 +2,7 @@
 
 namespace game {
 
-fw::PoolPtr<AimPressEventArgs> AimPressEventArgs::Create() {
-    return fw::ReferencePool::Acquire<AimPressEventArgs>();
-}
+fw::PoolPtr<AimPressEventArgs> AimPressEventArgs::Create() { return fw::ReferencePool::Acquire<AimPressEventArgs>(); }
 
 void AimPressEventArgs::Clear() {}
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<AirdropTimeoutEventArgs> AirdropTimeoutEventArgs::Create() {
+fw::PoolPtr<AirdropTimeoutEventArgs> AirdropTimeoutEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<AirdropTimeoutEventArgs>();
 }
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<AreaStartEventArgs> AreaStartEventArgs::Create(const std::any& /*userData*/) {
+fw::PoolPtr<AreaStartEventArgs> AreaStartEventArgs::Create(const std::any& /*userData*/)
+{
     return fw::ReferencePool::Acquire<AreaStartEventArgs>();
 }
 

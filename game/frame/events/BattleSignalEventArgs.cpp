@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<BattleSignalEventArgs> BattleSignalEventArgs::Create() {
+fw::PoolPtr<BattleSignalEventArgs> BattleSignalEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<BattleSignalEventArgs>();
 }
 

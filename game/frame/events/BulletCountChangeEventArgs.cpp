@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<BulletCountChangeEventArgs> BulletCountChangeEventArgs::Create(int bulletCount, bool refilled) {
+fw::PoolPtr<BulletCountChangeEventArgs> BulletCountChangeEventArgs::Create(int bulletCount, bool refilled)
+{
     auto e = fw::ReferencePool::Acquire<BulletCountChangeEventArgs>();
     e->m_BulletCount = bulletCount;
     e->m_Refilled = refilled;

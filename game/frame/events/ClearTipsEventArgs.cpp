@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<ClearTipsEventArgs> ClearTipsEventArgs::Create() {
+fw::PoolPtr<ClearTipsEventArgs> ClearTipsEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<ClearTipsEventArgs>();
 }
 

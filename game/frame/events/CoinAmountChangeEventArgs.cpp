@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<CoinAmountChangeEventArgs> CoinAmountChangeEventArgs::Create(float balance) {
+fw::PoolPtr<CoinAmountChangeEventArgs> CoinAmountChangeEventArgs::Create(float balance)
+{
     auto e = fw::ReferencePool::Acquire<CoinAmountChangeEventArgs>();
     e->m_Balance = balance;
     return e;

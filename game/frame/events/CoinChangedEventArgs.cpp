@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<CoinChangedEventArgs> CoinChangedEventArgs::Create(bool settled) {
+fw::PoolPtr<CoinChangedEventArgs> CoinChangedEventArgs::Create(bool settled)
+{
     auto e = fw::ReferencePool::Acquire<CoinChangedEventArgs>();
     e->m_Settled = settled;
     return e;

@@ -2,9 +2,9 @@
 
 namespace game {
 
-fw::PoolPtr<CoinTargetHitEventArgs> CoinTargetHitEventArgs::Create(const eng::Vec3& position,
-                                                                   double amount,
-                                                                   float flyParam) {
+fw::PoolPtr<CoinTargetHitEventArgs> CoinTargetHitEventArgs::Create(const eng::Vec3& position, double amount,
+                                                                   float flyParam)
+{
     auto e = fw::ReferencePool::Acquire<CoinTargetHitEventArgs>();
     e->m_Position = position;
     e->m_Amount = amount;

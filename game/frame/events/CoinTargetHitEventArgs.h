@@ -12,9 +12,7 @@ public:
 
     CoinTargetHitEventArgs() = default;
 
-    static fw::PoolPtr<CoinTargetHitEventArgs> Create(const eng::Vec3& position,
-                                                      double amount,
-                                                      float flyParam);
+    static fw::PoolPtr<CoinTargetHitEventArgs> Create(const eng::Vec3& position, double amount, float flyParam);
 
     void Clear() override;
     int Id() const override { return EventId(); }

@@ -2,14 +2,13 @@
 
 namespace game {
 
-fw::PoolPtr<CoinViewRefreshEventArgs> CoinViewRefreshEventArgs::Create(int count) {
+fw::PoolPtr<CoinViewRefreshEventArgs> CoinViewRefreshEventArgs::Create(int count)
+{
     auto e = fw::ReferencePool::Acquire<CoinViewRefreshEventArgs>();
     e->m_Count = count;
     return e;
 }
 
-void CoinViewRefreshEventArgs::Clear() {
-    m_Count = 0;
-}
+void CoinViewRefreshEventArgs::Clear() { m_Count = 0; }
 
 }  // namespace game

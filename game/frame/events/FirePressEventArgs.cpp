@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<FirePressEventArgs> FirePressEventArgs::Create() {
+fw::PoolPtr<FirePressEventArgs> FirePressEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<FirePressEventArgs>();
 }
 

@@ -4,10 +4,9 @@
 
 namespace game {
 
-fw::PoolPtr<FlyCoinEventArgs> FlyCoinEventArgs::Create(double amount,
-                                                       const eng::Vec3& from,
-                                                       std::string targetKey,
-                                                       fw::PoolPtr<fw::EventArgs> followUp) {
+fw::PoolPtr<FlyCoinEventArgs> FlyCoinEventArgs::Create(double amount, const eng::Vec3& from, std::string targetKey,
+                                                       fw::PoolPtr<fw::EventArgs> followUp)
+{
     auto e = fw::ReferencePool::Acquire<FlyCoinEventArgs>();
     e->m_Amount = amount;
     e->m_From = from;
@@ -17,7 +16,8 @@ fw::PoolPtr<FlyCoinEventArgs> FlyCoinEventArgs::Create(double amount,
 }
 
 // From is left as it was.
-void FlyCoinEventArgs::Clear() {
+void FlyCoinEventArgs::Clear()
+{
     m_Amount = 0.0;
     m_TargetKey.clear();
     m_FollowUp = {};

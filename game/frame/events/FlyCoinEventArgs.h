@@ -17,9 +17,7 @@ public:
 
     FlyCoinEventArgs() = default;
 
-    static fw::PoolPtr<FlyCoinEventArgs> Create(double amount,
-                                                const eng::Vec3& from,
-                                                std::string targetKey,
+    static fw::PoolPtr<FlyCoinEventArgs> Create(double amount, const eng::Vec3& from, std::string targetKey,
                                                 fw::PoolPtr<fw::EventArgs> followUp);
 
     void Clear() override;

@@ -4,7 +4,8 @@
 
 namespace game {
 
-fw::PoolPtr<GameResultEventArgs> GameResultEventArgs::Create(LevelResult result, std::any userData) {
+fw::PoolPtr<GameResultEventArgs> GameResultEventArgs::Create(LevelResult result, std::any userData)
+{
     auto e = fw::ReferencePool::Acquire<GameResultEventArgs>();
     e->m_Result = result;
     e->m_UserData = std::move(userData);
@@ -12,8 +13,6 @@ fw::PoolPtr<GameResultEventArgs> GameResultEventArgs::Create(LevelResult result,
 }
 
 // UserData is left as it was.
-void GameResultEventArgs::Clear() {
-    m_Result = LevelResult::Fail;
-}
+void GameResultEventArgs::Clear() { m_Result = LevelResult::Fail; }
 
 }  // namespace game

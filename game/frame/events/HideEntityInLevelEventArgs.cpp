@@ -2,9 +2,9 @@
 
 namespace game {
 
-fw::PoolPtr<HideEntityInLevelEventArgs> HideEntityInLevelEventArgs::Create(int entityId,
-                                                                           bool recordOnly,
-                                                                           const std::any& /*userData*/) {
+fw::PoolPtr<HideEntityInLevelEventArgs> HideEntityInLevelEventArgs::Create(int entityId, bool recordOnly,
+                                                                           const std::any& /*userData*/)
+{
     auto e = fw::ReferencePool::Acquire<HideEntityInLevelEventArgs>();
     e->m_EntityId = entityId;
     e->m_RecordOnly = recordOnly;
@@ -12,8 +12,6 @@ fw::PoolPtr<HideEntityInLevelEventArgs> HideEntityInLevelEventArgs::Create(int e
 }
 
 // RecordOnly is left as it was.
-void HideEntityInLevelEventArgs::Clear() {
-    m_EntityId = -1;
-}
+void HideEntityInLevelEventArgs::Clear() { m_EntityId = -1; }
 
 }  // namespace game

@@ -14,9 +14,7 @@ public:
     HideEntityInLevelEventArgs() = default;
 
     // The user data is not kept.
-    static fw::PoolPtr<HideEntityInLevelEventArgs> Create(int entityId,
-                                                          bool recordOnly,
-                                                          const std::any& userData = {});
+    static fw::PoolPtr<HideEntityInLevelEventArgs> Create(int entityId, bool recordOnly, const std::any& userData = {});
 
     void Clear() override;
     int Id() const override { return EventId(); }

@@ -2,9 +2,9 @@
 
 namespace game {
 
-fw::PoolPtr<HideShootCameraEventArgs> HideShootCameraEventArgs::Create(bool animated,
-                                                                       bool thenStartArea,
-                                                                       const std::any& /*userData*/) {
+fw::PoolPtr<HideShootCameraEventArgs> HideShootCameraEventArgs::Create(bool animated, bool thenStartArea,
+                                                                       const std::any& /*userData*/)
+{
     auto e = fw::ReferencePool::Acquire<HideShootCameraEventArgs>();
     e->m_Animated = animated;
     e->m_ThenStartArea = thenStartArea;

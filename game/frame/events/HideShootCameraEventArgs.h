@@ -14,8 +14,7 @@ public:
     HideShootCameraEventArgs() = default;
 
     // The user data is not kept.
-    static fw::PoolPtr<HideShootCameraEventArgs> Create(bool animated,
-                                                        bool thenStartArea,
+    static fw::PoolPtr<HideShootCameraEventArgs> Create(bool animated, bool thenStartArea,
                                                         const std::any& userData = {});
 
     void Clear() override;

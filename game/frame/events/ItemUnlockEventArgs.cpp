@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<ItemUnlockEventArgs> ItemUnlockEventArgs::Create(int itemId, UnlockType kind, bool unlocked) {
+fw::PoolPtr<ItemUnlockEventArgs> ItemUnlockEventArgs::Create(int itemId, UnlockType kind, bool unlocked)
+{
     auto e = fw::ReferencePool::Acquire<ItemUnlockEventArgs>();
     e->m_ItemId = itemId;
     e->m_Kind = kind;
@@ -10,7 +11,8 @@ fw::PoolPtr<ItemUnlockEventArgs> ItemUnlockEventArgs::Create(int itemId, UnlockT
     return e;
 }
 
-void ItemUnlockEventArgs::Clear() {
+void ItemUnlockEventArgs::Clear()
+{
     m_ItemId = 0;
     m_Kind = UnlockType::Gun;
     m_Unlocked = false;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<KillCamEventArgs> KillCamEventArgs::Create(bool active) {
+fw::PoolPtr<KillCamEventArgs> KillCamEventArgs::Create(bool active)
+{
     auto e = fw::ReferencePool::Acquire<KillCamEventArgs>();
     e->m_Active = active;
     return e;

@@ -3,9 +3,9 @@
 namespace game {
 
 fw::PoolPtr<LevelStateChangeEventArgs> LevelStateChangeEventArgs::Create(const LevelData* levelInfo,
-                                                                         LevelState oldState,
-                                                                         LevelState newState,
-                                                                         const std::any& /*userData*/) {
+                                                                         LevelState oldState, LevelState newState,
+                                                                         const std::any& /*userData*/)
+{
     auto e = fw::ReferencePool::Acquire<LevelStateChangeEventArgs>();
     e->m_LevelInfo = levelInfo;
     e->m_OldState = oldState;
@@ -14,7 +14,8 @@ fw::PoolPtr<LevelStateChangeEventArgs> LevelStateChangeEventArgs::Create(const L
 }
 
 // UserData is left as it was.
-void LevelStateChangeEventArgs::Clear() {
+void LevelStateChangeEventArgs::Clear()
+{
     m_LevelInfo = nullptr;
     m_OldState = LevelState::None;
     m_NewState = LevelState::None;

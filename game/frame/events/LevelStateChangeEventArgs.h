@@ -17,10 +17,8 @@ public:
     LevelStateChangeEventArgs() = default;
 
     // The user data is not kept.
-    static fw::PoolPtr<LevelStateChangeEventArgs> Create(const LevelData* levelInfo,
-                                                         LevelState oldState,
-                                                         LevelState newState,
-                                                         const std::any& userData = {});
+    static fw::PoolPtr<LevelStateChangeEventArgs> Create(const LevelData* levelInfo, LevelState oldState,
+                                                         LevelState newState, const std::any& userData = {});
 
     void Clear() override;
     int Id() const override { return EventId(); }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-fw::PoolPtr<LoadLevelEventArgs> LoadLevelEventArgs::Create(const LevelData* levelInfo, std::any userData) {
+fw::PoolPtr<LoadLevelEventArgs> LoadLevelEventArgs::Create(const LevelData* levelInfo, std::any userData)
+{
     auto e = fw::ReferencePool::Acquire<LoadLevelEventArgs>();
     e->m_LevelInfo = levelInfo;
     e->m_UserData = std::move(userData);
@@ -12,8 +13,6 @@ fw::PoolPtr<LoadLevelEventArgs> LoadLevelEventArgs::Create(const LevelData* leve
 }
 
 // UserData is left as it was.
-void LoadLevelEventArgs::Clear() {
-    m_LevelInfo = nullptr;
-}
+void LoadLevelEventArgs::Clear() { m_LevelInfo = nullptr; }
 
 }  // namespace game

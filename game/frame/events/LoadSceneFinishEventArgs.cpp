@@ -4,7 +4,8 @@
 
 namespace game {
 
-fw::PoolPtr<LoadSceneFinishEventArgs> LoadSceneFinishEventArgs::Create(int sceneId, std::any userData) {
+fw::PoolPtr<LoadSceneFinishEventArgs> LoadSceneFinishEventArgs::Create(int sceneId, std::any userData)
+{
     auto e = fw::ReferencePool::Acquire<LoadSceneFinishEventArgs>();
     e->m_SceneId = sceneId;
     e->m_UserData = std::move(userData);
@@ -12,8 +13,6 @@ fw::PoolPtr<LoadSceneFinishEventArgs> LoadSceneFinishEventArgs::Create(int scene
 }
 
 // UserData is left as it was.
-void LoadSceneFinishEventArgs::Clear() {
-    m_SceneId = -1;
-}
+void LoadSceneFinishEventArgs::Clear() { m_SceneId = -1; }
 
 }  // namespace game

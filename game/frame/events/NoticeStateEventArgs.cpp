@@ -2,14 +2,16 @@
 
 namespace game {
 
-fw::PoolPtr<NoticeStateEventArgs> NoticeStateEventArgs::Create(bool show, NoticeType kind) {
+fw::PoolPtr<NoticeStateEventArgs> NoticeStateEventArgs::Create(bool show, NoticeType kind)
+{
     auto e = fw::ReferencePool::Acquire<NoticeStateEventArgs>();
     e->m_Show = show;
     e->m_Kind = kind;
     return e;
 }
 
-void NoticeStateEventArgs::Clear() {
+void NoticeStateEventArgs::Clear()
+{
     m_Show = false;
     m_Kind = NoticeType::Null;
 }

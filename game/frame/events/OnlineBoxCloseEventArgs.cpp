@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<OnlineBoxCloseEventArgs> OnlineBoxCloseEventArgs::Create() {
+fw::PoolPtr<OnlineBoxCloseEventArgs> OnlineBoxCloseEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<OnlineBoxCloseEventArgs>();
 }
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<OnlineBoxRewardEventArgs> OnlineBoxRewardEventArgs::Create() {
+fw::PoolPtr<OnlineBoxRewardEventArgs> OnlineBoxRewardEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<OnlineBoxRewardEventArgs>();
 }
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<OpenShootCameraEventArgs> OpenShootCameraEventArgs::Create(bool opened) {
+fw::PoolPtr<OpenShootCameraEventArgs> OpenShootCameraEventArgs::Create(bool opened)
+{
     auto e = fw::ReferencePool::Acquire<OpenShootCameraEventArgs>();
     e->m_Opened = opened;
     return e;

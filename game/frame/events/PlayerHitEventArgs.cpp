@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<PlayerHitEventArgs> PlayerHitEventArgs::Create() {
+fw::PoolPtr<PlayerHitEventArgs> PlayerHitEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<PlayerHitEventArgs>();
 }
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<PlayerMoveToNewAreaFinishEventArgs> PlayerMoveToNewAreaFinishEventArgs::Create(const std::any& /*userData*/) {
+fw::PoolPtr<PlayerMoveToNewAreaFinishEventArgs> PlayerMoveToNewAreaFinishEventArgs::Create(const std::any& /*userData*/)
+{
     return fw::ReferencePool::Acquire<PlayerMoveToNewAreaFinishEventArgs>();
 }
 

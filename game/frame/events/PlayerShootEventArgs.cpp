@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<PlayerShootEventArgs> PlayerShootEventArgs::Create(const std::any& /*userData*/) {
+fw::PoolPtr<PlayerShootEventArgs> PlayerShootEventArgs::Create(const std::any& /*userData*/)
+{
     return fw::ReferencePool::Acquire<PlayerShootEventArgs>();
 }
 

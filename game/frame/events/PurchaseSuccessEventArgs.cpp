@@ -2,14 +2,13 @@
 
 namespace game {
 
-fw::PoolPtr<PurchaseSuccessEventArgs> PurchaseSuccessEventArgs::Create(PurchaseShopType product) {
+fw::PoolPtr<PurchaseSuccessEventArgs> PurchaseSuccessEventArgs::Create(PurchaseShopType product)
+{
     auto e = fw::ReferencePool::Acquire<PurchaseSuccessEventArgs>();
     e->m_Product = product;
     return e;
 }
 
-void PurchaseSuccessEventArgs::Clear() {
-    m_Product = PurchaseShopType::None;
-}
+void PurchaseSuccessEventArgs::Clear() { m_Product = PurchaseShopType::None; }
 
 }  // namespace game

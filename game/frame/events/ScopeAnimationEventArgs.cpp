@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<ScopeAnimationEventArgs> ScopeAnimationEventArgs::Create() {
+fw::PoolPtr<ScopeAnimationEventArgs> ScopeAnimationEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<ScopeAnimationEventArgs>();
 }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-fw::PoolPtr<ShootCameraClosedEventArgs> ShootCameraClosedEventArgs::Create(std::function<void()> onClosed) {
+fw::PoolPtr<ShootCameraClosedEventArgs> ShootCameraClosedEventArgs::Create(std::function<void()> onClosed)
+{
     auto e = fw::ReferencePool::Acquire<ShootCameraClosedEventArgs>();
     e->m_OnClosed = std::move(onClosed);
     return e;

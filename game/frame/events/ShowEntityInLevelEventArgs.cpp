@@ -8,7 +8,8 @@ fw::PoolPtr<ShowEntityInLevelEventArgs> ShowEntityInLevelEventArgs::Create(int e
                                                                            std::optional<std::type_index> logicType,
                                                                            std::function<void(fw::Entity&)> onShown,
                                                                            std::shared_ptr<EntityShowData> showData,
-                                                                           const std::any& /*userData*/) {
+                                                                           const std::any& /*userData*/)
+{
     auto e = fw::ReferencePool::Acquire<ShowEntityInLevelEventArgs>();
     e->m_EntityTypeId = entityTypeId;
     e->m_LogicType = logicType;
@@ -17,7 +18,8 @@ fw::PoolPtr<ShowEntityInLevelEventArgs> ShowEntityInLevelEventArgs::Create(int e
     return e;
 }
 
-void ShowEntityInLevelEventArgs::Clear() {
+void ShowEntityInLevelEventArgs::Clear()
+{
     m_EntityTypeId = -1;
     m_LogicType = {};
     m_OnShown = {};

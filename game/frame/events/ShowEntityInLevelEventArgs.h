@@ -25,8 +25,7 @@ public:
     ShowEntityInLevelEventArgs() = default;
 
     // The user data is not kept.
-    static fw::PoolPtr<ShowEntityInLevelEventArgs> Create(int entityTypeId,
-                                                          std::optional<std::type_index> logicType,
+    static fw::PoolPtr<ShowEntityInLevelEventArgs> Create(int entityTypeId, std::optional<std::type_index> logicType,
                                                           std::function<void(fw::Entity&)> onShown,
                                                           std::shared_ptr<EntityShowData> showData,
                                                           const std::any& userData = {});

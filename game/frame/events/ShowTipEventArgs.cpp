@@ -4,7 +4,8 @@
 
 namespace game {
 
-fw::PoolPtr<ShowTipEventArgs> ShowTipEventArgs::Create(std::string text, float duration, float positionY) {
+fw::PoolPtr<ShowTipEventArgs> ShowTipEventArgs::Create(std::string text, float duration, float positionY)
+{
     auto e = fw::ReferencePool::Acquire<ShowTipEventArgs>();
     e->m_Text = std::move(text);
     e->m_Duration = duration;
@@ -12,7 +13,8 @@ fw::PoolPtr<ShowTipEventArgs> ShowTipEventArgs::Create(std::string text, float d
     return e;
 }
 
-void ShowTipEventArgs::Clear() {
+void ShowTipEventArgs::Clear()
+{
     m_Text.clear();
     m_Duration = 0.0f;
     m_PositionY = 0.0f;

@@ -2,8 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<SpawnTargetEventArgs> SpawnTargetEventArgs::Create(int targetId,
-                                                               const TargetSerializableData* targetPoint) {
+fw::PoolPtr<SpawnTargetEventArgs> SpawnTargetEventArgs::Create(int targetId, const TargetSerializableData* targetPoint)
+{
     auto e = fw::ReferencePool::Acquire<SpawnTargetEventArgs>();
     e->m_TargetId = targetId;
     e->m_TargetPoint = targetPoint;
@@ -11,8 +11,6 @@ fw::PoolPtr<SpawnTargetEventArgs> SpawnTargetEventArgs::Create(int targetId,
 }
 
 // TargetPoint is left as it was.
-void SpawnTargetEventArgs::Clear() {
-    m_TargetId = -1;
-}
+void SpawnTargetEventArgs::Clear() { m_TargetId = -1; }
 
 }  // namespace game

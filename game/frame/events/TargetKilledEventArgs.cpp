@@ -5,7 +5,8 @@
 namespace game {
 
 fw::PoolPtr<TargetKilledEventArgs> TargetKilledEventArgs::Create(TargetType killedType,
-                                                                 std::shared_ptr<const std::vector<KillKind>> killKinds) {
+                                                                 std::shared_ptr<const std::vector<KillKind>> killKinds)
+{
     auto e = fw::ReferencePool::Acquire<TargetKilledEventArgs>();
     e->m_KilledType = killedType;
     e->m_KillKinds = std::move(killKinds);
@@ -13,8 +14,6 @@ fw::PoolPtr<TargetKilledEventArgs> TargetKilledEventArgs::Create(TargetType kill
 }
 
 // KilledType is left as it was.
-void TargetKilledEventArgs::Clear() {
-    m_KillKinds = {};
-}
+void TargetKilledEventArgs::Clear() { m_KillKinds = {}; }
 
 }  // namespace game

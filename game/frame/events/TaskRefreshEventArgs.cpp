@@ -2,7 +2,8 @@
 
 namespace game {
 
-fw::PoolPtr<TaskRefreshEventArgs> TaskRefreshEventArgs::Create() {
+fw::PoolPtr<TaskRefreshEventArgs> TaskRefreshEventArgs::Create()
+{
     return fw::ReferencePool::Acquire<TaskRefreshEventArgs>();
 }
 

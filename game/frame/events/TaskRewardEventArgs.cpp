@@ -4,10 +4,9 @@
 
 namespace game {
 
-fw::PoolPtr<TaskRewardEventArgs> TaskRewardEventArgs::Create(int amount,
-                                                             bool usesFirstReward,
-                                                             ui::Sprite icon,
-                                                             int taskId) {
+fw::PoolPtr<TaskRewardEventArgs> TaskRewardEventArgs::Create(int amount, bool usesFirstReward, ui::Sprite icon,
+                                                             int taskId)
+{
     auto e = fw::ReferencePool::Acquire<TaskRewardEventArgs>();
     e->m_Amount = amount;
     e->m_UsesFirstReward = usesFirstReward;
@@ -17,7 +16,8 @@ fw::PoolPtr<TaskRewardEventArgs> TaskRewardEventArgs::Create(int amount,
 }
 
 // Icon is left as it was.
-void TaskRewardEventArgs::Clear() {
+void TaskRewardEventArgs::Clear()
+{
     m_Amount = 0;
     m_UsesFirstReward = false;
     m_TaskId = 0;

@@ -13,10 +13,7 @@ public:
 
     TaskRewardEventArgs() = default;
 
-    static fw::PoolPtr<TaskRewardEventArgs> Create(int amount,
-                                                   bool usesFirstReward,
-                                                   ui::Sprite icon,
-                                                   int taskId);
+    static fw::PoolPtr<TaskRewardEventArgs> Create(int amount, bool usesFirstReward, ui::Sprite icon, int taskId);
 
     void Clear() override;
     int Id() const override { return EventId(); }

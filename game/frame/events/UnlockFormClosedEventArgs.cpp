@@ -2,14 +2,13 @@
 
 namespace game {
 
-fw::PoolPtr<UnlockFormClosedEventArgs> UnlockFormClosedEventArgs::Create(bool afterReward) {
+fw::PoolPtr<UnlockFormClosedEventArgs> UnlockFormClosedEventArgs::Create(bool afterReward)
+{
     auto e = fw::ReferencePool::Acquire<UnlockFormClosedEventArgs>();
     e->m_AfterReward = afterReward;
     return e;
 }
 
-void UnlockFormClosedEventArgs::Clear() {
-    m_AfterReward = false;
-}
+void UnlockFormClosedEventArgs::Clear() { m_AfterReward = false; }
 
 }  // namespace game

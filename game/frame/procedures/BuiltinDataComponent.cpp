@@ -31,8 +31,7 @@ std::string ReadAssetText(const std::filesystem::path& path)
 
 BuiltinDataComponent::BuiltinDataComponent(eng::GameObject& owner, std::filesystem::path assetRoot)
     : Behaviour(owner), m_AssetRoot(std::move(assetRoot))
-{
-}
+{}
 
 void BuiltinDataComponent::InitBuildInfo()
 {

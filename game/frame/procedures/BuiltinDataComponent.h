@@ -17,8 +17,7 @@ public:
     // Asset name of the build information, relative to the asset root.
     static constexpr const char* BUILD_INFO_ASSET = "config/BuildInfo.json";
 
-    explicit BuiltinDataComponent(eng::GameObject& owner,
-                                  std::filesystem::path assetRoot = LONGSHOT_SOURCE_ASSETS);
+    explicit BuiltinDataComponent(eng::GameObject& owner, std::filesystem::path assetRoot = LONGSHOT_SOURCE_ASSETS);
 
     // Reads the build information; a missing or empty asset, or one that does not parse, is logged
     // and leaves the record empty.

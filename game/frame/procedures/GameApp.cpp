@@ -211,9 +211,8 @@ void GameApp::AddFrameworkComponents()
     if (!setting.ReadFault().empty()) {
         ShowToast(events, "Your progress cannot be read (" + setting.ReadFault() + "); nothing will be saved over it");
     }
-    setting.SetSaveFailedHook([&events](const std::string& reason) {
-        ShowToast(events, "Your progress could not be saved: " + reason);
-    });
+    setting.SetSaveFailedHook(
+        [&events](const std::string& reason) { ShowToast(events, "Your progress could not be saved: " + reason); });
     AddDataManagers(fw.Add<fw::DataComponent>());
 }
 
@@ -247,10 +246,7 @@ void GameApp::AddGameComponents()
     GameManager::SetBuiltinData(&builtin);
 }
 
-void GameApp::AddProcedures()
-{
-    RegisterProcedures(*m_Framework->Get<fw::ProcedureComponent>());
-}
+void GameApp::AddProcedures() { RegisterProcedures(*m_Framework->Get<fw::ProcedureComponent>()); }
 
 void GameApp::WireFrame()
 {
@@ -259,17 +255,15 @@ void GameApp::WireFrame()
     auto& base = *m_Framework->Get<fw::BaseComponent>();
     base.SetTimeScaleSink([&engine](float scale) { engine.SetTimeScale(scale); });
     base.SetFixedDeltaTimeSink([&engine](float step) { engine.SetFixedDeltaTime(step); });
-    engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
-        m_Framework->Update(t.DeltaTime, t.UnscaledDeltaTime);
-    });
+    engine.AddHook(eng::FrameStage::FrameworkUpdate,
+                   [this](const eng::Time& t) { m_Framework->Update(t.DeltaTime, t.UnscaledDeltaTime); });
     engine.AddHook(eng::FrameStage::Input, [this](const eng::Time&) { RouteTouches(); });
     // The interface's own per-frame work (widgets, fades) follows the framework's forms.
-    engine.AddHook(eng::FrameStage::FrameworkUpdate, [this](const eng::Time& t) {
-        m_UIRoot->Update(t.DeltaTime, t.UnscaledDeltaTime);
-    }, 10);
-    engine.AddHook(eng::FrameStage::Tweens, [this](const eng::Time& t) {
-        m_Tweens->Update(t.DeltaTime, t.UnscaledDeltaTime);
-    });
+    engine.AddHook(
+        eng::FrameStage::FrameworkUpdate,
+        [this](const eng::Time& t) { m_UIRoot->Update(t.DeltaTime, t.UnscaledDeltaTime); }, 10);
+    engine.AddHook(eng::FrameStage::Tweens,
+                   [this](const eng::Time& t) { m_Tweens->Update(t.DeltaTime, t.UnscaledDeltaTime); });
     // The first procedure starts once every object's first-frame step has run, so the hub's
     // registry is complete before any procedure reads it.
     engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time& t) {
@@ -279,7 +273,8 @@ void GameApp::WireFrame()
     engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time&) {
         if (m_MenuReached) return;
         auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
-        m_MenuReached = procedures != nullptr && dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) != nullptr;
+        m_MenuReached =
+            procedures != nullptr && dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) != nullptr;
         if (m_MenuReached && m_Options.Debug) ShowDebugButton();
     });
     if (m_Options.StartLevel) {
@@ -327,8 +322,8 @@ void GameApp::StartRequestedLevel(ProcedureMenu& menu)
     int level = *m_Options.StartLevel;
     // A number past the last level plays the last one, and is stored as that: a stored number
     // past the rows would run the level index past its end after a win.
-    if (const DataLevel* levels = GetDataManager<DataLevel>(); levels != nullptr && levels->MaxLevel() > 0 &&
-                                                                 level > levels->MaxLevel()) {
+    if (const DataLevel* levels = GetDataManager<DataLevel>();
+        levels != nullptr && levels->MaxLevel() > 0 && level > levels->MaxLevel()) {
         GameLog::LogWarning("level {} is past the last level; starting level {}", level, levels->MaxLevel());
         level = levels->MaxLevel();
     }

@@ -11,7 +11,7 @@ class Engine;
 namespace fw {
 class AudioOutput;
 class FrameworkHost;
-}
+}  // namespace fw
 namespace tween {
 class TweenManager;
 }
@@ -27,9 +27,9 @@ class ProcedureMenu;
 // How the game is started: where assets and saved data live, and the resource mode.
 struct LaunchOptions {
     std::filesystem::path AssetRoot = LONGSHOT_SOURCE_ASSETS;
-    std::filesystem::path DataDir;  // required; tests pass a temporary one
+    std::filesystem::path DataDir;        // required; tests pass a temporary one
     std::string ResourceMode = "editor";  // editor | package | updatable
-    bool Debug = false;                  // shows the debug form
+    bool Debug = false;                   // shows the debug form
     // A level to start as soon as the menu is up, as the battle button would after the debug
     // form set it as the current level (a test and debugging aid).
     std::optional<int> StartLevel;

@@ -12,10 +12,9 @@ public:
     PreloadAssetList() = delete;
 
     static constexpr std::array<std::string_view, 21> TableNames = {
-        "Component", "Entity",       "Gun",          "GunShop", "Hero",   "HitObs", "Level",
-        "LevelReward", "LevelUnlockBox", "Localization", "Mission", "Music", "OnlineBox",
-        "PurchaseShop", "Scene",     "SignIn",       "Sound",   "Target", "TryGun", "UIForm",
-        "UISound",
+        "Component",   "Entity",         "Gun",          "GunShop", "Hero",   "HitObs",    "Level",
+        "LevelReward", "LevelUnlockBox", "Localization", "Mission", "Music",  "OnlineBox", "PurchaseShop",
+        "Scene",       "SignIn",         "Sound",        "Target",  "TryGun", "UIForm",    "UISound",
     };
 
     // The table whose load also fills the localization dictionary.

@@ -21,9 +21,10 @@ void ProcedureCheckGunResources::OnEnter(fw::ProcedureOwner& owner)
     // cancel, also when nothing was missing.
     ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, false);
     if (fw::ResourceComponent* resources = GameManager::Resource()) {
-        resources->CheckExtendResources([this](int moved, int removed, int count, std::int64_t total, std::int64_t compressed) {
-            OnCheckResourcesComplete(moved, removed, count, total, compressed);
-        });
+        resources->CheckExtendResources(
+            [this](int moved, int removed, int count, std::int64_t total, std::int64_t compressed) {
+                OnCheckResourcesComplete(moved, removed, count, total, compressed);
+            });
     } else {
         GameLog::LogError("ProcedureCheckGunResources: there is no resource component; nothing is fetched");
         OnCheckResourcesComplete(0, 0, 0, 0, 0);
@@ -38,8 +39,8 @@ void ProcedureCheckGunResources::OnCheckResourcesComplete(int /*movedCount*/, in
     m_UpdateResourceCount = updateCount;
     m_UpdateResourceTotalCompressedLength = updateTotalCompressedLength;
     m_NeedUpdateResources = updateCount > 0;
-    GameLog::LogInfo("Gun resources to fetch: {}, {} compressed bytes, {} bytes", updateCount, updateTotalCompressedLength,
-                     updateTotalLength);
+    GameLog::LogInfo("Gun resources to fetch: {}, {} compressed bytes, {} bytes", updateCount,
+                     updateTotalCompressedLength, updateTotalLength);
 }
 
 void ProcedureCheckGunResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)

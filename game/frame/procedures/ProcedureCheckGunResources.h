@@ -12,7 +12,8 @@ class ProcedureCheckGunResources : public fw::ProcedureBase {
 public:
     // Names of the values handed to ProcedureUpdateGunResources.
     static constexpr std::string_view UPDATE_GUN_RESOURCE_COUNT = "UpdateGunResourceCount";
-    static constexpr std::string_view UPDATE_GUN_RESOURCE_TOTAL_COMPRESSED_LENGTH = "UpdateGunResourceTotalCompressedLength";
+    static constexpr std::string_view UPDATE_GUN_RESOURCE_TOTAL_COMPRESSED_LENGTH =
+        "UpdateGunResourceTotalCompressedLength";
 
     void OnCheckResourcesComplete(int movedCount, int removedCount, int updateCount, std::int64_t updateTotalLength,
                                   std::int64_t updateTotalCompressedLength);

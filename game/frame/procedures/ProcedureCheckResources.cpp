@@ -16,9 +16,10 @@ void ProcedureCheckResources::OnEnter(fw::ProcedureOwner& owner)
     m_UpdateResourceCount = 0;
     m_UpdateResourceTotalCompressedLength = 0;
     if (fw::ResourceComponent* resources = GameManager::Resource()) {
-        resources->CheckResources([this](int moved, int removed, int count, std::int64_t total, std::int64_t compressed) {
-            OnCheckResourcesComplete(moved, removed, count, total, compressed);
-        });
+        resources->CheckResources(
+            [this](int moved, int removed, int count, std::int64_t total, std::int64_t compressed) {
+                OnCheckResourcesComplete(moved, removed, count, total, compressed);
+            });
     } else {
         // As the gun check does: nothing can be checked, so nothing is fetched and the start goes on.
         GameLog::LogError("ProcedureCheckResources: there is no resource component; nothing is fetched");

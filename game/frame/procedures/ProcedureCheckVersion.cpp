@@ -55,8 +55,9 @@ void ProcedureCheckVersion::OnEnter(fw::ProcedureOwner& owner)
     fw::WebRequestComponent* webRequest = GameManager::WebRequest();
     const std::string platformPath = GetPlatformPath();
     if (buildInfo == nullptr || webRequest == nullptr || platformPath.empty()) {
-        GameLog::LogError("ProcedureCheckVersion: the version file cannot be asked for (build info {}, web requests {})",
-                          buildInfo != nullptr ? "read" : "missing", webRequest != nullptr ? "present" : "missing");
+        GameLog::LogError(
+            "ProcedureCheckVersion: the version file cannot be asked for (build info {}, web requests {})",
+            buildInfo != nullptr ? "read" : "missing", webRequest != nullptr ? "present" : "missing");
         TipError();
         return;
     }

@@ -78,7 +78,8 @@ void ProcedureLaunch::InitSoundSettings()
         {SoundExtension::SOUND_GROUP, SoundExtension::SoundMutedKey()},
         {SoundExtension::UI_SOUND_GROUP, SoundExtension::UISoundMutedKey()},
     };
-    for (const auto& [group, key] : switches) SoundExtension::MuteSoundGroup(*sound, group, settings->GetBool(key, false));
+    for (const auto& [group, key] : switches)
+        SoundExtension::MuteSoundGroup(*sound, group, settings->GetBool(key, false));
 }
 
 void ProcedureLaunch::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)

@@ -100,7 +100,8 @@ const eng::Scene* ProcedureLevel::FindLevelScene() const
     const std::string sceneAsset = sceneData->GetScenePath();
     const fw::SceneComponent* scenes = GameManager::Scene();
     const eng::Scene* scene = scenes != nullptr ? scenes->GetScene(sceneAsset) : nullptr;
-    if (scene == nullptr) GameLog::LogError("ProcedureLevel: scene '{}' is not loaded; the level stays idle", sceneAsset);
+    if (scene == nullptr)
+        GameLog::LogError("ProcedureLevel: scene '{}' is not loaded; the level stays idle", sceneAsset);
     return scene;
 }
 
@@ -165,29 +166,28 @@ void ProcedureLevel::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, fl
 void ProcedureLevel::OnLevelStateChange(const LevelStateChangeEventArgs& e)
 {
     switch (e.NewState()) {
-        case LevelState::OpenShootCam:
-            m_OpenCameraTimer -= OPEN_CAMERA_RATE;
-            if (m_LevelControl) m_LevelControl->SetScopeOpen(true);
-            break;
-        case LevelState::Pause:
-            if (m_LevelControl) m_LevelControl->Pause();
-            break;
-        case LevelState::ReStart:
-            // A complete leave and entry inside this delivery: the progress is saved, every timer
-            // cancelled and a new controller made. The new entry's subscription is not handed this
-            // same event again, so the restart runs once.
-            if (m_ProcedureOwner != nullptr) ChangeState<ProcedureLevel>(*m_ProcedureOwner);
-            if (m_LevelControl) m_LevelControl->Restart();
-            break;
-        case LevelState::ReLive:
-            if (m_LevelControl) m_LevelControl->Revive();
-            break;
-        case LevelState::Exit:
-            if (DataUIPop* pop = GetDataManager<DataUIPop>()) pop->CheckAndAddPopObjLevelPop();
-            m_ReturnMenu = true;
-            return;
-        default:
-            break;
+    case LevelState::OpenShootCam:
+        m_OpenCameraTimer -= OPEN_CAMERA_RATE;
+        if (m_LevelControl) m_LevelControl->SetScopeOpen(true);
+        break;
+    case LevelState::Pause:
+        if (m_LevelControl) m_LevelControl->Pause();
+        break;
+    case LevelState::ReStart:
+        // A complete leave and entry inside this delivery: the progress is saved, every timer
+        // cancelled and a new controller made. The new entry's subscription is not handed this
+        // same event again, so the restart runs once.
+        if (m_ProcedureOwner != nullptr) ChangeState<ProcedureLevel>(*m_ProcedureOwner);
+        if (m_LevelControl) m_LevelControl->Restart();
+        break;
+    case LevelState::ReLive:
+        if (m_LevelControl) m_LevelControl->Revive();
+        break;
+    case LevelState::Exit:
+        if (DataUIPop* pop = GetDataManager<DataUIPop>()) pop->CheckAndAddPopObjLevelPop();
+        m_ReturnMenu = true;
+        return;
+    default: break;
     }
     // A restart or revive chosen from the pause menu also resumes the (new) controller.
     if (e.OldState() == LevelState::Pause && m_LevelControl) m_LevelControl->Resume();

@@ -142,8 +142,8 @@ void ProcedureMenu::SubscribeLoadLevel()
 {
     fw::EventComponent* events = GameManager::Event();
     if (events == nullptr || m_LoadLevelSubscription.IsValid()) return;
-    m_LoadLevelSubscription = events->Subscribe<LoadLevelEventArgs>(
-        [this](const void*, const LoadLevelEventArgs& e) { OnLoadLevel(e); });
+    m_LoadLevelSubscription =
+        events->Subscribe<LoadLevelEventArgs>([this](const void*, const LoadLevelEventArgs& e) { OnLoadLevel(e); });
 }
 
 void ProcedureMenu::UnsubscribeLoadLevel()

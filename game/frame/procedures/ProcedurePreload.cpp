@@ -148,7 +148,10 @@ void ProcedurePreload::LoadLevelData()
     }
 }
 
-LevelLayoutText::ReadResult ProcedurePreload::ReadLevelData(std::string_view text) { return LevelLayoutText::Read(text); }
+LevelLayoutText::ReadResult ProcedurePreload::ReadLevelData(std::string_view text)
+{
+    return LevelLayoutText::Read(text);
+}
 
 void ProcedurePreload::SetFlag(std::string_view assetName)
 {
@@ -203,8 +206,8 @@ void ProcedurePreload::OnLoadDefaultConfigFailure(const std::string& assetName, 
 void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
 {
     fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
-    const bool complete = std::all_of(m_LoadFinishFlag.begin(), m_LoadFinishFlag.end(),
-                                      [](const auto& flag) { return flag.second; });
+    const bool complete =
+        std::all_of(m_LoadFinishFlag.begin(), m_LoadFinishFlag.end(), [](const auto& flag) { return flag.second; });
     if (!complete) return;
 
     if (fw::DataComponent* data = GameManager::Data()) data->LoadAll();

@@ -47,7 +47,8 @@ void ProcedureUpdateGunResources::StartUpdateResources(const void* /*userData*/)
     }
     GameLog::LogInfo("Start fetching {} gun resources", m_UpdateResourceCount);
     if (fw::ResourceComponent* resources = GameManager::Resource()) {
-        resources->UpdateResources([this](const std::string& group, bool result) { OnUpdateResourcesComplete(group, result); });
+        resources->UpdateResources(
+            [this](const std::string& group, bool result) { OnUpdateResourcesComplete(group, result); });
     } else {
         OnUpdateResourcesComplete({}, false);
     }
@@ -71,17 +72,20 @@ void ProcedureUpdateGunResources::CancelUpdateRes()
     ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, true);
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateStart(const void* /*sender*/, const fw::ResourceUpdateStartEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateStart(const void* /*sender*/,
+                                                        const fw::ResourceUpdateStartEventArgs& e)
 {
     if (UpdateProgress::OnStart(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateChanged(const void* /*sender*/, const fw::ResourceUpdateChangedEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateChanged(const void* /*sender*/,
+                                                          const fw::ResourceUpdateChangedEventArgs& e)
 {
     if (UpdateProgress::OnChanged(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateSuccess(const void* /*sender*/, const fw::ResourceUpdateSuccessEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateSuccess(const void* /*sender*/,
+                                                          const fw::ResourceUpdateSuccessEventArgs& e)
 {
     if (!UpdateProgress::OnSuccess(m_UpdateLengthData, "gun resource", e)) return;
     ++m_UpdateSuccessCount;
@@ -89,7 +93,8 @@ void ProcedureUpdateGunResources::OnResourceUpdateSuccess(const void* /*sender*/
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateFailure(const void* /*sender*/, const fw::ResourceUpdateFailureEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceUpdateFailure(const void* /*sender*/,
+                                                          const fw::ResourceUpdateFailureEventArgs& e)
 {
     if (UpdateProgress::OnFailure(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
 }

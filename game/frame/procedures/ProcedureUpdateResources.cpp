@@ -24,7 +24,8 @@ void ProcedureUpdateResources::OnEnter(fw::ProcedureOwner& owner)
     m_RetryRequested = false;
     m_UpdateCount = owner.GetData<int>(ProcedureCheckResources::UPDATE_RESOURCE_COUNT);
     owner.RemoveData(ProcedureCheckResources::UPDATE_RESOURCE_COUNT);
-    m_UpdateTotalCompressedLength = owner.GetData<std::int64_t>(ProcedureCheckResources::UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH);
+    m_UpdateTotalCompressedLength =
+        owner.GetData<std::int64_t>(ProcedureCheckResources::UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH);
     owner.RemoveData(ProcedureCheckResources::UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH);
     m_UpdateSuccessCount = 0;
     m_UpdateLengthData.clear();
@@ -37,7 +38,8 @@ void ProcedureUpdateResources::StartUpdateResources(const void* /*userData*/)
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(true);
     GameLog::LogInfo("Start updating {} resources", m_UpdateCount);
     if (fw::ResourceComponent* resources = GameManager::Resource()) {
-        resources->UpdateResources([this](const std::string& group, bool result) { OnUpdateResourcesComplete(group, result); });
+        resources->UpdateResources(
+            [this](const std::string& group, bool result) { OnUpdateResourcesComplete(group, result); });
     } else {
         OnUpdateResourcesComplete({}, false);
     }
@@ -59,19 +61,22 @@ void ProcedureUpdateResources::OnResourceUpdateStart(const void* /*sender*/, con
     if (UpdateProgress::OnStart(m_UpdateLengthData, "resource", e)) RefreshProgress();
 }
 
-void ProcedureUpdateResources::OnResourceUpdateChanged(const void* /*sender*/, const fw::ResourceUpdateChangedEventArgs& e)
+void ProcedureUpdateResources::OnResourceUpdateChanged(const void* /*sender*/,
+                                                       const fw::ResourceUpdateChangedEventArgs& e)
 {
     if (UpdateProgress::OnChanged(m_UpdateLengthData, "resource", e)) RefreshProgress();
 }
 
-void ProcedureUpdateResources::OnResourceUpdateSuccess(const void* /*sender*/, const fw::ResourceUpdateSuccessEventArgs& e)
+void ProcedureUpdateResources::OnResourceUpdateSuccess(const void* /*sender*/,
+                                                       const fw::ResourceUpdateSuccessEventArgs& e)
 {
     if (!UpdateProgress::OnSuccess(m_UpdateLengthData, "resource", e)) return;
     ++m_UpdateSuccessCount;
     RefreshProgress();
 }
 
-void ProcedureUpdateResources::OnResourceUpdateFailure(const void* /*sender*/, const fw::ResourceUpdateFailureEventArgs& e)
+void ProcedureUpdateResources::OnResourceUpdateFailure(const void* /*sender*/,
+                                                       const fw::ResourceUpdateFailureEventArgs& e)
 {
     if (UpdateProgress::OnFailure(m_UpdateLengthData, "resource", e)) RefreshProgress();
 }

@@ -48,7 +48,8 @@ void ProcedureUpdateVersion::StartUpdateVersionList()
                                  m_VersionListCompressedHashCode, m_UpdateVersionListCallbacks);
 }
 
-void ProcedureUpdateVersion::OnUpdateVersionListSuccess(const std::string& /*downloadPath*/, const std::string& downloadUri)
+void ProcedureUpdateVersion::OnUpdateVersionListSuccess(const std::string& /*downloadPath*/,
+                                                        const std::string& downloadUri)
 {
     m_UpdateVersionComplete = true;
     GameLog::LogInfo("The resource version list was updated from '{}'", downloadUri);

@@ -32,13 +32,15 @@ std::string Number(float value)
 
 UpdateLengthData* UpdateProgress::Find(std::vector<UpdateLengthData>& entries, std::string_view name)
 {
-    const auto it = std::find_if(entries.begin(), entries.end(), [name](const UpdateLengthData& e) { return e.Name == name; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [name](const UpdateLengthData& e) { return e.Name == name; });
     return it != entries.end() ? &*it : nullptr;
 }
 
 bool UpdateProgress::Remove(std::vector<UpdateLengthData>& entries, std::string_view name)
 {
-    const auto it = std::find_if(entries.begin(), entries.end(), [name](const UpdateLengthData& e) { return e.Name == name; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [name](const UpdateLengthData& e) { return e.Name == name; });
     if (it == entries.end()) return false;
     entries.erase(it);
     return true;
@@ -57,16 +59,16 @@ float UpdateProgress::Progress(std::int64_t sum, std::int64_t total)
     return static_cast<float>(sum) / static_cast<float>(total);
 }
 
-std::string UpdateProgress::Text(std::int32_t successCount, std::int32_t updateCount, std::int64_t sum, std::int64_t total,
-                                 float progress, float bytesPerSecond)
+std::string UpdateProgress::Text(std::int32_t successCount, std::int32_t updateCount, std::int64_t sum,
+                                 std::int64_t total, float progress, float bytesPerSecond)
 {
     const float percent = std::isfinite(progress) ? progress * 100.0f : 0.0f;
     // Truncated to whole bytes; a speed no transfer reaches is shown as none.
     const auto speed = std::isfinite(bytesPerSecond) && bytesPerSecond > 0.0f && bytesPerSecond < 9.0e18f
                            ? static_cast<std::int64_t>(bytesPerSecond)
                            : std::int64_t{0};
-    return fmt::format("Downloading {}/{}: {} of {} ({:.0f}%), {}/s", successCount, updateCount, GetByteLengthString(sum),
-                       GetByteLengthString(total), percent, GetByteLengthString(speed));
+    return fmt::format("Downloading {}/{}: {} of {} ({:.0f}%), {}/s", successCount, updateCount,
+                       GetByteLengthString(sum), GetByteLengthString(total), percent, GetByteLengthString(speed));
 }
 
 std::string UpdateProgress::GetByteLengthString(std::int64_t byteLength)

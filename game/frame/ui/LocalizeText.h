@@ -13,7 +13,8 @@ namespace game {
 class LocalizeText : public ui::Component {
 public:
     explicit LocalizeText(TextId localizationKey = TextId::None, int enumIndex = 0)
-        : m_localizationKey(localizationKey), m_EnumIndex(enumIndex) {}
+        : m_localizationKey(localizationKey), m_EnumIndex(enumIndex)
+    {}
 
     TextId LocalizationKey() const { return m_localizationKey; }
     void SetLocalizationKey(TextId key) { m_localizationKey = key; }

@@ -60,7 +60,8 @@ public:
     static std::optional<int> PlayUISound(fw::SoundComponent& sound, int id, std::any userData = {});
     // Stops the current music (1 s fade-out) and starts this one looping with a 1 s fade-in, at the
     // given volume or the row's. An id without a row plays nothing and leaves no music remembered.
-    static std::optional<int> PlayMusic(fw::SoundComponent& sound, MusicId id, std::optional<float> volume = std::nullopt);
+    static std::optional<int> PlayMusic(fw::SoundComponent& sound, MusicId id,
+                                        std::optional<float> volume = std::nullopt);
     static std::optional<int> PlayMusic(fw::SoundComponent& sound, int id, std::optional<float> volume = std::nullopt);
     static void StopMusic(fw::SoundComponent& sound);
     // The serial id of the music playing, if any.

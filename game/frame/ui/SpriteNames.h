@@ -88,17 +88,18 @@ inline constexpr std::string_view TutorialHand = "tutorial_hand";
 
 // Products of the purchase shop, by ProductType.
 inline constexpr std::array<std::string_view, 7> Products{
-    "product_coin_gift_small", "product_coin_gift_middle", "product_coin_gift_big", "product_unlock_all_guns",
-    "product_unlock_all_skins", "product_buy_everything", "product_no_ads"};
+    "product_coin_gift_small",  "product_coin_gift_middle", "product_coin_gift_big", "product_unlock_all_guns",
+    "product_unlock_all_skins", "product_buy_everything",   "product_no_ads"};
 inline constexpr std::string_view ProductPrefix = "product_";
 
 // Level maps, by the scene row's SceneMapUIName.
-inline constexpr std::array<std::string_view, 8> Maps{"map_desert",       "map_island",       "map_snow",
-                                                      "map_valley",       "map_desert_night", "map_island_night",
-                                                      "map_snow_night",   "map_valley_night"};
+inline constexpr std::array<std::string_view, 8> Maps{"map_desert",     "map_island",       "map_snow",
+                                                      "map_valley",     "map_desert_night", "map_island_night",
+                                                      "map_snow_night", "map_valley_night"};
 
 // The asset name of a sprite.
-inline std::string Path(std::string_view name) {
+inline std::string Path(std::string_view name)
+{
     std::string path(Folder);
     path += name;
     path += ".png";
@@ -106,7 +107,8 @@ inline std::string Path(std::string_view name) {
 }
 
 // The slice sidecar's asset name of a sprite.
-inline std::string SlicePath(std::string_view name) {
+inline std::string SlicePath(std::string_view name)
+{
     std::string path(Folder);
     path += name;
     path += ".json";
@@ -115,17 +117,35 @@ inline std::string SlicePath(std::string_view name) {
 
 // Every sprite name above, once.
 inline constexpr std::array All{
-    ButtonGreen, ButtonYellow, ButtonBlue, ButtonRed, ButtonGray, PanelPopup, PanelDark, PanelItem,
-    PanelItemSelected, PanelTitle, TabOn, TabOff, ProgressBack, ProgressFill, SliderTrack, White,
-    ButtonClose, ButtonBack, ButtonPause, ButtonSettings, ButtonPlay, ToggleOn, ToggleOff, SliderKnob,
-    Coin, Diamond, Lock, Check, Video, RedDot, Gift, Task, Calendar, Clock, Music, Sound, StarOn, StarOff,
-    Grades[0], Grades[1], Grades[2], Grades[3],
-    OnlineBoxes[0], OnlineBoxes[1], OnlineBoxes[2], OnlineBoxes[3], OnlineBoxes[4], BoxGun, BoxHero, BoxPart, Airdrop,
-    ScopeLens, Reticles[1], Reticles[2], HudFire, HudScope, HudScopeClose, HudReload, HudZoomTrack, HudZoomKnob,
-    HudAimPad, BulletFull, BulletEmpty, KillMark, KillMarkHead, IndicatorHuman, IndicatorBomb, IndicatorArrow,
-    ReviveRing, TutorialHand,
-    Products[0], Products[1], Products[2], Products[3], Products[4], Products[5], Products[6],
-    Maps[0], Maps[1], Maps[2], Maps[3], Maps[4], Maps[5], Maps[6], Maps[7],
+    ButtonGreen,    ButtonYellow,   ButtonBlue,
+    ButtonRed,      ButtonGray,     PanelPopup,
+    PanelDark,      PanelItem,      PanelItemSelected,
+    PanelTitle,     TabOn,          TabOff,
+    ProgressBack,   ProgressFill,   SliderTrack,
+    White,          ButtonClose,    ButtonBack,
+    ButtonPause,    ButtonSettings, ButtonPlay,
+    ToggleOn,       ToggleOff,      SliderKnob,
+    Coin,           Diamond,        Lock,
+    Check,          Video,          RedDot,
+    Gift,           Task,           Calendar,
+    Clock,          Music,          Sound,
+    StarOn,         StarOff,        Grades[0],
+    Grades[1],      Grades[2],      Grades[3],
+    OnlineBoxes[0], OnlineBoxes[1], OnlineBoxes[2],
+    OnlineBoxes[3], OnlineBoxes[4], BoxGun,
+    BoxHero,        BoxPart,        Airdrop,
+    ScopeLens,      Reticles[1],    Reticles[2],
+    HudFire,        HudScope,       HudScopeClose,
+    HudReload,      HudZoomTrack,   HudZoomKnob,
+    HudAimPad,      BulletFull,     BulletEmpty,
+    KillMark,       KillMarkHead,   IndicatorHuman,
+    IndicatorBomb,  IndicatorArrow, ReviveRing,
+    TutorialHand,   Products[0],    Products[1],
+    Products[2],    Products[3],    Products[4],
+    Products[5],    Products[6],    Maps[0],
+    Maps[1],        Maps[2],        Maps[3],
+    Maps[4],        Maps[5],        Maps[6],
+    Maps[7],
 };
 
 }  // namespace game::SpriteNames

@@ -9,8 +9,7 @@ namespace game {
 
 StepValueRoutine::StepValueRoutine(Getter get, Setter set, float target, float duration)
     : m_Get(std::move(get)), m_Set(std::move(set)), m_Target(target), m_Duration(duration)
-{
-}
+{}
 
 bool StepValueRoutine::Step()
 {

@@ -31,8 +31,8 @@ std::shared_ptr<TimerTask> TimerComponent::AddTimer(float duration, TimerTask::C
                                                     TimerTask::UpdateAction onUpdate, bool loop, bool useRealTime,
                                                     eng::GameObject* owner)
 {
-    auto timer = std::make_shared<TimerTask>(duration, std::move(onComplete), std::move(onUpdate), loop,
-                                             useRealTime, owner);
+    auto timer =
+        std::make_shared<TimerTask>(duration, std::move(onComplete), std::move(onUpdate), loop, useRealTime, owner);
     m_PendingTimers.push_back(timer);
     return timer;
 }

@@ -51,9 +51,10 @@ void UGuiForm::CloseAfterFade(float duration)
 {
     ui::CanvasGroup* group = m_FormCanvasGroup.Get();
     if (GetUIForm().Handle() == nullptr) return;
-    UIRoutineRunner::Start(CachedTransform(), std::make_unique<CloseAfterFadeRoutine>(
-                                                  *this, group != nullptr ? UIExtension::FadeCanvasGroup(*group, 0.0f, duration)
-                                                                          : nullptr));
+    UIRoutineRunner::Start(
+        CachedTransform(),
+        std::make_unique<CloseAfterFadeRoutine>(
+            *this, group != nullptr ? UIExtension::FadeCanvasGroup(*group, 0.0f, duration) : nullptr));
 }
 
 int UGuiForm::GetSortingOrder() const

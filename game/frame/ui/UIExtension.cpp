@@ -173,10 +173,7 @@ std::unique_ptr<UIRoutine> UIExtension::TweenSliderValue(ui::Slider& slider, flo
         value, duration);
 }
 
-std::string UIExtension::UIFormAsset(std::string_view assetName)
-{
-    return AssetPaths::GetUIFormAsset(assetName);
-}
+std::string UIExtension::UIFormAsset(std::string_view assetName) { return AssetPaths::GetUIFormAsset(assetName); }
 
 UIExtension::UISoundPlayer UIExtension::SetUISoundPlayer(UISoundPlayer player)
 {

@@ -183,11 +183,21 @@ void UIGMForm::OnBuild(ui::Node& root)
 void UIGMForm::OnInit(const std::any& userData)
 {
     UGuiForm::OnInit(userData);
-    if (ui::Button* b = m_CloseButton.Get()) UIExtension::AddClickListener(*b, [this] { Close(); }, UISoundId::ui_button);
-    if (ui::Button* b = m_LevelButton.Get()) UIExtension::AddClickListener(*b, [this] { OnClickLevel(); }, UISoundId::ui_button);
-    if (ui::Button* b = m_GunButton.Get()) UIExtension::AddClickListener(*b, [this] { OnClickGun(); }, UISoundId::ui_button);
-    if (ui::Button* b = m_HeroButton.Get()) UIExtension::AddClickListener(*b, [this] { OnClickHero(); }, UISoundId::ui_button);
-    if (ui::Button* b = m_CoinButton.Get()) UIExtension::AddClickListener(*b, [this] { OnClickCoin(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_CloseButton.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { Close(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_LevelButton.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnClickLevel(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_GunButton.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnClickGun(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_HeroButton.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnClickHero(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_CoinButton.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnClickCoin(); }, UISoundId::ui_button);
     for (std::size_t i = 0; i < m_CommandEntries.size(); ++i) {
         if (ui::Button* b = m_CommandEntries[i].Get())
             UIExtension::AddClickListenerSilent(*b, [this, i] { OnChooseCommand(static_cast<int>(i)); });
@@ -195,10 +205,13 @@ void UIGMForm::OnInit(const std::any& userData)
     if (ui::Button* b = m_CommandButton.Get()) UIExtension::AddClickListenerSilent(*b, [this] { OnClickCommand(); });
     // Passing a level from here has no action yet.
     if (ui::Button* b = m_PassLevelButton.Get()) UIExtension::AddClickListenerSilent(*b, {});
-    if (ui::Button* b = m_SensitivityButton.Get()) UIExtension::AddClickListenerSilent(*b, [this] { OnClickSensitivity(); });
+    if (ui::Button* b = m_SensitivityButton.Get())
+        UIExtension::AddClickListenerSilent(*b, [this] { OnClickSensitivity(); });
     if (ui::Button* b = m_DragButton.Get()) UIExtension::AddClickListenerSilent(*b, [this] { OnClickDrag(); });
-    if (ui::Button* b = m_ShowRecordsButton.Get()) UIExtension::AddClickListenerSilent(*b, [this] { OnClickShowRecords(); });
-    if (ui::Button* b = m_ClearRecordsButton.Get()) UIExtension::AddClickListenerSilent(*b, [this] { OnClickClearRecords(); });
+    if (ui::Button* b = m_ShowRecordsButton.Get())
+        UIExtension::AddClickListenerSilent(*b, [this] { OnClickShowRecords(); });
+    if (ui::Button* b = m_ClearRecordsButton.Get())
+        UIExtension::AddClickListenerSilent(*b, [this] { OnClickClearRecords(); });
 }
 
 void UIGMForm::OnOpen(const std::any& userData)
@@ -225,7 +238,8 @@ void UIGMForm::OnClose(bool isShutdown, const std::any& userData) { UGuiForm::On
 
 void UIGMForm::RefillCommandList()
 {
-    for (std::size_t i = 0; i < COMMAND_LABELS.size(); ++i) SetText(m_CommandEntryLabels[i], std::string(COMMAND_LABELS[i]));
+    for (std::size_t i = 0; i < COMMAND_LABELS.size(); ++i)
+        SetText(m_CommandEntryLabels[i], std::string(COMMAND_LABELS[i]));
     const bool known = m_SelectedCommand >= 0 && static_cast<std::size_t>(m_SelectedCommand) < COMMAND_LABELS.size();
     SetText(m_CommandCaption, known ? std::string(COMMAND_LABELS[static_cast<std::size_t>(m_SelectedCommand)]) : "");
 }
@@ -293,8 +307,7 @@ void UIGMForm::RunCommand(int index)
     case Command::RatingPop:
         if (DataUIPop* pops = GetDataManager<DataUIPop>()) pops->GMPopPop(PopType::Battle_Comment_Type);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -363,7 +376,8 @@ bool UIGMForm::IsLevelProcedure()
 CameraRig* UIGMForm::LevelCameraRig()
 {
     const fw::ProcedureComponent* procedures = GameManager::Procedure();
-    const auto* level = procedures != nullptr ? dynamic_cast<const ProcedureLevel*>(procedures->CurrentProcedure()) : nullptr;
+    const auto* level =
+        procedures != nullptr ? dynamic_cast<const ProcedureLevel*>(procedures->CurrentProcedure()) : nullptr;
     return level != nullptr ? level->LevelCameraControl() : nullptr;
 }
 

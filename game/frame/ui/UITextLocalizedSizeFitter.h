@@ -15,7 +15,8 @@ namespace game {
 class UITextLocalizedSizeFitter : public ui::Component {
 public:
     explicit UITextLocalizedSizeFitter(std::vector<LocalizedFontSize> localizedFontSize = {})
-        : m_localizedFontSize(std::move(localizedFontSize)) {}
+        : m_localizedFontSize(std::move(localizedFontSize))
+    {}
 
     const std::vector<LocalizedFontSize>& Entries() const { return m_localizedFontSize; }
     // The entry chosen when the component was created; empty for an empty list.

@@ -86,10 +86,10 @@ void UITipForm::SubscribeEvents()
     fw::EventComponent* events = GameManager::Event();
     if (events == nullptr) return;
     UnsubscribeEvents();
-    m_ShowTipSubscription = events->Subscribe<ShowTipEventArgs>(
-        [this](const void*, const ShowTipEventArgs& e) { OnShowTip(e); });
-    m_ClearTipsSubscription = events->Subscribe<ClearTipsEventArgs>(
-        [this](const void*, const ClearTipsEventArgs&) { OnClearTips(); });
+    m_ShowTipSubscription =
+        events->Subscribe<ShowTipEventArgs>([this](const void*, const ShowTipEventArgs& e) { OnShowTip(e); });
+    m_ClearTipsSubscription =
+        events->Subscribe<ClearTipsEventArgs>([this](const void*, const ClearTipsEventArgs&) { OnClearTips(); });
 }
 
 void UITipForm::UnsubscribeEvents()

@@ -179,7 +179,8 @@ void UpdateResourceForm::ShowDialog(const UpdateResourceDialogParams& params)
     SetVisible(true);
     SetShown(m_Obj_UpdateVesion.Get(), true);
     SetShown(m_ProgressObj.Get(), false);
-    if (ui::Node* ok = m_UpdateVesion_OKBtn_Obj.Get()) ok->SetActive(params.Mode == MODE_BOTH || params.Mode == MODE_OK);
+    if (ui::Node* ok = m_UpdateVesion_OKBtn_Obj.Get())
+        ok->SetActive(params.Mode == MODE_BOTH || params.Mode == MODE_OK);
     if (ui::Node* cancel = m_UpdateVesion_CancelBtn_Obj.Get()) {
         cancel->SetActive(params.Mode == MODE_BOTH || params.Mode == MODE_CANCEL);
     }

@@ -7,42 +7,46 @@
 
 namespace game {
 
-void AndroidVibration::Play(HapticType kind) {
+void AndroidVibration::Play(HapticType kind)
+{
     switch (kind) {
-        case HapticType::Select:
-        case HapticType::Light:
-        case HapticType::LightMove: OneShot(LIGHT_DURATION, LIGHT_AMPLITUDE); break;
-        case HapticType::Medium: OneShot(MEDIUM_DURATION, MEDIUM_AMPLITUDE); break;
-        case HapticType::Heavy: OneShot(HEAVY_DURATION, HEAVY_AMPLITUDE); break;
-        case HapticType::Succ:
-        case HapticType::Warn:
-        case HapticType::Fail: Pattern(kind); break;
+    case HapticType::Select:
+    case HapticType::Light:
+    case HapticType::LightMove: OneShot(LIGHT_DURATION, LIGHT_AMPLITUDE); break;
+    case HapticType::Medium: OneShot(MEDIUM_DURATION, MEDIUM_AMPLITUDE); break;
+    case HapticType::Heavy: OneShot(HEAVY_DURATION, HEAVY_AMPLITUDE); break;
+    case HapticType::Succ:
+    case HapticType::Warn:
+    case HapticType::Fail: Pattern(kind); break;
     }
 }
 
-void AndroidVibration::PlayWithDuration(HapticType kind, std::int64_t durationMs) {
+void AndroidVibration::PlayWithDuration(HapticType kind, std::int64_t durationMs)
+{
     switch (kind) {
-        case HapticType::Light:
-        case HapticType::LightMove: OneShot(durationMs, LIGHT_AMPLITUDE); break;
-        case HapticType::Medium: OneShot(durationMs, MEDIUM_AMPLITUDE); break;
-        case HapticType::Heavy: OneShot(durationMs, HEAVY_AMPLITUDE); break;
-        case HapticType::Select: OneShot(LIGHT_DURATION, LIGHT_AMPLITUDE); break;
-        case HapticType::Succ:
-        case HapticType::Warn:
-        case HapticType::Fail: Pattern(kind); break;
+    case HapticType::Light:
+    case HapticType::LightMove: OneShot(durationMs, LIGHT_AMPLITUDE); break;
+    case HapticType::Medium: OneShot(durationMs, MEDIUM_AMPLITUDE); break;
+    case HapticType::Heavy: OneShot(durationMs, HEAVY_AMPLITUDE); break;
+    case HapticType::Select: OneShot(LIGHT_DURATION, LIGHT_AMPLITUDE); break;
+    case HapticType::Succ:
+    case HapticType::Warn:
+    case HapticType::Fail: Pattern(kind); break;
     }
 }
 
-void AndroidVibration::Pattern(HapticType kind) {
+void AndroidVibration::Pattern(HapticType kind)
+{
     switch (kind) {
-        case HapticType::Succ: Waveform(SUCCESS_TIMINGS, SUCCESS_AMPLITUDES, -1); break;
-        case HapticType::Warn: Waveform(WARNING_TIMINGS, WARNING_AMPLITUDES, -1); break;
-        case HapticType::Fail: Waveform(FAILURE_TIMINGS, FAILURE_AMPLITUDES, -1); break;
-        default: break;
+    case HapticType::Succ: Waveform(SUCCESS_TIMINGS, SUCCESS_AMPLITUDES, -1); break;
+    case HapticType::Warn: Waveform(WARNING_TIMINGS, WARNING_AMPLITUDES, -1); break;
+    case HapticType::Fail: Waveform(FAILURE_TIMINGS, FAILURE_AMPLITUDES, -1); break;
+    default: break;
     }
 }
 
-void AndroidVibration::OneShot(std::int64_t durationMs, int amplitude) {
+void AndroidVibration::OneShot(std::int64_t durationMs, int amplitude)
+{
     android::Backend& android = android::Bridge::Get();
     if (GetApiLevel() < EFFECT_API_LEVEL) {
         android.Vibrate(durationMs);
@@ -58,8 +62,8 @@ void AndroidVibration::OneShot(std::int64_t durationMs, int amplitude) {
     android.Vibrate(*s_LastEffect);
 }
 
-void AndroidVibration::Waveform(std::span<const std::int64_t> timings, std::span<const int> amplitudes,
-                                int repeat) {
+void AndroidVibration::Waveform(std::span<const std::int64_t> timings, std::span<const int> amplitudes, int repeat)
+{
     android::Backend& android = android::Bridge::Get();
     if (GetApiLevel() < EFFECT_API_LEVEL) {
         if (!android.Vibrate(timings, repeat)) GameLog::LogWarning("vibration pattern refused");
@@ -73,7 +77,8 @@ void AndroidVibration::Waveform(std::span<const std::int64_t> timings, std::span
     android.Vibrate(*s_LastEffect);
 }
 
-std::optional<int> AndroidVibration::ParseApiLevel(std::string_view description) {
+std::optional<int> AndroidVibration::ParseApiLevel(std::string_view description)
+{
     const std::size_t at = description.find(API_MARKER);
     if (at == std::string_view::npos) return std::nullopt;
     // The three characters after the marker; a shorter level ends at the first non-digit.
@@ -85,7 +90,8 @@ std::optional<int> AndroidVibration::ParseApiLevel(std::string_view description)
     return level;
 }
 
-int AndroidVibration::GetApiLevel() {
+int AndroidVibration::GetApiLevel()
+{
     if (s_ApiLevel == -1) {
         android::Backend& android = android::Bridge::Get();
         const std::string description = android.OperatingSystem();
@@ -99,7 +105,8 @@ int AndroidVibration::GetApiLevel() {
     return s_ApiLevel;
 }
 
-void AndroidVibration::Reset() {
+void AndroidVibration::Reset()
+{
     s_ApiLevel = -1;
     s_LastEffect.reset();
 }

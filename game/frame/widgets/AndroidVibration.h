@@ -30,11 +30,16 @@ public:
     static constexpr std::array<int, 4> SUCCESS_AMPLITUDES{0, LIGHT_AMPLITUDE, 0, HEAVY_AMPLITUDE};
     static constexpr std::array<std::int64_t, 4> WARNING_TIMINGS{0, HEAVY_DURATION, LIGHT_DURATION, MEDIUM_DURATION};
     static constexpr std::array<int, 4> WARNING_AMPLITUDES{0, HEAVY_AMPLITUDE, 0, MEDIUM_AMPLITUDE};
-    static constexpr std::array<std::int64_t, 8> FAILURE_TIMINGS{
-        0, MEDIUM_DURATION, LIGHT_DURATION, MEDIUM_DURATION, LIGHT_DURATION, HEAVY_DURATION, LIGHT_DURATION,
-        LIGHT_DURATION};
-    static constexpr std::array<int, 8> FAILURE_AMPLITUDES{
-        0, MEDIUM_AMPLITUDE, 0, MEDIUM_AMPLITUDE, 0, HEAVY_AMPLITUDE, 0, LIGHT_AMPLITUDE};
+    static constexpr std::array<std::int64_t, 8> FAILURE_TIMINGS{0,
+                                                                 MEDIUM_DURATION,
+                                                                 LIGHT_DURATION,
+                                                                 MEDIUM_DURATION,
+                                                                 LIGHT_DURATION,
+                                                                 HEAVY_DURATION,
+                                                                 LIGHT_DURATION,
+                                                                 LIGHT_DURATION};
+    static constexpr std::array<int, 8> FAILURE_AMPLITUDES{0, MEDIUM_AMPLITUDE, 0, MEDIUM_AMPLITUDE,
+                                                           0, HEAVY_AMPLITUDE,  0, LIGHT_AMPLITUDE};
 
     static void Play(HapticType kind);
     // As Play, with the duration for the one-shot kinds (Select keeps the light duration).

@@ -9,15 +9,15 @@
 
 namespace game {
 
-void AutoDragSpin::DragRotate() {
+void AutoDragSpin::DragRotate()
+{
     m_Dragging = true;
     eng::Engine* engine = eng::Engine::Current();
     const eng::Time& time = eng::GetTime();
     const float axis = engine != nullptr ? engine->GetInput().LookAxes().x : 0.0f;
     // Smoothed frame time over game speed is real frame time; at game speed 0 the quotient is
     // 0 / 0, so real frame time is taken directly.
-    const float frameTime =
-        time.TimeScale > 0.0f ? time.SmoothDeltaTime / time.TimeScale : time.UnscaledDeltaTime;
+    const float frameTime = time.TimeScale > 0.0f ? time.SmoothDeltaTime / time.TimeScale : time.UnscaledDeltaTime;
     m_LastDragStep = axis * frameTime;
     eng::Transform& t = transform();
     const eng::Vec3 e = t.LocalEulerAngles();
@@ -25,7 +25,8 @@ void AutoDragSpin::DragRotate() {
     CancelResume();
 }
 
-void AutoDragSpin::ScheduleAutoSpin() {
+void AutoDragSpin::ScheduleAutoSpin()
+{
     CancelResume();
     TimerComponent* timers = GameManager::Timer();
     if (timers == nullptr) {
@@ -36,21 +37,25 @@ void AutoDragSpin::ScheduleAutoSpin() {
     m_ResumeTimer = timers->AddTimer(RESUME_DELAY, [this] { m_Dragging = false; });
 }
 
-void AutoDragSpin::CancelResume() {
+void AutoDragSpin::CancelResume()
+{
     GameUtility::CancelTimer(m_ResumeTimer);
     m_ResumeTimer.reset();
 }
 
-void AutoDragSpin::Update() {
+void AutoDragSpin::Update()
+{
     if (!m_Dragging) AutoSpin();
 }
 
-void AutoDragSpin::OnDestroy() {
+void AutoDragSpin::OnDestroy()
+{
     // The resume callback must not reach a spin that is gone.
     CancelResume();
 }
 
-void AutoDragSpin::AutoSpin() {
+void AutoDragSpin::AutoSpin()
+{
     eng::Transform& t = transform();
     t.SetLocalRotation(t.LocalRotation() * glm::angleAxis(glm::radians(mSpinTempo), eng::Vec3(0.0f, 1.0f, 0.0f)));
 }

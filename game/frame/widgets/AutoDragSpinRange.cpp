@@ -5,7 +5,8 @@
 
 namespace game {
 
-void AutoDragSpinRange::AutoSpin() {
+void AutoDragSpinRange::AutoSpin()
+{
     const float step = angleRange * eng::GetTime().DeltaTime * mSpinTempo * static_cast<float>(m_SwingSign);
     const int axis = static_cast<int>(m_RotateDir);
     if (axis < 0 || axis > 2) return;

@@ -10,14 +10,16 @@
 
 namespace game {
 
-void ButtonCustom::OnAwake() {
+void ButtonCustom::OnAwake()
+{
     ui::Button::OnAwake();
     if (trans_scale.Get() == nullptr) {
         if (ui::Graphic* graphic = TargetGraphic()) trans_scale = &graphic->GetNode();
     }
 }
 
-void ButtonCustom::OnCloned(const ui::CloneMap& map) {
+void ButtonCustom::OnCloned(const ui::CloneMap& map)
+{
     ui::Button::OnCloned(map);
     trans_scale = map.Remap(trans_scale);
     // A copy starts unpressed; the animator is the original's, which a copy must not drive.
@@ -26,7 +28,8 @@ void ButtonCustom::OnCloned(const ui::CloneMap& map) {
     m_PressData.reset();
 }
 
-void ButtonCustom::OnPointerDown(ui::PointerEventData& e) {
+void ButtonCustom::OnPointerDown(ui::PointerEventData& e)
+{
     m_PressData = e;
     ui::Button::OnPointerDown(e);
     m_IsPressing = true;
@@ -42,7 +45,8 @@ void ButtonCustom::OnPointerDown(ui::PointerEventData& e) {
     }
 }
 
-void ButtonCustom::OnUpdate(float dt, float unscaledDt) {
+void ButtonCustom::OnUpdate(float dt, float unscaledDt)
+{
     ui::Button::OnUpdate(dt, unscaledDt);
     ui::Node* scaled = trans_scale.Get();
     if (!m_IsPressing || !m_IsDownScale || scaled == nullptr) return;
@@ -52,11 +56,10 @@ void ButtonCustom::OnUpdate(float dt, float unscaledDt) {
     if (m_IsScaleBig ? t.LocalScale().x >= m_DownScale : t.LocalScale().x <= m_DownScale) m_IsPressing = false;
 }
 
-void ButtonCustom::OnPointerUp(ui::PointerEventData& e) {
-    Release(e);
-}
+void ButtonCustom::OnPointerUp(ui::PointerEventData& e) { Release(e); }
 
-void ButtonCustom::Release(ui::PointerEventData& e) {
+void ButtonCustom::Release(ui::PointerEventData& e)
+{
     ui::Button::OnPointerUp(e);
     ui::Node* scaled = trans_scale.Get();
     if (m_IsDownScale && scaled != nullptr) scaled->Transform().SetLocalScale(1.0f);
@@ -69,7 +72,8 @@ void ButtonCustom::Release(ui::PointerEventData& e) {
     m_IsPressing = false;
 }
 
-void ButtonCustom::OnApplicationFocus(bool focused) {
+void ButtonCustom::OnApplicationFocus(bool focused)
+{
     if (!focused || !m_PressData) return;
     ui::PointerEventData press = *m_PressData;
     Release(press);

@@ -11,14 +11,14 @@ namespace game {
 // one assignable action per pointer event (an empty one swallows its event) and `update` every
 // frame while set.
 class CustomEventHandler : public ui::Component,
-                            public ui::IDragHandler,
-                            public ui::IBeginDragHandler,
-                            public ui::IEndDragHandler,
-                            public ui::IPointerClickHandler,
-                            public ui::IPointerDownHandler,
-                            public ui::IPointerUpHandler,
-                            public ui::IPointerEnterHandler,
-                            public ui::IPointerExitHandler {
+                           public ui::IDragHandler,
+                           public ui::IBeginDragHandler,
+                           public ui::IEndDragHandler,
+                           public ui::IPointerClickHandler,
+                           public ui::IPointerDownHandler,
+                           public ui::IPointerUpHandler,
+                           public ui::IPointerEnterHandler,
+                           public ui::IPointerExitHandler {
 public:
     using Action = std::function<void(ui::PointerEventData&)>;
 
@@ -46,7 +46,8 @@ protected:
 
 private:
     // Through a copy, so an action that clears or replaces itself finishes its own call.
-    static void Invoke(const Action& action, ui::PointerEventData& e) {
+    static void Invoke(const Action& action, ui::PointerEventData& e)
+    {
         const Action call = action;
         GameUtility::InvokeSafe(call, e);
     }

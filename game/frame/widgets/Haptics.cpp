@@ -8,15 +8,18 @@
 
 namespace game {
 
-bool Haptics::IsVibrationOn() {
+bool Haptics::IsVibrationOn()
+{
     const fw::SettingComponent* settings = GameManager::Setting();
     return settings == nullptr || settings->GetBool(VIBRATION_SETTING, true);
 }
 
-bool Haptics::TryChannel(int channel) {
+bool Haptics::TryChannel(int channel)
+{
     // A run that reads its assets straight from the project is the editor's, not a device's:
     // nothing vibrates there.
-    if (const fw::BaseComponent* base = GameManager::Base(); base != nullptr && base->EditorResourceMode()) return false;
+    if (const fw::BaseComponent* base = GameManager::Base(); base != nullptr && base->EditorResourceMode())
+        return false;
     if (channel < 0 || channel >= CHANNEL_COUNT || !IsVibrationOn()) return false;
     const double now = eng::GetTime().GameTime;
     double& last = s_LastTimes[static_cast<std::size_t>(channel)];
@@ -26,11 +29,13 @@ bool Haptics::TryChannel(int channel) {
     return true;
 }
 
-void Haptics::Medium() {
+void Haptics::Medium()
+{
     if (TryChannel(1)) AndroidVibration::Play(HapticType::Medium);
 }
 
-void Haptics::Light(std::int64_t durationMs) {
+void Haptics::Light(std::int64_t durationMs)
+{
     if (TryChannel(0)) AndroidVibration::PlayWithDuration(HapticType::Light, durationMs);
 }
 

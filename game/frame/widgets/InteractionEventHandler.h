@@ -11,13 +11,13 @@ namespace game {
 // per pointer event, an empty one swallows its event, and `update` every frame while set. With no
 // action at all it is an area that takes every touch and does nothing with it.
 class InteractionEventHandler : public ui::Component,
-                            public ui::IDragHandler,
-                            public ui::IEndDragHandler,
-                            public ui::IPointerClickHandler,
-                            public ui::IPointerDownHandler,
-                            public ui::IPointerUpHandler,
-                            public ui::IPointerEnterHandler,
-                            public ui::IPointerExitHandler {
+                                public ui::IDragHandler,
+                                public ui::IEndDragHandler,
+                                public ui::IPointerClickHandler,
+                                public ui::IPointerDownHandler,
+                                public ui::IPointerUpHandler,
+                                public ui::IPointerEnterHandler,
+                                public ui::IPointerExitHandler {
 public:
     using Action = std::function<void(ui::PointerEventData&)>;
 
@@ -43,7 +43,8 @@ protected:
 
 private:
     // Through a copy, so an action that clears or replaces itself finishes its own call.
-    static void Invoke(const Action& action, ui::PointerEventData& e) {
+    static void Invoke(const Action& action, ui::PointerEventData& e)
+    {
         const Action call = action;
         GameUtility::InvokeSafe(call, e);
     }

@@ -10,11 +10,11 @@
 namespace game {
 
 void LoopScrollList::Init(int itemCount, ui::Node& itemTemplate, FillAction fill, float spacing, int startIndex,
-                          float extraLength) {
+                          float extraLength)
+{
     ui::ScrollRect* scroll = GetNode().GetComponent<ui::ScrollRect>();
     if (!fill || scroll == nullptr || scroll->Content() == nullptr) {
-        GameLog::LogError("loop list '{}' needs a fill callback and a scroll view with content",
-                          GetNode().Path());
+        GameLog::LogError("loop list '{}' needs a fill callback and a scroll view with content", GetNode().Path());
         return;
     }
     const bool horizontal = scroll->Horizontal();
@@ -58,7 +58,8 @@ void LoopScrollList::Init(int itemCount, ui::Node& itemTemplate, FillAction fill
     Populate(startIndex);
 }
 
-void LoopScrollList::Populate(int startIndex) {
+void LoopScrollList::Populate(int startIndex)
+{
     ui::Node& content = *m_Content.Get();
     const float length = m_ExtraLength + m_Spacing * static_cast<float>(m_ItemCount - 1) +
                          Along(m_ItemSize) * static_cast<float>(m_ItemCount);
@@ -88,13 +89,15 @@ void LoopScrollList::Populate(int startIndex) {
     content.Transform().SetAnchoredPosition(-first);
 }
 
-glm::vec2 LoopScrollList::ItemPosition(int index) const {
+glm::vec2 LoopScrollList::ItemPosition(int index) const
+{
     const float i = static_cast<float>(index);
     return m_Horizontal ? glm::vec2((m_ItemSize.x + m_Spacing) * i, 0.0f)
                         : glm::vec2(0.0f, -(m_ItemSize.y + m_Spacing) * i);
 }
 
-void LoopScrollList::ShowItem(int index) {
+void LoopScrollList::ShowItem(int index)
+{
     ui::Node* item = nullptr;
     while (item == nullptr && !m_Pool.empty()) {
         item = m_Pool.front().Get();
@@ -128,14 +131,16 @@ void LoopScrollList::ShowItem(int index) {
     }
 }
 
-void LoopScrollList::Recycle(ui::Node& item) {
+void LoopScrollList::Recycle(ui::Node& item)
+{
     item.SetActive(false);
     std::erase_if(m_ActiveItems, [&item](const ui::WeakRef<ui::Node>& n) { return n.Get() == &item; });
     m_Pool.emplace_back(&item);
     m_ItemIndex[&item] = -1;
 }
 
-void LoopScrollList::OnScroll() {
+void LoopScrollList::OnScroll()
+{
     const ui::Node* content = m_Content.Get();
     if (content == nullptr) return;
     const glm::vec2 anchored = content->Transform().AnchoredPosition();
@@ -161,7 +166,8 @@ void LoopScrollList::OnScroll() {
     }
 }
 
-std::vector<ui::Node*> LoopScrollList::ActiveItems() const {
+std::vector<ui::Node*> LoopScrollList::ActiveItems() const
+{
     std::vector<ui::Node*> out;
     for (const auto& item : m_ActiveItems) {
         if (ui::Node* n = item.Get()) out.push_back(n);
@@ -169,12 +175,14 @@ std::vector<ui::Node*> LoopScrollList::ActiveItems() const {
     return out;
 }
 
-int LoopScrollList::IndexOf(const ui::Node& item) const {
+int LoopScrollList::IndexOf(const ui::Node& item) const
+{
     const auto it = m_ItemIndex.find(&item);
     return it == m_ItemIndex.end() ? -1 : it->second;
 }
 
-ui::Node* LoopScrollList::ItemAt(int index) const {
+ui::Node* LoopScrollList::ItemAt(int index) const
+{
     for (const auto& item : m_ActiveItems) {
         ui::Node* n = item.Get();
         if (n != nullptr && IndexOf(*n) == index) return n;
@@ -182,15 +190,14 @@ ui::Node* LoopScrollList::ItemAt(int index) const {
     return nullptr;
 }
 
-void LoopScrollList::StopListening() {
+void LoopScrollList::StopListening()
+{
     if (ui::ScrollRect* scroll = mSlidingRect.Get(); scroll != nullptr && m_ScrollListener != 0) {
         scroll->OnValueChanged().RemoveListener(m_ScrollListener);
     }
     m_ScrollListener = 0;
 }
 
-void LoopScrollList::OnDestroy() {
-    StopListening();
-}
+void LoopScrollList::OnDestroy() { StopListening(); }
 
 }  // namespace game

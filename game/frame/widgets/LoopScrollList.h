@@ -31,8 +31,7 @@ public:
     // Every child of the content is taken back into the pool, the template excepted. Refused, with
     // an error logged, without a fill callback, a scroll view with content, or a positive item
     // step (item length plus spacing).
-    void Init(int itemCount, ui::Node& itemTemplate, FillAction fill, float spacing, int startIndex,
-              float extraLength);
+    void Init(int itemCount, ui::Node& itemTemplate, FillAction fill, float spacing, int startIndex, float extraLength);
 
     int ItemCount() const { return m_ItemCount; }
     int FirstIndex() const { return m_FirstIndex; }

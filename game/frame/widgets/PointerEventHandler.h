@@ -47,7 +47,8 @@ protected:
 
 private:
     // Through a copy, so an action that clears or replaces itself finishes its own call.
-    static void Invoke(const Action& action, ui::PointerEventData& e) {
+    static void Invoke(const Action& action, ui::PointerEventData& e)
+    {
         const Action call = action;
         GameUtility::InvokeSafe(call, e);
     }

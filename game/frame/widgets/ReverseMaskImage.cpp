@@ -7,17 +7,20 @@
 
 namespace game {
 
-void ReverseMaskImage::OnEnable() {
+void ReverseMaskImage::OnEnable()
+{
     ui::Image::OnEnable();
     m_ShouldRecalculateStencil = true;
 }
 
-void ReverseMaskImage::SetMaskable(bool on) {
+void ReverseMaskImage::SetMaskable(bool on)
+{
     m_Maskable = on;
     m_ShouldRecalculateStencil = true;
 }
 
-StencilMaterial ReverseMaskImage::GetModifiedMaterial(const StencilMaterial& baseMaterial) {
+StencilMaterial ReverseMaskImage::GetModifiedMaterial(const StencilMaterial& baseMaterial)
+{
     if (m_ShouldRecalculateStencil) {
         // Masks between the image and the nearest canvas that sorts itself.
         m_StencilValue = m_Maskable ? ui::Mask::StencilDepth(GetNode()) : 0;

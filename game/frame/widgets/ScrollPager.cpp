@@ -10,16 +10,16 @@
 
 namespace game {
 
-void ScrollPager::OnAwake() {
-    m_ScrollView = GetNode().GetComponent<ui::ScrollRect>();
-}
+void ScrollPager::OnAwake() { m_ScrollView = GetNode().GetComponent<ui::ScrollRect>(); }
 
-void ScrollPager::SetPages(int count, std::vector<float> positions) {
+void ScrollPager::SetPages(int count, std::vector<float> positions)
+{
     m_PageCount = std::max(0, count);
     m_PagePositions = std::move(positions);
 }
 
-void ScrollPager::SetPageIndex(int index) {
+void ScrollPager::SetPageIndex(int index)
+{
     if (index < 0 || index >= static_cast<int>(m_PagePositions.size())) {
         if (m_PageCount == 1 && index == 0) {
             m_CurrentPage = 0;  // a single page with no usable position: the view stays
@@ -32,12 +32,14 @@ void ScrollPager::SetPageIndex(int index) {
     m_TargetPosition = m_PagePositions[static_cast<std::size_t>(index)];
 }
 
-void ScrollPager::OnBeginDrag(ui::PointerEventData& e) {
+void ScrollPager::OnBeginDrag(ui::PointerEventData& e)
+{
     m_Dragging = true;
     m_LastPointer = glm::vec3(e.Position(), 0.0f);
 }
 
-void ScrollPager::OnDrag(ui::PointerEventData& e) {
+void ScrollPager::OnDrag(ui::PointerEventData& e)
+{
     const glm::vec3 p(e.Position(), 0.0f);
     if (p.x != m_LastPointer.x) {
         m_Direction = p.x > m_LastPointer.x ? DragDirection::Right : DragDirection::Left;
@@ -47,13 +49,15 @@ void ScrollPager::OnDrag(ui::PointerEventData& e) {
     m_LastPointer = p;
 }
 
-float ScrollPager::CurrentPosition() const {
+float ScrollPager::CurrentPosition() const
+{
     const ui::ScrollRect* view = m_ScrollView.Get();
     if (view == nullptr) return 0.0f;
     return view->Horizontal() ? view->HorizontalNormalizedPosition() : view->VerticalNormalizedPosition();
 }
 
-void ScrollPager::OnEndDrag(ui::PointerEventData&) {
+void ScrollPager::OnEndDrag(ui::PointerEventData&)
+{
     const DragDirection d = m_Direction;
     m_Dragging = false;
     m_Direction = DragDirection::None;
@@ -75,7 +79,8 @@ void ScrollPager::OnEndDrag(ui::PointerEventData&) {
     if (const auto& action = DragEndAction()) action();
 }
 
-void ScrollPager::OnUpdate(float dt, float) {
+void ScrollPager::OnUpdate(float dt, float)
+{
     ui::ScrollRect* view = m_ScrollView.Get();
     if (m_Dragging || view == nullptr || !m_TargetPosition) return;
     const float t = std::min(GlideSpeed() * dt, 1.0f);

@@ -8,17 +8,20 @@
 
 namespace game {
 
-double SpriteAnimation::Now() const {
+double SpriteAnimation::Now() const
+{
     const eng::Time& t = eng::GetTime();
     return m_IgnoreTimeScaleValue ? t.UnscaledTime : t.GameTime;
 }
 
-float SpriteAnimation::Length() const {
+float SpriteAnimation::Length() const
+{
     if (m_Framerate == 0) return 0.0f;
     return static_cast<float>(m_Frames.size()) / static_cast<float>(std::abs(m_Framerate));
 }
 
-void SpriteAnimation::ShowCurrentFrame() {
+void SpriteAnimation::ShowCurrentFrame()
+{
     if (m_Renderer.Get() == nullptr) {
         m_Renderer = GetNode().GetComponent<ui::Image>();
         if (m_Renderer.Get() == nullptr) {
@@ -32,7 +35,8 @@ void SpriteAnimation::ShowCurrentFrame() {
     if (InRange(m_FrameIndex)) m_Renderer->SetSprite(m_Frames[static_cast<std::size_t>(m_FrameIndex)]);
 }
 
-void SpriteAnimation::Play() {
+void SpriteAnimation::Play()
+{
     if (m_Frames.empty()) return;
     if (!Enabled() && !m_Isloop && !InRange(m_FrameIndex + Step())) {
         // A one-shot run that reached its end starts again.
@@ -42,7 +46,8 @@ void SpriteAnimation::Play() {
     ShowCurrentFrame();
 }
 
-void SpriteAnimation::StartAnimation() {
+void SpriteAnimation::StartAnimation()
+{
     if (m_Frames.empty()) {
         SetEnabled(false);
         return;
@@ -64,7 +69,8 @@ void SpriteAnimation::StartAnimation() {
     ShowCurrentFrame();
 }
 
-void SpriteAnimation::OnUpdate(float, float) {
+void SpriteAnimation::OnUpdate(float, float)
+{
     if (!m_Started) {
         m_Started = true;
         Play();
@@ -73,7 +79,8 @@ void SpriteAnimation::OnUpdate(float, float) {
     StartAnimation();
 }
 
-void SpriteAnimation::OnCloned(const ui::CloneMap&) {
+void SpriteAnimation::OnCloned(const ui::CloneMap&)
+{
     // A copy finds its own image and plays from its own first frame.
     m_Renderer.Reset();
     m_Started = false;

@@ -8,7 +8,8 @@
 
 namespace game {
 
-void ToggleTypeButton::SetClickListener(std::function<void()> action) {
+void ToggleTypeButton::SetClickListener(std::function<void()> action)
+{
     ui::Button* button = m_Button.Get();
     if (button == nullptr) {
         GameLog::LogError("tab '{}' has no button to listen to", GetNode().Path());
@@ -17,11 +18,13 @@ void ToggleTypeButton::SetClickListener(std::function<void()> action) {
     UIExtension::AddClickListener(*button, std::move(action), UISoundId::ui_button);
 }
 
-void ToggleTypeButton::SetSelected(bool selected) {
+void ToggleTypeButton::SetSelected(bool selected)
+{
     if (ui::Node* mark = m_SelectedObject.Get()) mark->SetActive(selected);
 }
 
-void ToggleTypeButton::OnCloned(const ui::CloneMap& map) {
+void ToggleTypeButton::OnCloned(const ui::CloneMap& map)
+{
     m_Button = map.Remap(m_Button);
     m_SelectedObject = map.Remap(m_SelectedObject);
 }

@@ -9,7 +9,8 @@
 
 namespace game {
 
-void UICenterOnChild::SetupPages(float itemWidth, int count, float shift) {
+void UICenterOnChild::SetupPages(float itemWidth, int count, float shift)
+{
     if (!(itemWidth > 0.0f) || shift == 0.0f || !std::isfinite(shift)) {
         GameLog::LogError("pages of '{}' need a positive card width and a shift (got {}, {})", GetNode().Path(),
                           itemWidth, shift);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-void UIChildInterpose::SetPageCount(int count) {
+void UIChildInterpose::SetPageCount(int count)
+{
     std::vector<float> positions;
     if (count >= 2) {
         const float step = 1.0f / static_cast<float>(count - 1);

@@ -120,7 +120,8 @@ bool NavAgent::GoTo(const Vec3& destination)
     q->findStraightPath(startPos, endPos, polys, npolys, straight, nullptr, nullptr, &ncorners, kMaxCorners);
     m_Destination = destination;
     m_Corners.clear();
-    for (int i = 1; i < ncorners; ++i) m_Corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
+    for (int i = 1; i < ncorners; ++i)
+        m_Corners.emplace_back(straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]);
     if (m_Corners.empty()) m_Corners.emplace_back(endPos[0], endPos[1], endPos[2]);
     return true;
 }
@@ -144,7 +145,8 @@ void NavAgent::Step(float dt)
     if (!(dt > 0.0f)) return;
 
     // Drop the corners already reached, all but the end.
-    while (m_Corners.size() > 1 && Flat(m_Corners.front() - m_Position) < kCornerReached) m_Corners.erase(m_Corners.begin());
+    while (m_Corners.size() > 1 && Flat(m_Corners.front() - m_Position) < kCornerReached)
+        m_Corners.erase(m_Corners.begin());
 
     Vec3 desired(0.0f);
     const float remaining = RemainingDistance();
@@ -162,7 +164,8 @@ void NavAgent::Step(float dt)
     if (glm::length(change) > most) change = glm::normalize(change) * most;
     m_Velocity += change;
     m_Velocity.y = 0.0f;
-    if (glm::length(m_Velocity) > m_Speed) m_Velocity = m_Speed > 0.0f ? glm::normalize(m_Velocity) * m_Speed : Vec3(0.0f);
+    if (glm::length(m_Velocity) > m_Speed)
+        m_Velocity = m_Speed > 0.0f ? glm::normalize(m_Velocity) * m_Speed : Vec3(0.0f);
 
     Vec3 step = m_Velocity * dt;
     bool arrived = false;

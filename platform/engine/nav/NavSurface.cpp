@@ -64,8 +64,8 @@ void AddSphere(Soup& s, const Vec3& centre, float r)
         const float theta = glm::pi<float>() * float(i) / kRings;
         for (int j = 0; j < kSegments; ++j) {
             const float phi = glm::two_pi<float>() * float(j) / kSegments;
-            ids.push_back(s.Add(centre + r * Vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
-                                                  std::sin(theta) * std::sin(phi))));
+            ids.push_back(s.Add(
+                centre + r * Vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi))));
         }
     }
     for (int i = 0; i < kRings; ++i)
@@ -93,7 +93,8 @@ void Gather(const NavSurface& surface, Soup& soup)
                 AddBox(soup, p, c->Center(), static_cast<const BoxCollider*>(c)->Size() * 0.5f);
                 break;
             case Collider::Shape::Sphere:
-                AddSphere(soup, p.Apply(c->Center()), static_cast<const SphereCollider*>(c)->Radius() * std::max({s.x, s.y, s.z}));
+                AddSphere(soup, p.Apply(c->Center()),
+                          static_cast<const SphereCollider*>(c)->Radius() * std::max({s.x, s.y, s.z}));
                 break;
             case Collider::Shape::Capsule: {
                 const auto* cap = static_cast<const CapsuleCollider*>(c);

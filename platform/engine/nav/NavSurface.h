@@ -22,13 +22,13 @@ public:
     static constexpr const char* TypeName = "NavSurface";
 
     struct Settings {
-        float AgentRadius = 0.5f;   // m; the mesh keeps this far from walls
-        float AgentHeight = 2.0f;   // m of headroom
-        float AgentClimb = 0.4f;    // m of step
-        float AgentSlope = 45.0f;   // degrees of walkable slope
-        float CellSize = 0.25f;     // m across
-        float CellHeight = 0.1f;    // m; agents stand up to this high above the ground
-        float TileSize = 32.0f;     // m across a tile
+        float AgentRadius = 0.5f;        // m; the mesh keeps this far from walls
+        float AgentHeight = 2.0f;        // m of headroom
+        float AgentClimb = 0.4f;         // m of step
+        float AgentSlope = 45.0f;        // degrees of walkable slope
+        float CellSize = 0.25f;          // m across
+        float CellHeight = 0.1f;         // m; agents stand up to this high above the ground
+        float TileSize = 32.0f;          // m across a tile
         LayerMask Mask = ~LayerMask{0};  // the layers whose colliders make the ground
         // World box the mesh is built within; the colliders' own extent when none.
         std::optional<Vec3> BoundsCenter;

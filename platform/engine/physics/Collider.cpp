@@ -13,8 +13,7 @@
 
 namespace eng {
 
-Collider::Collider(GameObject& owner, Shape shape)
-    : Component(owner), m_World(owner.engine().Physics()), m_Shape(shape)
+Collider::Collider(GameObject& owner, Shape shape) : Component(owner), m_World(owner.engine().Physics()), m_Shape(shape)
 {
     m_World.Add(*this);
 }
@@ -45,10 +44,7 @@ bool Collider::IsActive() const
     return m_Enabled && !go.Destroyed() && go.ActiveInHierarchy();
 }
 
-RigidBody* Collider::AttachedRigidBody() const
-{
-    return m_Slot && m_Slot->body ? m_Slot->body->body : nullptr;
-}
+RigidBody* Collider::AttachedRigidBody() const { return m_Slot && m_Slot->body ? m_Slot->body->body : nullptr; }
 
 Vec3 Collider::ClosestPoint(const Vec3& world) const
 {

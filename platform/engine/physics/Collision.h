@@ -11,7 +11,7 @@ class RigidBody;
 
 struct ContactPoint {
     Vec3 Point{0.0f};
-    Vec3 Normal{0.0f};  // pointing from the other collider towards this one
+    Vec3 Normal{0.0f};        // pointing from the other collider towards this one
     float Separation = 0.0f;  // negative while the two overlap
 };
 

@@ -127,9 +127,8 @@ Component* MakeJoint(GameObject& owner, const json& j, const SceneBuildContext& 
 {
     const ComponentFields f(j, {"connectedBody", "anchor", "connectedAnchor", "autoConfigureConnectedAnchor", "axis",
                                 "secondaryAxis", "configuredInWorldSpace", "xMotion", "yMotion", "zMotion",
-                                "angularXMotion", "angularYMotion", "angularZMotion", "linearLimit",
-                                "lowAngularXLimit", "highAngularXLimit", "angularYLimit", "angularZLimit",
-                                "enableCollision"});
+                                "angularXMotion", "angularYMotion", "angularZMotion", "linearLimit", "lowAngularXLimit",
+                                "highAngularXLimit", "angularYLimit", "angularZLimit", "enableCollision"});
     const std::string connected = f.Text("connectedBody");
     GameObject* target = connected.empty() ? nullptr : context.FindObject(connected);
     if (!connected.empty() && !target) ComponentFields::Fail("connectedBody", "names no object of the file");

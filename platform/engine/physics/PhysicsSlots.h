@@ -24,7 +24,7 @@ constexpr int kBody = 2;      // of a body's
 
 struct ColliderSlot {
     Collider* collider = nullptr;
-    std::uint64_t seq = 0;  // creation order in the world
+    std::uint64_t seq = 0;      // creation order in the world
     BodySlot* owner = nullptr;  // nearest body at or above, as of the last hierarchy change
     BodySlot* body = nullptr;   // the body it is in Bullet with
     bool inBullet = false;

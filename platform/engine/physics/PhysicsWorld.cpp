@@ -452,8 +452,8 @@ void PhysicsWorld::SyncBody(BodySlot& b)
     }
     const std::uint64_t stamp = go.transform().ChainVersion();
     bool moved = !b.stampKnown || stamp != b.stamp;
-    const bool flagsChanged = b.flagsDirty || rb.IsKinematic() != b.kinematic || rb.UseGravity() != b.gravity ||
-                              rb.Mass() != b.mass;
+    const bool flagsChanged =
+        b.flagsDirty || rb.IsKinematic() != b.kinematic || rb.UseGravity() != b.gravity || rb.Mass() != b.mass;
     if (b.shapeDirty || flagsChanged || !b.inBullet) {
         RemoveBodyFromBullet(b);
         if (b.shapeDirty) RebuildBodyShape(b);
@@ -640,8 +640,14 @@ void PhysicsWorld::SyncJoint(JointSlot& j)
     for (int i = 0; i < 3; ++i) {
         switch (joint.LinearMotion(i)) {
         case Joint::Motion::Locked: lin0[i] = lin1[i] = 0.0f; break;
-        case Joint::Motion::Limited: lin0[i] = -joint.LinearLimit(); lin1[i] = joint.LinearLimit(); break;
-        case Joint::Motion::Free: lin0[i] = 1.0f; lin1[i] = -1.0f; break;
+        case Joint::Motion::Limited:
+            lin0[i] = -joint.LinearLimit();
+            lin1[i] = joint.LinearLimit();
+            break;
+        case Joint::Motion::Free:
+            lin0[i] = 1.0f;
+            lin1[i] = -1.0f;
+            break;
         }
         float lo = 0.0f, hi = 0.0f;
         if (i == 0) {
@@ -658,7 +664,10 @@ void PhysicsWorld::SyncJoint(JointSlot& j)
             ang0[i] = glm::radians(std::min(lo, hi));
             ang1[i] = glm::radians(std::max(lo, hi));
             break;
-        case Joint::Motion::Free: ang0[i] = 1.0f; ang1[i] = -1.0f; break;
+        case Joint::Motion::Free:
+            ang0[i] = 1.0f;
+            ang1[i] = -1.0f;
+            break;
         }
     }
     c.setLinearLowerLimit(lin0);
@@ -734,7 +743,8 @@ void PhysicsWorld::WriteBack()
 Collider* PhysicsWorld::ColliderOfHit(const void* object, int childIndex) const
 {
     const auto* o = static_cast<const btCollisionObject*>(object);
-    if (o->getUserIndex() == SlotKind::kCollider) return static_cast<const ColliderSlot*>(o->getUserPointer())->collider;
+    if (o->getUserIndex() == SlotKind::kCollider)
+        return static_cast<const ColliderSlot*>(o->getUserPointer())->collider;
     if (o->getUserIndex() != SlotKind::kBody) return nullptr;
     const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
     if (b->solids.size() == 1) return b->solids[0]->collider;
@@ -835,9 +845,12 @@ void PhysicsWorld::CollectAndDispatch()
                     Behaviour* b = l.Get();
                     if (!b || !b->IsActiveAndEnabled()) continue;
                     auto* pl = dynamic_cast<PhysicsListener*>(b);
-                    if (e.phase == 0) pl->OnOverlapBegin(o);
-                    else if (e.phase == 1) pl->OnOverlapStay(o);
-                    else pl->OnOverlapEnd(o);
+                    if (e.phase == 0)
+                        pl->OnOverlapBegin(o);
+                    else if (e.phase == 1)
+                        pl->OnOverlapStay(o);
+                    else
+                        pl->OnOverlapEnd(o);
                 }
             } else {
                 Collision c{side == 0 ? p.a : p.b, side == 0 ? p.b : p.a, side == 0 ? p.bodyB : p.bodyA, p.points,
@@ -848,9 +861,12 @@ void PhysicsWorld::CollectAndDispatch()
                     Behaviour* b = l.Get();
                     if (!b || !b->IsActiveAndEnabled()) continue;
                     auto* pl = dynamic_cast<PhysicsListener*>(b);
-                    if (e.phase == 0) pl->OnContactBegin(c);
-                    else if (e.phase == 1) pl->OnContactStay(c);
-                    else pl->OnContactEnd(c);
+                    if (e.phase == 0)
+                        pl->OnContactBegin(c);
+                    else if (e.phase == 1)
+                        pl->OnContactStay(c);
+                    else
+                        pl->OnContactEnd(c);
                 }
             }
         }
@@ -1074,7 +1090,9 @@ std::vector<RaycastHit> PhysicsWorld::CastSphereAll(const Ray& ray, float radius
             decltype(accept)& ok;
             HitTable& table;
             const std::vector<const ColliderSlot*>& skip;
-            Sweep(decltype(accept)& a, HitTable& t, const std::vector<const ColliderSlot*>& s) : ok(a), table(t), skip(s) {}
+            Sweep(decltype(accept)& a, HitTable& t, const std::vector<const ColliderSlot*>& s)
+                : ok(a), table(t), skip(s)
+            {}
             bool needsCollision(btBroadphaseProxy* proxy) const override
             {
                 return AnyAccepted(static_cast<const btCollisionObject*>(proxy->m_clientObject), ok);
@@ -1091,7 +1109,8 @@ std::vector<RaycastHit> PhysicsWorld::CastSphereAll(const Ray& ray, float radius
             }
         } sweep(accept, table, touching.found);
         // Colliders found touching at the start keep their zero-distance hit.
-        const btTransform from = Bt(ray.Origin, Quat(1, 0, 0, 0)), to = Bt(ray.Origin + dir * maxDistance, Quat(1, 0, 0, 0));
+        const btTransform from = Bt(ray.Origin, Quat(1, 0, 0, 0)),
+                          to = Bt(ray.Origin + dir * maxDistance, Quat(1, 0, 0, 0));
         m_Bullet->world.convexSweepTest(&sphere, from, to, sweep, 0.0f);
     }
     return table.Hits(maxDistance);

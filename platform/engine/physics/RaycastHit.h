@@ -15,8 +15,8 @@ enum class Triggers { Include, Ignore };
 // so the collider is held by a reference that reads null once the collider is destroyed.
 struct RaycastHit {
     WeakRef<eng::Collider> ColliderRef;
-    Vec3 Point{0.0f};   // on the collider's surface, world space
-    Vec3 Normal{0.0f};  // of the surface at the point, world space
+    Vec3 Point{0.0f};       // on the collider's surface, world space
+    Vec3 Normal{0.0f};      // of the surface at the point, world space
     float Distance = 0.0f;  // along the ray: origin to the point for a ray, to the sphere's centre for a sweep
 
     // nullptr for an empty hit or once the collider is gone.

@@ -6,7 +6,8 @@ namespace fw {
 
 FrameworkHost::~FrameworkHost() { Shutdown(); }
 
-void FrameworkHost::Insert(std::type_index type, std::unique_ptr<FrameworkComponent> component) {
+void FrameworkHost::Insert(std::type_index type, std::unique_ptr<FrameworkComponent> component)
+{
     m_IsShutdown = false;
     const int priority = component->Priority();
     // After every component of lower or equal priority, so equal priorities keep insertion order.
@@ -15,7 +16,8 @@ void FrameworkHost::Insert(std::type_index type, std::unique_ptr<FrameworkCompon
     m_Components.insert(at, Entry{type, std::move(component)});
 }
 
-void FrameworkHost::Update(float elapseSeconds, float realElapseSeconds) {
+void FrameworkHost::Update(float elapseSeconds, float realElapseSeconds)
+{
     // A component may add another while it updates; the newcomer starts next frame.
     std::vector<FrameworkComponent*> order;
     order.reserve(m_Components.size());
@@ -23,7 +25,8 @@ void FrameworkHost::Update(float elapseSeconds, float realElapseSeconds) {
     for (FrameworkComponent* component : order) component->Update(elapseSeconds, realElapseSeconds);
 }
 
-void FrameworkHost::Shutdown() {
+void FrameworkHost::Shutdown()
+{
     if (m_IsShutdown) return;
     m_IsShutdown = true;
     for (auto it = m_Components.rbegin(); it != m_Components.rend(); ++it) it->component->Shutdown();

@@ -21,7 +21,8 @@ public:
 
     // Adds a component of type T. A second Add of the same type keeps the first and says so.
     template <class T, class... A>
-    T& Add(A&&... args) {
+    T& Add(A&&... args)
+    {
         static_assert(std::is_base_of_v<FrameworkComponent, T>, "components derive from FrameworkComponent");
         if (T* existing = FindExact<T>()) {
             Log::Warning("framework component {} added twice; keeping the first", TypeName(typeid(T)));
@@ -35,7 +36,8 @@ public:
 
     // The component of type T, or of a type derived from it; nullptr when absent.
     template <class T>
-    T* Get() const {
+    T* Get() const
+    {
         if (T* exact = FindExact<T>()) return exact;
         for (const Entry& entry : m_Components) {
             if (auto* derived = dynamic_cast<T*>(entry.component.get())) return derived;
@@ -57,7 +59,8 @@ private:
     };
 
     template <class T>
-    T* FindExact() const {
+    T* FindExact() const
+    {
         for (const Entry& entry : m_Components) {
             if (entry.type == typeid(T)) return static_cast<T*>(entry.component.get());
         }

@@ -21,34 +21,37 @@ struct LogState {
     std::shared_ptr<const Log::Sink> sink;
     std::shared_ptr<spdlog::logger> logger;
 
-    LogState() {
+    LogState()
+    {
         // Our own logger object, not the registry's: nothing else can collide with its name.
-        logger = std::make_shared<spdlog::logger>(
-            "longshot", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        logger = std::make_shared<spdlog::logger>("longshot", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         logger->set_level(spdlog::level::trace);
         logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     }
     ~LogState() { g_StateGone.store(true); }
 };
 
-LogState& State() {
+LogState& State()
+{
     static LogState state;
     return state;
 }
 
-spdlog::level::level_enum ToSpd(LogLevel level) {
+spdlog::level::level_enum ToSpd(LogLevel level)
+{
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug: return spdlog::level::debug;
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
     }
     return spdlog::level::info;
 }
 
 }  // namespace
 
-void Log::Write(Level level, std::string_view line) {
+void Log::Write(Level level, std::string_view line)
+{
     if (!IsEnabled(level)) return;
     if (g_StateGone.load()) {
         // Something logged while the program was already tearing down its statics.
@@ -74,7 +77,8 @@ Log::Level Log::GetLevel() { return static_cast<Level>(g_Level.load()); }
 
 bool Log::IsEnabled(Level level) { return static_cast<int>(level) >= g_Level.load(std::memory_order_relaxed); }
 
-Log::Sink Log::SetSink(Sink sink) {
+Log::Sink Log::SetSink(Sink sink)
+{
     if (g_StateGone.load()) return {};
     LogState& state = State();
     std::shared_ptr<const Sink> next = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;

@@ -19,19 +19,23 @@ public:
     using Sink = std::function<void(Level, std::string_view)>;
 
     template <class... Args>
-    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    static void Debug(fmt::format_string<Args...> format, Args&&... args)
+    {
         Emit(Level::Debug, format, std::forward<Args>(args)...);
     }
     template <class... Args>
-    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    static void Info(fmt::format_string<Args...> format, Args&&... args)
+    {
         Emit(Level::Info, format, std::forward<Args>(args)...);
     }
     template <class... Args>
-    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    static void Warning(fmt::format_string<Args...> format, Args&&... args)
+    {
         Emit(Level::Warning, format, std::forward<Args>(args)...);
     }
     template <class... Args>
-    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    static void Error(fmt::format_string<Args...> format, Args&&... args)
+    {
         Emit(Level::Error, format, std::forward<Args>(args)...);
     }
 
@@ -49,7 +53,8 @@ public:
 
 private:
     template <class... Args>
-    static void Emit(Level level, fmt::format_string<Args...> format, Args&&... args) {
+    static void Emit(Level level, fmt::format_string<Args...> format, Args&&... args)
+    {
         if (!IsEnabled(level)) return;
         Write(level, fmt::format(format, std::forward<Args>(args)...));
     }

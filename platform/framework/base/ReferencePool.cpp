@@ -31,12 +31,14 @@ struct PoolState {
     ~PoolState() { g_PoolLife.store(kGone); }
 };
 
-PoolState& State() {
+PoolState& State()
+{
     static PoolState state;
     return state;
 }
 
-ReferencePoolInfo MakeInfo(std::type_index type, const Bucket& bucket) {
+ReferencePoolInfo MakeInfo(std::type_index type, const Bucket& bucket)
+{
     ReferencePoolInfo info;
     info.TypeName = TypeName(type);
     info.UnusedCount = bucket.free.size();
@@ -51,7 +53,8 @@ ReferencePoolInfo MakeInfo(std::type_index type, const Bucket& bucket) {
 
 void PoolDeleter::operator()(Poolable* reference) const noexcept { ReferencePool::Release(reference); }
 
-void ReferencePool::Release(Poolable* reference) noexcept {
+void ReferencePool::Release(Poolable* reference) noexcept
+{
     if (reference == nullptr) return;
     if (g_PoolLife.load() != kAlive) {
         // Objects outliving the pool at exit are simply deleted.
@@ -68,7 +71,8 @@ void ReferencePool::Release(Poolable* reference) noexcept {
     ++bucket.releaseCount;
 }
 
-Poolable* ReferencePool::TakeFree(std::type_index type) {
+Poolable* ReferencePool::TakeFree(std::type_index type)
+{
     PoolState& state = State();
     std::lock_guard lock(state.mutex);
     Bucket& bucket = state.buckets[type];
@@ -80,13 +84,15 @@ Poolable* ReferencePool::TakeFree(std::type_index type) {
     return reference;
 }
 
-void ReferencePool::NoteAdded(std::type_index type) {
+void ReferencePool::NoteAdded(std::type_index type)
+{
     PoolState& state = State();
     std::lock_guard lock(state.mutex);
     ++state.buckets[type].addCount;
 }
 
-ReferencePoolInfo ReferencePool::GetInfo(std::type_index type) {
+ReferencePoolInfo ReferencePool::GetInfo(std::type_index type)
+{
     PoolState& state = State();
     std::lock_guard lock(state.mutex);
     auto it = state.buckets.find(type);
@@ -98,7 +104,8 @@ ReferencePoolInfo ReferencePool::GetInfo(std::type_index type) {
     return MakeInfo(type, it->second);
 }
 
-std::vector<ReferencePoolInfo> ReferencePool::GetAllInfos() {
+std::vector<ReferencePoolInfo> ReferencePool::GetAllInfos()
+{
     PoolState& state = State();
     std::lock_guard lock(state.mutex);
     std::vector<ReferencePoolInfo> infos;
@@ -107,7 +114,8 @@ std::vector<ReferencePoolInfo> ReferencePool::GetAllInfos() {
     return infos;
 }
 
-void ReferencePool::RemoveAll(std::type_index type) {
+void ReferencePool::RemoveAll(std::type_index type)
+{
     std::vector<std::unique_ptr<Poolable>> dropped;
     {
         PoolState& state = State();
@@ -118,7 +126,8 @@ void ReferencePool::RemoveAll(std::type_index type) {
     // Destroyed outside the lock: a destructor may release pooled members.
 }
 
-void ReferencePool::ClearAll() {
+void ReferencePool::ClearAll()
+{
     std::vector<std::unique_ptr<Poolable>> dropped;
     {
         PoolState& state = State();

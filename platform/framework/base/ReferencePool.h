@@ -22,11 +22,11 @@ using PoolPtr = std::unique_ptr<T, PoolDeleter>;
 // Counters of one pooled type, for tests and the debugger.
 struct ReferencePoolInfo {
     std::string TypeName;
-    std::size_t UnusedCount = 0;   // cleared instances waiting in the pool
-    std::size_t UsingCount = 0;    // handed out and not yet returned
+    std::size_t UnusedCount = 0;  // cleared instances waiting in the pool
+    std::size_t UsingCount = 0;   // handed out and not yet returned
     std::size_t AcquireCount = 0;
     std::size_t ReleaseCount = 0;
-    std::size_t AddCount = 0;      // instances ever made because the pool was empty
+    std::size_t AddCount = 0;  // instances ever made because the pool was empty
 };
 
 // One process-wide pool of cleared objects per concrete type. Thread-safe.
@@ -34,7 +34,8 @@ class ReferencePool {
 public:
     // A cleared instance: a returned one when the pool holds any, else a new one.
     template <class T>
-    static PoolPtr<T> Acquire() {
+    static PoolPtr<T> Acquire()
+    {
         static_assert(std::is_base_of_v<Poolable, T>, "pooled types derive from Poolable");
         static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
                       "pooled types are concrete and default-constructible");
@@ -48,7 +49,8 @@ public:
     static void Release(Poolable* reference) noexcept;
 
     template <class T>
-    static ReferencePoolInfo GetInfo() {
+    static ReferencePoolInfo GetInfo()
+    {
         return GetInfo(typeid(T));
     }
     static ReferencePoolInfo GetInfo(std::type_index type);
@@ -56,7 +58,8 @@ public:
 
     // Drops the waiting instances of one type, or of every type; counters stay.
     template <class T>
-    static void RemoveAll() {
+    static void RemoveAll()
+    {
         RemoveAll(typeid(T));
     }
     static void RemoveAll(std::type_index type);

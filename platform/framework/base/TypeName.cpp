@@ -7,10 +7,10 @@
 
 namespace fw {
 
-std::string TypeName(std::type_index type) {
+std::string TypeName(std::type_index type)
+{
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(type.name());
 }
 

@@ -4,7 +4,8 @@
 
 namespace fw {
 
-void WorkerThreads::Post(std::function<void()> job) {
+void WorkerThreads::Post(std::function<void()> job)
+{
     std::lock_guard lock(m_Mutex);
     m_Jobs.push_back(std::move(job));
     if (m_Threads.empty()) {
@@ -14,7 +15,8 @@ void WorkerThreads::Post(std::function<void()> job) {
     m_Wake.notify_one();
 }
 
-void WorkerThreads::Stop() {
+void WorkerThreads::Stop()
+{
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(m_Mutex);
@@ -26,7 +28,8 @@ void WorkerThreads::Stop() {
     for (std::thread& thread : threads) thread.join();
 }
 
-void WorkerThreads::Run() {
+void WorkerThreads::Run()
+{
     std::unique_lock lock(m_Mutex);
     while (true) {
         m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });

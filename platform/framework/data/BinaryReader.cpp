@@ -5,39 +5,43 @@
 
 namespace fw {
 
-bool BinaryReader::Take(std::size_t count, const char* what) {
+bool BinaryReader::Take(std::size_t count, const char* what)
+{
     if (!Ok()) {
         return false;
     }
     if (count > Remaining()) {
-        Fail(std::string("unexpected end of data reading ") + what + " at byte " +
-             std::to_string(m_Position));
+        Fail(std::string("unexpected end of data reading ") + what + " at byte " + std::to_string(m_Position));
         return false;
     }
     return true;
 }
 
-void BinaryReader::Fail(std::string_view message) {
+void BinaryReader::Fail(std::string_view message)
+{
     if (m_Error.empty()) {
         m_Error = message.empty() ? std::string("read failed") : std::string(message);
     }
 }
 
-std::uint8_t BinaryReader::ReadByte() {
+std::uint8_t BinaryReader::ReadByte()
+{
     if (!Take(1, "a byte")) {
         return 0;
     }
     return m_Bytes[m_Position++];
 }
 
-bool BinaryReader::ReadBoolean() {
+bool BinaryReader::ReadBoolean()
+{
     if (!Take(1, "a boolean")) {
         return false;
     }
     return m_Bytes[m_Position++] != 0;
 }
 
-std::int32_t BinaryReader::ReadInt32() {
+std::int32_t BinaryReader::ReadInt32()
+{
     if (!Take(4, "a 32-bit integer")) {
         return 0;
     }
@@ -49,7 +53,8 @@ std::int32_t BinaryReader::ReadInt32() {
     return static_cast<std::int32_t>(value);
 }
 
-std::int64_t BinaryReader::ReadInt64() {
+std::int64_t BinaryReader::ReadInt64()
+{
     if (!Take(8, "a 64-bit integer")) {
         return 0;
     }
@@ -61,7 +66,8 @@ std::int64_t BinaryReader::ReadInt64() {
     return static_cast<std::int64_t>(value);
 }
 
-float BinaryReader::ReadSingle() {
+float BinaryReader::ReadSingle()
+{
     if (!Take(4, "a float")) {
         return 0.0f;
     }
@@ -73,13 +79,13 @@ float BinaryReader::ReadSingle() {
     return std::bit_cast<float>(bits);
 }
 
-std::int32_t BinaryReader::Read7BitEncodedInt32() {
+std::int32_t BinaryReader::Read7BitEncodedInt32()
+{
     std::uint32_t value = 0;
     int shift = 0;
     while (true) {
         if (shift == 35) {
-            Fail("bad 7-bit encoded integer at byte " + std::to_string(m_Position) +
-                 ": more than five bytes");
+            Fail("bad 7-bit encoded integer at byte " + std::to_string(m_Position) + ": more than five bytes");
             return 0;
         }
         if (!Take(1, "a 7-bit encoded integer")) {
@@ -95,7 +101,8 @@ std::int32_t BinaryReader::Read7BitEncodedInt32() {
     }
 }
 
-std::string BinaryReader::ReadString() {
+std::string BinaryReader::ReadString()
+{
     const std::size_t start = m_Position;
     const std::int32_t length = Read7BitEncodedInt32();
     if (!Ok()) {
@@ -109,7 +116,8 @@ std::string BinaryReader::ReadString() {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-std::span<const std::uint8_t> BinaryReader::ReadBytes(std::size_t count) {
+std::span<const std::uint8_t> BinaryReader::ReadBytes(std::size_t count)
+{
     if (!Take(count, "bytes")) {
         return {};
     }

@@ -17,10 +17,10 @@ public:
     explicit BinaryReader(std::span<const std::uint8_t> bytes) : m_Bytes(bytes) {}
 
     std::uint8_t ReadByte();
-    bool ReadBoolean();  // one byte: 0 is false, anything else true
+    bool ReadBoolean();        // one byte: 0 is false, anything else true
     std::int32_t ReadInt32();  // 4 bytes
     std::int64_t ReadInt64();  // 8 bytes
-    float ReadSingle();  // IEEE 754 binary32
+    float ReadSingle();        // IEEE 754 binary32
     // 1 to 5 bytes, 7 bits each, least significant group first; bit 7 set when another byte
     // follows. Bits beyond 32 are dropped; a sixth byte fails the read.
     std::int32_t Read7BitEncodedInt32();

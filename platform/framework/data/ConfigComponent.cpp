@@ -11,20 +11,23 @@
 namespace fw {
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view Trim(std::string_view text)
+{
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 template <class T>
-bool ParseNumber(std::string_view text, T& out) {
+bool ParseNumber(std::string_view text, T& out)
+{
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -33,7 +36,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
-bool ConfigComponent::ParseData(std::string_view text) {
+bool ConfigComponent::ParseData(std::string_view text)
+{
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     bool clean = true;
@@ -53,7 +57,8 @@ bool ConfigComponent::ParseData(std::string_view text) {
         line = Trim(line);  // also drops the '\r' of CRLF text
         if (line.empty() || line.front() == '#') continue;
         const std::size_t equals = line.find('=');
-        const std::string_view key = equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
+        const std::string_view key =
+            equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
         if (key.empty()) {
             skipped(fmt::format("line {} is not key=value", lineNumber));
             continue;
@@ -65,27 +70,31 @@ bool ConfigComponent::ParseData(std::string_view text) {
     return clean;
 }
 
-const std::string* ConfigComponent::Find(std::string_view key) const {
+const std::string* ConfigComponent::Find(std::string_view key) const
+{
     auto it = m_Configs.find(key);
     return it == m_Configs.end() ? nullptr : &it->second;
 }
 
 bool ConfigComponent::HasConfig(std::string_view key) const { return Find(key) != nullptr; }
 
-bool ConfigComponent::AddConfig(std::string_view key, std::string_view value) {
+bool ConfigComponent::AddConfig(std::string_view key, std::string_view value)
+{
     if (key.empty() || HasConfig(key)) return false;
     m_Configs.emplace(std::string(key), std::string(value));
     return true;
 }
 
-bool ConfigComponent::RemoveConfig(std::string_view key) {
+bool ConfigComponent::RemoveConfig(std::string_view key)
+{
     auto it = m_Configs.find(key);
     if (it == m_Configs.end()) return false;
     m_Configs.erase(it);
     return true;
 }
 
-bool ConfigComponent::GetBool(std::string_view key, bool defaultValue) const {
+bool ConfigComponent::GetBool(std::string_view key, bool defaultValue) const
+{
     const std::string* value = Find(key);
     if (!value) return defaultValue;
     if (EqualsNoCase(*value, "true") || *value == "1") return true;
@@ -93,19 +102,22 @@ bool ConfigComponent::GetBool(std::string_view key, bool defaultValue) const {
     return defaultValue;
 }
 
-int ConfigComponent::GetInt(std::string_view key, int defaultValue) const {
+int ConfigComponent::GetInt(std::string_view key, int defaultValue) const
+{
     const std::string* value = Find(key);
     int out = 0;
     return value && ParseNumber(*value, out) ? out : defaultValue;
 }
 
-float ConfigComponent::GetFloat(std::string_view key, float defaultValue) const {
+float ConfigComponent::GetFloat(std::string_view key, float defaultValue) const
+{
     const std::string* value = Find(key);
     float out = 0.0f;
     return value && ParseNumber(*value, out) ? out : defaultValue;
 }
 
-std::string ConfigComponent::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string ConfigComponent::GetString(std::string_view key, std::string_view defaultValue) const
+{
     const std::string* value = Find(key);
     return value ? *value : std::string(defaultValue);
 }

@@ -25,7 +25,8 @@ public:
 
     // Makes T known under a name for AddByName.
     template <class T>
-    void RegisterType(std::string name) {
+    void RegisterType(std::string name)
+    {
         static_assert(std::is_base_of_v<DataModule, T>, "data modules derive from DataModule");
         m_Types.insert_or_assign(std::move(name), Registration{typeid(T), [] { return std::make_unique<T>(); }});
     }
@@ -33,7 +34,8 @@ public:
 
     // Appends a T; a second T is refused with a warning and the first one returned.
     template <class T>
-    T& Add() {
+    T& Add()
+    {
         static_assert(std::is_base_of_v<DataModule, T>, "data modules derive from DataModule");
         if (DataModule* existing = FindExact(typeid(T))) {
             Log::Warning("data module {} added twice; keeping the first", existing->Name());
@@ -52,7 +54,8 @@ public:
 
     // The module of type T (or derived from it); nullptr when absent.
     template <class T>
-    T* Get() const {
+    T* Get() const
+    {
         if (DataModule* exact = FindExact(typeid(T))) return static_cast<T*>(exact);
         for (const Entry& entry : m_Modules) {
             if (auto* derived = dynamic_cast<T*>(entry.module.get())) return derived;

@@ -7,7 +7,8 @@ namespace {
 
 // Calls step(name) for each part of the path; stops and returns false on an empty part.
 template <class F>
-bool ForEachPart(std::string_view path, F&& step) {
+bool ForEachPart(std::string_view path, F&& step)
+{
     if (path.empty()) return true;
     std::size_t start = 0;
     while (true) {
@@ -24,7 +25,8 @@ bool ForEachPart(std::string_view path, F&& step) {
 
 DataNodeComponent::DataNodeComponent() : m_Root("") {}
 
-DataNode* DataNodeComponent::GetNode(std::string_view path, DataNode* from) {
+DataNode* DataNodeComponent::GetNode(std::string_view path, DataNode* from)
+{
     DataNode* node = from ? from : &m_Root;
     const bool wellFormed = ForEachPart(path, [&](std::string_view part) {
         node = node->GetChild(part);
@@ -33,7 +35,8 @@ DataNode* DataNodeComponent::GetNode(std::string_view path, DataNode* from) {
     return wellFormed ? node : nullptr;
 }
 
-DataNode* DataNodeComponent::GetOrAddNode(std::string_view path, DataNode* from) {
+DataNode* DataNodeComponent::GetOrAddNode(std::string_view path, DataNode* from)
+{
     // Checked whole first, so a malformed path creates nothing.
     if (!ForEachPart(path, [](std::string_view) { return true; })) {
         Log::Error("data node path '{}' is malformed", path);
@@ -47,7 +50,8 @@ DataNode* DataNodeComponent::GetOrAddNode(std::string_view path, DataNode* from)
     return node;
 }
 
-bool DataNodeComponent::RemoveNode(std::string_view path, DataNode* from) {
+bool DataNodeComponent::RemoveNode(std::string_view path, DataNode* from)
+{
     DataNode* node = GetNode(path, from);
     if (!node || !node->Parent()) return false;
     return node->Parent()->RemoveChild(node->Name());

@@ -18,20 +18,23 @@ public:
     std::type_index RowType() const override { return typeid(TRow); }
     int Count() const override { return static_cast<int>(m_Rows.size()); }
     bool HasDataRow(int id) const override { return m_ById.contains(id); }
-    void RemoveAllDataRows() override {
+    void RemoveAllDataRows() override
+    {
         m_ById.clear();
         m_Rows.clear();
     }
 
     // The first row with this id in file order; nullptr when there is none. A later row with the
     // same id stays in the list of all rows but is never returned here.
-    const TRow* GetDataRow(int id) const {
+    const TRow* GetDataRow(int id) const
+    {
         const auto it = m_ById.find(id);
         return it == m_ById.end() ? nullptr : it->second;
     }
 
     // Every row, in file order.
-    std::vector<const TRow*> GetAllDataRows() const {
+    std::vector<const TRow*> GetAllDataRows() const
+    {
         std::vector<const TRow*> rows;
         rows.reserve(m_Rows.size());
         for (const auto& row : m_Rows) {
@@ -42,7 +45,8 @@ public:
 
     // The first row, in file order, for which `pred` holds; nullptr when none does.
     template <class Pred>
-    const TRow* FindDataRow(Pred&& pred) const {
+    const TRow* FindDataRow(Pred&& pred) const
+    {
         for (const auto& row : m_Rows) {
             if (pred(static_cast<const TRow&>(*row))) {
                 return row.get();
@@ -57,7 +61,8 @@ public:
 protected:
     std::unique_ptr<TableRow> NewRow() const override { return std::make_unique<TRow>(); }
 
-    void AddRows(std::vector<std::unique_ptr<TableRow>> rows) override {
+    void AddRows(std::vector<std::unique_ptr<TableRow>> rows) override
+    {
         m_Rows.reserve(m_Rows.size() + rows.size());
         for (auto& base : rows) {
             std::unique_ptr<TRow> row(static_cast<TRow*>(base.release()));

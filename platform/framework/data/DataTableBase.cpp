@@ -11,7 +11,8 @@ namespace fw {
 namespace {
 
 // A line quoted in a message is cut short so one bad row cannot flood the log.
-std::string Excerpt(std::string_view line) {
+std::string Excerpt(std::string_view line)
+{
     constexpr std::size_t kMax = 120;
     if (line.size() <= kMax) {
         return std::string(line);
@@ -23,7 +24,8 @@ std::string Excerpt(std::string_view line) {
 
 std::string DataTableBase::RowTypeName() const { return TypeName(RowType()); }
 
-std::string DataTableBase::FullName() const {
+std::string DataTableBase::FullName() const
+{
     std::string full = RowTypeName();
     if (!m_Name.empty()) {
         full += '.';
@@ -35,7 +37,8 @@ std::string DataTableBase::FullName() const {
 namespace {
 
 // The header comment names the columns: "#<TAB>Id<TAB>GunName...", column by column.
-std::string ColumnName(std::string_view header, int column) {
+std::string ColumnName(std::string_view header, int column)
+{
     if (header.empty() || column < 0) {
         return {};
     }
@@ -56,8 +59,9 @@ std::string ColumnName(std::string_view header, int column) {
 
 }  // namespace
 
-void DataTableBase::WarnDuplicateIds(const std::vector<std::unique_ptr<TableRow>>& rows,
-                                     const std::vector<int>& places, std::string_view place) const {
+void DataTableBase::WarnDuplicateIds(const std::vector<std::unique_ptr<TableRow>>& rows, const std::vector<int>& places,
+                                     std::string_view place) const
+{
     std::unordered_map<int, int> first;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto [it, added] = first.try_emplace(rows[i]->Id(), places[i]);
@@ -68,7 +72,8 @@ void DataTableBase::WarnDuplicateIds(const std::vector<std::unique_ptr<TableRow>
     }
 }
 
-bool DataTableBase::ParseText(std::string_view text, void* userData, std::string& error) {
+bool DataTableBase::ParseText(std::string_view text, void* userData, std::string& error)
+{
     std::vector<std::unique_ptr<TableRow>> rows;
     std::vector<int> lines;
     std::string_view header;
@@ -120,7 +125,8 @@ bool DataTableBase::ParseText(std::string_view text, void* userData, std::string
     return true;
 }
 
-bool DataTableBase::ParseBinary(std::span<const std::uint8_t> bytes, void* userData, std::string& error) {
+bool DataTableBase::ParseBinary(std::span<const std::uint8_t> bytes, void* userData, std::string& error)
+{
     std::vector<std::unique_ptr<TableRow>> rows;
     std::vector<int> records;
     BinaryReader reader(bytes);
@@ -130,14 +136,12 @@ bool DataTableBase::ParseBinary(std::span<const std::uint8_t> bytes, void* userD
         const std::size_t lengthAt = reader.Position();
         const std::int32_t length = reader.Read7BitEncodedInt32();
         if (!reader.Ok()) {
-            error = "can not read the length of record " + std::to_string(recordNumber) + ": " +
-                    reader.Error();
+            error = "can not read the length of record " + std::to_string(recordNumber) + ": " + reader.Error();
             return false;
         }
         if (length < 0 || static_cast<std::size_t>(length) > reader.Remaining()) {
-            error = "record " + std::to_string(recordNumber) + " at byte " + std::to_string(lengthAt) +
-                    " claims " + std::to_string(length) + " bytes, " +
-                    std::to_string(reader.Remaining()) + " remain";
+            error = "record " + std::to_string(recordNumber) + " at byte " + std::to_string(lengthAt) + " claims " +
+                    std::to_string(length) + " bytes, " + std::to_string(reader.Remaining()) + " remain";
             return false;
         }
         const std::size_t start = reader.Position();

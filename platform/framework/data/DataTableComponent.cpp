@@ -7,13 +7,15 @@
 namespace fw {
 
 DataTableComponent::DataTableComponent(EventComponent& events, ResourceComponent& resources)
-    : m_Events(events), m_Resources(resources), m_Self(std::make_shared<DataTableComponent*>(this)) {}
+    : m_Events(events), m_Resources(resources), m_Self(std::make_shared<DataTableComponent*>(this))
+{}
 
 DataTableComponent::~DataTableComponent() { *m_Self = nullptr; }
 
 void DataTableComponent::Shutdown() { m_Tables.clear(); }
 
-DataTableBase* DataTableComponent::CreateDataTable(std::unique_ptr<DataTableBase> table) {
+DataTableBase* DataTableComponent::CreateDataTable(std::unique_ptr<DataTableBase> table)
+{
     if (!table) {
         return nullptr;
     }
@@ -27,21 +29,25 @@ DataTableBase* DataTableComponent::CreateDataTable(std::unique_ptr<DataTableBase
     return raw;
 }
 
-const DataTableComponent::Entry* DataTableComponent::Find(std::type_index rowType, std::string_view name) const {
+const DataTableComponent::Entry* DataTableComponent::Find(std::type_index rowType, std::string_view name) const
+{
     const auto it = m_Tables.find(Key{rowType, std::string(name)});
     return it == m_Tables.end() ? nullptr : &it->second;
 }
 
-DataTableBase* DataTableComponent::GetDataTable(std::type_index rowType, std::string_view name) const {
+DataTableBase* DataTableComponent::GetDataTable(std::type_index rowType, std::string_view name) const
+{
     const Entry* entry = Find(rowType, name);
     return entry == nullptr ? nullptr : entry->table.get();
 }
 
-bool DataTableComponent::DestroyDataTable(std::type_index rowType, std::string_view name) {
+bool DataTableComponent::DestroyDataTable(std::type_index rowType, std::string_view name)
+{
     return m_Tables.erase(Key{rowType, std::string(name)}) > 0;
 }
 
-std::vector<const DataTableBase*> DataTableComponent::GetAllDataTables() const {
+std::vector<const DataTableBase*> DataTableComponent::GetAllDataTables() const
+{
     std::vector<const DataTableBase*> tables;
     tables.reserve(m_Tables.size());
     for (const auto& [key, entry] : m_Tables) {
@@ -51,7 +57,8 @@ std::vector<const DataTableBase*> DataTableComponent::GetAllDataTables() const {
 }
 
 void DataTableComponent::ReadData(DataTableBase& table, const std::string& dataTableAssetName, int priority,
-                                  void* userData) {
+                                  void* userData)
+{
     Key key{table.RowType(), table.Name()};
     const Entry* entry = Find(key.first, key.second);
     if (entry == nullptr || entry->table.get() != &table) {
@@ -77,7 +84,8 @@ void DataTableComponent::ReadData(DataTableBase& table, const std::string& dataT
 }
 
 void DataTableComponent::OnAssetLoaded(const Key& key, std::uint64_t serial, const std::string& assetName,
-                                       const AssetBytes& bytes, float duration, void* userData) {
+                                       const AssetBytes& bytes, float duration, void* userData)
+{
     // The table's rows are all it keeps of the asset.
     struct Unload {
         ResourceComponent& resources;
@@ -90,9 +98,9 @@ void DataTableComponent::OnAssetLoaded(const Key& key, std::uint64_t serial, con
         Fail(assetName, "the data table was destroyed before its asset arrived", userData);
         return;
     }
-    const bool binary = assetName.size() >= m_BinarySuffix.size() && !m_BinarySuffix.empty() &&
-                        assetName.compare(assetName.size() - m_BinarySuffix.size(), m_BinarySuffix.size(),
-                                          m_BinarySuffix) == 0;
+    const bool binary =
+        assetName.size() >= m_BinarySuffix.size() && !m_BinarySuffix.empty() &&
+        assetName.compare(assetName.size() - m_BinarySuffix.size(), m_BinarySuffix.size(), m_BinarySuffix) == 0;
     std::string error;
     const bool parsed = binary ? entry->table->ParseBinary(bytes, userData, error)
                                : entry->table->ParseText(ResourceComponent::AsText(bytes), userData, error);
@@ -103,7 +111,8 @@ void DataTableComponent::OnAssetLoaded(const Key& key, std::uint64_t serial, con
     m_Events.Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
 }
 
-void DataTableComponent::Fail(const std::string& assetName, const std::string& message, void* userData) {
+void DataTableComponent::Fail(const std::string& assetName, const std::string& message, void* userData)
+{
     Log::Warning("DataTable: can not load data table '{}': {}", assetName, message);
     m_Events.Fire(this, LoadDataTableFailureEventArgs::Create(assetName, message, userData));
 }

@@ -37,25 +37,29 @@ public:
     // An empty table of the row class; nullptr (and an error in the log) when one of that row class
     // and name exists already.
     template <class TRow>
-    DataTable<TRow>* CreateDataTable(std::string name = {}) {
+    DataTable<TRow>* CreateDataTable(std::string name = {})
+    {
         return static_cast<DataTable<TRow>*>(CreateDataTable(std::make_unique<DataTable<TRow>>(std::move(name))));
     }
     // Takes a table made elsewhere (e.g. by a row class found by name).
     DataTableBase* CreateDataTable(std::unique_ptr<DataTableBase> table);
 
     template <class TRow>
-    DataTable<TRow>* GetDataTable(std::string_view name = {}) const {
+    DataTable<TRow>* GetDataTable(std::string_view name = {}) const
+    {
         return static_cast<DataTable<TRow>*>(GetDataTable(typeid(TRow), name));
     }
     DataTableBase* GetDataTable(std::type_index rowType, std::string_view name = {}) const;
 
     template <class TRow>
-    bool HasDataTable(std::string_view name = {}) const {
+    bool HasDataTable(std::string_view name = {}) const
+    {
         return GetDataTable(typeid(TRow), name) != nullptr;
     }
 
     template <class TRow>
-    bool DestroyDataTable(std::string_view name = {}) {
+    bool DestroyDataTable(std::string_view name = {})
+    {
         return DestroyDataTable(typeid(TRow), name);
     }
     bool DestroyDataTable(std::type_index rowType, std::string_view name = {});

@@ -3,8 +3,8 @@
 namespace fw {
 
 PoolPtr<LoadDataTableFailureEventArgs> LoadDataTableFailureEventArgs::Create(std::string dataTableAssetName,
-                                                                             std::string errorMessage,
-                                                                             void* userData) {
+                                                                             std::string errorMessage, void* userData)
+{
     auto e = ReferencePool::Acquire<LoadDataTableFailureEventArgs>();
     e->m_DataTableAssetName = std::move(dataTableAssetName);
     e->m_ErrorMessage = std::move(errorMessage);
@@ -12,7 +12,8 @@ PoolPtr<LoadDataTableFailureEventArgs> LoadDataTableFailureEventArgs::Create(std
     return e;
 }
 
-void LoadDataTableFailureEventArgs::Clear() {
+void LoadDataTableFailureEventArgs::Clear()
+{
     m_DataTableAssetName.clear();
     m_ErrorMessage.clear();
     m_UserData = nullptr;

@@ -12,7 +12,8 @@ public:
     static int EventId() { return EventIdOf<LoadDataTableFailureEventArgs>(); }
     int Id() const override { return EventId(); }
 
-    static PoolPtr<LoadDataTableFailureEventArgs> Create(std::string dataTableAssetName, std::string errorMessage, void* userData);
+    static PoolPtr<LoadDataTableFailureEventArgs> Create(std::string dataTableAssetName, std::string errorMessage,
+                                                         void* userData);
     void Clear() override;
 
     const std::string& DataTableAssetName() const { return m_DataTableAssetName; }

@@ -3,7 +3,8 @@
 namespace fw {
 
 PoolPtr<LoadDataTableSuccessEventArgs> LoadDataTableSuccessEventArgs::Create(std::string dataTableAssetName,
-                                                                             float duration, void* userData) {
+                                                                             float duration, void* userData)
+{
     auto e = ReferencePool::Acquire<LoadDataTableSuccessEventArgs>();
     e->m_DataTableAssetName = std::move(dataTableAssetName);
     e->m_Duration = duration;
@@ -11,7 +12,8 @@ PoolPtr<LoadDataTableSuccessEventArgs> LoadDataTableSuccessEventArgs::Create(std
     return e;
 }
 
-void LoadDataTableSuccessEventArgs::Clear() {
+void LoadDataTableSuccessEventArgs::Clear()
+{
     m_DataTableAssetName.clear();
     m_Duration = 0.0f;
     m_UserData = nullptr;

@@ -12,7 +12,8 @@ public:
     static int EventId() { return EventIdOf<LoadDataTableSuccessEventArgs>(); }
     int Id() const override { return EventId(); }
 
-    static PoolPtr<LoadDataTableSuccessEventArgs> Create(std::string dataTableAssetName, float duration, void* userData);
+    static PoolPtr<LoadDataTableSuccessEventArgs> Create(std::string dataTableAssetName, float duration,
+                                                         void* userData);
     void Clear() override;
 
     const std::string& DataTableAssetName() const { return m_DataTableAssetName; }

@@ -22,14 +22,16 @@ namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+fs::path WithSuffix(const fs::path& path, std::string_view suffix)
+{
     fs::path out = path;
     out += std::string(suffix);
     return out;
 }
 
 // Writes the whole text and syncs it to the disk before returning.
-bool WriteSynced(const fs::path& path, std::string_view text, std::string& error) {
+bool WriteSynced(const fs::path& path, std::string_view text, std::string& error)
+{
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrnoText();
@@ -59,7 +61,8 @@ bool WriteSynced(const fs::path& path, std::string_view text, std::string& error
 }
 
 // So the rename itself survives a power cut.
-void SyncDirectory(const fs::path& dir) {
+void SyncDirectory(const fs::path& dir)
+{
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -70,7 +73,8 @@ enum class ReadStatus { Ok, Missing, CannotOpen, TooLarge };
 
 // The whole file, at most SettingComponent::MAX_FILE_BYTES of it. A path through a file (the
 // data folder is one) is as missing as no file at all.
-ReadStatus ReadFile(const fs::path& path, std::string& out, std::string& error) {
+ReadStatus ReadFile(const fs::path& path, std::string& out, std::string& error)
+{
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
@@ -110,7 +114,8 @@ ReadStatus ReadFile(const fs::path& path, std::string& out, std::string& error) 
     return ReadStatus::Ok;
 }
 
-bool ParseObject(const std::string& text, nlohmann::json& out, std::string& reason) {
+bool ParseObject(const std::string& text, nlohmann::json& out, std::string& reason)
+{
     if (!eng::JsonText::NestingWithin(text, SettingComponent::MAX_NESTING)) {
         reason = fmt::format("nested deeper than {} levels", SettingComponent::MAX_NESTING);
         return false;
@@ -131,7 +136,8 @@ constexpr std::string_view DEFAULTS = "using defaults";
 
 // The previous file becomes <file>.bak: a hard link where the file system has them (no copy, and
 // the old content stays whole whatever happens next), else a synced copy.
-bool KeepBackup(const fs::path& path, std::string& error) {
+bool KeepBackup(const fs::path& path, std::string& error)
+{
     const fs::path backup = WithSuffix(path, ".bak");
     if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
         error = ErrnoText();
@@ -149,7 +155,8 @@ bool KeepBackup(const fs::path& path, std::string& error) {
 
 }  // namespace
 
-bool SettingComponent::Load(const fs::path& path) {
+bool SettingComponent::Load(const fs::path& path)
+{
     m_Path = path;
     m_Settings = nlohmann::json::object();
     m_Source = Source::Defaults;
@@ -177,13 +184,12 @@ bool SettingComponent::Load(const fs::path& path) {
     case ReadStatus::CannotOpen:
         m_ReadFault = reason;
         m_SaveBlocked = true;
-        Log::Error("settings file {} cannot be read ({}); it is left as it is, the game starts from defaults "
-                   "and does not save over it in this run",
-                   path.string(), reason);
+        Log::Error(
+            "settings file {} cannot be read ({}); it is left as it is, the game starts from defaults "
+            "and does not save over it in this run",
+            path.string(), reason);
         return false;
-    case ReadStatus::TooLarge:
-        reason = TooLargeText();
-        break;
+    case ReadStatus::TooLarge: reason = TooLargeText(); break;
     case ReadStatus::Ok:
         if (ParseObject(text, m_Settings, reason)) {
             m_Source = Source::File;
@@ -199,7 +205,8 @@ bool SettingComponent::Load(const fs::path& path) {
 }
 
 // The previous save is the player's last good progress: better than starting from nothing.
-bool SettingComponent::RestoreBackup() {
+bool SettingComponent::RestoreBackup()
+{
     std::string text;
     std::string reason;
     nlohmann::json restored;
@@ -210,7 +217,8 @@ bool SettingComponent::RestoreBackup() {
     return true;
 }
 
-bool SettingComponent::SetAsideUnclean(std::string_view reason, std::string_view withoutBackup) {
+bool SettingComponent::SetAsideUnclean(std::string_view reason, std::string_view withoutBackup)
+{
     if (m_Source != Source::File) return false;
     m_Unconfirmed = false;
     nlohmann::json read = std::move(m_Settings);
@@ -224,25 +232,27 @@ bool SettingComponent::SetAsideUnclean(std::string_view reason, std::string_view
     return restored;
 }
 
-void SettingComponent::MoveAside(const std::string& reason, std::string_view fallback) {
+void SettingComponent::MoveAside(const std::string& reason, std::string_view fallback)
+{
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         const fs::path aside = WithSuffix(m_Path, ".corrupt-" + std::to_string(n));
         if (fs::exists(aside, ec)) continue;
         fs::rename(m_Path, aside, ec);
         if (!ec) {
-            Log::Error("settings file {} is unreadable ({}); kept as {}, {}", m_Path.string(), reason,
-                       aside.string(), fallback);
+            Log::Error("settings file {} is unreadable ({}); kept as {}, {}", m_Path.string(), reason, aside.string(),
+                       fallback);
             return;
         }
         break;
     }
     m_SaveBlocked = true;
-    Log::Error("settings file {} is unreadable ({}) and cannot be moved aside ({}); {} and not saving",
-               m_Path.string(), reason, ec.message(), fallback);
+    Log::Error("settings file {} is unreadable ({}) and cannot be moved aside ({}); {} and not saving", m_Path.string(),
+               reason, ec.message(), fallback);
 }
 
-bool SettingComponent::Save() {
+bool SettingComponent::Save()
+{
     auto fail = [this](std::string error) {
         Log::Error("settings: {}", error);
         const bool firstOfItsKind = m_LastSaveError.empty();
@@ -302,7 +312,8 @@ bool SettingComponent::Save() {
     return true;
 }
 
-const nlohmann::json* SettingComponent::Find(std::string_view key) const {
+const nlohmann::json* SettingComponent::Find(std::string_view key) const
+{
     auto it = m_Settings.find(std::string(key));
     return it == m_Settings.end() ? nullptr : &*it;
 }
@@ -313,21 +324,24 @@ bool SettingComponent::RemoveSetting(std::string_view key) { return m_Settings.e
 
 void SettingComponent::RemoveAllSettings() { m_Settings = nlohmann::json::object(); }
 
-std::vector<std::string> SettingComponent::GetAllSettingNames() const {
+std::vector<std::string> SettingComponent::GetAllSettingNames() const
+{
     std::vector<std::string> names;
     names.reserve(m_Settings.size());
     for (auto it = m_Settings.begin(); it != m_Settings.end(); ++it) names.push_back(it.key());
     return names;
 }
 
-bool SettingComponent::GetBool(std::string_view key, bool defaultValue) const {
+bool SettingComponent::GetBool(std::string_view key, bool defaultValue) const
+{
     const nlohmann::json* value = Find(key);
     return value && value->is_boolean() ? value->get<bool>() : defaultValue;
 }
 
 void SettingComponent::SetBool(std::string_view key, bool value) { m_Settings[std::string(key)] = value; }
 
-int SettingComponent::GetInt(std::string_view key, int defaultValue) const {
+int SettingComponent::GetInt(std::string_view key, int defaultValue) const
+{
     const nlohmann::json* value = Find(key);
     if (!value || !value->is_number()) return defaultValue;
     if (value->is_number_float()) {
@@ -343,33 +357,38 @@ int SettingComponent::GetInt(std::string_view key, int defaultValue) const {
     }
     const auto i = value->get<std::int64_t>();
     return i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max() ? defaultValue
-                                                                                       : static_cast<int>(i);
+                                                                                      : static_cast<int>(i);
 }
 
 void SettingComponent::SetInt(std::string_view key, int value) { m_Settings[std::string(key)] = value; }
 
-float SettingComponent::GetFloat(std::string_view key, float defaultValue) const {
+float SettingComponent::GetFloat(std::string_view key, float defaultValue) const
+{
     const nlohmann::json* value = Find(key);
     return value && value->is_number() ? value->get<float>() : defaultValue;
 }
 
 void SettingComponent::SetFloat(std::string_view key, float value) { m_Settings[std::string(key)] = value; }
 
-std::string SettingComponent::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string SettingComponent::GetString(std::string_view key, std::string_view defaultValue) const
+{
     const nlohmann::json* value = Find(key);
     return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
 }
 
-void SettingComponent::SetString(std::string_view key, std::string value) {
+void SettingComponent::SetString(std::string_view key, std::string value)
+{
     m_Settings[std::string(key)] = std::move(value);
 }
 
-nlohmann::json SettingComponent::GetObject(std::string_view key, nlohmann::json defaultValue) const {
+nlohmann::json SettingComponent::GetObject(std::string_view key, nlohmann::json defaultValue) const
+{
     const nlohmann::json* value = Find(key);
     return value ? *value : defaultValue;
 }
 
-void SettingComponent::SetObject(std::string_view key, nlohmann::json value) {
+void SettingComponent::SetObject(std::string_view key, nlohmann::json value)
+{
     m_Settings[std::string(key)] = std::move(value);
 }
 

@@ -71,7 +71,8 @@ public:
     void SetConfirmationRequired(bool required) { m_ConfirmationRequired = required; }
     void ConfirmContent() { m_Unconfirmed = false; }
     // Where to save; what is in memory then belongs to no file.
-    void SetPath(const std::filesystem::path& path) {
+    void SetPath(const std::filesystem::path& path)
+    {
         m_Path = path;
         m_Source = Source::Defaults;
         m_Unconfirmed = false;
@@ -99,7 +100,8 @@ public:
     void SetObject(std::string_view key, nlohmann::json value);
     // A record with nlohmann to_json/from_json; the default when absent or not convertible.
     template <class T>
-    T GetObject(std::string_view key, T defaultValue) const {
+    T GetObject(std::string_view key, T defaultValue) const
+    {
         const nlohmann::json* value = Find(key);
         if (!value) return defaultValue;
         try {
@@ -110,7 +112,8 @@ public:
         }
     }
     template <class T>
-    void SetObject(std::string_view key, const T& value) {
+    void SetObject(std::string_view key, const T& value)
+    {
         SetObject(key, nlohmann::json(value));
     }
 

@@ -7,11 +7,13 @@
 namespace fw {
 
 Entity::Entity(std::string assetName, EntityGroup& group, eng::GameObject& root, EntityLogic& logic)
-    : m_AssetName(std::move(assetName)), m_Group(&group), m_Root(&root), m_Logic(&logic), m_LogicType(typeid(void)) {
+    : m_AssetName(std::move(assetName)), m_Group(&group), m_Root(&root), m_Logic(&logic), m_LogicType(typeid(void))
+{
     m_Logic->m_Entity = this;
 }
 
-Entity::~Entity() {
+Entity::~Entity()
+{
     if (eng::GameObject* root = m_Root.Get()) {
         m_Logic->m_Entity = nullptr;
         root->engine().Destroy(*root);
@@ -20,7 +22,8 @@ Entity::~Entity() {
 
 void Entity::OnInit(const std::any& userData) { m_Logic->OnInit(userData); }
 
-void Entity::OnShow(int id, std::type_index logicType, const std::any& userData) {
+void Entity::OnShow(int id, std::type_index logicType, const std::any& userData)
+{
     m_Id = id;
     m_LogicType = logicType;
     m_Logic->OnShow(userData);
@@ -28,7 +31,8 @@ void Entity::OnShow(int id, std::type_index logicType, const std::any& userData)
 
 void Entity::OnHide(bool isShutdown, const std::any& userData) { m_Logic->OnHide(isShutdown, userData); }
 
-void Entity::OnRecycle() {
+void Entity::OnRecycle()
+{
     m_Logic->OnRecycle();
     m_Id = 0;
 }

@@ -36,7 +36,8 @@ public:
     eng::GameObject* Handle() const { return m_Root.Get(); }
     EntityLogic& Logic() const { return *m_Logic; }
     template <class T>
-    T* LogicAs() const {
+    T* LogicAs() const
+    {
         return dynamic_cast<T*>(m_Logic);
     }
 

@@ -19,27 +19,31 @@ namespace fw {
 
 EntityComponent::EntityComponent(eng::Engine& engine, EventComponent& events, ResourceComponent& resources,
                                  const eng::ComponentRegistry& registry)
-    : m_Engine(engine), m_Events(events), m_Resources(resources), m_Registry(registry) {
+    : m_Engine(engine), m_Events(events), m_Resources(resources), m_Registry(registry)
+{
     // Pooled instances outlive the level scenes they are shown in.
     eng::GameObject& root = engine.CreateGameObject("Entity Instances");
     engine.DontDestroyOnLoad(root);
     m_InstanceRoot = &root;
 }
 
-EntityComponent::~EntityComponent() {
+EntityComponent::~EntityComponent()
+{
     m_Shown.clear();
     m_Groups.clear();
     if (eng::GameObject* root = m_InstanceRoot.Get()) m_Engine.Destroy(*root);
 }
 
-void EntityComponent::Update(float elapseSeconds, float realElapseSeconds) {
+void EntityComponent::Update(float elapseSeconds, float realElapseSeconds)
+{
     // A logic may show or hide entities from its update: walk a copy, skip the ones gone since.
     for (Entity* entity : GetAllLoadedEntities()) {
         if (IsValidEntity(entity)) entity->Logic().OnUpdate(elapseSeconds, realElapseSeconds);
     }
 }
 
-void EntityComponent::Shutdown() {
+void EntityComponent::Shutdown()
+{
     if (m_IsShutdown) return;
     m_IsShutdown = true;
     HideAllLoadedEntities();
@@ -47,7 +51,8 @@ void EntityComponent::Shutdown() {
     for (const auto& group : m_Groups) group->m_Free.clear();
 }
 
-bool EntityComponent::AddEntityGroup(std::string groupName) {
+bool EntityComponent::AddEntityGroup(std::string groupName)
+{
     if (groupName.empty()) {
         Log::Error("an entity group needs a name");
         return false;
@@ -62,14 +67,16 @@ bool EntityComponent::AddEntityGroup(std::string groupName) {
     return true;
 }
 
-EntityGroup* EntityComponent::GetEntityGroup(std::string_view groupName) const {
+EntityGroup* EntityComponent::GetEntityGroup(std::string_view groupName) const
+{
     for (const auto& group : m_Groups) {
         if (group->Name() == groupName) return group.get();
     }
     return nullptr;
 }
 
-std::vector<EntityGroup*> EntityComponent::GetAllEntityGroups() const {
+std::vector<EntityGroup*> EntityComponent::GetAllEntityGroups() const
+{
     std::vector<EntityGroup*> out;
     out.reserve(m_Groups.size());
     for (const auto& group : m_Groups) out.push_back(group.get());
@@ -77,7 +84,8 @@ std::vector<EntityGroup*> EntityComponent::GetAllEntityGroups() const {
 }
 
 void EntityComponent::ShowEntity(int entityId, std::type_index logicType, const std::string& assetName,
-                                 const std::string& groupName, int priority, std::any userData) {
+                                 const std::string& groupName, int priority, std::any userData)
+{
     if (m_IsShutdown) {
         Fail(entityId, logicType, assetName, groupName, "the entity component is shut down", std::move(userData));
         return;
@@ -108,12 +116,14 @@ void EntityComponent::ShowEntity(int entityId, std::type_index logicType, const 
     m_Resources.LoadAsset(assetName, priority, std::move(callbacks));
 }
 
-EntityComponent::Pending* EntityComponent::FindPending(int entityId, std::uint64_t ticket) {
+EntityComponent::Pending* EntityComponent::FindPending(int entityId, std::uint64_t ticket)
+{
     const auto it = m_Loading.find(entityId);
     return it != m_Loading.end() && it->second.ticket == ticket ? &it->second : nullptr;
 }
 
-void EntityComponent::OnAssetFailed(int entityId, std::uint64_t ticket, const std::string& message) {
+void EntityComponent::OnAssetFailed(int entityId, std::uint64_t ticket, const std::string& message)
+{
     Pending* pending = FindPending(entityId, ticket);
     if (pending == nullptr) return;
     Pending request = std::move(*pending);
@@ -121,7 +131,8 @@ void EntityComponent::OnAssetFailed(int entityId, std::uint64_t ticket, const st
     Fail(entityId, request.logicType, request.assetName, request.groupName, message, std::move(request.userData));
 }
 
-void EntityComponent::OnAssetLoaded(int entityId, std::uint64_t ticket, std::string_view text) {
+void EntityComponent::OnAssetLoaded(int entityId, std::uint64_t ticket, std::string_view text)
+{
     Pending* pending = FindPending(entityId, ticket);
     if (pending == nullptr) return;  // hidden while it loaded
     Pending request = std::move(*pending);
@@ -170,13 +181,13 @@ void EntityComponent::OnAssetLoaded(int entityId, std::uint64_t ticket, std::str
     group->m_Shown.push_back(&shown);
     if (isNewInstance) shown.OnInit(request.userData);
     shown.OnShow(entityId, request.logicType, request.userData);
-    const float duration =
-        std::chrono::duration<float>(std::chrono::steady_clock::now() - request.requested).count();
-    m_Events.Fire(this, ShowEntitySuccessEventArgs::Create(shown, request.logicType, duration,
-                                                           std::move(request.userData)));
+    const float duration = std::chrono::duration<float>(std::chrono::steady_clock::now() - request.requested).count();
+    m_Events.Fire(this,
+                  ShowEntitySuccessEventArgs::Create(shown, request.logicType, duration, std::move(request.userData)));
 }
 
-EntityLogic* EntityComponent::FindLogic(eng::GameObject& root, std::type_index logicType) const {
+EntityLogic* EntityComponent::FindLogic(eng::GameObject& root, std::type_index logicType) const
+{
     const auto matcher = m_LogicMatchers.find(logicType);
     for (const auto& component : root.Components()) {
         auto* logic = dynamic_cast<EntityLogic*>(component.get());
@@ -188,28 +199,32 @@ EntityLogic* EntityComponent::FindLogic(eng::GameObject& root, std::type_index l
 }
 
 void EntityComponent::Fail(int entityId, std::type_index logicType, const std::string& assetName,
-                           const std::string& groupName, const std::string& message, std::any userData) {
+                           const std::string& groupName, const std::string& message, std::any userData)
+{
     // Logged here as well, so a failed show is never silent even when nobody listens.
     Log::Warning("entity {} ('{}' in group '{}') not shown: {}", entityId, assetName, groupName, message);
     m_Events.Fire(this, ShowEntityFailureEventArgs::Create(entityId, logicType, assetName, groupName, message,
                                                            std::move(userData)));
 }
 
-Entity* EntityComponent::GetEntity(int entityId) const {
+Entity* EntityComponent::GetEntity(int entityId) const
+{
     for (const auto& entity : m_Shown) {
         if (entity->Id() == entityId) return entity.get();
     }
     return nullptr;
 }
 
-Entity* EntityComponent::GetEntity(std::string_view assetName) const {
+Entity* EntityComponent::GetEntity(std::string_view assetName) const
+{
     for (const auto& group : m_Groups) {
         if (Entity* entity = group->GetEntity(assetName)) return entity;
     }
     return nullptr;
 }
 
-std::vector<Entity*> EntityComponent::GetEntities(std::string_view assetName) const {
+std::vector<Entity*> EntityComponent::GetEntities(std::string_view assetName) const
+{
     std::vector<Entity*> out;
     for (const auto& group : m_Groups) {
         for (Entity* entity : group->GetEntities(assetName)) out.push_back(entity);
@@ -217,25 +232,29 @@ std::vector<Entity*> EntityComponent::GetEntities(std::string_view assetName) co
     return out;
 }
 
-std::vector<Entity*> EntityComponent::GetAllLoadedEntities() const {
+std::vector<Entity*> EntityComponent::GetAllLoadedEntities() const
+{
     std::vector<Entity*> out;
     out.reserve(m_Shown.size());
     for (const auto& entity : m_Shown) out.push_back(entity.get());
     return out;
 }
 
-std::vector<int> EntityComponent::GetAllLoadingEntityIds() const {
+std::vector<int> EntityComponent::GetAllLoadingEntityIds() const
+{
     std::vector<int> out;
     for (const auto& entry : m_Loading) out.push_back(entry.first);
     return out;
 }
 
-bool EntityComponent::IsValidEntity(const Entity* entity) const {
+bool EntityComponent::IsValidEntity(const Entity* entity) const
+{
     return entity != nullptr &&
            std::any_of(m_Shown.begin(), m_Shown.end(), [&](const auto& shown) { return shown.get() == entity; });
 }
 
-void EntityComponent::HideEntity(int entityId, std::any userData) {
+void EntityComponent::HideEntity(int entityId, std::any userData)
+{
     if (m_Loading.erase(entityId) != 0) return;
     Entity* entity = GetEntity(entityId);
     if (entity == nullptr) {
@@ -245,7 +264,8 @@ void EntityComponent::HideEntity(int entityId, std::any userData) {
     HideEntity(*entity, std::move(userData));
 }
 
-void EntityComponent::HideEntity(Entity& entity, std::any userData) {
+void EntityComponent::HideEntity(Entity& entity, std::any userData)
+{
     if (!IsValidEntity(&entity)) {
         Log::Warning("entity '{}' is not shown", entity.EntityAssetName());
         return;
@@ -258,7 +278,8 @@ void EntityComponent::HideEntity(Entity& entity, std::any userData) {
     if (!m_IsShutdown) entity.GetEntityGroup().m_Free.push_back(std::move(owned));
 }
 
-void EntityComponent::HideAllLoadedEntities(std::any userData) {
+void EntityComponent::HideAllLoadedEntities(std::any userData)
+{
     for (Entity* entity : GetAllLoadedEntities()) {
         if (IsValidEntity(entity)) HideEntity(*entity, userData);
     }
@@ -266,7 +287,8 @@ void EntityComponent::HideAllLoadedEntities(std::any userData) {
 
 void EntityComponent::HideAllLoadingEntities() { m_Loading.clear(); }
 
-std::unique_ptr<Entity> EntityComponent::TakeShown(Entity& entity) {
+std::unique_ptr<Entity> EntityComponent::TakeShown(Entity& entity)
+{
     std::erase(entity.GetEntityGroup().m_Shown, &entity);
     const auto it =
         std::find_if(m_Shown.begin(), m_Shown.end(), [&](const auto& shown) { return shown.get() == &entity; });
@@ -275,7 +297,8 @@ std::unique_ptr<Entity> EntityComponent::TakeShown(Entity& entity) {
     return owned;
 }
 
-Entity* EntityComponent::GetParentEntity(int childEntityId) const {
+Entity* EntityComponent::GetParentEntity(int childEntityId) const
+{
     const Entity* child = GetEntity(childEntityId);
     if (child == nullptr) {
         Log::Warning("no shown entity has id {}", childEntityId);
@@ -284,7 +307,8 @@ Entity* EntityComponent::GetParentEntity(int childEntityId) const {
     return child->Parent();
 }
 
-std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const {
+std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const
+{
     const Entity* parent = GetEntity(parentEntityId);
     if (parent == nullptr) {
         Log::Warning("no shown entity has id {}", parentEntityId);
@@ -294,7 +318,8 @@ std::vector<Entity*> EntityComponent::GetChildEntities(int parentEntityId) const
 }
 
 void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, eng::Transform* parentTransform,
-                                   std::any userData) {
+                                   std::any userData)
+{
     Entity* child = GetEntity(childEntityId);
     Entity* parent = GetEntity(parentEntityId);
     if (child == nullptr || parent == nullptr) {
@@ -303,8 +328,7 @@ void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, eng::T
     }
     for (const Entity* above = parent; above != nullptr; above = above->Parent()) {
         if (above == child) {
-            Log::Error("entity {} not attached to {}: it would become its own ancestor", childEntityId,
-                       parentEntityId);
+            Log::Error("entity {} not attached to {}: it would become its own ancestor", childEntityId, parentEntityId);
             return;
         }
     }
@@ -329,7 +353,8 @@ void EntityComponent::AttachEntity(int childEntityId, int parentEntityId, eng::T
     parent->Logic().OnAttached(child->Logic(), *parentTransform, userData);
 }
 
-void EntityComponent::DetachEntity(int childEntityId, std::any userData) {
+void EntityComponent::DetachEntity(int childEntityId, std::any userData)
+{
     Entity* child = GetEntity(childEntityId);
     if (child == nullptr) {
         Log::Warning("no shown entity has id {}", childEntityId);
@@ -339,7 +364,8 @@ void EntityComponent::DetachEntity(int childEntityId, std::any userData) {
     Detach(*child, userData);
 }
 
-void EntityComponent::DetachChildEntities(int parentEntityId, std::any userData) {
+void EntityComponent::DetachChildEntities(int parentEntityId, std::any userData)
+{
     Entity* parent = GetEntity(parentEntityId);
     if (parent == nullptr) {
         Log::Warning("no shown entity has id {}", parentEntityId);
@@ -349,12 +375,14 @@ void EntityComponent::DetachChildEntities(int parentEntityId, std::any userData)
     while (!parent->Children().empty()) Detach(*parent->Children().front(), userData);
 }
 
-void EntityComponent::Detach(Entity& child, const std::any& userData) {
+void EntityComponent::Detach(Entity& child, const std::any& userData)
+{
     Entity* parent = child.m_Parent;
     std::erase(parent->m_Children, &child);
     child.m_Parent = nullptr;
     if (eng::GameObject* root = child.Handle()) {
-        if (eng::GameObject* groupRoot = child.GetEntityGroup().Root()) root->transform().SetParent(&groupRoot->transform());
+        if (eng::GameObject* groupRoot = child.GetEntityGroup().Root())
+            root->transform().SetParent(&groupRoot->transform());
     }
     child.Logic().OnDetachFrom(parent->Logic(), userData);
     parent->Logic().OnDetached(child.Logic(), userData);

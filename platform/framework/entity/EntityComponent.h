@@ -61,7 +61,8 @@ public:
     // Lets a show that asks for T take a logic derived from T. Shows of a type never registered
     // take a logic of exactly that type.
     template <class T>
-    void RegisterLogicType() {
+    void RegisterLogicType()
+    {
         m_LogicMatchers.insert_or_assign(std::type_index(typeid(T)),
                                          [](EntityLogic& logic) { return dynamic_cast<T*>(&logic) != nullptr; });
     }
@@ -75,11 +76,12 @@ public:
     int EntityGroupCount() const { return static_cast<int>(m_Groups.size()); }
 
     // --- entities
-    void ShowEntity(int entityId, std::type_index logicType, const std::string& assetName,
-                    const std::string& groupName, int priority = 0, std::any userData = {});
+    void ShowEntity(int entityId, std::type_index logicType, const std::string& assetName, const std::string& groupName,
+                    int priority = 0, std::any userData = {});
     template <class T>
     void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName, int priority = 0,
-                    std::any userData = {}) {
+                    std::any userData = {})
+    {
         RegisterLogicType<T>();
         ShowEntity(entityId, typeid(T), assetName, groupName, priority, std::move(userData));
     }

@@ -10,26 +10,30 @@ namespace fw {
 
 EntityGroup::EntityGroup(std::string name, eng::GameObject& root) : m_Name(std::move(name)), m_Root(&root) {}
 
-EntityGroup::~EntityGroup() {
+EntityGroup::~EntityGroup()
+{
     m_Free.clear();
     if (eng::GameObject* root = m_Root.Get()) root->engine().Destroy(*root);
 }
 
-Entity* EntityGroup::GetEntity(int entityId) const {
+Entity* EntityGroup::GetEntity(int entityId) const
+{
     for (Entity* entity : m_Shown) {
         if (entity->Id() == entityId) return entity;
     }
     return nullptr;
 }
 
-Entity* EntityGroup::GetEntity(std::string_view assetName) const {
+Entity* EntityGroup::GetEntity(std::string_view assetName) const
+{
     for (Entity* entity : m_Shown) {
         if (entity->EntityAssetName() == assetName) return entity;
     }
     return nullptr;
 }
 
-std::vector<Entity*> EntityGroup::GetEntities(std::string_view assetName) const {
+std::vector<Entity*> EntityGroup::GetEntities(std::string_view assetName) const
+{
     std::vector<Entity*> out;
     for (Entity* entity : m_Shown) {
         if (entity->EntityAssetName() == assetName) out.push_back(entity);
@@ -37,7 +41,8 @@ std::vector<Entity*> EntityGroup::GetEntities(std::string_view assetName) const 
     return out;
 }
 
-std::unique_ptr<Entity> EntityGroup::TakeFreeInstance(std::string_view assetName) {
+std::unique_ptr<Entity> EntityGroup::TakeFreeInstance(std::string_view assetName)
+{
     for (auto it = m_Free.rbegin(); it != m_Free.rend(); ++it) {
         if ((*it)->EntityAssetName() == assetName && (*it)->Handle() != nullptr) {
             std::unique_ptr<Entity> entity = std::move(*it);

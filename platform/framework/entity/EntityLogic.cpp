@@ -13,12 +13,14 @@ void EntityLogic::OnInit(const std::any&) {}
 
 void EntityLogic::OnRecycle() {}
 
-void EntityLogic::OnShow(const std::any&) {
+void EntityLogic::OnShow(const std::any&)
+{
     m_Available = true;
     gameObject().SetActive(true);
 }
 
-void EntityLogic::OnHide(bool, const std::any&) {
+void EntityLogic::OnHide(bool, const std::any&)
+{
     m_Available = false;
     gameObject().SetActive(false);
 }

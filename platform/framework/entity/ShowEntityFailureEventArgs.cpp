@@ -6,7 +6,8 @@ namespace fw {
 
 PoolPtr<ShowEntityFailureEventArgs> ShowEntityFailureEventArgs::Create(int entityId, std::type_index logicType,
                                                                        std::string assetName, std::string groupName,
-                                                                       std::string errorMessage, std::any userData) {
+                                                                       std::string errorMessage, std::any userData)
+{
     auto e = ReferencePool::Acquire<ShowEntityFailureEventArgs>();
     e->m_EntityId = entityId;
     e->m_LogicType = logicType;
@@ -17,7 +18,8 @@ PoolPtr<ShowEntityFailureEventArgs> ShowEntityFailureEventArgs::Create(int entit
     return e;
 }
 
-void ShowEntityFailureEventArgs::Clear() {
+void ShowEntityFailureEventArgs::Clear()
+{
     m_EntityId = 0;
     m_LogicType = typeid(void);
     m_AssetName.clear();

@@ -5,7 +5,8 @@
 namespace fw {
 
 PoolPtr<ShowEntitySuccessEventArgs> ShowEntitySuccessEventArgs::Create(Entity& entity, std::type_index logicType,
-                                                                       float duration, std::any userData) {
+                                                                       float duration, std::any userData)
+{
     auto e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
     e->m_Entity = &entity;
     e->m_LogicType = logicType;
@@ -14,7 +15,8 @@ PoolPtr<ShowEntitySuccessEventArgs> ShowEntitySuccessEventArgs::Create(Entity& e
     return e;
 }
 
-void ShowEntitySuccessEventArgs::Clear() {
+void ShowEntitySuccessEventArgs::Clear()
+{
     m_Entity = nullptr;
     m_LogicType = typeid(void);
     m_Duration = 0.0f;

@@ -10,7 +10,8 @@ int NextEventId();
 // One distinct id per event-args class for the whole run, handed out on first use from a counter.
 // Ids are only compared, never stored or sent, so their order of issue does not matter.
 template <class T>
-int EventIdOf() {
+int EventIdOf()
+{
     static const int id = detail::NextEventId();
     return id;
 }

@@ -8,7 +8,8 @@ namespace fw {
 
 EventComponent::~EventComponent() { Shutdown(); }
 
-SubscriptionId EventComponent::Subscribe(int id, EventHandler handler) {
+SubscriptionId EventComponent::Subscribe(int id, EventHandler handler)
+{
     if (!handler) {
         Log::Error("event {}: subscribe without a handler ignored", id);
         return {};
@@ -25,7 +26,8 @@ SubscriptionId EventComponent::Subscribe(int id, EventHandler handler) {
     return entry->subscription;
 }
 
-void EventComponent::Unsubscribe(SubscriptionId subscription) {
+void EventComponent::Unsubscribe(SubscriptionId subscription)
+{
     auto found = m_EventOfSubscription.find(subscription.Value);
     if (found == m_EventOfSubscription.end()) return;
     const int id = found->second;
@@ -49,16 +51,19 @@ void EventComponent::Unsubscribe(SubscriptionId subscription) {
     }
 }
 
-bool EventComponent::Check(SubscriptionId subscription) const {
+bool EventComponent::Check(SubscriptionId subscription) const
+{
     return m_EventOfSubscription.count(subscription.Value) > 0;
 }
 
-int EventComponent::Count(int id) const {
+int EventComponent::Count(int id) const
+{
     auto slot = m_Handlers.find(id);
     return slot == m_Handlers.end() || !slot->second ? 0 : static_cast<int>(slot->second->size());
 }
 
-void EventComponent::Fire(const void* sender, PoolPtr<EventArgs> e) {
+void EventComponent::Fire(const void* sender, PoolPtr<EventArgs> e)
+{
     if (!e) {
         Log::Error("event fired without args ignored");
         return;
@@ -67,7 +72,8 @@ void EventComponent::Fire(const void* sender, PoolPtr<EventArgs> e) {
     m_Queue.push_back(Queued{sender, std::move(e)});
 }
 
-void EventComponent::FireNow(const void* sender, PoolPtr<EventArgs> e) {
+void EventComponent::FireNow(const void* sender, PoolPtr<EventArgs> e)
+{
     if (!e) {
         Log::Error("event fired without args ignored");
         return;
@@ -75,12 +81,14 @@ void EventComponent::FireNow(const void* sender, PoolPtr<EventArgs> e) {
     Deliver(sender, *e);
 }
 
-std::size_t EventComponent::QueuedCount() const {
+std::size_t EventComponent::QueuedCount() const
+{
     std::lock_guard lock(m_QueueMutex);
     return m_Queue.size();
 }
 
-void EventComponent::Update(float, float) {
+void EventComponent::Update(float, float)
+{
     if (m_IsDelivering) return;  // a handler that polls again gets nothing until next frame
     {
         std::lock_guard lock(m_QueueMutex);
@@ -96,7 +104,8 @@ void EventComponent::Update(float, float) {
     m_IsDelivering = false;
 }
 
-void EventComponent::Deliver(const void* sender, const EventArgs& e) {
+void EventComponent::Deliver(const void* sender, const EventArgs& e)
+{
     const int id = e.Id();
     auto slot = m_Handlers.find(id);
     if (slot == m_Handlers.end() || !slot->second) return;
@@ -114,7 +123,8 @@ void EventComponent::Deliver(const void* sender, const EventArgs& e) {
     }
 }
 
-void EventComponent::Shutdown() {
+void EventComponent::Shutdown()
+{
     std::vector<Queued> dropped;
     {
         std::lock_guard lock(m_QueueMutex);

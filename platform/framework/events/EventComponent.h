@@ -41,7 +41,8 @@ public:
     SubscriptionId Subscribe(int id, EventHandler handler);
     // Subscribes to the events of class T; the handler gets them as T.
     template <class T>
-    SubscriptionId Subscribe(std::function<void(const void* sender, const T& e)> handler) {
+    SubscriptionId Subscribe(std::function<void(const void* sender, const T& e)> handler)
+    {
         static_assert(std::is_base_of_v<EventArgs, T>, "events derive from EventArgs");
         if (!handler) return Subscribe(EventIdOf<T>(), EventHandler{});
         return Subscribe(EventIdOf<T>(), [handler = std::move(handler)](const void* sender, const EventArgs& e) {

@@ -15,7 +15,8 @@ namespace {
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -108,7 +109,10 @@ bool LocalizationComponent::AddRawString(std::string key, std::string value)
     return m_Dictionary.try_emplace(std::move(key), std::move(value)).second;
 }
 
-bool LocalizationComponent::HasRawString(std::string_view key) const { return m_Dictionary.find(key) != m_Dictionary.end(); }
+bool LocalizationComponent::HasRawString(std::string_view key) const
+{
+    return m_Dictionary.find(key) != m_Dictionary.end();
+}
 
 std::optional<std::string> LocalizationComponent::GetRawString(std::string_view key) const
 {

@@ -54,7 +54,8 @@ public:
     // order, each written in the fixed, locale-independent notation. Placeholders without an
     // argument are left as they stand.
     template <class... Args>
-    std::string GetString(std::string_view key, const Args&... args) const {
+    std::string GetString(std::string_view key, const Args&... args) const
+    {
         const std::vector<std::string> texts{fmt::format("{}", args)...};
         return FillPlaceholders(GetString(key), texts);
     }

@@ -13,7 +13,7 @@ namespace fw {
 namespace {
 constexpr float kSpeedWindowSeconds = 1.0f;
 constexpr std::size_t kMaxSamples = 600;  // frames of no time at all must not grow the window
-}
+}  // namespace
 
 struct DownloadComponent::Download {
     int serialId = 0;
@@ -34,12 +34,14 @@ DownloadComponent::DownloadComponent() = default;
 
 DownloadComponent::~DownloadComponent() { Shutdown(); }
 
-void DownloadComponent::SetTimeout(std::chrono::milliseconds connect, std::chrono::milliseconds read) {
+void DownloadComponent::SetTimeout(std::chrono::milliseconds connect, std::chrono::milliseconds read)
+{
     m_Limits.ConnectTimeout = connect;
     m_Limits.ReadTimeout = read;
 }
 
-int DownloadComponent::AddDownload(DownloadInfo info) {
+int DownloadComponent::AddDownload(DownloadInfo info)
+{
     auto download = std::make_shared<Download>();
     download->serialId = m_NextSerialId++;
     if (info.PartPath.empty()) info.PartPath = info.DownloadPath.string() + ".part";
@@ -51,7 +53,8 @@ int DownloadComponent::AddDownload(DownloadInfo info) {
     return download->serialId;
 }
 
-void DownloadComponent::Run(const std::shared_ptr<Download>& download, HttpFetch::Limits limits) {
+void DownloadComponent::Run(const std::shared_ptr<Download>& download, HttpFetch::Limits limits)
+{
     {
         std::lock_guard lock(m_Mutex);
         if (download->cancelled) return;
@@ -84,7 +87,8 @@ void DownloadComponent::Run(const std::shared_ptr<Download>& download, HttpFetch
         if (info.Finish) {
             error = info.Finish(info.PartPath, info.DownloadPath);
         } else {
-            if (info.DownloadPath.has_parent_path()) std::filesystem::create_directories(info.DownloadPath.parent_path(), ec);
+            if (info.DownloadPath.has_parent_path())
+                std::filesystem::create_directories(info.DownloadPath.parent_path(), ec);
             std::filesystem::rename(info.PartPath, info.DownloadPath, ec);
             if (ec) error = "cannot move the download to " + info.DownloadPath.string() + ": " + ec.message();
         }
@@ -95,7 +99,8 @@ void DownloadComponent::Run(const std::shared_ptr<Download>& download, HttpFetch
     download->done = true;
 }
 
-void DownloadComponent::Update(float /*elapseSeconds*/, float realElapseSeconds) {
+void DownloadComponent::Update(float /*elapseSeconds*/, float realElapseSeconds)
+{
     std::int64_t received = 0;
     struct Report {
         std::shared_ptr<Download> download;
@@ -158,7 +163,8 @@ void DownloadComponent::Update(float /*elapseSeconds*/, float realElapseSeconds)
     std::erase_if(m_Downloads, [](const auto& download) { return download->reported; });
 }
 
-void DownloadComponent::Cancel(Download& download) {
+void DownloadComponent::Cancel(Download& download)
+{
     {
         std::lock_guard lock(m_Mutex);
         download.cancelled = true;
@@ -166,7 +172,8 @@ void DownloadComponent::Cancel(Download& download) {
     download.fetch.Stop();
 }
 
-bool DownloadComponent::RemoveDownload(int serialId) {
+bool DownloadComponent::RemoveDownload(int serialId)
+{
     const auto it = std::find_if(m_Downloads.begin(), m_Downloads.end(),
                                  [serialId](const auto& download) { return download->serialId == serialId; });
     if (it == m_Downloads.end() || (*it)->cancelled || (*it)->reported) return false;
@@ -176,13 +183,15 @@ bool DownloadComponent::RemoveDownload(int serialId) {
     return true;
 }
 
-void DownloadComponent::RemoveAllDownloads() {
+void DownloadComponent::RemoveAllDownloads()
+{
     for (const auto& download : m_Downloads) Cancel(*download);
     std::lock_guard lock(m_Mutex);
     m_Downloads.clear();
 }
 
-void DownloadComponent::Shutdown() {
+void DownloadComponent::Shutdown()
+{
     RemoveAllDownloads();
     m_Workers.Stop();
 }

@@ -10,38 +10,40 @@ namespace fw {
 
 namespace {
 
-bool IsHostChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
-}
+bool IsHostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-'; }
 
-bool IsTargetChar(char c) {
+bool IsTargetChar(char c)
+{
     // Printable ASCII without space; '#' ends an address and is not sent.
     return c > 0x20 && c < 0x7f && c != '#';
 }
 
-std::string Lower(std::string_view text) {
+std::string Lower(std::string_view text)
+{
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
 }
 
-std::string Describe(httplib::Error error) {
+std::string Describe(httplib::Error error)
+{
     switch (error) {
-        case httplib::Error::Connection: return "could not connect";
-        case httplib::Error::ConnectionTimeout: return "the connection timed out";
-        case httplib::Error::Read: return "the answer broke off or timed out";
-        case httplib::Error::Write: return "the request could not be sent";
-        case httplib::Error::SSLConnection: return "the secure connection failed";
-        case httplib::Error::SSLLoadingCerts: return "the certificate authorities could not be loaded";
-        case httplib::Error::SSLServerVerification: return "the server's certificate was not accepted";
-        case httplib::Error::Compression: return "the answer could not be decompressed";
-        default: return "the request failed (" + httplib::to_string(error) + ")";
+    case httplib::Error::Connection: return "could not connect";
+    case httplib::Error::ConnectionTimeout: return "the connection timed out";
+    case httplib::Error::Read: return "the answer broke off or timed out";
+    case httplib::Error::Write: return "the request could not be sent";
+    case httplib::Error::SSLConnection: return "the secure connection failed";
+    case httplib::Error::SSLLoadingCerts: return "the certificate authorities could not be loaded";
+    case httplib::Error::SSLServerVerification: return "the server's certificate was not accepted";
+    case httplib::Error::Compression: return "the answer could not be decompressed";
+    default: return "the request failed (" + httplib::to_string(error) + ")";
     }
 }
 
 }  // namespace
 
-std::string HttpFetch::Address::SchemeHostPort() const {
+std::string HttpFetch::Address::SchemeHostPort() const
+{
     const bool ipv6 = Host.find(':') != std::string::npos;
     return Scheme + "://" + (ipv6 ? "[" + Host + "]" : Host) + ":" + std::to_string(Port);
 }
@@ -49,7 +51,8 @@ std::string HttpFetch::Address::SchemeHostPort() const {
 HttpFetch::HttpFetch() = default;
 HttpFetch::~HttpFetch() = default;
 
-std::optional<HttpFetch::Address> HttpFetch::ParseUri(std::string_view uri, std::string& error) {
+std::optional<HttpFetch::Address> HttpFetch::ParseUri(std::string_view uri, std::string& error)
+{
     error.clear();
     const auto schemeEnd = uri.find("://");
     if (schemeEnd == std::string_view::npos) {
@@ -121,7 +124,8 @@ std::optional<HttpFetch::Address> HttpFetch::ParseUri(std::string_view uri, std:
     return address;
 }
 
-std::string HttpFetch::Get(std::string_view uri, const Limits& limits, const Sink& sink) {
+std::string HttpFetch::Get(std::string_view uri, const Limits& limits, const Sink& sink)
+{
     std::string error;
     const std::optional<Address> address = ParseUri(uri, error);
     if (!address) return error;
@@ -186,11 +190,13 @@ std::string HttpFetch::Get(std::string_view uri, const Limits& limits, const Sin
     if (m_Stopped) return "cancelled";
     if (!refusal.empty()) return refusal;
     if (!result) return Describe(result.error());
-    if (result->status < 200 || result->status > 299) return "the server answered HTTP " + std::to_string(result->status);
+    if (result->status < 200 || result->status > 299)
+        return "the server answered HTTP " + std::to_string(result->status);
     return {};
 }
 
-void HttpFetch::Stop() {
+void HttpFetch::Stop()
+{
     m_Stopped = true;
     std::lock_guard lock(m_Mutex);
     if (m_Client != nullptr) m_Client->stop();

@@ -22,7 +22,8 @@ namespace {
 std::mutex s_Mutex;
 UrlOpener::Handler s_Handler;
 
-bool SpawnSystemOpener(const std::string& url) {
+bool SpawnSystemOpener(const std::string& url)
+{
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -42,13 +43,15 @@ bool SpawnSystemOpener(const std::string& url) {
 
 }  // namespace
 
-std::string UrlOpener::CheckUrl(std::string_view url) {
+std::string UrlOpener::CheckUrl(std::string_view url)
+{
     std::string error;
     if (!HttpFetch::ParseUri(url, error)) return error;
     return {};
 }
 
-bool UrlOpener::Open(const std::string& url) {
+bool UrlOpener::Open(const std::string& url)
+{
     if (const std::string refusal = CheckUrl(url); !refusal.empty()) {
         Log::Warning("not opening '{}': {}", url, refusal);
         return false;
@@ -61,7 +64,8 @@ bool UrlOpener::Open(const std::string& url) {
     return handler ? handler(url) : SpawnSystemOpener(url);
 }
 
-UrlOpener::Handler UrlOpener::SetHandler(Handler handler) {
+UrlOpener::Handler UrlOpener::SetHandler(Handler handler)
+{
     std::lock_guard lock(s_Mutex);
     return std::exchange(s_Handler, std::move(handler));
 }

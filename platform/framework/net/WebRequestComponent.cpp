@@ -20,18 +20,21 @@ struct WebRequestComponent::Request {
     std::vector<std::uint8_t> bytes;
 };
 
-WebRequestComponent::WebRequestComponent(EventComponent& events) : m_Events(events) {
+WebRequestComponent::WebRequestComponent(EventComponent& events) : m_Events(events)
+{
     m_Limits.MaxLength = kDefaultMaxResponseLength;
 }
 
 WebRequestComponent::~WebRequestComponent() { Shutdown(); }
 
-void WebRequestComponent::SetTimeout(std::chrono::milliseconds connect, std::chrono::milliseconds read) {
+void WebRequestComponent::SetTimeout(std::chrono::milliseconds connect, std::chrono::milliseconds read)
+{
     m_Limits.ConnectTimeout = connect;
     m_Limits.ReadTimeout = read;
 }
 
-int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, void* userData) {
+int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, void* userData)
+{
     auto request = std::make_shared<Request>();
     request->serialId = m_NextSerialId++;
     request->uri = webRequestUri;
@@ -60,7 +63,8 @@ int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, void* u
     return request->serialId;
 }
 
-void WebRequestComponent::Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+void WebRequestComponent::Update(float /*elapseSeconds*/, float /*realElapseSeconds*/)
+{
     if (m_Requests.empty()) return;
     std::vector<std::shared_ptr<Request>> finished;
     {
@@ -83,7 +87,8 @@ void WebRequestComponent::Update(float /*elapseSeconds*/, float /*realElapseSeco
     }
 }
 
-void WebRequestComponent::Shutdown() {
+void WebRequestComponent::Shutdown()
+{
     for (const auto& request : m_Requests) request->fetch.Stop();
     m_Workers.Stop();
     m_Requests.clear();

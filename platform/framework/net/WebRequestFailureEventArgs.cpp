@@ -5,7 +5,8 @@
 namespace fw {
 
 PoolPtr<WebRequestFailureEventArgs> WebRequestFailureEventArgs::Create(int serialId, std::string webRequestUri,
-                                                                       std::string errorMessage, void* userData) {
+                                                                       std::string errorMessage, void* userData)
+{
     auto e = ReferencePool::Acquire<WebRequestFailureEventArgs>();
     e->m_SerialId = serialId;
     e->m_WebRequestUri = std::move(webRequestUri);
@@ -14,7 +15,8 @@ PoolPtr<WebRequestFailureEventArgs> WebRequestFailureEventArgs::Create(int seria
     return e;
 }
 
-void WebRequestFailureEventArgs::Clear() {
+void WebRequestFailureEventArgs::Clear()
+{
     m_SerialId = 0;
     m_WebRequestUri.clear();
     m_ErrorMessage.clear();

@@ -12,8 +12,8 @@ public:
     static int EventId() { return EventIdOf<WebRequestFailureEventArgs>(); }
     int Id() const override { return EventId(); }
 
-    static PoolPtr<WebRequestFailureEventArgs> Create(int serialId, std::string webRequestUri,
-                                                      std::string errorMessage, void* userData);
+    static PoolPtr<WebRequestFailureEventArgs> Create(int serialId, std::string webRequestUri, std::string errorMessage,
+                                                      void* userData);
     void Clear() override;
 
     int SerialId() const { return m_SerialId; }

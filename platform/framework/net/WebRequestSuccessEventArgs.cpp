@@ -6,7 +6,8 @@ namespace fw {
 
 PoolPtr<WebRequestSuccessEventArgs> WebRequestSuccessEventArgs::Create(int serialId, std::string webRequestUri,
                                                                        std::vector<std::uint8_t> webResponseBytes,
-                                                                       void* userData) {
+                                                                       void* userData)
+{
     auto e = ReferencePool::Acquire<WebRequestSuccessEventArgs>();
     e->m_SerialId = serialId;
     e->m_WebRequestUri = std::move(webRequestUri);
@@ -15,7 +16,8 @@ PoolPtr<WebRequestSuccessEventArgs> WebRequestSuccessEventArgs::Create(int seria
     return e;
 }
 
-void WebRequestSuccessEventArgs::Clear() {
+void WebRequestSuccessEventArgs::Clear()
+{
     m_SerialId = 0;
     m_WebRequestUri.clear();
     // A pooled instance should not keep a large answer alive.

@@ -24,7 +24,8 @@ public:
     // Releases a state back to the pool it came from, or deletes one that was owned.
     struct StateRelease {
         bool Pooled = false;
-        void operator()(State* state) const noexcept {
+        void operator()(State* state) const noexcept
+        {
             if (Pooled) {
                 ReferencePool::Release(state);
             } else {
@@ -38,7 +39,8 @@ public:
     static StatePtr Pooled(PoolPtr<State> state) { return StatePtr(state.release(), StateRelease{true}); }
 
     // Null when there are no states, a missing state or two states of one type; the cause is logged.
-    static std::unique_ptr<Fsm> Create(std::string name, TOwner& owner, std::vector<StatePtr> states) {
+    static std::unique_ptr<Fsm> Create(std::string name, TOwner& owner, std::vector<StatePtr> states)
+    {
         if (states.empty()) {
             Log::Error("state machine '{}' has no states", name);
             return nullptr;
@@ -65,7 +67,8 @@ private:
 
 public:
     Fsm(Key, std::string name, TOwner& owner, std::vector<StatePtr> states)
-        : FsmBase(std::move(name)), m_Owner(owner), m_States(std::move(states)) {}
+        : FsmBase(std::move(name)), m_Owner(owner), m_States(std::move(states))
+    {}
     ~Fsm() override { Shutdown(); }
 
     TOwner& Owner() const { return m_Owner; }
@@ -73,25 +76,30 @@ public:
     std::size_t StateCount() const override { return m_States.size(); }
     bool IsRunning() const override { return m_CurrentState != nullptr; }
     State* CurrentState() const { return m_CurrentState; }
-    std::string CurrentStateName() const override {
+    std::string CurrentStateName() const override
+    {
         return m_CurrentState ? TypeName(typeid(*m_CurrentState)) : std::string();
     }
 
     template <class TState>
-    bool HasState() const {
+    bool HasState() const
+    {
         return Find(typeid(TState)) != nullptr;
     }
     template <class TState>
-    TState* GetState() const {
+    TState* GetState() const
+    {
         return static_cast<TState*>(Find(typeid(TState)));
     }
     State* GetState(std::type_index type) const { return Find(type); }
 
     template <class TState>
-    void Start() {
+    void Start()
+    {
         Start(typeid(TState));
     }
-    void Start(std::type_index type) {
+    void Start(std::type_index type)
+    {
         if (m_IsDestroyed) {
             Log::Error("state machine '{}' is destroyed and cannot start", Name());
             return;
@@ -111,10 +119,12 @@ public:
     }
 
     template <class TState>
-    void ChangeState() {
+    void ChangeState()
+    {
         ChangeState(typeid(TState));
     }
-    void ChangeState(std::type_index type) {
+    void ChangeState(std::type_index type)
+    {
         if (!m_CurrentState) {
             Log::Error("state machine '{}' is not running; change to {} ignored", Name(), TypeName(type));
             return;
@@ -138,13 +148,15 @@ public:
         next->OnEnter(*this);
     }
 
-    void Update(float elapseSeconds, float realElapseSeconds) override {
+    void Update(float elapseSeconds, float realElapseSeconds) override
+    {
         if (!m_CurrentState) return;
         m_CurrentStateTime += elapseSeconds;
         m_CurrentState->OnUpdate(*this, elapseSeconds, realElapseSeconds);
     }
 
-    void Shutdown() override {
+    void Shutdown() override
+    {
         if (m_IsDestroyed) return;
         m_IsDestroyed = true;
         // A state destroying its machine from its own OnLeave is already leaving; it leaves once.
@@ -157,7 +169,8 @@ public:
     }
 
 private:
-    State* Find(std::type_index type) const {
+    State* Find(std::type_index type) const
+    {
         for (const StatePtr& state : m_States) {
             if (typeid(*state) == type) return state.get();
         }

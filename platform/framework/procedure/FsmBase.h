@@ -37,12 +37,14 @@ public:
     // Named int and int64 values, kept across state changes. Reading a value of the other width
     // converts when it fits; otherwise the default comes back.
     template <class T>
-    void SetData(std::string_view name, T value) {
+    void SetData(std::string_view name, T value)
+    {
         static_assert(std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>, "named values are int or int64");
         m_Data.insert_or_assign(std::string(name), Value(value));
     }
     template <class T>
-    T GetData(std::string_view name, T defaultValue = T{}) const {
+    T GetData(std::string_view name, T defaultValue = T{}) const
+    {
         static_assert(std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>, "named values are int or int64");
         std::int64_t wide = 0;
         if (!Read(name, wide)) return defaultValue;

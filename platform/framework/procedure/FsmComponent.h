@@ -26,7 +26,8 @@ public:
 
     // Owned states.
     template <class TOwner>
-    Fsm<TOwner>* CreateFsm(std::string name, TOwner& owner, std::vector<std::unique_ptr<FsmState<TOwner>>> states) {
+    Fsm<TOwner>* CreateFsm(std::string name, TOwner& owner, std::vector<std::unique_ptr<FsmState<TOwner>>> states)
+    {
         std::vector<typename Fsm<TOwner>::StatePtr> held;
         held.reserve(states.size());
         for (auto& state : states) held.push_back(Fsm<TOwner>::Owned(std::move(state)));
@@ -34,7 +35,8 @@ public:
     }
     // States taken from the reference pool; they go back to it when the machine is destroyed.
     template <class TOwner>
-    Fsm<TOwner>* CreateFsm(std::string name, TOwner& owner, std::vector<PoolPtr<FsmState<TOwner>>> states) {
+    Fsm<TOwner>* CreateFsm(std::string name, TOwner& owner, std::vector<PoolPtr<FsmState<TOwner>>> states)
+    {
         std::vector<typename Fsm<TOwner>::StatePtr> held;
         held.reserve(states.size());
         for (auto& state : states) held.push_back(Fsm<TOwner>::Pooled(std::move(state)));
@@ -42,7 +44,8 @@ public:
     }
     // One pooled instance of each state type, in the order given.
     template <class TOwner, class... TStates>
-    Fsm<TOwner>* CreateFsm(std::string name, TOwner& owner) {
+    Fsm<TOwner>* CreateFsm(std::string name, TOwner& owner)
+    {
         std::vector<typename Fsm<TOwner>::StatePtr> held;
         held.reserve(sizeof...(TStates));
         (held.push_back(Fsm<TOwner>::Pooled(ReferencePool::Acquire<TStates>())), ...);
@@ -50,15 +53,18 @@ public:
     }
 
     template <class TOwner>
-    Fsm<TOwner>* GetFsm(std::string_view name) const {
+    Fsm<TOwner>* GetFsm(std::string_view name) const
+    {
         return static_cast<Fsm<TOwner>*>(Find(typeid(TOwner), name));
     }
     template <class TOwner>
-    bool HasFsm(std::string_view name) const {
+    bool HasFsm(std::string_view name) const
+    {
         return Find(typeid(TOwner), name) != nullptr;
     }
     template <class TOwner>
-    bool DestroyFsm(std::string_view name) {
+    bool DestroyFsm(std::string_view name)
+    {
         return DestroyFsm(Find(typeid(TOwner), name));
     }
     // False when the machine is not one of this component's live machines.
@@ -69,7 +75,8 @@ public:
 
 private:
     template <class TOwner>
-    Fsm<TOwner>* Make(std::string name, TOwner& owner, std::vector<typename Fsm<TOwner>::StatePtr> states) {
+    Fsm<TOwner>* Make(std::string name, TOwner& owner, std::vector<typename Fsm<TOwner>::StatePtr> states)
+    {
         if (Find(typeid(TOwner), name)) {
             Log::Error("a state machine '{}' of {} already exists", name, TypeName(typeid(TOwner)));
             return nullptr;

@@ -19,7 +19,8 @@ protected:
     // When the machine is made, in the order the states were given.
     virtual void OnInit(Fsm<TOwner>& fsm) { (void)fsm; }
     virtual void OnEnter(Fsm<TOwner>& fsm) { (void)fsm; }
-    virtual void OnUpdate(Fsm<TOwner>& fsm, float elapseSeconds, float realElapseSeconds) {
+    virtual void OnUpdate(Fsm<TOwner>& fsm, float elapseSeconds, float realElapseSeconds)
+    {
         (void)fsm, (void)elapseSeconds, (void)realElapseSeconds;
     }
     // isShutdown is true when the machine is being destroyed rather than changing state.
@@ -29,7 +30,8 @@ protected:
     // Changes at once: this state's OnLeave and the next one's OnEnter run inside the call, and
     // the caller's code after it still runs.
     template <class TState>
-    void ChangeState(Fsm<TOwner>& fsm) {
+    void ChangeState(Fsm<TOwner>& fsm)
+    {
         fsm.template ChangeState<TState>();
     }
 };

@@ -7,7 +7,8 @@ namespace fw {
 
 ProcedureComponent::~ProcedureComponent() { Shutdown(); }
 
-void ProcedureComponent::AddProcedure(std::unique_ptr<ProcedureBase> procedure) {
+void ProcedureComponent::AddProcedure(std::unique_ptr<ProcedureBase> procedure)
+{
     if (!procedure) {
         Log::Error("procedure missing; not added");
         return;
@@ -25,7 +26,8 @@ void ProcedureComponent::AddProcedure(std::unique_ptr<ProcedureBase> procedure) 
 
 void ProcedureComponent::SetEntranceProcedure(std::type_index type) { m_Entrance = type; }
 
-bool ProcedureComponent::StartFirstProcedure() {
+bool ProcedureComponent::StartFirstProcedure()
+{
     if (m_Machine || m_IsShutdown) {
         Log::Warning("the procedures have already started");
         return false;
@@ -48,7 +50,8 @@ bool ProcedureComponent::StartFirstProcedure() {
     return true;
 }
 
-ProcedureBase* ProcedureComponent::FindProcedure(std::type_index type) const {
+ProcedureBase* ProcedureComponent::FindProcedure(std::type_index type) const
+{
     if (m_Machine) return static_cast<ProcedureBase*>(m_Machine->GetState(type));
     for (const auto& procedure : m_Pending) {
         if (typeid(*procedure) == type) return procedure.get();
@@ -56,17 +59,20 @@ ProcedureBase* ProcedureComponent::FindProcedure(std::type_index type) const {
     return nullptr;
 }
 
-ProcedureBase* ProcedureComponent::CurrentProcedure() const {
+ProcedureBase* ProcedureComponent::CurrentProcedure() const
+{
     return m_Machine ? static_cast<ProcedureBase*>(m_Machine->CurrentState()) : nullptr;
 }
 
 float ProcedureComponent::CurrentProcedureTime() const { return m_Machine ? m_Machine->CurrentStateTime() : 0.0f; }
 
-void ProcedureComponent::Update(float elapseSeconds, float realElapseSeconds) {
+void ProcedureComponent::Update(float elapseSeconds, float realElapseSeconds)
+{
     if (m_Machine) m_Machine->Update(elapseSeconds, realElapseSeconds);
 }
 
-void ProcedureComponent::Shutdown() {
+void ProcedureComponent::Shutdown()
+{
     m_IsShutdown = true;
     m_Machine.reset();  // the machine's destructor leaves and destroys the procedures
     m_Pending.clear();

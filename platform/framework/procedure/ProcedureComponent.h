@@ -25,7 +25,8 @@ public:
     // Before StartFirstProcedure only; one procedure per type.
     void AddProcedure(std::unique_ptr<ProcedureBase> procedure);
     template <class T>
-    void SetEntranceProcedure() {
+    void SetEntranceProcedure()
+    {
         SetEntranceProcedure(typeid(T));
     }
     void SetEntranceProcedure(std::type_index type);
@@ -40,11 +41,13 @@ public:
     float CurrentProcedureTime() const;
 
     template <class T>
-    bool HasProcedure() const {
+    bool HasProcedure() const
+    {
         return FindProcedure(typeid(T)) != nullptr;
     }
     template <class T>
-    T* GetProcedure() const {
+    T* GetProcedure() const
+    {
         return static_cast<T*>(FindProcedure(typeid(T)));
     }
 

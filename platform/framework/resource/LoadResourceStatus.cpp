@@ -2,12 +2,13 @@
 
 namespace fw {
 
-const char* ToString(LoadResourceStatus status) {
+const char* ToString(LoadResourceStatus status)
+{
     switch (status) {
-        case LoadResourceStatus::Success: return "Success";
-        case LoadResourceStatus::NotExist: return "NotExist";
-        case LoadResourceStatus::InvalidName: return "InvalidName";
-        case LoadResourceStatus::AssetError: return "AssetError";
+    case LoadResourceStatus::Success: return "Success";
+    case LoadResourceStatus::NotExist: return "NotExist";
+    case LoadResourceStatus::InvalidName: return "InvalidName";
+    case LoadResourceStatus::AssetError: return "AssetError";
     }
     return "Unknown";
 }

@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 
 // zlib counts in uInt; feed it in pieces that fit.
-uLong Crc(uLong crc, const std::uint8_t* data, std::size_t size) {
+uLong Crc(uLong crc, const std::uint8_t* data, std::size_t size)
+{
     while (size > 0) {
         const uInt piece = static_cast<uInt>(std::min<std::size_t>(size, std::numeric_limits<uInt>::max()));
         crc = crc32(crc, data, piece);
@@ -28,7 +29,8 @@ uLong Crc(uLong crc, const std::uint8_t* data, std::size_t size) {
 
 // Inflates from `next` (which refills the input) to `emit`, refusing more than `length` bytes.
 template <class Next, class Emit>
-std::string InflateStream(Next&& next, Emit&& emit, std::int64_t length) {
+std::string InflateStream(Next&& next, Emit&& emit, std::int64_t length)
+{
     if (length < 0) return "the expected length is negative";
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return "zlib could not start";
@@ -70,11 +72,13 @@ std::string InflateStream(Next&& next, Emit&& emit, std::int64_t length) {
 
 }  // namespace
 
-std::int32_t ResourceCodec::HashCode(std::span<const std::uint8_t> bytes) {
+std::int32_t ResourceCodec::HashCode(std::span<const std::uint8_t> bytes)
+{
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(Crc(crc32(0L, Z_NULL, 0), bytes.data(), bytes.size())));
 }
 
-bool ResourceCodec::HashFile(const std::filesystem::path& file, std::int32_t& hashCode, std::int64_t& length) {
+bool ResourceCodec::HashFile(const std::filesystem::path& file, std::int32_t& hashCode, std::int64_t& length)
+{
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -92,7 +96,8 @@ bool ResourceCodec::HashFile(const std::filesystem::path& file, std::int32_t& ha
     return true;
 }
 
-std::vector<std::uint8_t> ResourceCodec::Compress(std::span<const std::uint8_t> bytes) {
+std::vector<std::uint8_t> ResourceCodec::Compress(std::span<const std::uint8_t> bytes)
+{
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     std::vector<std::uint8_t> out(size);
     if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK) {
@@ -103,7 +108,8 @@ std::vector<std::uint8_t> ResourceCodec::Compress(std::span<const std::uint8_t> 
 }
 
 std::string ResourceCodec::Inflate(std::span<const std::uint8_t> compressed, std::int64_t length,
-                                   std::vector<std::uint8_t>& out) {
+                                   std::vector<std::uint8_t>& out)
+{
     out.clear();
     bool given = false;
     return InflateStream(
@@ -122,7 +128,8 @@ std::string ResourceCodec::Inflate(std::span<const std::uint8_t> compressed, std
 }
 
 std::string ResourceCodec::InflateFile(const std::filesystem::path& from, const std::filesystem::path& to,
-                                       std::int64_t length) {
+                                       std::int64_t length)
+{
     std::ifstream in(from, std::ios::binary);
     if (!in) return "cannot read " + from.string();
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
@@ -150,7 +157,8 @@ std::string ResourceCodec::InflateFile(const std::filesystem::path& from, const 
     return error;
 }
 
-bool ResourceCodec::SyncFile(const std::filesystem::path& file) {
+bool ResourceCodec::SyncFile(const std::filesystem::path& file)
+{
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
@@ -158,7 +166,8 @@ bool ResourceCodec::SyncFile(const std::filesystem::path& file) {
     return ok;
 }
 
-std::string ResourceCodec::WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+std::string ResourceCodec::WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
+{
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path temp = file.string() + ".tmp";

@@ -15,7 +15,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // True when `path` lies inside `root`; both already canonical.
-bool IsInside(const std::filesystem::path& root, const std::filesystem::path& path) {
+bool IsInside(const std::filesystem::path& root, const std::filesystem::path& path)
+{
     const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
     return rootEnd == root.end();
 }
@@ -30,13 +31,14 @@ struct ResourceComponent::Request {
     void* userData = nullptr;
     Clock::time_point start;
     std::filesystem::path file;  // resolved on the main thread; the worker only reads it
-    bool queued = false;          // handed to the worker
+    bool queued = false;         // handed to the worker
     // Guarded by m_Mutex while the worker may see the request.
     bool done = false;
     Result result;
 };
 
-ResourceComponent::ResourceComponent(std::filesystem::path assetRoot) {
+ResourceComponent::ResourceComponent(std::filesystem::path assetRoot)
+{
     if (!assetRoot.empty()) {
         AddAssetRoot(std::move(assetRoot));
     }
@@ -46,7 +48,8 @@ ResourceComponent::~ResourceComponent() { Shutdown(); }
 
 void ResourceComponent::AddAssetRoot(std::filesystem::path root) { m_Roots.push_back(std::move(root)); }
 
-std::string ResourceComponent::CheckAssetName(std::string_view assetName) {
+std::string ResourceComponent::CheckAssetName(std::string_view assetName)
+{
     if (assetName.empty()) {
         return "the asset name is empty";
     }
@@ -73,7 +76,8 @@ std::string ResourceComponent::CheckAssetName(std::string_view assetName) {
     return {};
 }
 
-std::optional<std::filesystem::path> ResourceComponent::ResolveAssetPath(std::string_view assetName) const {
+std::optional<std::filesystem::path> ResourceComponent::ResolveAssetPath(std::string_view assetName) const
+{
     if (!CheckAssetName(assetName).empty()) {
         return std::nullopt;
     }
@@ -96,18 +100,18 @@ std::optional<std::filesystem::path> ResourceComponent::ResolveAssetPath(std::st
     return std::nullopt;
 }
 
-bool ResourceComponent::HasAsset(std::string_view assetName) const {
-    return ResolveAssetPath(assetName).has_value();
-}
+bool ResourceComponent::HasAsset(std::string_view assetName) const { return ResolveAssetPath(assetName).has_value(); }
 
-bool ResourceComponent::IsAssetLoaded(std::string_view assetName) const {
+bool ResourceComponent::IsAssetLoaded(std::string_view assetName) const
+{
     return m_Cache.find(assetName) != m_Cache.end();
 }
 
 int ResourceComponent::PendingLoadCount() const { return static_cast<int>(m_Pending.size()); }
 
 void ResourceComponent::LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,
-                                  void* userData) {
+                                  void* userData)
+{
     auto request = std::make_shared<Request>();
     request->name = assetName;
     request->priority = priority;
@@ -140,13 +144,15 @@ void ResourceComponent::LoadAsset(const std::string& assetName, int priority, Lo
     m_Pending.push_back(std::move(request));
 }
 
-void ResourceComponent::UnloadAsset(std::string_view assetName) {
+void ResourceComponent::UnloadAsset(std::string_view assetName)
+{
     if (const auto it = m_Cache.find(assetName); it != m_Cache.end()) {
         m_Cache.erase(it);
     }
 }
 
-void ResourceComponent::StartWorker() {
+void ResourceComponent::StartWorker()
+{
     if (m_Worker.joinable()) {
         return;
     }
@@ -159,7 +165,8 @@ void ResourceComponent::StartWorker() {
 
 namespace {
 
-AssetBytes ReadWholeFile(const std::filesystem::path& file, bool& ok) {
+AssetBytes ReadWholeFile(const std::filesystem::path& file, bool& ok)
+{
     std::ifstream in(file, std::ios::binary);
     AssetBytes bytes;
     if (!in) {
@@ -173,7 +180,8 @@ AssetBytes ReadWholeFile(const std::filesystem::path& file, bool& ok) {
 
 }  // namespace
 
-void ResourceComponent::WorkerLoop() {
+void ResourceComponent::WorkerLoop()
+{
     std::unique_lock lock(m_Mutex);
     while (true) {
         m_Wake.wait(lock, [this] { return m_Stopping || !m_ToRead.empty(); });
@@ -199,11 +207,13 @@ void ResourceComponent::WorkerLoop() {
     }
 }
 
-void ResourceComponent::InitResources(std::function<void()> onComplete) {
+void ResourceComponent::InitResources(std::function<void()> onComplete)
+{
     m_InitResourcesCallbacks.push_back(std::move(onComplete));
 }
 
-void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSeconds*/)
+{
     // A package build's resources are all in its roots already: nothing to prepare but the answer.
     for (auto& callback : std::exchange(m_InitResourcesCallbacks, {})) {
         if (callback) callback();
@@ -218,8 +228,9 @@ void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSecond
         if (!request->queued && !request->done) {  // a queued request belongs to the worker
             bool ok = false;
             auto bytes = std::make_shared<const AssetBytes>(ReadWholeFile(request->file, ok));
-            request->result = ok ? Result{LoadResourceStatus::Success, {}, std::move(bytes)}
-                                 : Result{LoadResourceStatus::AssetError, "can not read " + request->file.string(), nullptr};
+            request->result =
+                ok ? Result{LoadResourceStatus::Success, {}, std::move(bytes)}
+                   : Result{LoadResourceStatus::AssetError, "can not read " + request->file.string(), nullptr};
             request->done = true;
         }
     }
@@ -239,7 +250,8 @@ void ResourceComponent::Update(float /*elapseSeconds*/, float /*realElapseSecond
     }
 }
 
-void ResourceComponent::Complete(Request& request) {
+void ResourceComponent::Complete(Request& request)
+{
     const float duration = std::chrono::duration<float>(Clock::now() - request.start).count();
     if (request.result.status == LoadResourceStatus::Success) {
         m_Cache.insert_or_assign(request.name, request.result.bytes);
@@ -256,7 +268,8 @@ void ResourceComponent::Complete(Request& request) {
     }
 }
 
-void ResourceComponent::Shutdown() {
+void ResourceComponent::Shutdown()
+{
     if (m_Updater) m_Updater->Shutdown();
     m_UpdateAnswers.clear();
     {
@@ -272,7 +285,8 @@ void ResourceComponent::Shutdown() {
 }
 
 void ResourceComponent::EnableUpdates(const std::filesystem::path& dataDir, DownloadComponent& download,
-                                      EventComponent& events) {
+                                      EventComponent& events)
+{
     if (m_Updater) {
         Log::Warning("Resource: updates are enabled already");
         return;
@@ -281,17 +295,21 @@ void ResourceComponent::EnableUpdates(const std::filesystem::path& dataDir, Down
     m_Updater->SetResourceReplacedHandler([this](const std::string& name) { UnloadAsset(name); });
     std::error_code ec;
     std::filesystem::create_directories(m_Updater->ReadWritePath(), ec);
-    if (ec) Log::Error("Resource: cannot make the read-write folder {}: {}", m_Updater->ReadWritePath().string(), ec.message());
+    if (ec)
+        Log::Error("Resource: cannot make the read-write folder {}: {}", m_Updater->ReadWritePath().string(),
+                   ec.message());
     m_Roots.insert(m_Roots.begin(), m_Updater->ReadWritePath());
 }
 
-bool ResourceComponent::RequireUpdater(const char* operation) const {
+bool ResourceComponent::RequireUpdater(const char* operation) const
+{
     if (m_Updater) return true;
     Log::Error("Resource: {} needs the updatable mode, which is not enabled", operation);
     return false;
 }
 
-std::vector<std::filesystem::path> ResourceComponent::ReadOnlyRoots() const {
+std::vector<std::filesystem::path> ResourceComponent::ReadOnlyRoots() const
+{
     std::vector<std::filesystem::path> roots;
     for (const auto& root : m_Roots) {
         if (!m_Updater || root != m_Updater->ReadWritePath()) roots.push_back(root);
@@ -299,24 +317,32 @@ std::vector<std::filesystem::path> ResourceComponent::ReadOnlyRoots() const {
     return roots;
 }
 
-void ResourceComponent::SetUpdatePrefixUri(std::string updatePrefixUri) {
+void ResourceComponent::SetUpdatePrefixUri(std::string updatePrefixUri)
+{
     if (RequireUpdater("SetUpdatePrefixUri")) m_Updater->SetUpdatePrefixUri(std::move(updatePrefixUri));
 }
 
-std::string ResourceComponent::UpdatePrefixUri() const { return m_Updater ? m_Updater->UpdatePrefixUri() : std::string(); }
+std::string ResourceComponent::UpdatePrefixUri() const
+{
+    return m_Updater ? m_Updater->UpdatePrefixUri() : std::string();
+}
 
-void ResourceComponent::SetUpdateRetryCount(int count) {
+void ResourceComponent::SetUpdateRetryCount(int count)
+{
     if (RequireUpdater("SetUpdateRetryCount")) m_Updater->SetUpdateRetryCount(count);
 }
 
-CheckVersionListResult ResourceComponent::CheckVersionList(std::int32_t latestInternalResourceVersion) {
+CheckVersionListResult ResourceComponent::CheckVersionList(std::int32_t latestInternalResourceVersion)
+{
     if (!RequireUpdater("CheckVersionList")) return CheckVersionListResult::NeedUpdate;
     return m_Updater->CheckVersionList(latestInternalResourceVersion);
 }
 
 void ResourceComponent::UpdateVersionList(std::int32_t versionListLength, std::int32_t versionListHashCode,
                                           std::int32_t versionListCompressedLength,
-                                          std::int32_t versionListCompressedHashCode, UpdateVersionListCallbacks callbacks) {
+                                          std::int32_t versionListCompressedHashCode,
+                                          UpdateVersionListCallbacks callbacks)
+{
     if (!RequireUpdater("UpdateVersionList")) {
         m_UpdateAnswers.push_back([failure = std::move(callbacks.failure)] {
             if (failure) failure({}, "updates are not enabled");
@@ -327,7 +353,8 @@ void ResourceComponent::UpdateVersionList(std::int32_t versionListLength, std::i
                                  versionListCompressedHashCode, std::move(callbacks));
 }
 
-void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback) {
+void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback)
+{
     if (!RequireUpdater("CheckResources")) {
         m_UpdateAnswers.push_back([callback = std::move(callback)] {
             if (callback) callback(0, 0, 0, 0, 0);
@@ -337,7 +364,8 @@ void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback) 
     m_Updater->CheckResources(m_Mode == ResourceMode::UpdatableWhilePlaying, ReadOnlyRoots(), std::move(callback));
 }
 
-void ResourceComponent::UpdateResources(UpdateResourcesCompleteCallback callback) {
+void ResourceComponent::UpdateResources(UpdateResourcesCompleteCallback callback)
+{
     if (!RequireUpdater("UpdateResources")) {
         m_UpdateAnswers.push_back([callback = std::move(callback)] {
             if (callback) callback({}, false);
@@ -347,16 +375,19 @@ void ResourceComponent::UpdateResources(UpdateResourcesCompleteCallback callback
     m_Updater->UpdateResources(std::move(callback));
 }
 
-void ResourceComponent::StopUpdateResources() {
+void ResourceComponent::StopUpdateResources()
+{
     if (m_Updater) m_Updater->StopUpdateResources();
 }
 
-void ResourceComponent::AddExtendUpdateList(std::string extendName) {
+void ResourceComponent::AddExtendUpdateList(std::string extendName)
+{
     if (std::find(m_ExtendUpdateList.begin(), m_ExtendUpdateList.end(), extendName) != m_ExtendUpdateList.end()) return;
     m_ExtendUpdateList.push_back(std::move(extendName));
 }
 
-void ResourceComponent::CheckExtendResources(CheckResourcesCompleteCallback callback) {
+void ResourceComponent::CheckExtendResources(CheckResourcesCompleteCallback callback)
+{
     if (!RequireUpdater("CheckExtendResources")) {
         m_UpdateAnswers.push_back([callback = std::move(callback)] {
             if (callback) callback(0, 0, 0, 0, 0);

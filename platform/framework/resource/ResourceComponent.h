@@ -72,8 +72,7 @@ public:
     void SetLoadInBackground(bool background) { m_Background = background; }
     bool LoadInBackground() const { return m_Background; }
 
-    void LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,
-                   void* userData = nullptr);
+    void LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks, void* userData = nullptr);
     // True when the name is valid and an asset of that name exists under a root.
     bool HasAsset(std::string_view assetName) const;
     // Drops the cached asset. Loads of it still in flight complete as usual.
@@ -110,7 +109,8 @@ public:
     void CheckExtendResources(CheckResourcesCompleteCallback callback);
 
     // Text form of an asset's bytes.
-    static std::string_view AsText(const AssetBytes& bytes) {
+    static std::string_view AsText(const AssetBytes& bytes)
+    {
         return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     }
 

@@ -7,8 +7,8 @@ namespace fw {
 PoolPtr<ResourceUpdateChangedEventArgs> ResourceUpdateChangedEventArgs::Create(std::string name,
                                                                                std::string downloadPath,
                                                                                std::string downloadUri,
-                                                                               int currentLength,
-                                                                               int compressedLength) {
+                                                                               int currentLength, int compressedLength)
+{
     auto e = ReferencePool::Acquire<ResourceUpdateChangedEventArgs>();
     e->m_Name = std::move(name);
     e->m_DownloadPath = std::move(downloadPath);
@@ -18,7 +18,8 @@ PoolPtr<ResourceUpdateChangedEventArgs> ResourceUpdateChangedEventArgs::Create(s
     return e;
 }
 
-void ResourceUpdateChangedEventArgs::Clear() {
+void ResourceUpdateChangedEventArgs::Clear()
+{
     m_Name.clear();
     m_DownloadPath.clear();
     m_DownloadUri.clear();

@@ -7,7 +7,8 @@ namespace fw {
 PoolPtr<ResourceUpdateFailureEventArgs> ResourceUpdateFailureEventArgs::Create(std::string name,
                                                                                std::string downloadUri, int retryCount,
                                                                                int totalRetryCount,
-                                                                               std::string errorMessage) {
+                                                                               std::string errorMessage)
+{
     auto e = ReferencePool::Acquire<ResourceUpdateFailureEventArgs>();
     e->m_Name = std::move(name);
     e->m_DownloadUri = std::move(downloadUri);
@@ -17,7 +18,8 @@ PoolPtr<ResourceUpdateFailureEventArgs> ResourceUpdateFailureEventArgs::Create(s
     return e;
 }
 
-void ResourceUpdateFailureEventArgs::Clear() {
+void ResourceUpdateFailureEventArgs::Clear()
+{
     m_Name.clear();
     m_DownloadUri.clear();
     m_RetryCount = 0;

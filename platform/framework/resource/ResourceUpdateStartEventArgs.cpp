@@ -6,7 +6,8 @@ namespace fw {
 
 PoolPtr<ResourceUpdateStartEventArgs> ResourceUpdateStartEventArgs::Create(std::string name, std::string downloadPath,
                                                                            std::string downloadUri, int currentLength,
-                                                                           int compressedLength, int retryCount) {
+                                                                           int compressedLength, int retryCount)
+{
     auto e = ReferencePool::Acquire<ResourceUpdateStartEventArgs>();
     e->m_Name = std::move(name);
     e->m_DownloadPath = std::move(downloadPath);
@@ -17,7 +18,8 @@ PoolPtr<ResourceUpdateStartEventArgs> ResourceUpdateStartEventArgs::Create(std::
     return e;
 }
 
-void ResourceUpdateStartEventArgs::Clear() {
+void ResourceUpdateStartEventArgs::Clear()
+{
     m_Name.clear();
     m_DownloadPath.clear();
     m_DownloadUri.clear();

@@ -7,7 +7,8 @@ namespace fw {
 PoolPtr<ResourceUpdateSuccessEventArgs> ResourceUpdateSuccessEventArgs::Create(std::string name,
                                                                                std::string downloadPath,
                                                                                std::string downloadUri, int length,
-                                                                               int compressedLength) {
+                                                                               int compressedLength)
+{
     auto e = ReferencePool::Acquire<ResourceUpdateSuccessEventArgs>();
     e->m_Name = std::move(name);
     e->m_DownloadPath = std::move(downloadPath);
@@ -17,7 +18,8 @@ PoolPtr<ResourceUpdateSuccessEventArgs> ResourceUpdateSuccessEventArgs::Create(s
     return e;
 }
 
-void ResourceUpdateSuccessEventArgs::Clear() {
+void ResourceUpdateSuccessEventArgs::Clear()
+{
     m_Name.clear();
     m_DownloadPath.clear();
     m_DownloadUri.clear();

@@ -23,25 +23,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Hex(std::int32_t hashCode) {
+std::string Hex(std::int32_t hashCode)
+{
     char text[9];
     std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(static_cast<std::uint32_t>(hashCode)));
     return text;
 }
 
 // True when `path` (which need not exist) resolves to a place inside `root`, links followed.
-bool InsideRoot(const fs::path& root, const fs::path& path) {
+bool InsideRoot(const fs::path& root, const fs::path& path)
+{
     std::error_code ec;
     const fs::path canonicalRoot = fs::canonical(root, ec);
     if (ec) return false;
     const fs::path resolved = fs::weakly_canonical(path, ec);
     if (ec) return false;
-    const auto [rootEnd, pathAt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), resolved.begin(), resolved.end());
+    const auto [rootEnd, pathAt] =
+        std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), resolved.begin(), resolved.end());
     return rootEnd == canonicalRoot.end();
 }
 
 // The file is a plain file (not a link) of the entry's length and hash, inside its root.
-bool IsCurrent(const fs::path& root, const fs::path& file, const ResourceVersionEntry& entry) {
+bool IsCurrent(const fs::path& root, const fs::path& file, const ResourceVersionEntry& entry)
+{
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(file, ec)) || !InsideRoot(root, file)) return false;
     if (fs::file_size(file, ec) != static_cast<std::uintmax_t>(entry.Length) || ec) return false;
@@ -51,7 +55,8 @@ bool IsCurrent(const fs::path& root, const fs::path& file, const ResourceVersion
 }
 
 // A packaged copy counts only where the resource component would read it: inside its root.
-bool IsCurrentInRoots(const std::vector<fs::path>& roots, const ResourceVersionEntry& entry) {
+bool IsCurrentInRoots(const std::vector<fs::path>& roots, const ResourceVersionEntry& entry)
+{
     for (const fs::path& root : roots) {
         const fs::path file = root / fs::path(entry.Name);
         std::error_code ec;
@@ -70,12 +75,14 @@ bool IsCurrentInRoots(const std::vector<fs::path>& roots, const ResourceVersionE
 // Runs on the download's worker: checks the compressed download, inflates it beside itself,
 // checks the result and renames it into the read-write folder.
 std::string FinishResource(const ResourceVersionEntry& entry, const fs::path& readWriteRoot, const fs::path& part,
-                           const fs::path& target) {
+                           const fs::path& target)
+{
     std::int32_t hashCode = 0;
     std::int64_t length = 0;
     if (!ResourceCodec::HashFile(part, hashCode, length)) return "cannot read the downloaded file";
     if (length != entry.CompressedLength) {
-        return "the download is " + std::to_string(length) + " bytes, the list says " + std::to_string(entry.CompressedLength);
+        return "the download is " + std::to_string(length) + " bytes, the list says " +
+               std::to_string(entry.CompressedLength);
     }
     if (hashCode != entry.CompressedHashCode) return "the download's hash code does not match the list";
     const fs::path inflated = part.string() + ".out";
@@ -120,7 +127,8 @@ struct ResourceUpdater::CheckJob {
     std::int64_t totalCompressedLength = 0;
     std::atomic<bool> done{false};
 
-    void Run() {
+    void Run()
+    {
         std::error_code ec;
         if (removeUnlisted) fs::remove_all(stagingPath, ec);  // what an ended run left half-done
         for (const ResourceVersionEntry& entry : entries) {
@@ -128,7 +136,8 @@ struct ResourceUpdater::CheckJob {
             if (IsCurrent(readWritePath, file, entry)) continue;
             if (IsCurrentInRoots(readOnlyRoots, entry)) {
                 // The package holds this version: a read-write copy would only hide it.
-                if (removeUnlisted && fs::exists(fs::symlink_status(file, ec)) && InsideRoot(readWritePath, file.parent_path())) {
+                if (removeUnlisted && fs::exists(fs::symlink_status(file, ec)) &&
+                    InsideRoot(readWritePath, file.parent_path())) {
                     if (fs::remove(file, ec)) ++moved;
                 }
                 continue;
@@ -139,8 +148,8 @@ struct ResourceUpdater::CheckJob {
         }
         if (removeUnlisted && fs::is_directory(readWritePath, ec)) {
             std::vector<fs::path> stale;
-            for (auto it = fs::recursive_directory_iterator(readWritePath, ec); !ec && it != fs::recursive_directory_iterator();
-                 it.increment(ec)) {
+            for (auto it = fs::recursive_directory_iterator(readWritePath, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
                 if (it->is_directory(ec) && !it->is_symlink(ec)) continue;
                 const std::string name = it->path().lexically_relative(readWritePath).generic_string();
                 if (!listed.contains(name)) stale.push_back(it->path());
@@ -160,51 +169,62 @@ ResourceUpdater::ResourceUpdater(fs::path dataDir, DownloadComponent& download, 
       m_StagingPath(dataDir / "update" / "staging"),
       m_Download(download),
       m_Events(events),
-      m_EventSender(eventSender) {}
+      m_EventSender(eventSender)
+{}
 
 ResourceUpdater::~ResourceUpdater() { Shutdown(); }
 
-void ResourceUpdater::SetUpdatePrefixUri(std::string uri) {
+void ResourceUpdater::SetUpdatePrefixUri(std::string uri)
+{
     while (!uri.empty() && uri.back() == '/') uri.pop_back();
     m_UpdatePrefixUri = std::move(uri);
 }
 
-std::string ResourceUpdater::VersionListFileName(std::int32_t hashCode) {
+std::string ResourceUpdater::VersionListFileName(std::int32_t hashCode)
+{
     return "ResourceVersionList." + Hex(hashCode) + ".z";
 }
 
-std::string ResourceUpdater::ResourceFileName(const ResourceVersionEntry& entry) {
+std::string ResourceUpdater::ResourceFileName(const ResourceVersionEntry& entry)
+{
     return entry.Name + "." + Hex(entry.HashCode) + ".z";
 }
 
-std::string ResourceUpdater::VersionListUri(std::int32_t hashCode) const {
+std::string ResourceUpdater::VersionListUri(std::int32_t hashCode) const
+{
     return m_UpdatePrefixUri + "/" + VersionListFileName(hashCode);
 }
 
-std::string ResourceUpdater::ResourceUri(const ResourceVersionEntry& entry) const {
+std::string ResourceUpdater::ResourceUri(const ResourceVersionEntry& entry) const
+{
     return m_UpdatePrefixUri + "/" + ResourceFileName(entry);
 }
 
 fs::path ResourceUpdater::NextPartPath() { return m_StagingPath / (std::to_string(++m_NextPart) + ".part"); }
 
-bool ResourceUpdater::LoadVersionList() {
+bool ResourceUpdater::LoadVersionList()
+{
     std::ifstream in(m_VersionListPath, std::ios::binary);
     if (!in) return false;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
     m_VersionList = ResourceVersionList::Parse(text, error);
-    if (!m_VersionList) Log::Warning("Resource: the local version list {} is unreadable: {}", m_VersionListPath.string(), error);
+    if (!m_VersionList)
+        Log::Warning("Resource: the local version list {} is unreadable: {}", m_VersionListPath.string(), error);
     return m_VersionList.has_value();
 }
 
-CheckVersionListResult ResourceUpdater::CheckVersionList(std::int32_t latestInternalResourceVersion) {
+CheckVersionListResult ResourceUpdater::CheckVersionList(std::int32_t latestInternalResourceVersion)
+{
     if (!LoadVersionList()) return CheckVersionListResult::NeedUpdate;
-    return m_VersionList->InternalResourceVersion() == latestInternalResourceVersion ? CheckVersionListResult::Updated
-                                                                                     : CheckVersionListResult::NeedUpdate;
+    return m_VersionList->InternalResourceVersion() == latestInternalResourceVersion
+               ? CheckVersionListResult::Updated
+               : CheckVersionListResult::NeedUpdate;
 }
 
 void ResourceUpdater::UpdateVersionList(std::int32_t length, std::int32_t hashCode, std::int32_t compressedLength,
-                                        std::int32_t compressedHashCode, UpdateVersionListCallbacks callbacks) {
+                                        std::int32_t compressedHashCode, UpdateVersionListCallbacks callbacks)
+{
     const std::string uri = VersionListUri(hashCode);
     auto fail = [this, uri, failure = callbacks.failure](std::string why) {
         Defer([uri, failure, why] {
@@ -227,16 +247,18 @@ void ResourceUpdater::UpdateVersionList(std::int32_t length, std::int32_t hashCo
     info.DownloadPath = m_VersionListPath;
     info.PartPath = NextPartPath();
     info.MaxLength = compressedLength;
-    info.Finish = [length, hashCode, compressedLength, compressedHashCode, parsed](const fs::path& part,
-                                                                                 const fs::path& path) -> std::string {
+    info.Finish = [length, hashCode, compressedLength, compressedHashCode, parsed](
+                      const fs::path& part, const fs::path& path) -> std::string {
         std::ifstream in(part, std::ios::binary);
-        const std::vector<std::uint8_t> compressed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> compressed((std::istreambuf_iterator<char>(in)),
+                                                   std::istreambuf_iterator<char>());
         if (in.bad()) return "cannot read the downloaded version list";
         if (static_cast<std::int64_t>(compressed.size()) != compressedLength) {
             return "the version list download is " + std::to_string(compressed.size()) + " bytes, not " +
                    std::to_string(compressedLength);
         }
-        if (ResourceCodec::HashCode(compressed) != compressedHashCode) return "the version list download's hash code does not match";
+        if (ResourceCodec::HashCode(compressed) != compressedHashCode)
+            return "the version list download's hash code does not match";
         std::vector<std::uint8_t> bytes;
         if (std::string error = ResourceCodec::Inflate(compressed, length, bytes); !error.empty()) {
             return "the version list: " + error;
@@ -260,7 +282,8 @@ void ResourceUpdater::UpdateVersionList(std::int32_t length, std::int32_t hashCo
 }
 
 void ResourceUpdater::CheckResources(bool deferOnDemand, std::vector<fs::path> readOnlyRoots,
-                                     CheckResourcesCompleteCallback callback) {
+                                     CheckResourcesCompleteCallback callback)
+{
     if (m_IsShutdown) return;
     if (!m_VersionList && !LoadVersionList()) {
         Log::Error("Resource: there is no version list to check the resources against");
@@ -281,7 +304,8 @@ void ResourceUpdater::CheckResources(bool deferOnDemand, std::vector<fs::path> r
 }
 
 void ResourceUpdater::CheckExtendResources(const std::vector<std::string>& names, std::vector<fs::path> readOnlyRoots,
-                                           CheckResourcesCompleteCallback callback) {
+                                           CheckResourcesCompleteCallback callback)
+{
     if (m_IsShutdown) return;
     auto job = std::make_unique<CheckJob>();
     if (m_VersionList || LoadVersionList()) {
@@ -301,7 +325,8 @@ void ResourceUpdater::CheckExtendResources(const std::vector<std::string>& names
     StartCheck(std::move(job));
 }
 
-void ResourceUpdater::StartCheck(std::unique_ptr<CheckJob> job) {
+void ResourceUpdater::StartCheck(std::unique_ptr<CheckJob> job)
+{
     if (m_Check) {
         Log::Error("Resource: a resource check is running already; the new one is refused");
         return;
@@ -316,7 +341,8 @@ void ResourceUpdater::StartCheck(std::unique_ptr<CheckJob> job) {
     m_CheckThread = std::thread([job = m_Check.get()] { job->Run(); });
 }
 
-void ResourceUpdater::UpdateResources(UpdateResourcesCompleteCallback callback) {
+void ResourceUpdater::UpdateResources(UpdateResourcesCompleteCallback callback)
+{
     if (m_IsShutdown) return;
     if (!m_Updating.empty() || m_Check) {
         Log::Error("Resource: an update or a check is running; the update is refused");
@@ -334,16 +360,20 @@ void ResourceUpdater::UpdateResources(UpdateResourcesCompleteCallback callback) 
     m_UpdateCallback = std::move(callback);
     m_UpdateFailed = false;
     m_Updating.reserve(entries.size());
-    for (ResourceVersionEntry& entry : entries) m_Updating.push_back(UpdateItem{std::move(entry), 0, 0, false, std::nullopt});
+    for (ResourceVersionEntry& entry : entries)
+        m_Updating.push_back(UpdateItem{std::move(entry), 0, 0, false, std::nullopt});
     for (UpdateItem& item : m_Updating) StartDownload(item);
 }
 
-ResourceUpdater::UpdateItem* ResourceUpdater::FindItem(std::string_view name) {
-    const auto it = std::find_if(m_Updating.begin(), m_Updating.end(), [name](const UpdateItem& i) { return i.entry.Name == name; });
+ResourceUpdater::UpdateItem* ResourceUpdater::FindItem(std::string_view name)
+{
+    const auto it = std::find_if(m_Updating.begin(), m_Updating.end(),
+                                 [name](const UpdateItem& i) { return i.entry.Name == name; });
     return it != m_Updating.end() ? &*it : nullptr;
 }
 
-void ResourceUpdater::StartDownload(UpdateItem& item) {
+void ResourceUpdater::StartDownload(UpdateItem& item)
+{
     const ResourceVersionEntry entry = item.entry;
     const std::string uri = ResourceUri(entry);
     const fs::path target = m_ReadWritePath / fs::path(entry.Name);
@@ -359,19 +389,23 @@ void ResourceUpdater::StartDownload(UpdateItem& item) {
         return FinishResource(entry, root, part, downloadPath);
     };
     info.Callbacks.start = [this, entry, uri, path, retryCount](int) {
-        m_Events.Fire(m_EventSender, ResourceUpdateStartEventArgs::Create(entry.Name, path, uri, 0, entry.CompressedLength,
-                                                                          retryCount));
+        m_Events.Fire(m_EventSender, ResourceUpdateStartEventArgs::Create(entry.Name, path, uri, 0,
+                                                                          entry.CompressedLength, retryCount));
     };
     info.Callbacks.update = [this, entry, uri, path](int, std::int64_t currentLength) {
-        m_Events.Fire(m_EventSender, ResourceUpdateChangedEventArgs::Create(
-                                         entry.Name, path, uri, static_cast<int>(currentLength), entry.CompressedLength));
+        m_Events.Fire(m_EventSender,
+                      ResourceUpdateChangedEventArgs::Create(entry.Name, path, uri, static_cast<int>(currentLength),
+                                                             entry.CompressedLength));
     };
     info.Callbacks.success = [this, name = entry.Name](int, const fs::path&, std::int64_t) { OnDownloadSuccess(name); };
-    info.Callbacks.failure = [this, name = entry.Name](int, const std::string& message) { OnDownloadFailure(name, message); };
+    info.Callbacks.failure = [this, name = entry.Name](int, const std::string& message) {
+        OnDownloadFailure(name, message);
+    };
     item.serialId = m_Download.AddDownload(std::move(info));
 }
 
-void ResourceUpdater::OnDownloadSuccess(const std::string& name) {
+void ResourceUpdater::OnDownloadSuccess(const std::string& name)
+{
     UpdateItem* item = FindItem(name);
     if (item == nullptr) return;
     item->done = true;
@@ -389,13 +423,14 @@ void ResourceUpdater::OnDownloadSuccess(const std::string& name) {
     }
 }
 
-void ResourceUpdater::OnDownloadFailure(const std::string& name, const std::string& message) {
+void ResourceUpdater::OnDownloadFailure(const std::string& name, const std::string& message)
+{
     UpdateItem* item = FindItem(name);
     if (item == nullptr) return;
     item->serialId = 0;
     ++item->retryCount;
-    m_Events.Fire(m_EventSender, ResourceUpdateFailureEventArgs::Create(name, ResourceUri(item->entry), item->retryCount,
-                                                                        m_UpdateRetryCount, message));
+    m_Events.Fire(m_EventSender, ResourceUpdateFailureEventArgs::Create(name, ResourceUri(item->entry),
+                                                                        item->retryCount, m_UpdateRetryCount, message));
     if (item->retryCount < m_UpdateRetryCount) {
         item->retryAt = m_Now() + m_RetryDelay * (1 << std::min(item->retryCount - 1, 16));
         return;
@@ -410,7 +445,8 @@ void ResourceUpdater::OnDownloadFailure(const std::string& name, const std::stri
     }
 }
 
-void ResourceUpdater::StopUpdateResources() {
+void ResourceUpdater::StopUpdateResources()
+{
     if (!m_IsShutdown) {
         for (const UpdateItem& item : m_Updating) {
             if (item.serialId != 0) m_Download.RemoveDownload(item.serialId);
@@ -420,7 +456,8 @@ void ResourceUpdater::StopUpdateResources() {
     m_UpdateCallback = {};
 }
 
-void ResourceUpdater::Update() {
+void ResourceUpdater::Update()
+{
     for (auto& call : std::exchange(m_Deferred, {})) call();
     if (!m_Updating.empty()) {
         const Clock::time_point now = m_Now();
@@ -448,7 +485,8 @@ void ResourceUpdater::Update() {
     }
 }
 
-void ResourceUpdater::Shutdown() {
+void ResourceUpdater::Shutdown()
+{
     if (m_IsShutdown) return;
     StopUpdateResources();
     if (m_VersionListSerialId != 0) m_Download.RemoveDownload(m_VersionListSerialId);

@@ -41,9 +41,9 @@ struct UpdateVersionListCallbacks {
     std::function<void(const std::string& downloadUri, const std::string& errorMessage)> failure;
 };
 
-using CheckResourcesCompleteCallback = std::function<void(int movedCount, int removedCount, int updateCount,
-                                                          std::int64_t updateTotalLength,
-                                                          std::int64_t updateTotalCompressedLength)>;
+using CheckResourcesCompleteCallback =
+    std::function<void(int movedCount, int removedCount, int updateCount, std::int64_t updateTotalLength,
+                       std::int64_t updateTotalCompressedLength)>;
 using UpdateResourcesCompleteCallback = std::function<void(const std::string& resourceGroup, bool result)>;
 
 class ResourceUpdater {
@@ -81,11 +81,15 @@ public:
     // Attempts per resource before the update counts it failed.
     void SetUpdateRetryCount(int count) { m_UpdateRetryCount = count < 1 ? 1 : count; }
     int UpdateRetryCount() const { return m_UpdateRetryCount; }
-    void SetRetryDelay(std::chrono::milliseconds first) { m_RetryDelay = first.count() < 0 ? Clock::duration{} : first; }
+    void SetRetryDelay(std::chrono::milliseconds first)
+    {
+        m_RetryDelay = first.count() < 0 ? Clock::duration{} : first;
+    }
     // Test seam: the real-time clock the retry waits are measured on.
     void SetClock(std::function<Clock::time_point()> now) { m_Now = std::move(now); }
     // Told the name of each resource replaced in the read-write folder.
-    void SetResourceReplacedHandler(std::function<void(const std::string& name)> handler) {
+    void SetResourceReplacedHandler(std::function<void(const std::string& name)> handler)
+    {
         m_ResourceReplaced = std::move(handler);
     }
 

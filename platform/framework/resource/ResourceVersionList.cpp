@@ -10,18 +10,21 @@ namespace {
 
 constexpr std::string_view kVersionKey = "internal-resource-version ";
 
-bool IsNameChar(char c) {
+bool IsNameChar(char c)
+{
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == '.';
 }
 
-bool ParseInt32(std::string_view text, std::int32_t& out) {
+bool ParseInt32(std::string_view text, std::int32_t& out)
+{
     if (text.empty() || text.front() == '+') return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
+std::vector<std::string_view> SplitTabs(std::string_view line)
+{
     std::vector<std::string_view> fields;
     while (true) {
         const auto tab = line.find('\t');
@@ -34,11 +37,13 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 
 }  // namespace
 
-bool ResourceVersionEntry::InGroup(std::string_view group) const {
+bool ResourceVersionEntry::InGroup(std::string_view group) const
+{
     return std::find(Groups.begin(), Groups.end(), group) != Groups.end();
 }
 
-std::string ResourceVersionList::CheckResourceName(std::string_view name) {
+std::string ResourceVersionList::CheckResourceName(std::string_view name)
+{
     if (name.empty()) return "the name is empty";
     if (name.size() > MAX_NAME_LENGTH) return "the name is longer than " + std::to_string(MAX_NAME_LENGTH) + " bytes";
     if (name.front() == '/') return "the name is an absolute path";
@@ -57,7 +62,8 @@ std::string ResourceVersionList::CheckResourceName(std::string_view name) {
     return {};
 }
 
-std::string ResourceVersionList::CheckGroupName(std::string_view group) {
+std::string ResourceVersionList::CheckGroupName(std::string_view group)
+{
     if (group.empty()) return "a group name is empty";
     if (group.size() > 64) return "a group name is longer than 64 bytes";
     if (!std::all_of(group.begin(), group.end(), [](char c) { return IsNameChar(c) && c != '.'; })) {
@@ -66,7 +72,8 @@ std::string ResourceVersionList::CheckGroupName(std::string_view group) {
     return {};
 }
 
-std::string ResourceVersionList::CheckEntry(const ResourceVersionEntry& entry) {
+std::string ResourceVersionList::CheckEntry(const ResourceVersionEntry& entry)
+{
     if (std::string why = CheckResourceName(entry.Name); !why.empty()) return why;
     if (entry.Length < 0 || entry.CompressedLength < 0) return "a length is negative";
     for (const std::string& group : entry.Groups) {
@@ -75,20 +82,25 @@ std::string ResourceVersionList::CheckEntry(const ResourceVersionEntry& entry) {
     return {};
 }
 
-std::string ResourceVersionList::Add(ResourceVersionEntry entry) {
+std::string ResourceVersionList::Add(ResourceVersionEntry entry)
+{
     if (std::string why = CheckEntry(entry); !why.empty()) return why;
     if (Find(entry.Name) != nullptr) return "the name '" + entry.Name + "' is listed twice";
-    if (m_Resources.size() >= MAX_RESOURCE_COUNT) return "more than " + std::to_string(MAX_RESOURCE_COUNT) + " resources";
+    if (m_Resources.size() >= MAX_RESOURCE_COUNT)
+        return "more than " + std::to_string(MAX_RESOURCE_COUNT) + " resources";
     m_Resources.push_back(std::move(entry));
     return {};
 }
 
-const ResourceVersionEntry* ResourceVersionList::Find(std::string_view name) const {
-    const auto it = std::find_if(m_Resources.begin(), m_Resources.end(), [name](const auto& e) { return e.Name == name; });
+const ResourceVersionEntry* ResourceVersionList::Find(std::string_view name) const
+{
+    const auto it =
+        std::find_if(m_Resources.begin(), m_Resources.end(), [name](const auto& e) { return e.Name == name; });
     return it != m_Resources.end() ? &*it : nullptr;
 }
 
-std::optional<ResourceVersionList> ResourceVersionList::Parse(std::string_view text, std::string& error) {
+std::optional<ResourceVersionList> ResourceVersionList::Parse(std::string_view text, std::string& error)
+{
     error.clear();
     if (text.empty() || text.back() != '\n') {
         error = "the list does not end with a line break";
@@ -145,7 +157,8 @@ std::optional<ResourceVersionList> ResourceVersionList::Parse(std::string_view t
     return list;
 }
 
-std::string ResourceVersionList::ToText() const {
+std::string ResourceVersionList::ToText() const
+{
     std::string text;
     text.append(HEADER).append("\n");
     text.append(kVersionKey).append(std::to_string(m_InternalResourceVersion)).append("\n");

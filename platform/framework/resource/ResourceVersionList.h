@@ -39,7 +39,8 @@ public:
 
     ResourceVersionList() = default;
     explicit ResourceVersionList(std::int32_t internalResourceVersion)
-        : m_InternalResourceVersion(internalResourceVersion) {}
+        : m_InternalResourceVersion(internalResourceVersion)
+    {}
 
     // The list in the text, or nothing with the first fault (and its line) in `error`.
     static std::optional<ResourceVersionList> Parse(std::string_view text, std::string& error);

@@ -7,7 +7,8 @@ namespace fw {
 PoolPtr<LoadSceneDependencyAssetEventArgs> LoadSceneDependencyAssetEventArgs::Create(std::string sceneAssetName,
                                                                                      std::string dependencyAssetName,
                                                                                      int loadedCount, int totalCount,
-                                                                                     void* userData) {
+                                                                                     void* userData)
+{
     auto e = ReferencePool::Acquire<LoadSceneDependencyAssetEventArgs>();
     e->m_SceneAssetName = std::move(sceneAssetName);
     e->m_DependencyAssetName = std::move(dependencyAssetName);
@@ -17,7 +18,8 @@ PoolPtr<LoadSceneDependencyAssetEventArgs> LoadSceneDependencyAssetEventArgs::Cr
     return e;
 }
 
-void LoadSceneDependencyAssetEventArgs::Clear() {
+void LoadSceneDependencyAssetEventArgs::Clear()
+{
     m_SceneAssetName.clear();
     m_DependencyAssetName.clear();
     m_LoadedCount = 0;

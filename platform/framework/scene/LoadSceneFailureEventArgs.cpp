@@ -5,7 +5,8 @@
 namespace fw {
 
 PoolPtr<LoadSceneFailureEventArgs> LoadSceneFailureEventArgs::Create(std::string sceneAssetName,
-                                                                     std::string errorMessage, void* userData) {
+                                                                     std::string errorMessage, void* userData)
+{
     auto e = ReferencePool::Acquire<LoadSceneFailureEventArgs>();
     e->m_SceneAssetName = std::move(sceneAssetName);
     e->m_ErrorMessage = std::move(errorMessage);
@@ -13,7 +14,8 @@ PoolPtr<LoadSceneFailureEventArgs> LoadSceneFailureEventArgs::Create(std::string
     return e;
 }
 
-void LoadSceneFailureEventArgs::Clear() {
+void LoadSceneFailureEventArgs::Clear()
+{
     m_SceneAssetName.clear();
     m_ErrorMessage.clear();
     m_UserData = nullptr;

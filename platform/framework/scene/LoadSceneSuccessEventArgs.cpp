@@ -5,7 +5,8 @@
 namespace fw {
 
 PoolPtr<LoadSceneSuccessEventArgs> LoadSceneSuccessEventArgs::Create(std::string sceneAssetName, float duration,
-                                                                     void* userData) {
+                                                                     void* userData)
+{
     auto e = ReferencePool::Acquire<LoadSceneSuccessEventArgs>();
     e->m_SceneAssetName = std::move(sceneAssetName);
     e->m_Duration = duration;
@@ -13,7 +14,8 @@ PoolPtr<LoadSceneSuccessEventArgs> LoadSceneSuccessEventArgs::Create(std::string
     return e;
 }
 
-void LoadSceneSuccessEventArgs::Clear() {
+void LoadSceneSuccessEventArgs::Clear()
+{
     m_SceneAssetName.clear();
     m_Duration = 0.0f;
     m_UserData = nullptr;

@@ -5,7 +5,8 @@
 namespace fw {
 
 PoolPtr<LoadSceneUpdateEventArgs> LoadSceneUpdateEventArgs::Create(std::string sceneAssetName, float progress,
-                                                                   void* userData) {
+                                                                   void* userData)
+{
     auto e = ReferencePool::Acquire<LoadSceneUpdateEventArgs>();
     e->m_SceneAssetName = std::move(sceneAssetName);
     e->m_Progress = progress;
@@ -13,7 +14,8 @@ PoolPtr<LoadSceneUpdateEventArgs> LoadSceneUpdateEventArgs::Create(std::string s
     return e;
 }
 
-void LoadSceneUpdateEventArgs::Clear() {
+void LoadSceneUpdateEventArgs::Clear()
+{
     m_SceneAssetName.clear();
     m_Progress = 0.0f;
     m_UserData = nullptr;

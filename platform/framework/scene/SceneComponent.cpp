@@ -13,22 +13,20 @@
 namespace fw {
 
 SceneComponent::SceneComponent(eng::Engine& engine, EventComponent& events, std::filesystem::path assetRoot)
-    : m_Events(events), m_Manager(std::make_unique<eng::SceneManager>(engine, std::move(assetRoot))) {
+    : m_Events(events), m_Manager(std::make_unique<eng::SceneManager>(engine, std::move(assetRoot)))
+{
     m_Manager->Registry().SetWarningSink([](std::string_view message) { Log::Warning("{}", message); });
     eng::SetWarningSink([](std::string_view message) { Log::Warning("{}", message); });
 }
 
 SceneComponent::~SceneComponent() = default;
 
-void SceneComponent::Update(float, float) {
-    m_Manager->Update();
-}
+void SceneComponent::Update(float, float) { m_Manager->Update(); }
 
-void SceneComponent::Shutdown() {
-    m_Manager->CancelPending();
-}
+void SceneComponent::Shutdown() { m_Manager->CancelPending(); }
 
-void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, void* userData) {
+void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, void* userData)
+{
     eng::SceneManager::LoadCallbacks callbacks;
     callbacks.progress = [this, sceneAssetName, userData](float progress) {
         m_Events.Fire(this, LoadSceneUpdateEventArgs::Create(sceneAssetName, progress, userData));
@@ -44,7 +42,8 @@ void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, 
     m_Manager->LoadSceneAsync(sceneAssetName, priority, std::move(callbacks));
 }
 
-void SceneComponent::UnloadScene(const std::string& sceneAssetName, void* userData) {
+void SceneComponent::UnloadScene(const std::string& sceneAssetName, void* userData)
+{
     eng::SceneManager::UnloadCallbacks callbacks;
     callbacks.success = [this, sceneAssetName, userData] {
         m_Events.Fire(this, UnloadSceneSuccessEventArgs::Create(sceneAssetName, userData));
@@ -56,23 +55,25 @@ void SceneComponent::UnloadScene(const std::string& sceneAssetName, void* userDa
     m_Manager->UnloadSceneAsync(sceneAssetName, std::move(callbacks));
 }
 
-bool SceneComponent::SceneIsLoaded(std::string_view sceneAssetName) const {
+bool SceneComponent::SceneIsLoaded(std::string_view sceneAssetName) const
+{
     return m_Manager->IsLoaded(sceneAssetName);
 }
 
-bool SceneComponent::SceneIsLoading(std::string_view sceneAssetName) const {
+bool SceneComponent::SceneIsLoading(std::string_view sceneAssetName) const
+{
     return m_Manager->IsLoading(sceneAssetName);
 }
 
-bool SceneComponent::SceneIsUnloading(std::string_view sceneAssetName) const {
+bool SceneComponent::SceneIsUnloading(std::string_view sceneAssetName) const
+{
     return m_Manager->IsUnloading(sceneAssetName);
 }
 
-std::vector<std::string> SceneComponent::GetLoadedSceneAssetNames() const {
-    return m_Manager->LoadedSceneNames();
-}
+std::vector<std::string> SceneComponent::GetLoadedSceneAssetNames() const { return m_Manager->LoadedSceneNames(); }
 
-eng::Scene* SceneComponent::GetScene(std::string_view sceneAssetName) const {
+eng::Scene* SceneComponent::GetScene(std::string_view sceneAssetName) const
+{
     return m_Manager->GetScene(sceneAssetName);
 }
 

@@ -5,7 +5,8 @@
 namespace fw {
 
 PoolPtr<UnloadSceneFailureEventArgs> UnloadSceneFailureEventArgs::Create(std::string sceneAssetName,
-                                                                         std::string errorMessage, void* userData) {
+                                                                         std::string errorMessage, void* userData)
+{
     auto e = ReferencePool::Acquire<UnloadSceneFailureEventArgs>();
     e->m_SceneAssetName = std::move(sceneAssetName);
     e->m_ErrorMessage = std::move(errorMessage);
@@ -13,7 +14,8 @@ PoolPtr<UnloadSceneFailureEventArgs> UnloadSceneFailureEventArgs::Create(std::st
     return e;
 }
 
-void UnloadSceneFailureEventArgs::Clear() {
+void UnloadSceneFailureEventArgs::Clear()
+{
     m_SceneAssetName.clear();
     m_ErrorMessage.clear();
     m_UserData = nullptr;

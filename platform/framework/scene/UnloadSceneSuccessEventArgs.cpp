@@ -4,14 +4,16 @@
 
 namespace fw {
 
-PoolPtr<UnloadSceneSuccessEventArgs> UnloadSceneSuccessEventArgs::Create(std::string sceneAssetName, void* userData) {
+PoolPtr<UnloadSceneSuccessEventArgs> UnloadSceneSuccessEventArgs::Create(std::string sceneAssetName, void* userData)
+{
     auto e = ReferencePool::Acquire<UnloadSceneSuccessEventArgs>();
     e->m_SceneAssetName = std::move(sceneAssetName);
     e->m_UserData = userData;
     return e;
 }
 
-void UnloadSceneSuccessEventArgs::Clear() {
+void UnloadSceneSuccessEventArgs::Clear()
+{
     m_SceneAssetName.clear();
     m_UserData = nullptr;
 }

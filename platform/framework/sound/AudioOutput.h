@@ -18,7 +18,7 @@ public:
         std::string AssetName;
         std::string GroupName;
         int SerialId = 0;
-        int LoadPriority = 0;      // how urgently the asset should be loaded
+        int LoadPriority = 0;  // how urgently the asset should be loaded
         float Time = 0.0f;
         bool Loop = false;
         float Pitch = 1.0f;
@@ -26,8 +26,8 @@ public:
         float SpatialBlend = 0.0f;
         float MaxDistance = 100.0f;
         float DopplerLevel = 1.0f;
-        float Volume = 1.0f;       // effective: group volume x volume in group x fade
-        bool Mute = false;         // effective: group mute or own mute
+        float Volume = 1.0f;  // effective: group volume x volume in group x fade
+        bool Mute = false;    // effective: group mute or own mute
         eng::Vec3 Position{0.0f};
         std::any UserData;
     };

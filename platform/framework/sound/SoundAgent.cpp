@@ -204,15 +204,12 @@ void SoundAgent::FinishFade()
     m_Fade = m_FadeTo;
     const AfterFade after = std::exchange(m_AfterFade, AfterFade::Nothing);
     switch (after) {
-    case AfterFade::Stop:
-        Reset();
-        return;
+    case AfterFade::Stop: Reset(); return;
     case AfterFade::Pause:
         m_Output.Pause(m_Voice);
         m_State = State::Paused;
         break;
-    case AfterFade::Nothing:
-        break;
+    case AfterFade::Nothing: break;
     }
     RefreshVolume();
 }

@@ -65,8 +65,7 @@ int SoundComponent::PlaySound(std::string_view assetName, std::string_view group
     request.UserData = std::move(userData);
     request.PlayOrder = ++m_PlayOrder;
     switch (group->Play(std::move(request))) {
-    case SoundGroup::PlayResult::Played:
-        break;
+    case SoundGroup::PlayResult::Played: break;
     case SoundGroup::PlayResult::IgnoredDueToLowPriority:
         Log::Warning("sound '{}' (serial {}) not played: group '{}' is busy with more important sounds", assetName,
                      serialId, groupName);

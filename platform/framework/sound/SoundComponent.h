@@ -41,8 +41,7 @@ public:
     // sounds, an asset the output refuses); that is logged and the id then names nothing.
     // A binding object is followed while it exists and is active; the sound ends with it.
     int PlaySound(std::string_view assetName, std::string_view groupName, int loadPriority = 0,
-                  const PlaySoundParams& params = {}, eng::GameObject* bindingObject = nullptr,
-                  std::any userData = {});
+                  const PlaySoundParams& params = {}, eng::GameObject* bindingObject = nullptr, std::any userData = {});
     // False when the serial id names no sound playing or paused.
     bool StopSound(int serialId, float fadeOutSeconds = 0.0f);
     void StopAllLoadedSounds(float fadeOutSeconds = 0.0f);

@@ -79,7 +79,8 @@ void SoundGroup::StopAll(float fadeOutSeconds)
 
 int SoundGroup::BusyAgentCount() const
 {
-    return static_cast<int>(std::count_if(m_Agents.begin(), m_Agents.end(), [](const auto& a) { return !a->IsFree(); }));
+    return static_cast<int>(
+        std::count_if(m_Agents.begin(), m_Agents.end(), [](const auto& a) { return !a->IsFree(); }));
 }
 
 void SoundGroup::Update(float realElapseSeconds)

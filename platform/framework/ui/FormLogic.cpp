@@ -11,13 +11,15 @@ FormLogic::~FormLogic() = default;
 
 ui::Node& FormLogic::CachedTransform() const { return m_UIForm->Root(); }
 
-const std::string& FormLogic::Name() const {
+const std::string& FormLogic::Name() const
+{
     static const std::string kNone;
     const ui::Node* root = m_UIForm->Handle();
     return root != nullptr ? root->Name() : kNone;
 }
 
-void FormLogic::SetVisible(bool visible) {
+void FormLogic::SetVisible(bool visible)
+{
     if (!m_Available) {
         Log::Warning("UI form '{}' is not open and cannot be shown or hidden", m_UIForm->UIFormAssetName());
         return;
@@ -27,7 +29,8 @@ void FormLogic::SetVisible(bool visible) {
     if (ui::Node* root = m_UIForm->Handle()) root->SetActive(visible);
 }
 
-void FormLogic::AnchorUISafeArea(ui::Node& rect) const {
+void FormLogic::AnchorUISafeArea(ui::Node& rect) const
+{
     const ui::UIRoot* root = rect.Root();
     if (root == nullptr) return;
     const float inset = root->ScreenSize().y - root->SafeArea().height;
@@ -42,13 +45,15 @@ void FormLogic::OnInit(const std::any& userData) { (void)userData; }
 
 void FormLogic::OnRecycle() {}
 
-void FormLogic::OnOpen(const std::any& userData) {
+void FormLogic::OnOpen(const std::any& userData)
+{
     (void)userData;
     m_Available = true;
     SetVisible(true);
 }
 
-void FormLogic::OnClose(bool isShutdown, const std::any& userData) {
+void FormLogic::OnClose(bool isShutdown, const std::any& userData)
+{
     (void)isShutdown;
     (void)userData;
     SetVisible(false);
@@ -65,12 +70,14 @@ void FormLogic::OnReveal() {}
 
 void FormLogic::OnRefocus(const std::any& userData) { (void)userData; }
 
-void FormLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+void FormLogic::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
     (void)elapseSeconds;
     (void)realElapseSeconds;
 }
 
-void FormLogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+void FormLogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
+{
     (void)uiGroupDepth;
     (void)depthInUIGroup;
 }

@@ -15,7 +15,8 @@ namespace fw {
 namespace {
 
 // "UI/UIForms/UITipForm.prefab" -> "UITipForm".
-std::string FormNodeName(std::string_view assetName) {
+std::string FormNodeName(std::string_view assetName)
+{
     const auto slash = assetName.find_last_of('/');
     std::string_view file = slash == std::string_view::npos ? assetName : assetName.substr(slash + 1);
     const auto dot = file.find('.');
@@ -25,25 +26,29 @@ std::string FormNodeName(std::string_view assetName) {
 
 }  // namespace
 
-UIComponent::UIComponent(ui::Node& parent) {
+UIComponent::UIComponent(ui::Node& parent)
+{
     ui::Node& root = parent.AddChild("UI Form Instances");
     root.Transform().StretchToParent();
     m_InstanceRoot = &root;
 }
 
-UIComponent::~UIComponent() {
+UIComponent::~UIComponent()
+{
     m_OpenForms.clear();
     m_FreeInstances.clear();
     m_Groups.clear();
     if (ui::Node* root = m_InstanceRoot.Get()) root->Destroy();
 }
 
-void UIComponent::Update(float elapseSeconds, float realElapseSeconds) {
+void UIComponent::Update(float elapseSeconds, float realElapseSeconds)
+{
     // By index: a form may add a group from its update.
     for (std::size_t i = 0; i < m_Groups.size(); ++i) m_Groups[i]->Update(elapseSeconds, realElapseSeconds);
 }
 
-void UIComponent::Shutdown() {
+void UIComponent::Shutdown()
+{
     if (m_IsShutdown) return;
     m_IsShutdown = true;
     CloseAllLoadedUIForms();
@@ -52,7 +57,8 @@ void UIComponent::Shutdown() {
     m_FreeInstances.clear();
 }
 
-void UIComponent::RegisterUIForm(std::string assetName, FormFactory factory) {
+void UIComponent::RegisterUIForm(std::string assetName, FormFactory factory)
+{
     if (assetName.empty() || !factory) {
         Log::Error("a UI form needs an asset name and a factory");
         return;
@@ -62,13 +68,15 @@ void UIComponent::RegisterUIForm(std::string assetName, FormFactory factory) {
     }
 }
 
-bool UIComponent::IsRegisteredUIForm(std::string_view assetName) const {
+bool UIComponent::IsRegisteredUIForm(std::string_view assetName) const
+{
     return m_Factories.find(assetName) != m_Factories.end();
 }
 
 void UIComponent::SetUIGroupHelperFactory(GroupHelperFactory factory) { m_GroupHelperFactory = std::move(factory); }
 
-bool UIComponent::AddUIGroup(std::string groupName, int depth) {
+bool UIComponent::AddUIGroup(std::string groupName, int depth)
+{
     if (groupName.empty()) {
         Log::Error("a UI group needs a name");
         return false;
@@ -89,14 +97,16 @@ bool UIComponent::AddUIGroup(std::string groupName, int depth) {
     return true;
 }
 
-UIGroup* UIComponent::GetUIGroup(std::string_view groupName) const {
+UIGroup* UIComponent::GetUIGroup(std::string_view groupName) const
+{
     for (const auto& group : m_Groups) {
         if (group->Name() == groupName) return group.get();
     }
     return nullptr;
 }
 
-std::vector<UIGroup*> UIComponent::GetAllUIGroups() const {
+std::vector<UIGroup*> UIComponent::GetAllUIGroups() const
+{
     std::vector<UIGroup*> out;
     out.reserve(m_Groups.size());
     for (const auto& group : m_Groups) out.push_back(group.get());
@@ -104,7 +114,8 @@ std::vector<UIGroup*> UIComponent::GetAllUIGroups() const {
 }
 
 std::optional<int> UIComponent::OpenUIForm(std::string_view assetName, std::string_view groupName, int priority,
-                                           bool pauseCoveredUIForm, std::any userData) {
+                                           bool pauseCoveredUIForm, std::any userData)
+{
     if (m_IsShutdown) {
         Log::Warning("UI form '{}' not opened: the UI is shut down", assetName);
         return std::nullopt;
@@ -158,21 +169,24 @@ std::optional<int> UIComponent::OpenUIForm(std::string_view assetName, std::stri
     return serialId;
 }
 
-UIForm* UIComponent::GetUIForm(int serialId) const {
+UIForm* UIComponent::GetUIForm(int serialId) const
+{
     for (const auto& group : m_Groups) {
         if (UIForm* form = group->GetUIForm(serialId)) return form;
     }
     return nullptr;
 }
 
-UIForm* UIComponent::GetUIForm(std::string_view assetName) const {
+UIForm* UIComponent::GetUIForm(std::string_view assetName) const
+{
     for (const auto& group : m_Groups) {
         if (UIForm* form = group->GetUIForm(assetName)) return form;
     }
     return nullptr;
 }
 
-std::vector<UIForm*> UIComponent::GetUIForms(std::string_view assetName) const {
+std::vector<UIForm*> UIComponent::GetUIForms(std::string_view assetName) const
+{
     std::vector<UIForm*> out;
     for (const auto& group : m_Groups) {
         for (UIForm* form : group->GetUIForms(assetName)) out.push_back(form);
@@ -180,7 +194,8 @@ std::vector<UIForm*> UIComponent::GetUIForms(std::string_view assetName) const {
     return out;
 }
 
-std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const {
+std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const
+{
     std::vector<UIForm*> out;
     for (const auto& group : m_Groups) {
         for (UIForm* form : group->GetAllUIForms()) out.push_back(form);
@@ -188,22 +203,27 @@ std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const {
     return out;
 }
 
-bool UIComponent::IsLoadingUIForm(std::string_view assetName) const {
-    return std::any_of(m_Loading.begin(), m_Loading.end(), [&](const auto& entry) { return entry.second == assetName; });
+bool UIComponent::IsLoadingUIForm(std::string_view assetName) const
+{
+    return std::any_of(m_Loading.begin(), m_Loading.end(),
+                       [&](const auto& entry) { return entry.second == assetName; });
 }
 
-std::vector<int> UIComponent::GetAllLoadingUIFormSerialIds() const {
+std::vector<int> UIComponent::GetAllLoadingUIFormSerialIds() const
+{
     std::vector<int> out;
     for (const auto& entry : m_Loading) out.push_back(entry.first);
     return out;
 }
 
-bool UIComponent::IsValidUIForm(const UIForm* form) const {
+bool UIComponent::IsValidUIForm(const UIForm* form) const
+{
     return form != nullptr &&
            std::any_of(m_OpenForms.begin(), m_OpenForms.end(), [&](const auto& open) { return open.get() == form; });
 }
 
-void UIComponent::CloseUIForm(int serialId, std::any userData) {
+void UIComponent::CloseUIForm(int serialId, std::any userData)
+{
     if (IsLoadingUIForm(serialId)) {
         m_ReleaseOnLoad.insert(serialId);
         return;
@@ -216,7 +236,8 @@ void UIComponent::CloseUIForm(int serialId, std::any userData) {
     CloseUIForm(*form, std::move(userData));
 }
 
-void UIComponent::CloseUIForm(UIForm& form, std::any userData) {
+void UIComponent::CloseUIForm(UIForm& form, std::any userData)
+{
     std::unique_ptr<UIForm> owned = TakeOpenForm(form);
     if (!owned) {
         Log::Warning("UI form '{}' is not open", form.UIFormAssetName());
@@ -230,17 +251,20 @@ void UIComponent::CloseUIForm(UIForm& form, std::any userData) {
     if (!m_IsShutdown) m_FreeInstances.push_back(std::move(owned));
 }
 
-void UIComponent::CloseAllLoadedUIForms(std::any userData) {
+void UIComponent::CloseAllLoadedUIForms(std::any userData)
+{
     for (UIForm* form : GetAllLoadedUIForms()) {
         if (IsValidUIForm(form)) CloseUIForm(*form, userData);
     }
 }
 
-void UIComponent::CloseAllLoadingUIForms() {
+void UIComponent::CloseAllLoadingUIForms()
+{
     for (const auto& entry : m_Loading) m_ReleaseOnLoad.insert(entry.first);
 }
 
-void UIComponent::RefocusUIForm(UIForm& form, std::any userData) {
+void UIComponent::RefocusUIForm(UIForm& form, std::any userData)
+{
     if (!IsValidUIForm(&form)) {
         Log::Warning("UI form '{}' is not open and cannot be refocused", form.UIFormAssetName());
         return;
@@ -251,7 +275,8 @@ void UIComponent::RefocusUIForm(UIForm& form, std::any userData) {
     group->Refresh();
 }
 
-std::unique_ptr<UIForm> UIComponent::TakeFreeInstance(std::string_view assetName) {
+std::unique_ptr<UIForm> UIComponent::TakeFreeInstance(std::string_view assetName)
+{
     for (auto it = m_FreeInstances.rbegin(); it != m_FreeInstances.rend(); ++it) {
         if ((*it)->UIFormAssetName() == assetName && (*it)->Handle() != nullptr) {
             std::unique_ptr<UIForm> form = std::move(*it);
@@ -262,8 +287,10 @@ std::unique_ptr<UIForm> UIComponent::TakeFreeInstance(std::string_view assetName
     return nullptr;
 }
 
-std::unique_ptr<UIForm> UIComponent::TakeOpenForm(UIForm& form) {
-    const auto it = std::find_if(m_OpenForms.begin(), m_OpenForms.end(), [&](const auto& open) { return open.get() == &form; });
+std::unique_ptr<UIForm> UIComponent::TakeOpenForm(UIForm& form)
+{
+    const auto it =
+        std::find_if(m_OpenForms.begin(), m_OpenForms.end(), [&](const auto& open) { return open.get() == &form; });
     if (it == m_OpenForms.end()) return nullptr;
     std::unique_ptr<UIForm> owned = std::move(*it);
     m_OpenForms.erase(it);

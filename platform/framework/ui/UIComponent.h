@@ -55,7 +55,8 @@ public:
     // --- form classes
     void RegisterUIForm(std::string assetName, FormFactory factory);
     template <class T>
-    void RegisterUIForm(std::string assetName) {
+    void RegisterUIForm(std::string assetName)
+    {
         RegisterUIForm(std::move(assetName), [] { return std::make_unique<T>(); });
     }
     bool IsRegisteredUIForm(std::string_view assetName) const;
@@ -113,7 +114,7 @@ private:
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
     std::vector<std::unique_ptr<UIForm>> m_OpenForms;
     std::vector<std::unique_ptr<UIForm>> m_FreeInstances;  // in closing order
-    std::map<int, std::string> m_Loading;                 // serial id -> asset
+    std::map<int, std::string> m_Loading;                  // serial id -> asset
     std::set<int> m_ReleaseOnLoad;
     int m_Serial = 0;
     bool m_IsShutdown = false;

@@ -8,18 +8,21 @@
 namespace fw {
 
 UIForm::UIForm(std::string assetName, std::unique_ptr<FormLogic> logic, ui::Node& root)
-    : m_AssetName(std::move(assetName)), m_Logic(std::move(logic)), m_Root(&root) {
+    : m_AssetName(std::move(assetName)), m_Logic(std::move(logic)), m_Root(&root)
+{
     m_Logic->m_UIForm = this;
     m_Logic->OnBuild(root);
 }
 
-UIForm::~UIForm() {
+UIForm::~UIForm()
+{
     m_Logic.reset();
     if (ui::Node* root = m_Root.Get()) root->Destroy();
 }
 
 void UIForm::OnInit(int serialId, UIGroup& group, bool pauseCoveredUIForm, int priority, bool isNewInstance,
-                    const std::any& userData) {
+                    const std::any& userData)
+{
     m_SerialId = serialId;
     m_UIGroup = &group;
     m_PauseCoveredUIForm = pauseCoveredUIForm;
@@ -29,7 +32,8 @@ void UIForm::OnInit(int serialId, UIGroup& group, bool pauseCoveredUIForm, int p
     m_Logic->OnInit(userData);
 }
 
-void UIForm::OnRecycle() {
+void UIForm::OnRecycle()
+{
     m_Logic->OnRecycle();
     m_SerialId = 0;
     m_DepthInUIGroup = 0;
@@ -49,11 +53,13 @@ void UIForm::OnReveal() { m_Logic->OnReveal(); }
 
 void UIForm::OnRefocus(const std::any& userData) { m_Logic->OnRefocus(userData); }
 
-void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
     m_Logic->OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
-void UIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+void UIForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
+{
     m_DepthInUIGroup = depthInUIGroup;
     m_Logic->OnDepthChanged(uiGroupDepth, depthInUIGroup);
 }

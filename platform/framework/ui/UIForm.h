@@ -38,7 +38,8 @@ public:
 
     FormLogic& Logic() const { return *m_Logic; }
     template <class T>
-    T* LogicAs() const {
+    T* LogicAs() const
+    {
         return dynamic_cast<T*>(m_Logic.get());
     }
 

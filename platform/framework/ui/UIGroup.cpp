@@ -10,47 +10,54 @@
 namespace fw {
 
 UIGroup::UIGroup(std::string name, int depth, UIGroupHelper& helper)
-    : m_Name(std::move(name)), m_Depth(depth), m_Helper(&helper) {
+    : m_Name(std::move(name)), m_Depth(depth), m_Helper(&helper)
+{
     helper.SetDepth(depth);
 }
 
 UIGroup::~UIGroup() = default;
 
-void UIGroup::SetDepth(int depth) {
+void UIGroup::SetDepth(int depth)
+{
     if (m_Depth == depth) return;
     m_Depth = depth;
     if (UIGroupHelper* helper = m_Helper.Get()) helper->SetDepth(depth);
     Refresh();
 }
 
-void UIGroup::SetPause(bool pause) {
+void UIGroup::SetPause(bool pause)
+{
     if (m_Pause == pause) return;
     m_Pause = pause;
     Refresh();
 }
 
-ui::Node* UIGroup::Node() const {
+ui::Node* UIGroup::Node() const
+{
     UIGroupHelper* helper = m_Helper.Get();
     return helper != nullptr ? &helper->GetNode() : nullptr;
 }
 
 UIForm* UIGroup::CurrentUIForm() const { return m_Forms.empty() ? nullptr : m_Forms.front().form; }
 
-UIForm* UIGroup::GetUIForm(int serialId) const {
+UIForm* UIGroup::GetUIForm(int serialId) const
+{
     for (const Entry& e : m_Forms) {
         if (e.form->SerialId() == serialId) return e.form;
     }
     return nullptr;
 }
 
-UIForm* UIGroup::GetUIForm(std::string_view assetName) const {
+UIForm* UIGroup::GetUIForm(std::string_view assetName) const
+{
     for (const Entry& e : m_Forms) {
         if (e.form->UIFormAssetName() == assetName) return e.form;
     }
     return nullptr;
 }
 
-std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetName) const {
+std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetName) const
+{
     std::vector<UIForm*> out;
     for (const Entry& e : m_Forms) {
         if (e.form->UIFormAssetName() == assetName) out.push_back(e.form);
@@ -58,24 +65,28 @@ std::vector<UIForm*> UIGroup::GetUIForms(std::string_view assetName) const {
     return out;
 }
 
-std::vector<UIForm*> UIGroup::GetAllUIForms() const {
+std::vector<UIForm*> UIGroup::GetAllUIForms() const
+{
     std::vector<UIForm*> out;
     out.reserve(m_Forms.size());
     for (const Entry& e : m_Forms) out.push_back(e.form);
     return out;
 }
 
-UIGroup::Entry* UIGroup::Find(const UIForm& form) {
+UIGroup::Entry* UIGroup::Find(const UIForm& form)
+{
     const auto it = std::find_if(m_Forms.begin(), m_Forms.end(), [&](const Entry& e) { return e.form == &form; });
     return it == m_Forms.end() ? nullptr : &*it;
 }
 
-void UIGroup::AddUIForm(UIForm& form) {
+void UIGroup::AddUIForm(UIForm& form)
+{
     m_Forms.insert(m_Forms.begin(), Entry{&form});
     ++m_Version;
 }
 
-bool UIGroup::RemoveUIForm(UIForm& form) {
+bool UIGroup::RemoveUIForm(UIForm& form)
+{
     const auto it = std::find_if(m_Forms.begin(), m_Forms.end(), [&](const Entry& e) { return e.form == &form; });
     if (it == m_Forms.end()) return false;
     const Entry entry = *it;
@@ -87,7 +98,8 @@ bool UIGroup::RemoveUIForm(UIForm& form) {
     return true;
 }
 
-bool UIGroup::RefocusUIForm(UIForm& form) {
+bool UIGroup::RefocusUIForm(UIForm& form)
+{
     const auto it = std::find_if(m_Forms.begin(), m_Forms.end(), [&](const Entry& e) { return e.form == &form; });
     if (it == m_Forms.end()) return false;
     std::rotate(m_Forms.begin(), it, it + 1);
@@ -95,7 +107,8 @@ bool UIGroup::RefocusUIForm(UIForm& form) {
     return true;
 }
 
-void UIGroup::Refresh() {
+void UIGroup::Refresh()
+{
     const std::uint64_t version = ++m_Version;
     // A hook that changes the stack walks the group again itself; this walk then stops.
     const auto disturbed = [&] { return m_Version != version; };
@@ -143,7 +156,8 @@ void UIGroup::Refresh() {
     }
 }
 
-void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
+void UIGroup::Update(float elapseSeconds, float realElapseSeconds)
+{
     for (UIForm* form : GetAllUIForms()) {
         const Entry* e = Find(*form);
         if (e == nullptr || e->paused) continue;

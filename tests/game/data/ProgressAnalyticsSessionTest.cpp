@@ -9,7 +9,8 @@ namespace {
 
 using AnalyticsSessionDataTest = ProgressFixture;
 
-TEST_F(AnalyticsSessionDataTest, CountersLoadWithTheProgressAndSaveWithIt) {
+TEST_F(AnalyticsSessionDataTest, CountersLoadWithTheProgressAndSaveWithIt)
+{
     AnalyticsSessionData& session = AnalyticsEvents::Instance().GetSessionData();
     EXPECT_EQ(&session, &AnalyticsEvents::Instance().GetSessionData());
     // A first run: the install date becomes today's, the rest reads as zeros.
@@ -22,7 +23,7 @@ TEST_F(AnalyticsSessionDataTest, CountersLoadWithTheProgressAndSaveWithIt) {
     Store().SetTodayInterstitialCount(2);
     Store().SetRewardedVideoStartTime("1712345678");
     Store().SetRewardedVideoDayCounts("3,0,0,0,0,0,1");
-    Store().SetInterstitialStartTime("soon");          // damaged texts read as 0
+    Store().SetInterstitialStartTime("soon");  // damaged texts read as 0
     Store().SetInterstitialDayCounts("4,x,,5");
     Prefs().InitData();
     EXPECT_EQ(session.InstallDate(), "20240307");

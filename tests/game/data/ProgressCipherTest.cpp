@@ -13,7 +13,8 @@ protected:
     void TearDown() override { PrefsCipher::ResetKey(); }
 };
 
-TEST_F(PrefsCipherTest, EmptyTextIsOnePaddingBlock) {
+TEST_F(PrefsCipherTest, EmptyTextIsOnePaddingBlock)
+{
     const std::string cipher = PrefsCipher::Encrypt("");
     EXPECT_EQ(cipher.size(), 12u);
     EXPECT_EQ(PrefsCipher::Decrypt(cipher), "");
@@ -22,7 +23,8 @@ TEST_F(PrefsCipherTest, EmptyTextIsOnePaddingBlock) {
 // Vectors computed outside this code base, e.g.
 //   printf 'Coin 1250|True' | openssl enc -des-cbc -K 3132333435363738 -iv 3132333435363738
 //       -nosalt -provider legacy -provider default | base64
-TEST_F(PrefsCipherTest, MatchesIndependentlyComputedVectors) {
+TEST_F(PrefsCipherTest, MatchesIndependentlyComputedVectors)
+{
     struct Case {
         const char* plain;
         const char* base64;
@@ -38,7 +40,8 @@ TEST_F(PrefsCipherTest, MatchesIndependentlyComputedVectors) {
     }
 }
 
-TEST_F(PrefsCipherTest, RoundTripsTexts) {
+TEST_F(PrefsCipherTest, RoundTripsTexts)
+{
     const std::string texts[] = {
         "",
         "0",
@@ -57,7 +60,8 @@ TEST_F(PrefsCipherTest, RoundTripsTexts) {
     }
 }
 
-TEST_F(PrefsCipherTest, UnreadableCiphersAreRefusedWithAReason) {
+TEST_F(PrefsCipherTest, UnreadableCiphersAreRefusedWithAReason)
+{
     const std::string good = PrefsCipher::Encrypt("Coin 1250|True");
     std::string damaged = good;
     damaged[3] = damaged[3] == 'A' ? 'B' : 'A';  // a changed block breaks the padding or the text
@@ -66,11 +70,8 @@ TEST_F(PrefsCipherTest, UnreadableCiphersAreRefusedWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"", "not Base64"},
-        {"not base64!", "not Base64"},
-        {"RDHM AmeVSGY=", "not Base64"},
-        {"RDHMAme", "not Base64"},
-        {"QUJD", "whole cipher blocks"},  // "ABC": three bytes
+        {"", "not Base64"},          {"not base64!", "not Base64"},   {"RDHM AmeVSGY=", "not Base64"},
+        {"RDHMAme", "not Base64"},   {"QUJD", "whole cipher blocks"},  // "ABC": three bytes
         {"PfQKA/PMHlc=", "padding"},  // first block of the vector below only: "Coin 125" ends in no padding
     };
     for (const auto& c : cases) {
@@ -82,13 +83,15 @@ TEST_F(PrefsCipherTest, UnreadableCiphersAreRefusedWithAReason) {
     EXPECT_NE(PrefsCipher::Decrypt(damaged), "Coin 1250|True");
 }
 
-TEST_F(PrefsCipherTest, AnotherKeyCannotReadTheValue) {
+TEST_F(PrefsCipherTest, AnotherKeyCannotReadTheValue)
+{
     const std::string cipher = PrefsCipher::Encrypt("Coin 1250");
     ASSERT_TRUE(PrefsCipher::SetKey("87654321"));
     EXPECT_FALSE(PrefsCipher::TryDecrypt(cipher).has_value());
 }
 
-TEST(PrefsCipherKey, OnlyEightUtf8BytesAreAccepted) {
+TEST(PrefsCipherKey, OnlyEightUtf8BytesAreAccepted)
+{
     struct Case {
         const char* key;
         bool accepted;
@@ -100,7 +103,9 @@ TEST(PrefsCipherKey, OnlyEightUtf8BytesAreAccepted) {
         {"123456789", false},
         {"", false},
         {"Kölnerin", false},  // 8 characters, 9 bytes
-        {"\xff\xfe" "345678", false},
+        {"\xff\xfe"
+         "345678",
+         false},
     };
     for (const auto& c : cases) {
         PrefsCipher::ResetKey();

@@ -23,14 +23,16 @@
 
 namespace game::testing {
 
-inline std::string ReadFile(const std::filesystem::path& path) {
+inline std::string ReadFile(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -40,13 +42,15 @@ protected:
     using AddManagers = std::function<void(fw::DataComponent&)>;
 
     void SetUp() override { Boot(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         Shut();
         PrefsCipher::ResetKey();
     }
 
     // A run: components, the shipped configuration (or `config`), the settings file, the managers.
-    void Boot(const std::string* config = nullptr, const AddManagers& add = {}) {
+    void Boot(const std::string* config = nullptr, const AddManagers& add = {})
+    {
         m_Events = std::make_unique<fw::EventComponent>();
         m_Nodes = std::make_unique<fw::DataNodeComponent>();
         m_Settings = std::make_unique<fw::SettingComponent>();
@@ -57,7 +61,9 @@ protected:
         GameManager::SetSetting(m_Settings.get());
         GameManager::SetConfig(m_Config.get());
         GameManager::SetData(m_Data.get());
-        m_Config->ParseData(config != nullptr ? *config : ReadFile(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "config/DefaultConfig.txt"));
+        m_Config->ParseData(config != nullptr
+                                ? *config
+                                : ReadFile(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "config/DefaultConfig.txt"));
         m_Settings->Load(SettingsFile());
         m_Data->Add<DataGamePrefs>();
         if (add) add(*m_Data);
@@ -65,7 +71,8 @@ protected:
         m_Data->LoadAll();
     }
 
-    void Shut() {
+    void Shut()
+    {
         if (m_Data) m_Data->ShutdownAll();
         GameManager::ClearRegistry();
         m_Data.reset();
@@ -75,7 +82,8 @@ protected:
         m_Events.reset();
     }
 
-    void Restart(const std::string* config = nullptr, const AddManagers& add = {}) {
+    void Restart(const std::string* config = nullptr, const AddManagers& add = {})
+    {
         Shut();
         Boot(config, add);
     }

@@ -23,19 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
+std::string ReadBytes(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // The files of the data folder whose names hold the fragment.
-std::vector<fs::path> FilesWith(const fs::path& dir, const std::string& fragment) {
+std::vector<fs::path> FilesWith(const fs::path& dir, const std::string& fragment)
+{
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().filename().string().find(fragment) != std::string::npos) found.push_back(entry.path());
@@ -48,7 +51,8 @@ protected:
     fs::path Settings() const { return m_Dir.Path() / "settings.json"; }
 
     // A run on the test's data folder, stepped until the menu is up.
-    std::unique_ptr<test::TestGame> Start() {
+    std::unique_ptr<test::TestGame> Start()
+    {
         LaunchOptions options;
         options.DataDir = m_Dir.Path();
         auto game = std::make_unique<test::TestGame>(options);
@@ -62,7 +66,8 @@ protected:
         return game;
     }
 
-    static PlayerDataCenter& Store() {
+    static PlayerDataCenter& Store()
+    {
         PlayerDataCenter* store = GetPlayerData();
         if (store == nullptr) ADD_FAILURE() << "the progress store is not loaded";
         return *store;
@@ -71,7 +76,8 @@ protected:
     test::TempDir m_Dir;
 };
 
-TEST_F(ProgressInTheGame, AValueSetInOneRunIsReadByTheNext) {
+TEST_F(ProgressInTheGame, AValueSetInOneRunIsReadByTheNext)
+{
     {
         auto game = Start();
         ASSERT_NE(GetPlayerData(), nullptr);
@@ -110,7 +116,8 @@ TEST_F(ProgressInTheGame, AValueSetInOneRunIsReadByTheNext) {
 
 // A settings file that is not whole (cut short, or overwritten with junk): the game still starts,
 // on defaults, the bad bytes are kept aside, and saving afterwards leaves that copy as it was.
-TEST_F(ProgressInTheGame, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
+TEST_F(ProgressInTheGame, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn)
+{
     {
         auto game = Start();
         Store().SetCoin(800.0f);
@@ -142,13 +149,14 @@ TEST_F(ProgressInTheGame, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
 }
 
 // With an earlier save kept as the backup, a corrupt file gives the player that save back.
-TEST_F(ProgressInTheGame, ACorruptSettingsFileFallsBackToThePreviousSave) {
+TEST_F(ProgressInTheGame, ACorruptSettingsFileFallsBackToThePreviousSave)
+{
     {
         auto game = Start();
         Store().SetCoin(300.0f);
         game->App().Pause(true);  // saved: 300
         Store().SetCoin(800.0f);
-        game->App().Quit();       // saved: 800, with 300 as the backup
+        game->App().Quit();  // saved: 800, with 300 as the backup
     }
     const std::string whole = ReadBytes(Settings());
     WriteBytes(Settings(), whole.substr(0, whole.size() / 2));
@@ -161,14 +169,15 @@ TEST_F(ProgressInTheGame, ACorruptSettingsFileFallsBackToThePreviousSave) {
 // Settings files made to hurt, and files the game cannot open: every run starts, plays with the
 // last good progress (or, for a file it cannot open, rolls nothing back), the good backup survives
 // the next save, and nothing the game writes grows past the store's cap.
-TEST_F(ProgressInTheGame, HostileSettingsFilesNeitherCrashNorCostTheLastGoodProgress) {
+TEST_F(ProgressInTheGame, HostileSettingsFilesNeitherCrashNorCostTheLastGoodProgress)
+{
     {
         auto game = Start();
         Store().SetCoin(300.0f);
         Store().SetCurLevel(7);
         game->App().Pause(true);  // saved
         game->App().Pause(false);
-        game->App().Quit();       // saved again: the first save is now the backup
+        game->App().Quit();  // saved again: the first save is now the backup
     }
     const fs::path backup = Settings().string() + ".bak";
     const std::string good = ReadBytes(Settings());
@@ -244,7 +253,8 @@ TEST_F(ProgressInTheGame, HostileSettingsFilesNeitherCrashNorCostTheLastGoodProg
 
 // A record damaged at its first, a middle or its last entry, with no backup to fall back on:
 // every value is read under its own name or not at all; nothing slides onto a neighbour's key.
-TEST_F(ProgressInTheGame, ARecordWithAValueMissingReadsNoValueUnderAnotherName) {
+TEST_F(ProgressInTheGame, ARecordWithAValueMissingReadsNoValueUnderAnotherName)
+{
     {
         auto game = Start();
         Store().SetCoin(800.0f);

@@ -33,18 +33,21 @@ class Other : public Manager {};
 
 class GameDataBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         g_Hooks = &m_Hooks;
         GameManager::SetEvent(&m_Events);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         m_Data.ShutdownAll();
         GameManager::ClearRegistry();
         g_Hooks = nullptr;
     }
 
     // Delivers one fired event of the id and says how many handlers got it.
-    int Deliver(int id) {
+    int Deliver(int id)
+    {
         m_Received = 0;
         struct Probe final : fw::EventArgs {
             int id = 0;
@@ -57,7 +60,8 @@ protected:
         m_Events.Update(0.0f, 0.0f);
         return m_Received;
     }
-    fw::EventHandler Counter() {
+    fw::EventHandler Counter()
+    {
         return [this](const void*, const fw::EventArgs&) { ++m_Received; };
     }
 
@@ -67,7 +71,8 @@ protected:
     int m_Received = 0;
 };
 
-TEST_F(GameDataBaseTest, EachOperationRunsItsHook) {
+TEST_F(GameDataBaseTest, EachOperationRunsItsHook)
+{
     m_Data.RegisterType<Manager>("Manager");
     m_Data.RegisterType<Other>("Other");
     ASSERT_TRUE(m_Data.AddByNames({"Manager", "Other"}));
@@ -81,7 +86,8 @@ TEST_F(GameDataBaseTest, EachOperationRunsItsHook) {
                                                  "Other shutdown", "Manager shutdown"}));
 }
 
-TEST_F(GameDataBaseTest, UnloadWithdrawsEverySubscriptionAndReleasesTheSubscriber) {
+TEST_F(GameDataBaseTest, UnloadWithdrawsEverySubscriptionAndReleasesTheSubscriber)
+{
     Manager& manager = m_Data.Add<Manager>();
     manager.Unload();  // never subscribed: only the hook runs
     EXPECT_EQ(m_Hooks, (std::vector<std::string>{manager.Name() + " unload"}));
@@ -112,7 +118,8 @@ TEST_F(GameDataBaseTest, UnloadWithdrawsEverySubscriptionAndReleasesTheSubscribe
     EXPECT_EQ(Deliver(EVENT_B), 1);
 }
 
-TEST_F(GameDataBaseTest, APooledSubscriberStartsEmpty) {
+TEST_F(GameDataBaseTest, APooledSubscriberStartsEmpty)
+{
     {
         auto used = EventSubscriber::Create(this);
         used->Subscribe(EVENT_A, Counter());
@@ -125,7 +132,8 @@ TEST_F(GameDataBaseTest, APooledSubscriberStartsEmpty) {
     EXPECT_EQ(m_Events.Count(EVENT_A), 0);
 }
 
-TEST_F(GameDataBaseTest, AMissingHandlerIsAnErrorAndRecordsNothing) {
+TEST_F(GameDataBaseTest, AMissingHandlerIsAnErrorAndRecordsNothing)
+{
     auto subscriber = EventSubscriber::Create(this);
     fw::LogCapture log;
     EXPECT_FALSE(subscriber->Subscribe(EVENT_A, fw::EventHandler{}));
@@ -134,7 +142,8 @@ TEST_F(GameDataBaseTest, AMissingHandlerIsAnErrorAndRecordsNothing) {
     EXPECT_EQ(m_Events.Count(EVENT_A), 0);
 }
 
-TEST_F(GameDataBaseTest, OnlyItsOwnTablesAreCounted) {
+TEST_F(GameDataBaseTest, OnlyItsOwnTablesAreCounted)
+{
     Manager& manager = m_Data.Add<Manager>();
     Other& other = m_Data.Add<Other>();
     EXPECT_TRUE(manager.AreAllDataTablesLoaded());  // waits for none

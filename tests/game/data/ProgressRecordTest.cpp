@@ -16,7 +16,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(PrefsCipher::SetKey("12345678")); }
     void TearDown() override { PrefsCipher::ResetKey(); }
 
-    static PrefsDataPoint Record(const std::vector<std::pair<std::string, std::string>>& plain) {
+    static PrefsDataPoint Record(const std::vector<std::pair<std::string, std::string>>& plain)
+    {
         PrefsDataPoint record("Progress");
         record.NodeNames.emplace();
         record.NodeValues.emplace();
@@ -28,7 +29,8 @@ protected:
     }
 };
 
-TEST_F(PrefsRecordReaderTest, UnfoldsPlainAndFamilyChildren) {
+TEST_F(PrefsRecordReaderTest, UnfoldsPlainAndFamilyChildren)
+{
     const auto result = PrefsRecordReader::Read(Record({
         {"Coin", "1250"},
         {"GunUnlock|1*2*3", "|True**False"},
@@ -60,7 +62,8 @@ TEST_F(PrefsRecordReaderTest, UnfoldsPlainAndFamilyChildren) {
     EXPECT_EQ(result.Entries[3].Value, "a|b*c");
 }
 
-TEST_F(PrefsRecordReaderTest, ARecordNeverSavedGivesNothing) {
+TEST_F(PrefsRecordReaderTest, ARecordNeverSavedGivesNothing)
+{
     const auto result = PrefsRecordReader::Read(PrefsDataPoint("Progress"));
     EXPECT_TRUE(result.Entries.empty());
     EXPECT_TRUE(result.Problems.empty());
@@ -69,7 +72,8 @@ TEST_F(PrefsRecordReaderTest, ARecordNeverSavedGivesNothing) {
 // Damage costs only the entries it touches: every readable entry still loads.
 // A value that cannot be read costs its own entry; lists that do not pair up cost everything they
 // pair, since a value read by position could land under another name.
-TEST_F(PrefsRecordReaderTest, DamageCostsTheEntriesItTouchesAndNoValueShiftsToAnotherName) {
+TEST_F(PrefsRecordReaderTest, DamageCostsTheEntriesItTouchesAndNoValueShiftsToAnotherName)
+{
     struct Case {
         const char* what;
         PrefsDataPoint record;
@@ -109,7 +113,8 @@ TEST_F(PrefsRecordReaderTest, DamageCostsTheEntriesItTouchesAndNoValueShiftsToAn
     }
 }
 
-TEST(PrefsDataPoint, JsonKeepsAbsentListsAbsent) {
+TEST(PrefsDataPoint, JsonKeepsAbsentListsAbsent)
+{
     std::vector<std::string> problems;
     PrefsDataPoint never("Progress");
     const auto back = PrefsDataPoint::FromJson(never.ToJson(), problems);
@@ -128,15 +133,15 @@ TEST(PrefsDataPoint, JsonKeepsAbsentListsAbsent) {
     EXPECT_TRUE(problems.empty());
 }
 
-TEST(PrefsDataPoint, MalformedJsonIsNamed) {
+TEST(PrefsDataPoint, MalformedJsonIsNamed)
+{
     std::vector<std::string> problems;
     EXPECT_FALSE(PrefsDataPoint::FromJson(nlohmann::json::array(), problems));
     EXPECT_FALSE(PrefsDataPoint::FromJson(nlohmann::json{{"RootName", "P"}, {"NodeNames", 3}}, problems));
 
     problems.clear();
-    const auto mixed =
-        PrefsDataPoint::FromJson(nlohmann::json{{"RootName", "P"}, {"NodeNames", {"Coin", 5}}, {"NodeValues", {"a", "b"}}},
-                                 problems);
+    const auto mixed = PrefsDataPoint::FromJson(
+        nlohmann::json{{"RootName", "P"}, {"NodeNames", {"Coin", 5}}, {"NodeValues", {"a", "b"}}}, problems);
     ASSERT_TRUE(mixed);
     EXPECT_EQ((*mixed->NodeNames)[1], "");
     EXPECT_EQ(problems.size(), 1u);

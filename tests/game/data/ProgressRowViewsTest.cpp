@@ -14,9 +14,11 @@
 namespace game::testing {
 namespace {
 
-TEST(RowViews, ReadTheirRows) {
+TEST(RowViews, ReadTheirRows)
+{
     ProgressRows rows;
-    const SceneData scene(*rows.Make<DRScene>("\t2\tIsland\tIsland\tLevels/Island\t1\tmap\tMaps/Island\t4\t50,-30,0\t1500\t800"));
+    const SceneData scene(
+        *rows.Make<DRScene>("\t2\tIsland\tIsland\tLevels/Island\t1\tmap\tMaps/Island\t4\t50,-30,0\t1500\t800"));
     EXPECT_EQ(scene.GetId(), 2);
     EXPECT_EQ(scene.GetMusicId(), 4);
     EXPECT_EQ(scene.GetLightAngle(), (std::vector<float>{50.0f, -30.0f, 0.0f}));
@@ -56,7 +58,8 @@ TEST(RowViews, ReadTheirRows) {
     EXPECT_EQ(gun.GetDRGun().LensFov(), 4.0f);
 }
 
-TEST(RowViews, TheLevelNameIsTheTextOfItsNameId) {
+TEST(RowViews, TheLevelNameIsTheTextOfItsNameId)
+{
     ProgressRows rows;
     fw::LocalizationComponent localization;
     localization.AddRawString("78", "Desert Storm");
@@ -68,7 +71,8 @@ TEST(RowViews, TheLevelNameIsTheTextOfItsNameId) {
     GameManager::SetLocalization(nullptr);
 }
 
-TEST(SniperSensitivity, TheDebugOverrideReplacesTheGunsOwnOnlyAboveZero) {
+TEST(SniperSensitivity, TheDebugOverrideReplacesTheGunsOwnOnlyAboveZero)
+{
     ProgressRows rows;
     const GunInfo gun(*rows.Make<DRGun>("\t101\tRanger\t10002\t50\t1.5\t1\t5\t21\t0.52\t2.9\t4\t2.45\t3.2\t650"));
     EXPECT_EQ(SniperSensitivity(gun, 0.5f, 0.0f).GunSensitivity(), 0.52f);

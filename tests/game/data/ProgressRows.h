@@ -12,7 +12,8 @@ class ProgressRows {
 public:
     // One line of the row's text table; the test fails when it does not parse.
     template <class TRow>
-    const TRow* Make(const std::string& line) {
+    const TRow* Make(const std::string& line)
+    {
         auto row = std::make_unique<TRow>();
         const bool parsed = static_cast<fw::TableRow&>(*row).ParseDataRow(std::string_view(line), nullptr);
         EXPECT_TRUE(parsed) << line;

@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 using DataGamePrefsTest = ProgressFixture;
 
 // The record as the settings store holds it, names and deciphered values side by side.
-std::vector<std::pair<std::string, std::string>> StoredRecord(const fw::SettingComponent& settings, const std::string& key) {
+std::vector<std::pair<std::string, std::string>> StoredRecord(const fw::SettingComponent& settings,
+                                                              const std::string& key)
+{
     std::vector<std::string> problems;
     const auto record = PrefsDataPoint::FromJson(settings.GetObject(key), problems);
     std::vector<std::pair<std::string, std::string>> entries;
@@ -37,14 +39,15 @@ std::vector<std::pair<std::string, std::string>> StoredRecord(const fw::SettingC
     return entries;
 }
 
-TEST_F(DataGamePrefsTest, TheTreeComesBackAfterASaveAndALoad) {
+TEST_F(DataGamePrefsTest, TheTreeComesBackAfterASaveAndALoad)
+{
     Store().SetCoin(1250.0f);
     Store().SetGunUnlockFlag(1, true);
     Store().SetGunUnlockFlag(2, false);
-    AddNode("GunUnlock.3");  // an item without a value
+    AddNode("GunUnlock.3");              // an item without a value
     Store().SetHeroUnlockFlag(4, true);  // a family of one item
     Store().SetAssignment("1,2|3*4|done");
-        Store().SetGMLevelInfo("Grüße 狙击手");
+    Store().SetGMLevelInfo("Grüße 狙击手");
     AddNode("Deep.Item.Deeper")->SetString("lost");  // three levels below the root
     AddNode("Deep.Item")->SetString("kept");
 
@@ -86,7 +89,8 @@ TEST_F(DataGamePrefsTest, TheTreeComesBackAfterASaveAndALoad) {
     EXPECT_EQ(guns->GetChild(2)->Name(), "3");
 }
 
-TEST_F(DataGamePrefsTest, ValuesNeverWrittenStayDefaultsAcrossASave) {
+TEST_F(DataGamePrefsTest, ValuesNeverWrittenStayDefaultsAcrossASave)
+{
     EXPECT_EQ(Store().GetCurLevel(), 1);  // adds an empty node
     Store().SetIsFinishLeadStage(true);
     Prefs().SaveDB();
@@ -96,7 +100,8 @@ TEST_F(DataGamePrefsTest, ValuesNeverWrittenStayDefaultsAcrossASave) {
     EXPECT_EQ(Store().GetLeadStage(), 1);
 }
 
-TEST_F(DataGamePrefsTest, SavingBeforeTheLoadTouchesNothing) {
+TEST_F(DataGamePrefsTest, SavingBeforeTheLoadTouchesNothing)
+{
     Shut();
     m_Events = std::make_unique<fw::EventComponent>();
     m_Nodes = std::make_unique<fw::DataNodeComponent>();
@@ -121,21 +126,41 @@ TEST_F(DataGamePrefsTest, SavingBeforeTheLoadTouchesNothing) {
 // the analytics counters follow them.
 std::vector<std::string>* g_Calls = nullptr;
 const PlayerDataCenter* g_Store = nullptr;
-void Note(const char* hook) {
+void Note(const char* hook)
+{
     // The analytics counters are written after every feature hook.
     g_Calls->push_back(std::string(hook) + (g_Store->GetInstallDate().empty() ? "" : " (after analytics)"));
 }
-struct TryGun : DataTryGun { void SaveBattleTryGun() override { Note("SaveBattleTryGun"); } };
-struct OnlineBox : DataUIOnlineBox { void SaveOnlineBox() override { Note("SaveOnlineBox"); } };
-struct Task : DataUITask { void SaveAssignment() override { Note("SaveAssignment"); } };
-struct Airdrop : DataUIAirdrop { void SaveUAV() override { Note("SaveUAV"); } };
-struct AddCoin : DataUIAddCoin { void SaveGetCoin() override { Note("SaveGetCoin"); } };
-struct Clock : DataUIClockUpdateTask { void SaveTimeTask() override { Note("SaveTimeTask"); } };
-struct Remark : DataUIRemark { void SaveRemark() override { Note("SaveRemark"); } };
-struct Level : DataLevel { void SaveData() override { Note("SaveData"); } };
-struct Guidance : DataUIGuidance { void SaveLoadStage() override { Note("SaveLoadStage"); } };
+struct TryGun : DataTryGun {
+    void SaveBattleTryGun() override { Note("SaveBattleTryGun"); }
+};
+struct OnlineBox : DataUIOnlineBox {
+    void SaveOnlineBox() override { Note("SaveOnlineBox"); }
+};
+struct Task : DataUITask {
+    void SaveAssignment() override { Note("SaveAssignment"); }
+};
+struct Airdrop : DataUIAirdrop {
+    void SaveUAV() override { Note("SaveUAV"); }
+};
+struct AddCoin : DataUIAddCoin {
+    void SaveGetCoin() override { Note("SaveGetCoin"); }
+};
+struct Clock : DataUIClockUpdateTask {
+    void SaveTimeTask() override { Note("SaveTimeTask"); }
+};
+struct Remark : DataUIRemark {
+    void SaveRemark() override { Note("SaveRemark"); }
+};
+struct Level : DataLevel {
+    void SaveData() override { Note("SaveData"); }
+};
+struct Guidance : DataUIGuidance {
+    void SaveLoadStage() override { Note("SaveLoadStage"); }
+};
 
-TEST_F(DataGamePrefsTest, FeatureManagersSaveInTheirFixedOrderBeforeTheTreeIsStored) {
+TEST_F(DataGamePrefsTest, FeatureManagersSaveInTheirFixedOrderBeforeTheTreeIsStored)
+{
     // Registered in another order than they save in.
     Restart(nullptr, [](fw::DataComponent& data) {
         data.Add<Guidance>();
@@ -154,9 +179,9 @@ TEST_F(DataGamePrefsTest, FeatureManagersSaveInTheirFixedOrderBeforeTheTreeIsSto
     Prefs().SaveDB();
     g_Calls = nullptr;
     g_Store = nullptr;
-    EXPECT_EQ(calls, (std::vector<std::string>{"SaveBattleTryGun", "SaveOnlineBox", "SaveAssignment", "SaveUAV",
-                                               "SaveGetCoin", "SaveTimeTask", "SaveRemark", "SaveData",
-                                               "SaveLoadStage"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"SaveBattleTryGun", "SaveOnlineBox", "SaveAssignment", "SaveUAV", "SaveGetCoin",
+                                        "SaveTimeTask", "SaveRemark", "SaveData", "SaveLoadStage"}));
     // The analytics counters reached the stored record.
     bool hasInstallDate = false;
     for (const auto& [name, value] : StoredRecord(*m_Settings, Prefs().ProgressKey())) {
@@ -165,17 +190,18 @@ TEST_F(DataGamePrefsTest, FeatureManagersSaveInTheirFixedOrderBeforeTheTreeIsSto
     EXPECT_TRUE(hasInstallDate);
 }
 
-TEST_F(DataGamePrefsTest, KeysThatCannotWorkAreRefusedAndNothingIsSaved) {
+TEST_F(DataGamePrefsTest, KeysThatCannotWorkAreRefusedAndNothingIsSaved)
+{
     Store().SetCoin(77.0f);
     Prefs().SaveDB();
     const std::string saved = ReadFile(SettingsFile());
 
     const std::string configs[] = {
-        "Progress.RecordKey=PlayerProgress\nProgress.CipherKey=1234567\n",      // 7 bytes
-        "Progress.RecordKey=PlayerProgress\nProgress.CipherKey=Kölnerin\n",     // 8 characters, 9 bytes
-        "Progress.RecordKey=PlayerProgress\n",                                   // no cipher key
-        "Progress.RecordKey=Player.Progress\nProgress.CipherKey=Lsh0t#24\n",    // not one node name
-        "Progress.CipherKey=Lsh0t#24\n",                                         // no record key
+        "Progress.RecordKey=PlayerProgress\nProgress.CipherKey=1234567\n",    // 7 bytes
+        "Progress.RecordKey=PlayerProgress\nProgress.CipherKey=Kölnerin\n",   // 8 characters, 9 bytes
+        "Progress.RecordKey=PlayerProgress\n",                                // no cipher key
+        "Progress.RecordKey=Player.Progress\nProgress.CipherKey=Lsh0t#24\n",  // not one node name
+        "Progress.CipherKey=Lsh0t#24\n",                                      // no record key
     };
     for (const std::string& config : configs) {
         PrefsCipher::ResetKey();
@@ -191,7 +217,8 @@ TEST_F(DataGamePrefsTest, KeysThatCannotWorkAreRefusedAndNothingIsSaved) {
     }
 }
 
-TEST_F(DataGamePrefsTest, TheShippedConfigurationCarriesUsableKeys) {
+TEST_F(DataGamePrefsTest, TheShippedConfigurationCarriesUsableKeys)
+{
     EXPECT_TRUE(Prefs().IsLoadDataFinish());
     EXPECT_EQ(Prefs().ProgressKey(), "PlayerProgress");
     EXPECT_EQ(m_Config->GetString(DataGamePrefs::CONFIG_CIPHER_KEY).size(), PrefsCipher::KEY_SIZE);
@@ -199,7 +226,8 @@ TEST_F(DataGamePrefsTest, TheShippedConfigurationCarriesUsableKeys) {
 
 // A settings file cut short (a crash, a full disk): the game starts on defaults, keeps the bad
 // bytes, says so once, and the next save does not destroy the only copy.
-TEST_F(DataGamePrefsTest, ATruncatedSaveFileIsKeptAsideAndNotOverwritten) {
+TEST_F(DataGamePrefsTest, ATruncatedSaveFileIsKeptAsideAndNotOverwritten)
+{
     Store().SetCoin(500.0f);
     Prefs().SaveDB();
     const std::string whole = ReadFile(SettingsFile());
@@ -228,7 +256,8 @@ TEST_F(DataGamePrefsTest, ATruncatedSaveFileIsKeptAsideAndNotOverwritten) {
 // A record whose entries cannot all be read: the file goes aside as it was before anything can
 // overwrite it, the previous save (the backup) is what the game plays with, one line says what
 // was wrong, and the good backup is not replaced by the damaged file.
-TEST_F(DataGamePrefsTest, ADamagedRecordFallsBackToThePreviousSaveAndKeepsTheFile) {
+TEST_F(DataGamePrefsTest, ADamagedRecordFallsBackToThePreviousSaveAndKeepsTheFile)
+{
     Store().SetCoin(900.0f);
     Store().SetCurLevel(12);
     Store().SetGunUnlockFlag(5, true);
@@ -245,7 +274,8 @@ TEST_F(DataGamePrefsTest, ADamagedRecordFallsBackToThePreviousSaveAndKeepsTheFil
     };
     const Damage damages[] = {
         {"invalid Base64", [coin](nlohmann::json& r) { r["NodeValues"][coin] = "%%%"; }},
-        {"wrong key", [coin](nlohmann::json& r) {
+        {"wrong key",
+         [coin](nlohmann::json& r) {
              PrefsCipher::SetKey("87654321");
              r["NodeValues"][coin] = PrefsCipher::Encrypt("1");
              PrefsCipher::SetKey("Lsh0t#24");
@@ -296,7 +326,8 @@ TEST_F(DataGamePrefsTest, ADamagedRecordFallsBackToThePreviousSaveAndKeepsTheFil
 
 // Without a previous save, what reads under its own name is kept; lists that do not pair up give
 // nothing, since no value may be read under another name.
-TEST_F(DataGamePrefsTest, WithoutABackupADamagedRecordKeepsOnlyWhatReadsUnderItsOwnName) {
+TEST_F(DataGamePrefsTest, WithoutABackupADamagedRecordKeepsOnlyWhatReadsUnderItsOwnName)
+{
     Store().SetCoin(900.0f);
     Store().SetCurLevel(12);
     Prefs().SaveDB();
@@ -335,10 +366,11 @@ TEST_F(DataGamePrefsTest, WithoutABackupADamagedRecordKeepsOnlyWhatReadsUnderIts
     }
 }
 
-TEST_F(DataGamePrefsTest, WithoutASettingsFileADamagedRecordLoadsWhatItCan) {
+TEST_F(DataGamePrefsTest, WithoutASettingsFileADamagedRecordLoadsWhatItCan)
+{
     const std::string key = Prefs().ProgressKey();
-    const nlohmann::json damaged = {{"RootName", key}, {"NodeNames", {"Coin", "CurLevel"}},
-                                    {"NodeValues", {"%%%", PrefsCipher::Encrypt("4")}}};
+    const nlohmann::json damaged = {
+        {"RootName", key}, {"NodeNames", {"Coin", "CurLevel"}}, {"NodeValues", {"%%%", PrefsCipher::Encrypt("4")}}};
     m_Settings->SetPath({});
     m_Settings->RemoveAllSettings();
     m_Settings->SetObject(key, damaged);

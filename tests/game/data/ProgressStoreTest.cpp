@@ -15,7 +15,8 @@ namespace {
 
 class PlayerDataCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_Events.Subscribe<CoinAmountChangeEventArgs>([this](const void* sender, const CoinAmountChangeEventArgs& e) {
             EXPECT_EQ(sender, &m_Store);
             m_Fired.push_back("amount " + std::to_string(e.Balance()));
@@ -27,14 +28,18 @@ protected:
     }
 
     // What the store fired, as delivered at the next frame.
-    std::vector<std::string> Delivered() {
+    std::vector<std::string> Delivered()
+    {
         m_Fired.clear();
         m_Events.Update(0.0f, 0.0f);
         return m_Fired;
     }
 
     fw::DataNode* Node(std::string_view path) { return m_Nodes.GetNode(std::string("Progress.").append(path)); }
-    void Store(std::string_view path, std::string text) { m_Nodes.GetOrAddNode(std::string("Progress.").append(path))->SetString(std::move(text)); }
+    void Store(std::string_view path, std::string text)
+    {
+        m_Nodes.GetOrAddNode(std::string("Progress.").append(path))->SetString(std::move(text));
+    }
 
     fw::DataNodeComponent m_Nodes;
     fw::EventComponent m_Events;
@@ -42,7 +47,8 @@ protected:
     std::vector<std::string> m_Fired;
 };
 
-TEST_F(PlayerDataCenterTest, AFreshInstallReadsEveryDefault) {
+TEST_F(PlayerDataCenterTest, AFreshInstallReadsEveryDefault)
+{
     PlayerDataCenter& s = m_Store;
     EXPECT_EQ(s.GetCoin(), 0.0f);
     EXPECT_FALSE(s.GetIsNoAds());
@@ -97,7 +103,8 @@ TEST_F(PlayerDataCenterTest, AFreshInstallReadsEveryDefault) {
     EXPECT_TRUE(Delivered().empty());
 }
 
-TEST_F(PlayerDataCenterTest, ValuesRoundTripAsTexts) {
+TEST_F(PlayerDataCenterTest, ValuesRoundTripAsTexts)
+{
     m_Store.SetCurLevel(12);
     m_Store.SetIsNoAds(true);
     m_Store.SetSignInTime(1712345678.25);
@@ -121,14 +128,15 @@ TEST_F(PlayerDataCenterTest, ValuesRoundTripAsTexts) {
     EXPECT_EQ(m_Store.GetCoin(), 12345680.0f);
 }
 
-TEST_F(PlayerDataCenterTest, GettersWriteBackOnlyWhereTheyShould) {
+TEST_F(PlayerDataCenterTest, GettersWriteBackOnlyWhereTheyShould)
+{
     Store("CurLevel", " 7 ");
     Store("BattleWinTimes", " 7 ");
     Store("IsNoAds", "TRUE");
     EXPECT_EQ(m_Store.GetCurLevel(), 7);
     EXPECT_EQ(m_Store.GetBattleWinTimes(), 7);
     EXPECT_TRUE(m_Store.GetIsNoAds());
-    EXPECT_EQ(Node("CurLevel")->GetString(), "7");         // written back
+    EXPECT_EQ(Node("CurLevel")->GetString(), "7");          // written back
     EXPECT_EQ(Node("BattleWinTimes")->GetString(), " 7 ");  // left alone
     EXPECT_EQ(Node("IsNoAds")->GetString(), "True");
 
@@ -142,7 +150,8 @@ TEST_F(PlayerDataCenterTest, GettersWriteBackOnlyWhereTheyShould) {
     EXPECT_TRUE(Delivered().empty());  // the balance's write-back fires nothing
 }
 
-TEST_F(PlayerDataCenterTest, EachFamilyWritesBackIntoItselfOnly) {
+TEST_F(PlayerDataCenterTest, EachFamilyWritesBackIntoItselfOnly)
+{
     Store("HeroUnlock.3", "true");
     EXPECT_TRUE(m_Store.GetHeroUnlockFlag(3));
     EXPECT_FALSE(m_Store.GetGunUnlockFlag(3));
@@ -152,7 +161,8 @@ TEST_F(PlayerDataCenterTest, EachFamilyWritesBackIntoItselfOnly) {
     EXPECT_FALSE(Node("ComponentUnlock.3")->HasValue());
 }
 
-TEST_F(PlayerDataCenterTest, CoinChangesFireTheirEvents) {
+TEST_F(PlayerDataCenterTest, CoinChangesFireTheirEvents)
+{
     m_Store.AddCoin(5.0f);
     EXPECT_EQ(m_Store.GetCoin(), 5.0f);
     EXPECT_TRUE(Delivered().empty());
@@ -173,7 +183,8 @@ TEST_F(PlayerDataCenterTest, CoinChangesFireTheirEvents) {
     EXPECT_EQ(m_Store.GetCoin(), -3.0f);
 }
 
-TEST_F(PlayerDataCenterTest, GenericKeysStayDirectlyUnderTheRoot) {
+TEST_F(PlayerDataCenterTest, GenericKeysStayDirectlyUnderTheRoot)
+{
     m_Store.SetInt("Custom", 4);
     m_Store.SetBool("Flag", true);
     m_Store.SetString("Text", "a|b");

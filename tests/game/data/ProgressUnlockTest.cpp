@@ -17,7 +17,8 @@ namespace {
 
 class DataUnlockTest : public ProgressFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ProgressFixture::SetUp();
         Restart(nullptr, [](fw::DataComponent& data) {
             data.Add<DataUnlock>();
@@ -28,30 +29,37 @@ protected:
     DataUnlock& Unlock() { return *m_Data->Get<DataUnlock>(); }
 
     // TargetLvId, TargetType, TargetId, TargetCostType, TargetCostNum.
-    const DRLevelUnlockBox* Box(int id, int level, UnlockType kind, int item, CostType cost, int coins = 0) {
-        return m_Rows.Make<DRLevelUnlockBox>(fmt::format("\t{}\t\t{}\t{}\t{}\t{}\t{}", id, level, static_cast<int>(kind),
-                                                         item, static_cast<int>(cost), coins));
+    const DRLevelUnlockBox* Box(int id, int level, UnlockType kind, int item, CostType cost, int coins = 0)
+    {
+        return m_Rows.Make<DRLevelUnlockBox>(fmt::format("\t{}\t\t{}\t{}\t{}\t{}\t{}", id, level,
+                                                         static_cast<int>(kind), item, static_cast<int>(cost), coins));
     }
-    const DRGunShop* Gun(int id, CostType cost, int coins = 0) {
+    const DRGunShop* Gun(int id, CostType cost, int coins = 0)
+    {
         return m_Rows.Make<DRGunShop>(fmt::format("\t{}\t\t{}\t{}\t1\tGun\tgun_show\t6\tFalse\tFalse\t0.5\t1\t1", id,
                                                   static_cast<int>(cost), coins));
     }
-    const DRHero* Hero(int id, CostType cost, int coins = 0) {
-        return m_Rows.Make<DRHero>(fmt::format("\t{}\t\t1\tskin\tHero\t10\t1\t0\tHero\ticon\t{}\t{}\t1", id,
-                                               static_cast<int>(cost), coins));
+    const DRHero* Hero(int id, CostType cost, int coins = 0)
+    {
+        return m_Rows.Make<DRHero>(
+            fmt::format("\t{}\t\t1\tskin\tHero\t10\t1\t0\tHero\ticon\t{}\t{}\t1", id, static_cast<int>(cost), coins));
     }
-    const DRComponent* Component(int id, CostType cost, int coins = 0) {
-        return m_Rows.Make<DRComponent>(fmt::format("\t{}\tPart\t1\t101\tmodel\ticon\t{}\t{}\t1\t1\tFalse\t0\t0\t0\t0\t0\t0\tFalse",
-                                                    id, static_cast<int>(cost), coins));
+    const DRComponent* Component(int id, CostType cost, int coins = 0)
+    {
+        return m_Rows.Make<DRComponent>(
+            fmt::format("\t{}\tPart\t1\t101\tmodel\ticon\t{}\t{}\t1\t1\tFalse\t0\t0\t0\t0\t0\t0\tFalse", id,
+                        static_cast<int>(cost), coins));
     }
 
     ProgressRows m_Rows;
 };
 
-TEST_F(DataUnlockTest, ProgressTowardTheNextBox) {
-    Unlock().BuildRules({Box(1, 5, UnlockType::Gun, 102, CostType::ShowAds), Box(2, 10, UnlockType::Hero, 2, CostType::ShowAds),
-                         Box(3, 20, UnlockType::Component, 1001, CostType::CostCoin, 300)},
-                        {}, {}, {});
+TEST_F(DataUnlockTest, ProgressTowardTheNextBox)
+{
+    Unlock().BuildRules(
+        {Box(1, 5, UnlockType::Gun, 102, CostType::ShowAds), Box(2, 10, UnlockType::Hero, 2, CostType::ShowAds),
+         Box(3, 20, UnlockType::Component, 1001, CostType::CostCoin, 300)},
+        {}, {}, {});
     EXPECT_TRUE(Unlock().IsUnlockBox(10));
     EXPECT_FALSE(Unlock().IsUnlockBox(11));
 
@@ -62,8 +70,12 @@ TEST_F(DataUnlockTest, ProgressTowardTheNextBox) {
         double progress;
     };
     const Case cases[] = {
-        {3, 1, 5, 0.5}, {5, 5, 10, 0.0}, {7, 5, 10, static_cast<double>(0.4f)},
-        {9, 5, 10, static_cast<double>(0.8f)}, {20, 20, 0, 0.0}, {25, 20, 0, 0.0},
+        {3, 1, 5, 0.5},
+        {5, 5, 10, 0.0},
+        {7, 5, 10, static_cast<double>(0.4f)},
+        {9, 5, 10, static_cast<double>(0.8f)},
+        {20, 20, 0, 0.0},
+        {25, 20, 0, 0.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Unlock().GetLastUnlockLevel(c.level), c.last) << c.level;
@@ -73,7 +85,8 @@ TEST_F(DataUnlockTest, ProgressTowardTheNextBox) {
     }
 }
 
-TEST_F(DataUnlockTest, FreeItemsAreUnlockedAtEveryLoad) {
+TEST_F(DataUnlockTest, FreeItemsAreUnlockedAtEveryLoad)
+{
     Store().SetHeroUnlockFlag(1, false);  // a stored "locked" does not hold for a free item
     Unlock().BuildRules({}, {Gun(101, CostType::None), Gun(102, CostType::CostCoin, 500)}, {Hero(1, CostType::None)},
                         {Component(1001, CostType::None)});
@@ -94,10 +107,11 @@ TEST_F(DataUnlockTest, FreeItemsAreUnlockedAtEveryLoad) {
     EXPECT_TRUE(Unlock().IsGunReachActivateLevel(999));
 }
 
-TEST_F(DataUnlockTest, ABoxRuleOverridesTheItemsOwnRow) {
-    Unlock().BuildRules({Box(1, 8, UnlockType::Gun, 105, CostType::ShowAds),
-                         Box(2, 12, UnlockType::Hero, 3, CostType::None)},
-                        {Gun(105, CostType::CostCoin, 500)}, {Hero(3, CostType::CostCoin, 3000)}, {});
+TEST_F(DataUnlockTest, ABoxRuleOverridesTheItemsOwnRow)
+{
+    Unlock().BuildRules(
+        {Box(1, 8, UnlockType::Gun, 105, CostType::ShowAds), Box(2, 12, UnlockType::Hero, 3, CostType::None)},
+        {Gun(105, CostType::CostCoin, 500)}, {Hero(3, CostType::CostCoin, 3000)}, {});
     const UnlockInfo* gun = Unlock().GetGunUnlockInfo(105);
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->GetCostType(), CostType::ShowAds);
@@ -121,10 +135,12 @@ TEST_F(DataUnlockTest, ABoxRuleOverridesTheItemsOwnRow) {
     EXPECT_TRUE(Unlock().IsGunReachActivateLevel(105));
 }
 
-TEST_F(DataUnlockTest, ALaterBoxRowForTheSameLevelReplacesTheRuleAndKeepsItsPlace) {
-    Unlock().BuildRules({Box(1, 10, UnlockType::Gun, 102, CostType::ShowAds), Box(2, 5, UnlockType::Gun, 103, CostType::ShowAds),
-                         Box(3, 10, UnlockType::Hero, 4, CostType::CostCoin, 200)},
-                        {}, {}, {});
+TEST_F(DataUnlockTest, ALaterBoxRowForTheSameLevelReplacesTheRuleAndKeepsItsPlace)
+{
+    Unlock().BuildRules(
+        {Box(1, 10, UnlockType::Gun, 102, CostType::ShowAds), Box(2, 5, UnlockType::Gun, 103, CostType::ShowAds),
+         Box(3, 10, UnlockType::Hero, 4, CostType::CostCoin, 200)},
+        {}, {}, {});
     ASSERT_NE(Unlock().GetLevelUnlockBox(10), nullptr);
     EXPECT_EQ(Unlock().GetLevelUnlockBox(10)->Kind(), UnlockType::Hero);
     EXPECT_EQ(Unlock().GetLevelUnlockBox(10)->Id(), 4);
@@ -139,20 +155,24 @@ TEST_F(DataUnlockTest, ALaterBoxRowForTheSameLevelReplacesTheRuleAndKeepsItsPlac
     EXPECT_EQ(Unlock().GetGunUnlockInfo(102), nullptr);
 }
 
-TEST_F(DataUnlockTest, ABoxOfNoKnownKindIsSkipped) {
+TEST_F(DataUnlockTest, ABoxOfNoKnownKindIsSkipped)
+{
     fw::LogCapture log;
-    Unlock().BuildRules({Box(1, 5, UnlockType::None, 7, CostType::ShowAds), m_Rows.Make<DRLevelUnlockBox>("\t2\t\t6\t9\t7\t1\t0")},
-                        {}, {}, {});
+    Unlock().BuildRules(
+        {Box(1, 5, UnlockType::None, 7, CostType::ShowAds), m_Rows.Make<DRLevelUnlockBox>("\t2\t\t6\t9\t7\t1\t0")}, {},
+        {}, {});
     EXPECT_EQ(log.Count(fw::LogLevel::Warning), 2u);
     EXPECT_FALSE(Unlock().IsUnlockBox(5));
     EXPECT_FALSE(Unlock().IsUnlockBox(6));
 }
 
-TEST_F(DataUnlockTest, TheCatalogueCheckNamesEveryUnknownItem) {
-    Unlock().BuildRules({Box(1, 2, UnlockType::Gun, 102, CostType::ShowAds), Box(2, 3, UnlockType::Gun, 999, CostType::ShowAds),
-                         Box(3, 4, UnlockType::Hero, 77, CostType::ShowAds), Box(4, 5, UnlockType::Component, 88, CostType::ShowAds),
-                         Box(5, 6, UnlockType::Part, 99, CostType::ShowAds)},
-                        {}, {}, {});
+TEST_F(DataUnlockTest, TheCatalogueCheckNamesEveryUnknownItem)
+{
+    Unlock().BuildRules(
+        {Box(1, 2, UnlockType::Gun, 102, CostType::ShowAds), Box(2, 3, UnlockType::Gun, 999, CostType::ShowAds),
+         Box(3, 4, UnlockType::Hero, 77, CostType::ShowAds), Box(4, 5, UnlockType::Component, 88, CostType::ShowAds),
+         Box(5, 6, UnlockType::Part, 99, CostType::ShowAds)},
+        {}, {}, {});
     const auto known = [](int id) { return id == 102; };
     fw::LogCapture log;
     Unlock().CheckConfigLegal(known, known, known);
@@ -163,7 +183,8 @@ TEST_F(DataUnlockTest, TheCatalogueCheckNamesEveryUnknownItem) {
     EXPECT_TRUE(Unlock().IsUnlockBox(3));  // reported only
 }
 
-TEST_F(DataUnlockTest, TheLoadReadsTheRulesFromTheTables) {
+TEST_F(DataUnlockTest, TheLoadReadsTheRulesFromTheTables)
+{
     fw::ResourceComponent resources;
     fw::DataTableComponent tables(*m_Events, resources);
     GameManager::SetDataTable(&tables);

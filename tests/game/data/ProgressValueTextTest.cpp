@@ -17,7 +17,8 @@ namespace {
 
 using T = ProgressValueText;
 
-TEST(ProgressValueText, WritesTheFixedNotation) {
+TEST(ProgressValueText, WritesTheFixedNotation)
+{
     EXPECT_EQ(T::FormatInt(-42), "-42");
     EXPECT_EQ(T::FormatInt64(INT64_C(1700000000123)), "1700000000123");
     EXPECT_EQ(T::FormatFloat(0.5f), "0.5");
@@ -30,7 +31,8 @@ TEST(ProgressValueText, WritesTheFixedNotation) {
     EXPECT_EQ(T::FormatBool(false), "False");
 }
 
-TEST(ProgressValueText, FloatsKeepSevenDigitsAndDoublesFifteen) {
+TEST(ProgressValueText, FloatsKeepSevenDigitsAndDoublesFifteen)
+{
     // 12345678 does not fit 7 significant digits: it comes back as 12345680.
     EXPECT_EQ(T::ParseFloat(T::FormatFloat(12345678.0f)), 12345680.0f);
     const double seconds = 1712345678.123456;
@@ -38,14 +40,23 @@ TEST(ProgressValueText, FloatsKeepSevenDigitsAndDoublesFifteen) {
     EXPECT_DOUBLE_EQ(*T::ParseDouble(T::FormatDouble(seconds)), 1712345678.12346);
 }
 
-TEST(ProgressValueText, ReadsWhatItCanAndRefusesTheRest) {
+TEST(ProgressValueText, ReadsWhatItCanAndRefusesTheRest)
+{
     struct IntCase {
         const char* text;
         std::optional<int> value;
     };
     const IntCase ints[] = {
-        {"7", 7}, {" -3 ", -3}, {"+5", 5}, {"", std::nullopt}, {"   ", std::nullopt}, {"7x", std::nullopt},
-        {"1.5", std::nullopt}, {"99999999999", std::nullopt}, {"--1", std::nullopt}, {"+-1", std::nullopt},
+        {"7", 7},
+        {" -3 ", -3},
+        {"+5", 5},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"7x", std::nullopt},
+        {"1.5", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"--1", std::nullopt},
+        {"+-1", std::nullopt},
     };
     for (const auto& c : ints) EXPECT_EQ(T::ParseInt(c.text), c.value) << '"' << c.text << '"';
 
@@ -54,8 +65,8 @@ TEST(ProgressValueText, ReadsWhatItCanAndRefusesTheRest) {
         std::optional<bool> value;
     };
     const BoolCase bools[] = {
-        {"True", true}, {"false", false}, {" TRUE ", true}, {"1", std::nullopt}, {"0", std::nullopt},
-        {"yes", std::nullopt}, {"", std::nullopt},
+        {"True", true},      {"false", false},      {" TRUE ", true},   {"1", std::nullopt},
+        {"0", std::nullopt}, {"yes", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& c : bools) EXPECT_EQ(T::ParseBool(c.text), c.value) << '"' << c.text << '"';
 
@@ -74,7 +85,8 @@ TEST(ProgressValueText, ReadsWhatItCanAndRefusesTheRest) {
 // A player whose system uses a decimal comma reads and writes the same texts.
 // A locale whose decimal mark is a comma: the system's (scripts/deps generates it), else one built
 // here from the locale sources into a folder of the test's own.
-bool UseCommaLocale(const std::filesystem::path& scratch) {
+bool UseCommaLocale(const std::filesystem::path& scratch)
+{
     constexpr const char* name = "de_DE.UTF-8";
     if (std::setlocale(LC_ALL, name) != nullptr) return true;
     std::filesystem::create_directories(scratch);
@@ -86,7 +98,8 @@ bool UseCommaLocale(const std::filesystem::path& scratch) {
     return set;
 }
 
-TEST(ProgressValueText, IgnoresTheProcessLocale) {
+TEST(ProgressValueText, IgnoresTheProcessLocale)
+{
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const auto scratch = std::filesystem::temp_directory_path() / ("longshot-locale-" + std::to_string(::getpid()));
     ASSERT_TRUE(UseCommaLocale(scratch)) << "no de_DE.UTF-8 locale and none could be built; run scripts/deps";

@@ -47,18 +47,21 @@
 namespace game {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "can not open " << path;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::filesystem::path TextPath(std::string_view name) {
+std::filesystem::path TextPath(std::string_view name)
+{
     return std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "tables" / (std::string(name) + ".txt");
 }
 
 template <class TRow>
-std::unique_ptr<fw::DataTable<TRow>> Load(std::string_view name) {
+std::unique_ptr<fw::DataTable<TRow>> Load(std::string_view name)
+{
     auto table = std::make_unique<fw::DataTable<TRow>>();
     std::string error;
     EXPECT_TRUE(table->ParseText(ReadFile(TextPath(name)), nullptr, error)) << name << ": " << error;
@@ -66,14 +69,16 @@ std::unique_ptr<fw::DataTable<TRow>> Load(std::string_view name) {
 }
 
 template <class TRow>
-std::set<int> Ids(const std::unique_ptr<fw::DataTable<TRow>>& table) {
+std::set<int> Ids(const std::unique_ptr<fw::DataTable<TRow>>& table)
+{
     std::set<int> ids;
     for (const TRow* row : table->GetAllDataRows()) ids.insert(row->Id());
     return ids;
 }
 
 template <class E>
-std::set<int> MemberValues(std::span<const EnumName<E>> members, bool withNone = false) {
+std::set<int> MemberValues(std::span<const EnumName<E>> members, bool withNone = false)
+{
     std::set<int> values;
     for (const auto& m : members) {
         if (withNone || static_cast<int>(m.Value) != 0) values.insert(static_cast<int>(m.Value));
@@ -81,7 +86,8 @@ std::set<int> MemberValues(std::span<const EnumName<E>> members, bool withNone =
     return values;
 }
 
-TEST(TableAssetsTest, EveryTableLoadsInBothFormsWithEqualRows) {
+TEST(TableAssetsTest, EveryTableLoadsInBothFormsWithEqualRows)
+{
     const char* buildDir = std::getenv("LONGSHOT_BUILD_DIR");
     for (const std::string_view name : PreloadAssetList::TableNames) {
         SCOPED_TRACE(std::string(name));
@@ -115,7 +121,8 @@ TEST(TableAssetsTest, EveryTableLoadsInBothFormsWithEqualRows) {
     }
 }
 
-TEST(TableAssetsTest, IdTablesHoldEveryMember) {
+TEST(TableAssetsTest, IdTablesHoldEveryMember)
+{
     EXPECT_EQ(Ids(Load<DRUIForm>("UIForm")), MemberValues(UIFormIdMembers()));
     EXPECT_EQ(Ids(Load<DRSound>("Sound")), MemberValues(SoundIdMembers()));
     EXPECT_EQ(Ids(Load<DRUISound>("UISound")), MemberValues(UISoundIdMembers()));
@@ -134,8 +141,8 @@ TEST(TableAssetsTest, IdTablesHoldEveryMember) {
         if (row->Id() == 0) continue;  // None has no text
         for (const std::string* language :
              {&row->English(), &row->ChineseSimplified(), &row->Russian(), &row->ChineseTraditional(),
-              &row->Portuguese(), &row->Spanish(), &row->Thai(), &row->Korean(), &row->Japanese(),
-              &row->Indonesian(), &row->German(), &row->Vietnamese()}) {
+              &row->Portuguese(), &row->Spanish(), &row->Thai(), &row->Korean(), &row->Japanese(), &row->Indonesian(),
+              &row->German(), &row->Vietnamese()}) {
             EXPECT_FALSE(language->empty());
         }
     }
@@ -152,7 +159,8 @@ TEST(TableAssetsTest, IdTablesHoldEveryMember) {
     EXPECT_EQ(closing, 1);
 }
 
-TEST(TableAssetsTest, CrossTableReferencesResolve) {
+TEST(TableAssetsTest, CrossTableReferencesResolve)
+{
     const auto levels = Load<DRLevel>("Level");
     const auto rewards = Ids(Load<DRLevelReward>("LevelReward"));
     const auto scenes = Load<DRScene>("Scene");
@@ -188,8 +196,8 @@ TEST(TableAssetsTest, CrossTableReferencesResolve) {
         EXPECT_EQ(scene->LightAngle().size(), 3u) << "scene " << scene->Id();
         kinds.insert(scene->EnumName());
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"Desert", "Island", "Snow", "Valley", "Desert_Night",
-                                            "Island_Night", "Snow_Night", "Valley_Night"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night",
+                                            "Snow_Night", "Valley_Night"}));
 
     // Targets and heroes -> entities; heroes name their text by TextId member.
     const auto targetTable = Load<DRTarget>("Target");
@@ -257,10 +265,10 @@ TEST(TableAssetsTest, CrossTableReferencesResolve) {
         SCOPED_TRACE("unlock box " + std::to_string(box->Id()));
         EXPECT_TRUE(levels->HasDataRow(box->TargetLvId()));
         switch (box->TargetType()) {
-            case 1: EXPECT_TRUE(heroes->HasDataRow(box->TargetId())); break;
-            case 2: EXPECT_TRUE(gunIds.contains(box->TargetId())); break;
-            case 3: EXPECT_TRUE(components->HasDataRow(box->TargetId())); break;
-            default: ADD_FAILURE() << "unlock type " << box->TargetType();
+        case 1: EXPECT_TRUE(heroes->HasDataRow(box->TargetId())); break;
+        case 2: EXPECT_TRUE(gunIds.contains(box->TargetId())); break;
+        case 3: EXPECT_TRUE(components->HasDataRow(box->TargetId())); break;
+        default: ADD_FAILURE() << "unlock type " << box->TargetType();
         }
     }
 

@@ -26,7 +26,8 @@ namespace {
 
 class TableLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_Events.Subscribe<fw::LoadDataTableSuccessEventArgs>(
             [this](const void*, const fw::LoadDataTableSuccessEventArgs& e) {
                 if (e.UserData() == this) m_Loaded.insert(e.DataTableAssetName());
@@ -38,7 +39,8 @@ protected:
     }
     void TearDown() override { m_Resources.Shutdown(); }
 
-    void RunUntil(std::size_t reports) {
+    void RunUntil(std::size_t reports)
+    {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (m_Loaded.size() + m_Failed.size() < reports && std::chrono::steady_clock::now() < deadline) {
             m_Events.Update(0.016f, 0.016f);
@@ -55,7 +57,8 @@ protected:
     std::vector<std::string> m_Failed;
 };
 
-TEST_F(TableLoadTest, TableNamesChooseRowClassAndTableName) {
+TEST_F(TableLoadTest, TableNamesChooseRowClassAndTableName)
+{
     m_Resources.AddAssetRoot(std::filesystem::path(LONGSHOT_SOURCE_ASSETS));
     struct Case {
         std::string name;
@@ -67,9 +70,9 @@ TEST_F(TableLoadTest, TableNamesChooseRowClassAndTableName) {
     DataTableExtension::LoadDataTable(m_Tables, "Gun_Extra", "tables/Gun.txt", this);
     EXPECT_EQ(m_Tables.Count(), 2);
     for (const Case& c : std::vector<Case>{{"A_B_C", fw::LogLevel::Warning, "'A_B_C'"},
-                                          {"", fw::LogLevel::Warning, "''"},
-                                          {"_Gun", fw::LogLevel::Error, "'game.DR'"},
-                                          {"Rifle", fw::LogLevel::Error, "'game.DRRifle'"}}) {
+                                           {"", fw::LogLevel::Warning, "''"},
+                                           {"_Gun", fw::LogLevel::Error, "'game.DR'"},
+                                           {"Rifle", fw::LogLevel::Error, "'game.DRRifle'"}}) {
         log.Reset();
         DataTableExtension::LoadDataTable(m_Tables, c.name, "tables/Gun.txt", this);
         EXPECT_EQ(log.Count(c.level, c.logged), 1u) << c.name;
@@ -87,7 +90,8 @@ TEST_F(TableLoadTest, TableNamesChooseRowClassAndTableName) {
     EXPECT_EQ(plain->GetAllDataRows().front()->GunName(), extra->GetAllDataRows().front()->GunName());
 }
 
-TEST_F(TableLoadTest, EveryTableLoadsThroughTheComponentInEitherForm) {
+TEST_F(TableLoadTest, EveryTableLoadsThroughTheComponentInEitherForm)
+{
     const char* buildDir = std::getenv("LONGSHOT_BUILD_DIR");
     if (buildDir == nullptr) GTEST_SKIP() << "LONGSHOT_BUILD_DIR is not set";
     // The package layout: generated binary tables first, then the source assets.
@@ -101,7 +105,8 @@ TEST_F(TableLoadTest, EveryTableLoadsThroughTheComponentInEitherForm) {
     RunUntil(2 * PreloadAssetList::TableNames.size());
     EXPECT_TRUE(m_Failed.empty()) << m_Failed.front();
     EXPECT_EQ(m_Loaded.size(), 2 * PreloadAssetList::TableNames.size());
-    for (const fw::DataTableBase* table : m_Tables.GetAllDataTables()) EXPECT_GT(table->Count(), 0) << table->FullName();
+    for (const fw::DataTableBase* table : m_Tables.GetAllDataTables())
+        EXPECT_GT(table->Count(), 0) << table->FullName();
     const auto* text = m_Tables.GetDataTable<DRLocalization>();
     const auto* binary = m_Tables.GetDataTable<DRLocalization>("Binary");
     ASSERT_NE(text, nullptr);
@@ -109,7 +114,8 @@ TEST_F(TableLoadTest, EveryTableLoadsThroughTheComponentInEitherForm) {
     EXPECT_EQ(binary->GetDataRow(35)->Japanese(), text->GetDataRow(35)->Japanese());
 }
 
-TEST_F(TableLoadTest, ABadRowFailsItsTableWithTheLineInTheWarning) {
+TEST_F(TableLoadTest, ABadRowFailsItsTableWithTheLineInTheWarning)
+{
     const auto root = std::filesystem::temp_directory_path() / ("longshot-tableload-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     {
@@ -133,11 +139,13 @@ TEST_F(TableLoadTest, ABadRowFailsItsTableWithTheLineInTheWarning) {
 
 // A designer reading the failure learns the line, the column by index and header name, and why;
 // a binary record keeps its reader's own reason.
-TEST_F(TableLoadTest, AFailedRowNamesItsLineColumnAndReason) {
+TEST_F(TableLoadTest, AFailedRowNamesItsLineColumnAndReason)
+{
     const auto root = std::filesystem::temp_directory_path() / ("longshot-tableerr-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
-    const std::string header = "#\tId\tGunName\tSound\tAttackValue\tShootIntervalTime\tAimType\tMagazine\t"
-                               "VibrateValue\tSentivity\tRecoil\tLensFov\tReloadTime\tMASS\tFieldOfFire\n";
+    const std::string header =
+        "#\tId\tGunName\tSound\tAttackValue\tShootIntervalTime\tAimType\tMagazine\t"
+        "VibrateValue\tSentivity\tRecoil\tLensFov\tReloadTime\tMASS\tFieldOfFire\n";
     const std::string good = "\t1\tA\t1\t50\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
     struct Case {
         const char* line;
@@ -154,10 +162,14 @@ TEST_F(TableLoadTest, AFailedRowNamesItsLineColumnAndReason) {
         std::ofstream(root / asset) << header << good << c.line << "\n";
     }
     // The binary record of a gun whose name claims more bytes than the record holds.
-    std::ofstream(root / "Gun.bytes", std::ios::binary) << std::string("\x03\x01\x7F" "A", 4);
+    std::ofstream(root / "Gun.bytes", std::ios::binary) << std::string(
+        "\x03\x01\x7F"
+        "A",
+        4);
     m_Resources.AddAssetRoot(root);
     for (int i = 1; i <= n; ++i) {
-        DataTableExtension::LoadDataTable(m_Tables, "Gun_T" + std::to_string(i), "Gun" + std::to_string(i) + ".txt", this);
+        DataTableExtension::LoadDataTable(m_Tables, "Gun_T" + std::to_string(i), "Gun" + std::to_string(i) + ".txt",
+                                          this);
     }
     DataTableExtension::LoadDataTable(m_Tables, "Gun_Bin", "Gun.bytes", this);
     RunUntil(n + 1);
@@ -169,15 +181,17 @@ TEST_F(TableLoadTest, AFailedRowNamesItsLineColumnAndReason) {
     }
     bool binaryReason = false;
     for (const std::string& failed : m_Failed) {
-        binaryReason = binaryReason || (failed.find("Gun.bytes") != std::string::npos && failed.find("record 1") != std::string::npos &&
-                                        failed.rfind(": ") > failed.find("record 1"));
+        binaryReason = binaryReason ||
+                       (failed.find("Gun.bytes") != std::string::npos && failed.find("record 1") != std::string::npos &&
+                        failed.rfind(": ") > failed.find("record 1"));
     }
     EXPECT_TRUE(binaryReason) << "the binary record's failure keeps the reader's reason";
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
 }
 
-TEST_F(TableLoadTest, ASecondRowWithAnIdIsWarnedWithBothLines) {
+TEST_F(TableLoadTest, ASecondRowWithAnIdIsWarnedWithBothLines)
+{
     const auto root = std::filesystem::temp_directory_path() / ("longshot-tabledup-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     std::ofstream(root / "SignIn.txt") << "#\tId\tDay\tCoin\n\t1\t0\t1\n\t2\t0\t5\n\n\t1\t0\t9\n";

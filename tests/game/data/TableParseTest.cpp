@@ -37,29 +37,33 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A DRGun line: column 0, the id, then the 13 properties.
 std::string GunLine(const std::string& id = "1001", const std::string& name = "Rifle",
-                    const std::string& sound = "10002") {
-    return "9\t" + id + "\t" + name + "\t" + sound +
-           "\t50\t1.2\t1\t5\t30\t0.5\t1.5\t4\t2.5\t3.2\t800";
+                    const std::string& sound = "10002")
+{
+    return "9\t" + id + "\t" + name + "\t" + sound + "\t50\t1.2\t1\t5\t30\t0.5\t1.5\t4\t2.5\t3.2\t800";
 }
 
 template <class TRow>
-bool ParseText(TRow& row, const std::string& line) {
+bool ParseText(TRow& row, const std::string& line)
+{
     return static_cast<fw::TableRow&>(row).ParseDataRow(std::string_view(line), nullptr);
 }
 
 template <class TRow>
-bool ParseBytes(TRow& row, const Bytes& bytes) {
+bool ParseBytes(TRow& row, const Bytes& bytes)
+{
     return static_cast<fw::TableRow&>(row).ParseDataRow(std::span<const std::uint8_t>(bytes), nullptr);
 }
 
 template <class TRow>
-Bytes Record(const TRow& row) {
+Bytes Record(const TRow& row)
+{
     BinaryRowWriter writer;
     TRow::WriteRecord(row, writer);
     return writer.Take();
 }
 
-TEST(TableNameTest, SplitsIntoRowClassAndTableName) {
+TEST(TableNameTest, SplitsIntoRowClassAndTableName)
+{
     struct Case {
         std::string name;
         bool ok;
@@ -67,13 +71,11 @@ TEST(TableNameTest, SplitsIntoRowClassAndTableName) {
         std::string tableName;
     };
     const std::vector<Case> cases = {
-        {"Gun", true, "game.DRGun", ""},
-        {"Gun_Extra", true, "game.DRGun", "Extra"},
-        {"A_B_C", false, "", ""},
-        {"", false, "", ""},
-        {"_Gun", true, "game.DR", "Gun"},    // composes the bare prefix, which names no row class
-        {"Gun_", true, "game.DRGun", ""},    // an empty second part is no table name
-        {"Gun__", false, "", ""},            // empty parts count: three parts
+        {"Gun", true, "game.DRGun", ""},  {"Gun_Extra", true, "game.DRGun", "Extra"},
+        {"A_B_C", false, "", ""},         {"", false, "", ""},
+        {"_Gun", true, "game.DR", "Gun"},  // composes the bare prefix, which names no row class
+        {"Gun_", true, "game.DRGun", ""},  // an empty second part is no table name
+        {"Gun__", false, "", ""},          // empty parts count: three parts
     };
     for (const auto& c : cases) {
         const auto parts = DataTableExtension::SplitTableName(c.name);
@@ -87,40 +89,64 @@ TEST(TableNameTest, SplitsIntoRowClassAndTableName) {
     EXPECT_EQ(DataRowRegistry::All().size(), 21u);
 }
 
-TEST(TableCellTest, Scalars) {
+TEST(TableCellTest, Scalars)
+{
     struct IntCase {
         const char* text;
         std::optional<int> value;
     };
-    for (const IntCase& c : std::vector<IntCase>{
-             {"12", 12}, {" 12 ", 12}, {"+7", 7}, {"-7", -7}, {"2147483647", INT32_MAX},
-             {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"", std::nullopt},
-             {"1.5", std::nullopt}, {"12a", std::nullopt}, {"- 1", std::nullopt}, {"0x10", std::nullopt},
-             {"99999999999999999999999", std::nullopt}}) {
+    for (const IntCase& c : std::vector<IntCase>{{"12", 12},
+                                                 {" 12 ", 12},
+                                                 {"+7", 7},
+                                                 {"-7", -7},
+                                                 {"2147483647", INT32_MAX},
+                                                 {"-2147483648", INT32_MIN},
+                                                 {"2147483648", std::nullopt},
+                                                 {"", std::nullopt},
+                                                 {"1.5", std::nullopt},
+                                                 {"12a", std::nullopt},
+                                                 {"- 1", std::nullopt},
+                                                 {"0x10", std::nullopt},
+                                                 {"99999999999999999999999", std::nullopt}}) {
         EXPECT_EQ(DataTableExtension::ParseInt32(c.text), c.value) << c.text;
     }
     struct FloatCase {
         const char* text;
         std::optional<float> value;
     };
-    for (const FloatCase& c : std::vector<FloatCase>{
-             {"1.5", 1.5f}, {" -0.25 ", -0.25f}, {"+3", 3.0f}, {"1e3", 1000.0f}, {".5", 0.5f},
-             {"2.5E-1", 0.25f}, {"", std::nullopt}, {"abc", std::nullopt}, {"inf", std::nullopt},
-             {"nan", std::nullopt}, {"1,5", std::nullopt}, {"1e99", std::nullopt}}) {
+    for (const FloatCase& c : std::vector<FloatCase>{{"1.5", 1.5f},
+                                                     {" -0.25 ", -0.25f},
+                                                     {"+3", 3.0f},
+                                                     {"1e3", 1000.0f},
+                                                     {".5", 0.5f},
+                                                     {"2.5E-1", 0.25f},
+                                                     {"", std::nullopt},
+                                                     {"abc", std::nullopt},
+                                                     {"inf", std::nullopt},
+                                                     {"nan", std::nullopt},
+                                                     {"1,5", std::nullopt},
+                                                     {"1e99", std::nullopt}}) {
         EXPECT_EQ(DataTableExtension::ParseSingle(c.text), c.value) << c.text;
     }
     struct BoolCase {
         const char* text;
         std::optional<bool> value;
     };
-    for (const BoolCase& c : std::vector<BoolCase>{
-             {"true", true}, {"TRUE", true}, {"False", false}, {" fAlSe ", false}, {"1", std::nullopt},
-             {"0", std::nullopt}, {"", std::nullopt}, {"yes", std::nullopt}, {"truee", std::nullopt}}) {
+    for (const BoolCase& c : std::vector<BoolCase>{{"true", true},
+                                                   {"TRUE", true},
+                                                   {"False", false},
+                                                   {" fAlSe ", false},
+                                                   {"1", std::nullopt},
+                                                   {"0", std::nullopt},
+                                                   {"", std::nullopt},
+                                                   {"yes", std::nullopt},
+                                                   {"truee", std::nullopt}}) {
         EXPECT_EQ(DataTableExtension::ParseBoolean(c.text), c.value) << c.text;
     }
 }
 
-TEST(TableCellTest, Arrays) {
+TEST(TableCellTest, Arrays)
+{
     struct Case {
         const char* text;
         std::optional<std::vector<int>> value;
@@ -140,7 +166,8 @@ TEST(TableCellTest, Arrays) {
     EXPECT_EQ(DataTableExtension::ParseStringArray(""), std::vector<std::string>{""});
 }
 
-TEST(TableCellTest, CompoundCells) {
+TEST(TableCellTest, CompoundCells)
+{
     EXPECT_EQ(DataTableExtension::ParseVector2("1,2,9"), eng::Vec2(1, 2));  // extra pieces ignored
     EXPECT_EQ(DataTableExtension::ParseVector3("1,2"), std::nullopt);
     EXPECT_EQ(DataTableExtension::ParseVector3("1,x,3"), std::nullopt);
@@ -156,7 +183,8 @@ TEST(TableCellTest, CompoundCells) {
     EXPECT_EQ(DataTableExtension::ParseColor32("0,-1,2,7"), std::nullopt);
 }
 
-TEST(TableTextRowTest, GunLineReadsItsColumnsInOrder) {
+TEST(TableTextRowTest, GunLineReadsItsColumnsInOrder)
+{
     DRGun gun;
     ASSERT_TRUE(ParseText(gun, GunLine()));
     EXPECT_EQ(gun.Id(), 1001);
@@ -171,7 +199,8 @@ TEST(TableTextRowTest, GunLineReadsItsColumnsInOrder) {
     EXPECT_EQ(gun.FieldOfFire(), 800.0f);
 }
 
-TEST(TableTextRowTest, CellGrammar) {
+TEST(TableTextRowTest, CellGrammar)
+{
     struct Case {
         const char* what;
         std::string line;
@@ -192,7 +221,8 @@ TEST(TableTextRowTest, CellGrammar) {
         {"only four columns", "9\t1001\tRifle\t12", false, 0, ""},
         {"integer cell holds a float", GunLine("1001", "Rifle", "1.5"), false, 0, ""},
         {"empty id", GunLine(""), false, 0, ""},
-        {"a quoted TAB still separates", "9\t1001\t\"Ri\tfle\"\t10002\t50\t1.2\t1\t5\t30\t0.5\t1.5\t4\t2.5\t3.2\t800", false, 0, ""},
+        {"a quoted TAB still separates", "9\t1001\t\"Ri\tfle\"\t10002\t50\t1.2\t1\t5\t30\t0.5\t1.5\t4\t2.5\t3.2\t800",
+         false, 0, ""},
     };
     for (const auto& c : cases) {
         DRGun gun;
@@ -204,7 +234,8 @@ TEST(TableTextRowTest, CellGrammar) {
     }
 }
 
-TEST(TableTextRowTest, BooleansAndArraysInRows) {
+TEST(TableTextRowTest, BooleansAndArraysInRows)
+{
     const auto componentLine = [](const std::string& guns, const std::string& isEmpty) {
         return "x\t2001\tScope\t5\t" + guns + "\tscope_a\ticon_a\t2\t300\t1\t4\t" + isEmpty +
                "\t0\t2\t0\t0.3\t0\t0\tTrue";
@@ -237,7 +268,8 @@ TEST(TableTextRowTest, BooleansAndArraysInRows) {
     }
 }
 
-TEST(TableTextRowTest, LayoutsPlaceTheFirstProperty) {
+TEST(TableTextRowTest, LayoutsPlaceTheFirstProperty)
+{
     // Layout B: column 2 is ignored, whatever it holds.
     DRLevel level;
     ASSERT_TRUE(ParseText(level, "#?\t7\tnot a number\t2\t1\t107\t12\t3\t90.5\t0\ttrue\tfalse"));
@@ -291,7 +323,8 @@ TEST(TableTextRowTest, LayoutsPlaceTheFirstProperty) {
     EXPECT_EQ(text.Vietnamese(), "vi");
 }
 
-TEST(TableAudioRowTest, NumberedGroupFollowsIsMp3InBothForms) {
+TEST(TableAudioRowTest, NumberedGroupFollowsIsMp3InBothForms)
+{
     DRSound sound;
     ASSERT_TRUE(ParseText(sound, "x\t10023\tcolumn two\twind\t60\ttrue\t0.8\t1\t500\tTrue"));
     EXPECT_TRUE(sound.Loop());
@@ -317,7 +350,8 @@ TEST(TableAudioRowTest, NumberedGroupFollowsIsMp3InBothForms) {
     EXPECT_TRUE(ui.GetIsMpAt(0));
 }
 
-TEST(TableBinaryRowTest, RecordLayouts) {
+TEST(TableBinaryRowTest, RecordLayouts)
+{
     // DRMusic: id, two texts, a boolean, a float.
     const Bytes music = {0x03, 0x01, 'm', 0x03, 'b', 'g', 'm', 0x01, 0x00, 0x00, 0x40, 0x3F};
     DRMusic row;
@@ -340,12 +374,13 @@ TEST(TableBinaryRowTest, RecordLayouts) {
     DRTryGun tryGun;
     ASSERT_TRUE(ParseText(tryGun, "x\t1\t103\t1,2\t2003|5001\t10"));
     const Bytes bytes = Record(tryGun);
-    const Bytes expected = {0x01, 0x67, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
-                            0x02, 0x00, 0x00, 0x00, 0x09, '2', '0', '0', '3', '|', '5', '0', '0', '1', 0x0A};
+    const Bytes expected = {0x01, 0x67, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00,
+                            0x00, 0x09, '2',  '0',  '0',  '3',  '|',  '5',  '0',  '0',  '1',  0x0A};
     EXPECT_EQ(bytes, expected);
 }
 
-TEST(TableBinaryRowTest, ShortLongAndMalformedRecords) {
+TEST(TableBinaryRowTest, ShortLongAndMalformedRecords)
+{
     DRGun source;
     ASSERT_TRUE(ParseText(source, GunLine("-1")));
     const Bytes record = Record(source);
@@ -375,7 +410,8 @@ TEST(TableBinaryRowTest, ShortLongAndMalformedRecords) {
     }
 }
 
-TEST(TableBinaryRowTest, FurtherReaders) {
+TEST(TableBinaryRowTest, FurtherReaders)
+{
     BinaryRowWriter writer;
     writer.WriteInt32(2);
     writer(std::string("a"));
@@ -401,7 +437,8 @@ TEST(TableBinaryRowTest, FurtherReaders) {
     EXPECT_TRUE(counted.Ok());
 }
 
-TEST(TableEnumTest, NamesAndValues) {
+TEST(TableEnumTest, NamesAndValues)
+{
     EXPECT_EQ(static_cast<int>(TextId::UnlockLevel), 35);
     EXPECT_EQ(static_cast<int>(TextId::BuyGun_Title), 141);
     EXPECT_EQ(TextIdMembers().size(), 142u);

@@ -31,7 +31,8 @@ TEST(ArmsRoundTrip, TheTryGunItsCountersAndAPendingPurchaseSurviveAQuit)
     tryGun->AddShowBattleTryGunTimes(DataTryGun::MAIN_PATH);
     tryGun->SetBattleTryGunId(tryGun->TryGunBuilds().begin()->second, DataTryGun::MAIN_PATH);
     for (int i = 0; i < 2; ++i) tryGun->AddShowBattleTryGunTimes(DataTryGun::RESULT_PATH);
-    for (int i = 0; i < 3; ++i) tryGun->SetBattleTryGunId(tryGun->TryGunBuilds().begin()->second, DataTryGun::RESULT_PATH);
+    for (int i = 0; i < 3; ++i)
+        tryGun->SetBattleTryGunId(tryGun->TryGunBuilds().begin()->second, DataTryGun::RESULT_PATH);
 
     // The next offer is handed to the gun models to load ahead.
     ASSERT_NE(tryGun->GetNextBattleTryGunInfo(), nullptr);

@@ -134,8 +134,8 @@ TEST(StartFailure, AHeadlessRunHeldOnAVersionDialogExitsWithAFailureStatus)
     std::ofstream(buildInfo, std::ios::trunc) << info;
     const fs::path log = dir.Path() / "run.log";
     const std::string command = exe.string() + " --headless --resource-mode updatable --assets '" +
-                                (dir.Path() / "a").string() + "' --data-dir '" + (dir.Path() / "d").string() +
-                                "' > '" + log.string() + "' 2>&1";
+                                (dir.Path() / "a").string() + "' --data-dir '" + (dir.Path() / "d").string() + "' > '" +
+                                log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), game::UpdateDialog::EXIT_START_FAILED);

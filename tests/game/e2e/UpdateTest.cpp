@@ -69,9 +69,9 @@ protected:
         std::ofstream(source / "tables" / "Music.txt", std::ios::trunc) << music;
         std::ofstream(source / "config" / "DefaultConfig.txt", std::ios::app) << "# served by the update server\n";
 
-        ASSERT_EQ(RunProgram({(m_BuildDir / "tools" / "respack").string(), "--assets", source.string(), "--out", out.string(),
-                       "--prefix", PrefixUri(), "--resource-version", std::to_string(resourceVersion),
-                       "--internal-app-version", "1"}),
+        ASSERT_EQ(RunProgram({(m_BuildDir / "tools" / "respack").string(), "--assets", source.string(), "--out",
+                              out.string(), "--prefix", PrefixUri(), "--resource-version",
+                              std::to_string(resourceVersion), "--internal-app-version", "1"}),
                   0);
         m_Server.PutFolder(std::string(kServerFolder) + "res/", out);
         m_Server.Put(VersionFilePath(), ReadFile(out / "version.json"));
@@ -85,7 +85,8 @@ protected:
         std::vector<std::string> names;
         if (!fs::exists(ReadWritePath())) return names;
         for (const auto& item : fs::recursive_directory_iterator(ReadWritePath())) {
-            if (item.is_regular_file()) names.push_back(item.path().lexically_relative(ReadWritePath()).generic_string());
+            if (item.is_regular_file())
+                names.push_back(item.path().lexically_relative(ReadWritePath()).generic_string());
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -123,8 +124,9 @@ TEST_F(UpdateTest, ChangedResourcesAreDownloadedShownVerifiedAndReadFirst)
     ASSERT_TRUE(StepUntilIn<game::ProcedureMenu>());
     EXPECT_FALSE(FormShown());
     EXPECT_FALSE(texts.empty());
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Downloading 2/2"); }))
-        << *texts.rbegin();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.starts_with("Downloading 2/2");
+    })) << *texts.rbegin();
 
     // Exactly the two changed resources were fetched, and the game read the new ones.
     for (const std::string& path : m_Changed) EXPECT_EQ(m_Server.Hits(path), 1) << path;
@@ -180,8 +182,9 @@ TEST_F(UpdateTest, BrokenDownloadsAreRetriedThenTheRetryDialogWaits)
 TEST_F(UpdateTest, AListNamingAPathOutsideIsRefusedAndNothingIsWrittenThere)
 {
     Serve(2);
-    const std::string text = "longshot-resource-list 1\ninternal-resource-version 3\n../x\t5\t1\t13\t1\t\n"
-                             "../../escaped.txt\t5\t1\t13\t1\t\n";
+    const std::string text =
+        "longshot-resource-list 1\ninternal-resource-version 3\n../x\t5\t1\t13\t1\t\n"
+        "../../escaped.txt\t5\t1\t13\t1\t\n";
     const std::vector<std::uint8_t> packed = fw::ResourceCodec::Compress(Span(text));
     game::VersionInfo info;
     info.LatestAppVersion = LONGSHOT_VERSION;
@@ -192,8 +195,9 @@ TEST_F(UpdateTest, AListNamingAPathOutsideIsRefusedAndNothingIsWrittenThere)
     info.VersionListHashCode = fw::ResourceCodec::HashCode(Span(text));
     info.VersionListCompressedLength = static_cast<std::int32_t>(packed.size());
     info.VersionListCompressedHashCode = fw::ResourceCodec::HashCode(packed);
-    m_Server.Put(std::string(kServerFolder) + "res/" + fw::ResourceUpdater::VersionListFileName(info.VersionListHashCode),
-                 std::string(packed.begin(), packed.end()));
+    m_Server.Put(
+        std::string(kServerFolder) + "res/" + fw::ResourceUpdater::VersionListFileName(info.VersionListHashCode),
+        std::string(packed.begin(), packed.end()));
     m_Server.Put(std::string(kServerFolder) + "res/x.00000001.z", "hello");
     PutVersionFile(info);
 
@@ -215,7 +219,7 @@ TEST_F(UpdateTest, TheExecutableStartsAgainstTheBuildInformationsAddress)
     const fs::path exe = m_BuildDir / "app" / "longshot";
     if (!fs::exists(exe)) GTEST_SKIP() << exe << " is not built";
     EXPECT_EQ(RunProgram({exe.string(), "--headless", "--frames", "20000", "--resource-mode", "updatable", "--assets",
-                   AssetRoot().string(), "--data-dir", DataDir().string()}),
+                          AssetRoot().string(), "--data-dir", DataDir().string()}),
               0);
     EXPECT_GE(m_Server.Hits(VersionFilePath()), 1);
 }

@@ -23,16 +23,19 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = LONGSHOT_SOURCE_ASSETS;
 
-bool EndsWith(const std::string& text, std::string_view end) {
+bool EndsWith(const std::string& text, std::string_view end)
+{
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What the preload asks for is there, under names the resource component accepts: every table in
 // its text form, the default configuration, each scene kind's layouts and each level scene.
-TEST(AssetPaths, PreloadedAssetsExistUnderTheirNames) {
+TEST(AssetPaths, PreloadedAssetsExistUnderTheirNames)
+{
     fw::ResourceComponent resources(kAssets);
     std::vector<std::string> names;
-    for (std::string_view table : PreloadAssetList::TableNames) names.push_back(AssetPaths::GetDataTableAsset(table, false));
+    for (std::string_view table : PreloadAssetList::TableNames)
+        names.push_back(AssetPaths::GetDataTableAsset(table, false));
     names.push_back(AssetPaths::GetConfigAsset("DefaultConfig", false));
 
     fw::DataTable<DRScene> scenes;
@@ -55,7 +58,8 @@ TEST(AssetPaths, PreloadedAssetsExistUnderTheirNames) {
 }
 
 // Ending pair A picks the form the data-table component reads; both builders share it.
-TEST(AssetPaths, TableAndConfigEndingsSelectTheForm) {
+TEST(AssetPaths, TableAndConfigEndingsSelectTheForm)
+{
     fw::EventComponent events;
     fw::ResourceComponent resources;
     const fw::DataTableComponent tables(events, resources);
@@ -71,11 +75,13 @@ TEST(AssetPaths, TableAndConfigEndingsSelectTheForm) {
     EXPECT_NE(AssetPaths::BinaryEnding, AssetPaths::TextEnding);
 }
 
-TEST(AssetPaths, AudioBuildersShareEndingPairB) {
+TEST(AssetPaths, AudioBuildersShareEndingPairB)
+{
     for (const bool mp3 : {false, true}) {
         const std::string_view ending = mp3 ? AssetPaths::Mp3Ending : AssetPaths::OtherAudioEnding;
-        for (const std::string& path : {AssetPaths::GetMusicAsset("bgm_main", mp3), AssetPaths::GetSoundAsset("bgm_main", mp3),
-                                        AssetPaths::GetUISoundAsset("bgm_main", mp3)}) {
+        for (const std::string& path :
+             {AssetPaths::GetMusicAsset("bgm_main", mp3), AssetPaths::GetSoundAsset("bgm_main", mp3),
+              AssetPaths::GetUISoundAsset("bgm_main", mp3)}) {
             EXPECT_TRUE(EndsWith(path, std::string("bgm_main").append(ending))) << path;
         }
     }
@@ -86,17 +92,28 @@ TEST(AssetPaths, AudioBuildersShareEndingPairB) {
 
 // Names go in as they are: the two shared templates agree, placeholders in a name stay text, and
 // every builder is distinct from the others for the same name.
-TEST(AssetPaths, BuildersFillTheirTemplatesWithTheNameUnchanged) {
+TEST(AssetPaths, BuildersFillTheirTemplatesWithTheNameUnchanged)
+{
     EXPECT_EQ(AssetPaths::GetComponentTextureAsset("icon_a"), AssetPaths::GetGunShowTextureAsset("icon_a"));
     EXPECT_EQ(AssetPaths::GetEntityAsset("Guns/Gun1"), AssetPaths::GetEntityPrefabAsset("Guns/Gun1"));
 
     const std::string odd = " Odd{1}{0}Name ";
     const std::vector<std::string> oneArgument{
-        AssetPaths::GetLevelDataAsset(odd),     AssetPaths::GetSceneAsset(odd),         AssetPaths::GetUIFormAsset(odd),
-        AssetPaths::GetEntityAsset(odd),        AssetPaths::GetLevelAsset(odd),         AssetPaths::GetGunModelAsset(odd),
-        AssetPaths::GetGunPartAsset(odd),       AssetPaths::GetComponentModelAsset(odd), AssetPaths::GetComponentTextureAsset(odd),
-        AssetPaths::GetHeroIconAsset(odd),      AssetPaths::GetHeroSkinTextureAsset(odd), AssetPaths::GetHeroShopModelAsset(odd),
-        AssetPaths::GetDataTableAsset(odd, false), AssetPaths::GetConfigAsset(odd, false), AssetPaths::GetSoundAsset(odd, false),
+        AssetPaths::GetLevelDataAsset(odd),
+        AssetPaths::GetSceneAsset(odd),
+        AssetPaths::GetUIFormAsset(odd),
+        AssetPaths::GetEntityAsset(odd),
+        AssetPaths::GetLevelAsset(odd),
+        AssetPaths::GetGunModelAsset(odd),
+        AssetPaths::GetGunPartAsset(odd),
+        AssetPaths::GetComponentModelAsset(odd),
+        AssetPaths::GetComponentTextureAsset(odd),
+        AssetPaths::GetHeroIconAsset(odd),
+        AssetPaths::GetHeroSkinTextureAsset(odd),
+        AssetPaths::GetHeroShopModelAsset(odd),
+        AssetPaths::GetDataTableAsset(odd, false),
+        AssetPaths::GetConfigAsset(odd, false),
+        AssetPaths::GetSoundAsset(odd, false),
     };
     for (std::size_t i = 0; i < oneArgument.size(); ++i) {
         EXPECT_NE(oneArgument[i].find(odd), std::string::npos) << oneArgument[i];
@@ -107,17 +124,22 @@ TEST(AssetPaths, BuildersFillTheirTemplatesWithTheNameUnchanged) {
     EXPECT_TRUE(EndsWith(AssetPaths::GetResultSceneTextureAsset(10), "_10.png"));
 }
 
-TEST(AssetPaths, EveryPlatformHasAResourceFolderOrIsRefusedByName) {
+TEST(AssetPaths, EveryPlatformHasAResourceFolderOrIsRefusedByName)
+{
     using P = AssetPaths::Platform;
     struct Case {
         P platform;
         std::string_view folder;
     };
     const std::vector<Case> cases{
-        {P::OSXEditor, AssetPaths::AppleFolder},         {P::OSXPlayer, AssetPaths::AppleFolder},
-        {P::IPhonePlayer, AssetPaths::AppleFolder},      {P::WindowsEditor, AssetPaths::WindowsAndAndroidFolder},
-        {P::WindowsPlayer, AssetPaths::WindowsAndAndroidFolder}, {P::Android, AssetPaths::WindowsAndAndroidFolder},
-        {P::LinuxEditor, AssetPaths::LinuxFolder},       {P::LinuxPlayer, AssetPaths::LinuxFolder},
+        {P::OSXEditor, AssetPaths::AppleFolder},
+        {P::OSXPlayer, AssetPaths::AppleFolder},
+        {P::IPhonePlayer, AssetPaths::AppleFolder},
+        {P::WindowsEditor, AssetPaths::WindowsAndAndroidFolder},
+        {P::WindowsPlayer, AssetPaths::WindowsAndAndroidFolder},
+        {P::Android, AssetPaths::WindowsAndAndroidFolder},
+        {P::LinuxEditor, AssetPaths::LinuxFolder},
+        {P::LinuxPlayer, AssetPaths::LinuxFolder},
     };
     fw::LogCapture log;
     for (const Case& c : cases) EXPECT_EQ(AssetPaths::GetPlatformPath(c.platform), c.folder);

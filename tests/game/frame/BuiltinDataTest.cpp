@@ -19,8 +19,8 @@ class AssetRoot {
 public:
     AssetRoot()
     {
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("longshot-builtin-" + std::to_string(std::random_device{}()));
+        m_Path =
+            std::filesystem::temp_directory_path() / ("longshot-builtin-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(m_Path / "config");
     }
     ~AssetRoot() { std::filesystem::remove_all(m_Path); }

@@ -106,7 +106,8 @@ TEST_F(CheckVersionTest, ForcedUpdateDialogOpensOnlyAWebAddressAndCancelQuits)
     ASSERT_TRUE(StepUntil([this] { return DialogShown(); }));
     EXPECT_TRUE(Tap("OKButton"));
     EXPECT_TRUE(Tap("OKButton"));
-    EXPECT_EQ(m_Opened, (std::vector<std::string>{"https://store.example/longshot?id=1", "https://store.example/longshot?id=1"}));
+    EXPECT_EQ(m_Opened,
+              (std::vector<std::string>{"https://store.example/longshot?id=1", "https://store.example/longshot?id=1"}));
     EXPECT_TRUE(DialogShown());
 
     m_Opened.clear();
@@ -167,9 +168,11 @@ TEST_F(CheckVersionTest, AnswersToOtherRequestsChangeNothing)
     forced.LatestAppVersion = "99";
     const std::string json = forced.ToJson();
     int someoneElse = 0;
-    check.OnWebRequestSuccess(nullptr, *fw::WebRequestSuccessEventArgs::Create(
-                                           1, "http://elsewhere/", std::vector<std::uint8_t>(json.begin(), json.end()), &someoneElse));
-    check.OnWebRequestFailure(nullptr, *fw::WebRequestFailureEventArgs::Create(2, "http://elsewhere/", "down", &someoneElse));
+    check.OnWebRequestSuccess(
+        nullptr, *fw::WebRequestSuccessEventArgs::Create(
+                     1, "http://elsewhere/", std::vector<std::uint8_t>(json.begin(), json.end()), &someoneElse));
+    check.OnWebRequestFailure(nullptr,
+                              *fw::WebRequestFailureEventArgs::Create(2, "http://elsewhere/", "down", &someoneElse));
     StepFor(50ms);
     EXPECT_FALSE(check.GetVersionInfo().has_value());
     EXPECT_FALSE(DialogShown());
@@ -199,7 +202,8 @@ TEST_F(CheckVersionTest, VersionListIsUpdatedFromTheAddressWithItsBackslashesTur
     // The next start finds the list current and goes straight to the resource check.
     m_Server.ResetHits();
     Start();
-    ASSERT_TRUE(StepUntil([this] { return IsIn<game::ProcedureCheckResources>() || IsIn<game::ProcedureUpdateVersion>(); }));
+    ASSERT_TRUE(
+        StepUntil([this] { return IsIn<game::ProcedureCheckResources>() || IsIn<game::ProcedureUpdateVersion>(); }));
     EXPECT_TRUE(IsIn<game::ProcedureCheckResources>());
     ASSERT_TRUE(StepUntilIn<game::ProcedureMenu>());
     EXPECT_EQ(m_Server.TotalHits(), 1);  // the version file alone
@@ -208,8 +212,8 @@ TEST_F(CheckVersionTest, VersionListIsUpdatedFromTheAddressWithItsBackslashesTur
 TEST_F(CheckVersionTest, FailedVersionListDownloadOffersRetryOrQuit)
 {
     const game::VersionInfo info = Publish(2, {});
-    const std::string list = std::string(kServerFolder) + "res/" +
-                             fw::ResourceUpdater::VersionListFileName(info.VersionListHashCode);
+    const std::string list =
+        std::string(kServerFolder) + "res/" + fw::ResourceUpdater::VersionListFileName(info.VersionListHashCode);
     const std::string body = m_Server.Body(list);
     m_Server.Put(list, "this is not the list");
     Start();

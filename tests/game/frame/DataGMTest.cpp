@@ -125,7 +125,10 @@ class DataGMTest : public ProgressFixture {
 protected:
     void SetUp() override { BootWithGM(); }
 
-    void BootWithGM() { Boot(nullptr, [](fw::DataComponent& data) { data.Add<DataGM>(); }); }
+    void BootWithGM()
+    {
+        Boot(nullptr, [](fw::DataComponent& data) { data.Add<DataGM>(); });
+    }
     void RestartWithGM()
     {
         Shut();

@@ -43,8 +43,7 @@ TEST_F(Dispatcher, PostsFromWorkersRunInOrderOnTheMainThreadNextFrame)
     EXPECT_TRUE(MainThreadDispatcher::IsAlive());
     EXPECT_EQ(&MainThreadDispatcher::Current(), &dispatcher);
     Journal journal;
-    for (int i = 0; i < 10; ++i)
-        std::thread([&, i] { MainThreadDispatcher::Current().Post(journal.Entry(i)); }).join();
+    for (int i = 0; i < 10; ++i) std::thread([&, i] { MainThreadDispatcher::Current().Post(journal.Entry(i)); }).join();
     EXPECT_TRUE(journal.ran.empty()) << "nothing runs inside a post";
 
     // The drain comes first in the frame, before behaviours' Update.

@@ -70,28 +70,33 @@ struct ShownLogic {};
 struct OtherLogic {};
 
 // One readable text per payload value, so each case states its three states as plain strings.
-std::string Text(const void* p) {
+std::string Text(const void* p)
+{
     if (p == nullptr) return "none";
     if (p == &kLevel) return "level";
     if (p == &kPoint) return "point";
     return "other";
 }
-std::string Text(const std::any& a) {
+std::string Text(const std::any& a)
+{
     if (!a.has_value()) return "none";
     if (const int* i = std::any_cast<int>(&a)) return "int " + std::to_string(*i);
     return "value";
 }
 template <class F>
-std::string Set(const F& f) {
+std::string Set(const F& f)
+{
     return f ? "set" : "empty";
 }
-std::string Text(const eng::Vec3& v) {
+std::string Text(const eng::Vec3& v)
+{
     std::ostringstream out;
     out << "(" << v.x << "," << v.y << "," << v.z << ")";
     return out.str();
 }
 template <class E>
-int Num(E e) {
+int Num(E e)
+{
     return static_cast<int>(e);
 }
 
@@ -110,7 +115,8 @@ struct Case {
 
 template <class T>
 Case Make(std::string name, std::function<fw::PoolPtr<T>()> create, std::function<std::string(const T&)> describe,
-          std::string fresh, std::string created, std::string cleared) {
+          std::string fresh, std::string created, std::string cleared)
+{
     return Case{std::move(name),
                 [] { fw::ReferencePool::RemoveAll<T>(); },
                 [] { return fw::PoolPtr<fw::EventArgs>(fw::ReferencePool::Acquire<T>()); },
@@ -122,7 +128,8 @@ Case Make(std::string name, std::function<fw::PoolPtr<T>()> create, std::functio
                 std::move(cleared)};
 }
 
-std::vector<Case> Cases() {
+std::vector<Case> Cases()
+{
     auto killKinds = std::make_shared<const std::vector<KillKind>>(std::vector{KillKind::Normal, KillKind::HeadKill});
     auto showData = std::shared_ptr<EntityShowData>(EntityShowData::Create(eng::Vec3{1, 2, 3}, eng::Quat{1, 0, 0, 0}));
     return {
@@ -137,38 +144,38 @@ std::vector<Case> Cases() {
             "none 0->0 ud none", "level 6->7 ud none", "none 0->0 ud none"),
         Make<GameResultEventArgs>(
             "GameResult", [] { return GameResultEventArgs::Create(LevelResult::Success, 0); },
-            [](const auto& e) { return std::to_string(Num(e.Result())) + " ud " + Text(e.UserData()); },
-            "2 ud none", "1 ud int 0", "2 ud int 0"),
+            [](const auto& e) { return std::to_string(Num(e.Result())) + " ud " + Text(e.UserData()); }, "2 ud none",
+            "1 ud int 0", "2 ud int 0"),
         Make<LoadLevelEventArgs>(
             "LoadLevel", [] { return LoadLevelEventArgs::Create(&kLevel, 7); },
-            [](const auto& e) { return Text(e.LevelInfo()) + " ud " + Text(e.UserData()); },
-            "none ud none", "level ud int 7", "none ud int 7"),
+            [](const auto& e) { return Text(e.LevelInfo()) + " ud " + Text(e.UserData()); }, "none ud none",
+            "level ud int 7", "none ud int 7"),
         Make<LoadSceneFinishEventArgs>(
             "LoadSceneFinish", [] { return LoadSceneFinishEventArgs::Create(3, 9); },
-            [](const auto& e) { return std::to_string(e.SceneId()) + " ud " + Text(e.UserData()); },
-            "-1 ud none", "3 ud int 9", "-1 ud int 9"),
+            [](const auto& e) { return std::to_string(e.SceneId()) + " ud " + Text(e.UserData()); }, "-1 ud none",
+            "3 ud int 9", "-1 ud int 9"),
         Make<SpawnTargetEventArgs>(
             "SpawnTarget", [] { return SpawnTargetEventArgs::Create(12, &kPoint); },
-            [](const auto& e) { return std::to_string(e.TargetId()) + " " + Text(e.TargetPoint()); },
-            "-1 none", "12 point", "-1 point"),
+            [](const auto& e) { return std::to_string(e.TargetId()) + " " + Text(e.TargetPoint()); }, "-1 none",
+            "12 point", "-1 point"),
         Make<ShowEntityInLevelEventArgs>(
             "ShowEntityInLevel",
             [showData] {
-                return ShowEntityInLevelEventArgs::Create(10002, std::type_index(typeid(ShownLogic)),
-                                                          [](fw::Entity&) {}, showData, 4);
+                return ShowEntityInLevelEventArgs::Create(
+                    10002, std::type_index(typeid(ShownLogic)), [](fw::Entity&) {}, showData, 4);
             },
             [](const auto& e) {
-                const std::string logic = !e.LogicType()                                 ? "none"
+                const std::string logic = !e.LogicType()                         ? "none"
                                           : *e.LogicType() == typeid(ShownLogic) ? "shown"
-                                                                                         : "other";
+                                                                                 : "other";
                 return std::to_string(e.EntityTypeId()) + " " + logic + " " + Set(e.OnShown()) + " " +
                        Set(e.ShowData());
             },
             "-1 none empty empty", "10002 shown set set", "-1 none empty empty"),
         Make<HideEntityInLevelEventArgs>(
             "HideEntityInLevel", [] { return HideEntityInLevelEventArgs::Create(-4, true, 1); },
-            [](const auto& e) { return std::to_string(e.EntityId()) + " " + std::to_string(e.RecordOnly()); },
-            "-1 0", "-4 1", "-1 1"),
+            [](const auto& e) { return std::to_string(e.EntityId()) + " " + std::to_string(e.RecordOnly()); }, "-1 0",
+            "-4 1", "-1 1"),
         Make<HideTargetEntityEventArgs>(
             "HideTargetEntity", [] { return HideTargetEntityEventArgs::Create(-8, 1); },
             [](const auto& e) { return std::to_string(e.EntityId()); }, "-1", "-8", "-1"),
@@ -188,18 +195,18 @@ std::vector<Case> Cases() {
             "ShootCameraInput", [] { return ShootCameraInputEventArgs::Create(true); },
             [](const auto& e) { return std::to_string(e.InputStopped()); }, "0", "1", "0"),
         Make<AimPressEventArgs>(
-            "AimPress", [] { return AimPressEventArgs::Create(); },
-            [](const auto& e) { return Text(e.UserData()); }, "none", "none", "none"),
+            "AimPress", [] { return AimPressEventArgs::Create(); }, [](const auto& e) { return Text(e.UserData()); },
+            "none", "none", "none"),
         Make<FirePressEventArgs>(
-            "FirePress", [] { return FirePressEventArgs::Create(); },
-            [](const auto& e) { return Text(e.UserData()); }, "none", "none", "none"),
+            "FirePress", [] { return FirePressEventArgs::Create(); }, [](const auto& e) { return Text(e.UserData()); },
+            "none", "none", "none"),
         Make<ScopeAnimationEventArgs>(
             "ScopeAnimation", [] { return ScopeAnimationEventArgs::Create(); },
             [](const auto& e) { return Text(e.UserData()); }, "none", "none", "none"),
         Make<BulletCountChangeEventArgs>(
             "BulletCountChange", [] { return BulletCountChangeEventArgs::Create(4, true); },
-            [](const auto& e) { return std::to_string(e.BulletCount()) + " " + std::to_string(e.Refilled()); },
-            "0 0", "4 1", "4 1"),
+            [](const auto& e) { return std::to_string(e.BulletCount()) + " " + std::to_string(e.Refilled()); }, "0 0",
+            "4 1", "4 1"),
         Make<TargetKilledEventArgs>(
             "TargetKilled", [killKinds] { return TargetKilledEventArgs::Create(TargetType::TargetBrask, killKinds); },
             [](const auto& e) {
@@ -208,7 +215,10 @@ std::vector<Case> Cases() {
             },
             "0 no list", "13 2 kinds", "13 no list"),
         Make<CoinTargetHitEventArgs>(
-            "CoinTargetHit", [] { return CoinTargetHitEventArgs::Create(eng::Vec3{4, 5, 0}, 30.0, 14.0f); },
+            "CoinTargetHit",
+            [] {
+                return CoinTargetHitEventArgs::Create(eng::Vec3{4, 5, 0}, 30.0, 14.0f);
+            },
             [](const auto& e) {
                 return Text(e.Position()) + " " + std::to_string(e.Amount()) + " " + std::to_string(e.FlyParam());
             },
@@ -218,8 +228,8 @@ std::vector<Case> Cases() {
             [](const auto& e) { return std::to_string(e.Active()); }, "0", "1", "1"),
         Make<PlayerAreaChangeEventArgs>(
             "PlayerAreaChange", [] { return PlayerAreaChangeEventArgs::Create(2, 1); },
-            [](const auto& e) { return std::to_string(e.AreaIndex()) + " ud " + Text(e.UserData()); },
-            "-1 ud none", "2 ud none", "-1 ud none"),
+            [](const auto& e) { return std::to_string(e.AreaIndex()) + " ud " + Text(e.UserData()); }, "-1 ud none",
+            "2 ud none", "-1 ud none"),
         Make<PlayerMoveToNewAreaFinishEventArgs>(
             "PlayerMoveToNewAreaFinish", [] { return PlayerMoveToNewAreaFinishEventArgs::Create(1); },
             [](const auto& e) { return Text(e.UserData()); }, "none", "none", "none"),
@@ -227,14 +237,14 @@ std::vector<Case> Cases() {
             "PlayerShoot", [] { return PlayerShootEventArgs::Create(1); },
             [](const auto& e) { return Text(e.UserData()); }, "none", "none", "none"),
         Make<AreaStartEventArgs>(
-            "AreaStart", [] { return AreaStartEventArgs::Create(1); },
-            [](const auto& e) { return Text(e.UserData()); }, "none", "none", "none"),
+            "AreaStart", [] { return AreaStartEventArgs::Create(1); }, [](const auto& e) { return Text(e.UserData()); },
+            "none", "none", "none"),
         Make<PlayerHitEventArgs>(
-            "PlayerHit", [] { return PlayerHitEventArgs::Create(); }, [](const auto&) { return std::string("-"); },
-            "-", "-", "-"),
+            "PlayerHit", [] { return PlayerHitEventArgs::Create(); }, [](const auto&) { return std::string("-"); }, "-",
+            "-", "-"),
         Make<BattleSignalEventArgs>(
-            "BattleSignal", [] { return BattleSignalEventArgs::Create(); }, [](const auto&) { return std::string("-"); },
-            "-", "-", "-"),
+            "BattleSignal", [] { return BattleSignalEventArgs::Create(); },
+            [](const auto&) { return std::string("-"); }, "-", "-", "-"),
         Make<BattleToggleEventArgs>(
             "BattleToggle", [] { return BattleToggleEventArgs::Create(true); },
             [](const auto& e) { return std::to_string(e.Show()); }, "0", "1", "0"),
@@ -278,17 +288,20 @@ std::vector<Case> Cases() {
             },
             "'' 0.000000 0.000000", "'NoAds' 2.000000 185.000000", "'' 0.000000 0.000000"),
         Make<ClearTipsEventArgs>(
-            "ClearTips", [] { return ClearTipsEventArgs::Create(); }, [](const auto&) { return std::string("-"); },
-            "-", "-", "-"),
+            "ClearTips", [] { return ClearTipsEventArgs::Create(); }, [](const auto&) { return std::string("-"); }, "-",
+            "-", "-"),
         Make<NoticeStateEventArgs>(
             "NoticeState", [] { return NoticeStateEventArgs::Create(true, NoticeType::SignInEnum); },
-            [](const auto& e) { return std::to_string(e.Show()) + " " + std::to_string(Num(e.Kind())); }, "0 0",
-            "1 3", "0 0"),
+            [](const auto& e) { return std::to_string(e.Show()) + " " + std::to_string(Num(e.Kind())); }, "0 0", "1 3",
+            "0 0"),
         Make<TaskRewardEventArgs>(
-            "TaskReward", [] { return TaskRewardEventArgs::Create(40, true, ui::Sprite{"icon_diamond", {}}, 3); },
+            "TaskReward",
+            [] {
+                return TaskRewardEventArgs::Create(40, true, ui::Sprite{"icon_diamond", {}}, 3);
+            },
             [](const auto& e) {
-                return std::to_string(e.Amount()) + " " + std::to_string(e.UsesFirstReward()) + " '" +
-                       e.Icon().Name + "' " + std::to_string(e.TaskId());
+                return std::to_string(e.Amount()) + " " + std::to_string(e.UsesFirstReward()) + " '" + e.Icon().Name +
+                       "' " + std::to_string(e.TaskId());
             },
             "0 0 '' 0", "40 1 'icon_diamond' 3", "0 0 'icon_diamond' 0"),
         Make<TaskRefreshEventArgs>(
@@ -309,7 +322,8 @@ std::vector<Case> Cases() {
 // A fresh instance, the same instance after Create (taken back from the pool), and after Clear
 // (returned to the pool and taken again): each class's defaults, arguments and resets, including
 // the fields its Clear leaves as they were.
-TEST(EventArgs, NewCreateAndClearFollowEachClassRules) {
+TEST(EventArgs, NewCreateAndClearFollowEachClassRules)
+{
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         c.dropPool();
@@ -332,7 +346,8 @@ TEST(EventArgs, NewCreateAndClearFollowEachClassRules) {
     }
 }
 
-TEST(EventArgs, EveryClassHasItsOwnIdApartFromTheFrameworkEvents) {
+TEST(EventArgs, EveryClassHasItsOwnIdApartFromTheFrameworkEvents)
+{
     std::set<int> ids{fw::LoadDataTableSuccessEventArgs::EventId()};
     const std::vector<Case> cases = Cases();
     for (const Case& c : cases) EXPECT_TRUE(ids.insert(c.eventId).second) << c.name;
@@ -343,7 +358,8 @@ TEST(EventArgs, EveryClassHasItsOwnIdApartFromTheFrameworkEvents) {
 
 // Fired twice in one frame: delivered twice in firing order, each with its own payload, and back in
 // the pool afterwards with TargetId reset but the point kept.
-TEST(EventArgs, TwoFiresInOneFrameAreDeliveredInOrderAndReturnCleared) {
+TEST(EventArgs, TwoFiresInOneFrameAreDeliveredInOrderAndReturnCleared)
+{
     fw::ReferencePool::RemoveAll<SpawnTargetEventArgs>();
     const TargetSerializableData second;
     fw::EventComponent events;
@@ -369,7 +385,8 @@ TEST(EventArgs, TwoFiresInOneFrameAreDeliveredInOrderAndReturnCleared) {
 
 // Payload references are shared, never owned: the show data outlives the event and the kill-kind
 // list is read as the target holds it at delivery.
-TEST(EventArgs, SharedPayloadsAreSeenAtDeliveryAndOnlyDroppedByClear) {
+TEST(EventArgs, SharedPayloadsAreSeenAtDeliveryAndOnlyDroppedByClear)
+{
     fw::EventComponent events;
     auto kinds = std::make_shared<std::vector<KillKind>>(std::vector{KillKind::Normal});
     auto showData = std::shared_ptr<EntityShowData>(EntityShowData::Create(eng::Vec3{1, 0, 0}, eng::Quat{1, 0, 0, 0}));
@@ -393,7 +410,8 @@ TEST(EventArgs, SharedPayloadsAreSeenAtDeliveryAndOnlyDroppedByClear) {
 
 // The coin flight takes the follow-up over and fires it when it ends; one nobody takes goes back to
 // its pool with the coin event.
-TEST(EventArgs, FlyCoinFollowUpIsTakenOverOrReturnedWithTheEvent) {
+TEST(EventArgs, FlyCoinFollowUpIsTakenOverOrReturnedWithTheEvent)
+{
     fw::ReferencePool::RemoveAll<UnlockFormClosedEventArgs>();
     fw::EventComponent events;
     fw::PoolPtr<fw::EventArgs> taken;
@@ -404,7 +422,8 @@ TEST(EventArgs, FlyCoinFollowUpIsTakenOverOrReturnedWithTheEvent) {
     events.Subscribe<UnlockFormClosedEventArgs>(
         [&](const void*, const UnlockFormClosedEventArgs& e) { afterReward = e.AfterReward(); });
 
-    events.Fire(nullptr, FlyCoinEventArgs::Create(100.0, eng::Vec3{0.0f}, "result", UnlockFormClosedEventArgs::Create(true)));
+    events.Fire(nullptr,
+                FlyCoinEventArgs::Create(100.0, eng::Vec3{0.0f}, "result", UnlockFormClosedEventArgs::Create(true)));
     events.Update(0.0f, 0.0f);
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(taken->Id(), UnlockFormClosedEventArgs::EventId());
@@ -414,7 +433,8 @@ TEST(EventArgs, FlyCoinFollowUpIsTakenOverOrReturnedWithTheEvent) {
 
     events.Unsubscribe(flight);
     afterReward = false;
-    events.Fire(nullptr, FlyCoinEventArgs::Create(100.0, eng::Vec3{0.0f}, "result", UnlockFormClosedEventArgs::Create(true)));
+    events.Fire(nullptr,
+                FlyCoinEventArgs::Create(100.0, eng::Vec3{0.0f}, "result", UnlockFormClosedEventArgs::Create(true)));
     events.Update(0.0f, 0.0f);
     events.Update(0.0f, 0.0f);
     EXPECT_FALSE(afterReward) << "a follow-up nobody took is never fired";

@@ -49,8 +49,8 @@ TEST_F(FadeCanvasGroupTest, TheAlphaFollowsGameTimeInAStraightLine)
         int laterFrames;
         float alpha;
     };
-    for (const Case& c : {Case{1.0f, 0, 1.0f / 3}, Case{1.0f, 1, 2.0f / 3}, Case{0.0f, 20, 0.0f},
-                          Case{0.1f, 2, 0.1f}, Case{0.5f, 3, 2.0f / 3}}) {
+    for (const Case& c : {Case{1.0f, 0, 1.0f / 3}, Case{1.0f, 1, 2.0f / 3}, Case{0.0f, 20, 0.0f}, Case{0.1f, 2, 0.1f},
+                          Case{0.5f, 3, 2.0f / 3}}) {
         m_Group.SetAlpha(0.0f);
         SetGameSpeed(c.speed);
         StartFade(1.0f, 0.3f);

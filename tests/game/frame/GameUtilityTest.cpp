@@ -21,16 +21,21 @@ using namespace std::chrono;
 // Holds TZ and the utility's clock for one test and puts both back.
 class ClockAndZone {
 public:
-    ClockAndZone() {
+    ClockAndZone()
+    {
         if (const char* tz = std::getenv("TZ")) m_SavedTz = tz;
     }
-    ~ClockAndZone() {
+    ~ClockAndZone()
+    {
         GameUtility::SetClock(nullptr);
-        if (m_SavedTz) ::setenv("TZ", m_SavedTz->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (m_SavedTz)
+            ::setenv("TZ", m_SavedTz->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
-    void Set(const char* tz, sys_time<milliseconds> now) {
+    void Set(const char* tz, sys_time<milliseconds> now)
+    {
         ::setenv("TZ", tz, 1);
         GameUtility::SetClock([now] { return time_point_cast<system_clock::duration>(now); });
     }
@@ -62,7 +67,8 @@ std::string Readings(ClockAndZone& clock, const char* tz)
                        std::trunc(total) - now, msAgrees ? "" : " ms disagrees", stampAgrees ? "" : " stamp disagrees");
 }
 
-TEST(GameUtility, WorkedCases) {
+TEST(GameUtility, WorkedCases)
+{
     ClockAndZone clock;
     const struct {
         const char* what;
@@ -119,14 +125,16 @@ TEST(GameUtility, WorkedCases) {
         {"now in UTC", [&] { return Readings(clock, "UTC0"); }, "total +0.789 now +0 offset1970 +0"},
         {"now in London (UTC+1 all through 1970)", [&] { return Readings(clock, "Europe/London"); },
          "total +3600.789 now +0 offset1970 +3600"},
-        {"now in Kolkata", [&] { return Readings(clock, "Asia/Kolkata"); }, "total +19800.789 now +0 offset1970 +19800"},
+        {"now in Kolkata", [&] { return Readings(clock, "Asia/Kolkata"); },
+         "total +19800.789 now +0 offset1970 +19800"},
         {"now in a rule zone, summer time now", [&] { return Readings(clock, "EST5EDT,M3.2.0,M11.1.0"); },
          "total -14399.211 now +3600 offset1970 -18000"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.run(), c.expected) << c.what;
 }
 
-TEST(GameUtility, CallbacksAndTimersAreNullSafe) {
+TEST(GameUtility, CallbacksAndTimersAreNullSafe)
+{
     int calls = 0;
     std::function<void(int, int)> add = [&](int a, int b) { calls += a + b; };
     EXPECT_TRUE(GameUtility::InvokeSafe(add, 2, 3));
@@ -145,7 +153,8 @@ TEST(GameUtility, CallbacksAndTimersAreNullSafe) {
     EXPECT_EQ(calls, 6) << "a cancelled timer runs nothing";
 }
 
-TEST(GameUtility, PointTowards) {
+TEST(GameUtility, PointTowards)
+{
     EXPECT_EQ(GameUtility::PointTowards({1, 0, 0}, {1, 0, 10}, 3.0f), eng::Vec3(1, 0, 3));
     EXPECT_EQ(GameUtility::PointTowards({1, 2, 3}, {1, 2, 3}, 5.0f), eng::Vec3(1, 2, 3));
 }

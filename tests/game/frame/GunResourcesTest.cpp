@@ -27,7 +27,8 @@ protected:
 
     GunResourcesTest()
     {
-        Publish(1, {{kAwm, "awm model"}, {kScope, std::string(3000, 's')}, {"config/Extra.txt", "extra"}}, {kAwm, kScope});
+        Publish(1, {{kAwm, "awm model"}, {kScope, std::string(3000, 's')}, {"config/Extra.txt", "extra"}},
+                {kAwm, kScope});
         // The gun parts wait for the menu to ask for them.
         Start([](game::GameApp& app) {
             app.Framework().Get<fw::ResourceComponent>()->SetResourceMode(fw::ResourceMode::UpdatableWhilePlaying);

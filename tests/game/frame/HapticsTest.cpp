@@ -18,7 +18,8 @@ using game::Haptics;
 
 class HapticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         auto backend = std::make_shared<android::SimulatedBackend>();
         m_Android = backend.get();
         m_Previous = android::Bridge::Install(std::move(backend));
@@ -28,15 +29,14 @@ protected:
         game::GameManager::SetSetting(&m_Settings);
         m_Engine.Tick(1.0f);  // clear of the start, where every channel last fired at 0
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         game::GameManager::SetSetting(m_PreviousSettings);
         Haptics::ResetChannels();
         game::AndroidVibration::Reset();
         android::Bridge::Install(m_Previous);
     }
-    size_t Buzzes() const {
-        return m_Android->Log().Count("vibrateEffect") + m_Android->Log().Count("vibrate");
-    }
+    size_t Buzzes() const { return m_Android->Log().Count("vibrateEffect") + m_Android->Log().Count("vibrate"); }
 
     eng::Engine m_Engine;
     fw::SettingComponent m_Settings;
@@ -45,7 +45,8 @@ protected:
     std::shared_ptr<android::Backend> m_Previous;
 };
 
-TEST_F(HapticsTest, AChannelFiresOncePerCooldownOfGameTime) {
+TEST_F(HapticsTest, AChannelFiresOncePerCooldownOfGameTime)
+{
     struct Case {
         float gap;
         int frames;  // the gap in that many frames
@@ -65,7 +66,8 @@ TEST_F(HapticsTest, AChannelFiresOncePerCooldownOfGameTime) {
     }
 }
 
-TEST_F(HapticsTest, LightAndMediumHaveTheirOwnChannels) {
+TEST_F(HapticsTest, LightAndMediumHaveTheirOwnChannels)
+{
     Haptics::Medium();
     Haptics::Light(64);
     Haptics::Light(64);
@@ -76,7 +78,8 @@ TEST_F(HapticsTest, LightAndMediumHaveTheirOwnChannels) {
     EXPECT_TRUE(Haptics::TryChannel(2));
 }
 
-TEST_F(HapticsTest, TheSwitchOffVibratesNeverAndLeavesTheChannelsAlone) {
+TEST_F(HapticsTest, TheSwitchOffVibratesNeverAndLeavesTheChannelsAlone)
+{
     EXPECT_TRUE(Haptics::IsVibrationOn());  // on by default
     m_Settings.SetBool(Haptics::VIBRATION_SETTING, false);
     for (int i = 0; i < 5; ++i) {
@@ -93,7 +96,8 @@ TEST_F(HapticsTest, TheSwitchOffVibratesNeverAndLeavesTheChannelsAlone) {
     EXPECT_EQ(Buzzes(), 1u);
 }
 
-TEST_F(HapticsTest, CooldownCountsInGameTime) {
+TEST_F(HapticsTest, CooldownCountsInGameTime)
+{
     // At half speed 0.05 s of real time is only 0.025 s of game time.
     m_Engine.SetTimeScale(0.5f);
     Haptics::Medium();
@@ -113,20 +117,21 @@ TEST_F(HapticsTest, CooldownCountsInGameTime) {
     EXPECT_EQ(Buzzes(), 3u);
 }
 
-TEST_F(HapticsTest, TheCallCarriesTheLengthTheApiLevelCanTake) {
+TEST_F(HapticsTest, TheCallCarriesTheLengthTheApiLevelCanTake)
+{
     m_Android->SetApiLevel(25);
     game::AndroidVibration::Reset();
     Haptics::Medium();
     Haptics::Light(64);
-    EXPECT_EQ(m_Android->Log().Calls("vibrate"),
-              (std::vector<CallRecord>{{"vibrate", {"40"}}, {"vibrate", {"64"}}}));
+    EXPECT_EQ(m_Android->Log().Calls("vibrate"), (std::vector<CallRecord>{{"vibrate", {"40"}}, {"vibrate", {"64"}}}));
     EXPECT_EQ(m_Android->Log().Count("createOneShot"), 0u);
 }
 
 // Through the running game: the switch is the one in the hub's settings store.
 // On a device (here: a run that does not read its assets straight from the project) the hub's
 // switch decides; in the editor's run nothing vibrates, switch or not.
-TEST(HapticsInGame, ReadsTheSwitchFromTheHubsSettingsAndStaysStillInTheEditor) {
+TEST(HapticsInGame, ReadsTheSwitchFromTheHubsSettingsAndStaysStillInTheEditor)
+{
     auto backend = std::make_shared<android::SimulatedBackend>();
     android::SimulatedBackend& android = *backend;
     const auto previous = android::Bridge::Install(std::move(backend));

@@ -46,17 +46,16 @@ TEST_P(LaunchLanguage, PicksTheLanguageAndVariant)
     EXPECT_EQ(GameManager::Resource()->CurrentVariant(), c.expectedVariant);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launch, LaunchLanguage,
-    testing::Values(
-        LanguageCase{"UnspecifiedDeviceIsEnglish", "package", "C", fw::Language::Japanese, fw::Language::English, "en"},
-        LanguageCase{"KnownDeviceLanguageIsKept", "package", "de_DE.UTF-8", fw::Language::Japanese,
-                     fw::Language::German, "en"},
-        LanguageCase{"EditorModeTakesTheEditorLanguage", "editor", "de_DE.UTF-8", fw::Language::Japanese,
-                     fw::Language::Japanese, ""},
-        LanguageCase{"UnspecifiedEditorLanguageIsEnglish", "editor", "de_DE.UTF-8", fw::Language::Unspecified,
-                     fw::Language::English, ""}),
-    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launch, LaunchLanguage,
+                         testing::Values(LanguageCase{"UnspecifiedDeviceIsEnglish", "package", "C",
+                                                      fw::Language::Japanese, fw::Language::English, "en"},
+                                         LanguageCase{"KnownDeviceLanguageIsKept", "package", "de_DE.UTF-8",
+                                                      fw::Language::Japanese, fw::Language::German, "en"},
+                                         LanguageCase{"EditorModeTakesTheEditorLanguage", "editor", "de_DE.UTF-8",
+                                                      fw::Language::Japanese, fw::Language::Japanese, ""},
+                                         LanguageCase{"UnspecifiedEditorLanguageIsEnglish", "editor", "de_DE.UTF-8",
+                                                      fw::Language::Unspecified, fw::Language::English, ""}),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(Launch, FixesOneCultureForEveryNumberAndDate)
 {
@@ -104,8 +103,8 @@ TEST(Launch, FreshStartLeavesEverySoundOnAndStoresTheSwitches)
     game.Step();
     fw::SoundComponent* sound = GameManager::Sound();
     ASSERT_NE(sound, nullptr);
-    for (const char* group : {game::SoundExtension::MUSIC_GROUP, game::SoundExtension::SOUND_GROUP,
-                              game::SoundExtension::UI_SOUND_GROUP}) {
+    for (const char* group :
+         {game::SoundExtension::MUSIC_GROUP, game::SoundExtension::SOUND_GROUP, game::SoundExtension::UI_SOUND_GROUP}) {
         EXPECT_FALSE(game::SoundExtension::IsSoundGroupMuted(*sound, group)) << group;
     }
     fw::SettingComponent stored;

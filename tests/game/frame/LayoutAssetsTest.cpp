@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = LONGSHOT_SOURCE_ASSETS;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFile(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -39,7 +40,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 template <class TRow>
-std::unique_ptr<fw::DataTable<TRow>> LoadTable(const std::string& name) {
+std::unique_ptr<fw::DataTable<TRow>> LoadTable(const std::string& name)
+{
     auto table = std::make_unique<fw::DataTable<TRow>>();
     std::string error;
     EXPECT_TRUE(table->ParseText(ReadFile(kAssets / AssetPaths::GetDataTableAsset(name, false)), nullptr, error))
@@ -47,12 +49,14 @@ std::unique_ptr<fw::DataTable<TRow>> LoadTable(const std::string& name) {
     return table;
 }
 
-LevelLayoutText::ReadResult ReadLayoutAsset(const std::string& sceneKind) {
+LevelLayoutText::ReadResult ReadLayoutAsset(const std::string& sceneKind)
+{
     return LevelLayoutText::Read(ReadFile(kAssets / AssetPaths::GetLevelDataAsset(sceneKind)));
 }
 
 // The layouts of a level scene's holder, read the way the game builds the scene.
-std::vector<LevelSerializationData> SceneLayouts(const std::string& scenePath) {
+std::vector<LevelSerializationData> SceneLayouts(const std::string& scenePath)
+{
     const std::string asset = AssetPaths::GetSceneAsset(scenePath);
     std::string error;
     const auto doc = eng::SceneLoader::ReadAsset(kAssets, asset, error);
@@ -78,7 +82,8 @@ std::vector<LevelSerializationData> SceneLayouts(const std::string& scenePath) {
 // Every level row finds its layout where the game looks for it: in its scene kind's text by its
 // number within the chapter, and in the scene's holder by its SceneAreaId. The layout starts at
 // area 0, every later area has a target that counts, and every target kind has a target row.
-TEST(LayoutAssets, EveryLevelOfTheTablesHasAPlayableLayout) {
+TEST(LayoutAssets, EveryLevelOfTheTablesHasAPlayableLayout)
+{
     const auto levels = LoadTable<DRLevel>("Level");
     const auto scenes = LoadTable<DRScene>("Scene");
     const auto targets = LoadTable<DRTarget>("Target");
@@ -122,7 +127,8 @@ TEST(LayoutAssets, EveryLevelOfTheTablesHasAPlayableLayout) {
 
 // Every scene kind of the scene table has its text (the scene model logs an error for one
 // without), and it holds exactly the layouts of the kind's scene.
-TEST(LayoutAssets, EverySceneKindHasTheLayoutsOfItsScene) {
+TEST(LayoutAssets, EverySceneKindHasTheLayoutsOfItsScene)
+{
     const bool write = std::getenv("LONGSHOT_WRITE_LAYOUTS") != nullptr;
     const auto scenes = LoadTable<DRScene>("Scene");
     ASSERT_GT(scenes->Count(), 0);

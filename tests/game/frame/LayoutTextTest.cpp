@@ -17,7 +17,8 @@ namespace {
 using namespace game;
 
 // A layout with a value other than the default in every field.
-LevelSerializationData FullLayout(int levelId) {
+LevelSerializationData FullLayout(int levelId)
+{
     TargetSerializableData target;
     target.m_PointId = 4;
     target.m_EnumTargetType = TargetType::TargetHelicopterOneHitTake;
@@ -46,9 +47,14 @@ LevelSerializationData FullLayout(int levelId) {
     return layout;
 }
 
-std::string Line(int levelId) { return R"({"LevelId":)" + std::to_string(levelId) + R"(,"LevelData":{"m_LevelId":)" + std::to_string(levelId) + "}}"; }
+std::string Line(int levelId)
+{
+    return R"({"LevelId":)" + std::to_string(levelId) + R"(,"LevelData":{"m_LevelId":)" + std::to_string(levelId) +
+           "}}";
+}
 
-TEST(LayoutText, WrittenLayoutsReadBackUnchanged) {
+TEST(LayoutText, WrittenLayoutsReadBackUnchanged)
+{
     const std::vector<LevelSerializationData> layouts{FullLayout(2), FullLayout(7), LevelSerializationData{}};
     const std::string text = LevelLayoutText::Write(layouts);
     EXPECT_NE(text.back(), '\n');
@@ -64,7 +70,8 @@ TEST(LayoutText, WrittenLayoutsReadBackUnchanged) {
 }
 
 // How the text splits into entries: line feeds at the ends go, blank lines keep their place.
-TEST(LayoutText, LinesBecomeEntriesInPlace) {
+TEST(LayoutText, LinesBecomeEntriesInPlace)
+{
     struct Case {
         const char* name;
         std::string text;
@@ -76,7 +83,11 @@ TEST(LayoutText, LinesBecomeEntriesInPlace) {
         {"white-space line", Line(1) + "\n \t \n" + Line(3), {1, 0, 3}},
         {"carriage returns", Line(1) + "\r\n" + Line(2) + "\r\n", {1, 2}},
         {"empty text", "", {0}},
-        {"no layout", R"({"LevelId":5})" "\n" R"({"LevelId":6,"LevelData":null})", {5, 6}},
+        {"no layout",
+         R"({"LevelId":5})"
+         "\n"
+         R"({"LevelId":6,"LevelData":null})",
+         {5, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,9 +102,10 @@ TEST(LayoutText, LinesBecomeEntriesInPlace) {
     }
 }
 
-TEST(LayoutText, FieldsLeftOutKeepTheirDefaults) {
-    const auto read = LevelLayoutText::Read(
-        R"({"LevelId":4,"LevelData":{"m_ScenesAreaDatas":[{"m_TargetPointDatas":[{}]}]}})");
+TEST(LayoutText, FieldsLeftOutKeepTheirDefaults)
+{
+    const auto read =
+        LevelLayoutText::Read(R"({"LevelId":4,"LevelData":{"m_ScenesAreaDatas":[{"m_TargetPointDatas":[{}]}]}})");
     ASSERT_TRUE(read.Ok());
     const LevelSerializationData& layout = *read.Entries.at(0).LevelData;
     EXPECT_EQ(layout.m_LevelId, 1);
@@ -111,7 +123,8 @@ TEST(LayoutText, FieldsLeftOutKeepTheirDefaults) {
 
 // A line that cannot be read is reported with its index and the field at fault; it leaves the
 // empty entry and the lines around it still read.
-TEST(LayoutText, BrokenLinesAreReportedAndTheRestStillReads) {
+TEST(LayoutText, BrokenLinesAreReportedAndTheRestStillReads)
+{
     struct Case {
         const char* name;
         std::string line;
@@ -148,7 +161,8 @@ TEST(LayoutText, BrokenLinesAreReportedAndTheRestStillReads) {
     }
 }
 
-TEST(LayoutText, HolderFindsALevelOrFallsBackToTheLast) {
+TEST(LayoutText, HolderFindsALevelOrFallsBackToTheLast)
+{
     eng::Engine engine;
     SceneSerializationData holder(engine.CreateGameObject("LevelLayout"));
     fw::LogCapture log;
@@ -162,7 +176,8 @@ TEST(LayoutText, HolderFindsALevelOrFallsBackToTheLast) {
     EXPECT_EQ(log.Count(fw::LogLevel::Error), 0u);
 }
 
-TEST(LayoutText, AreaLookupTakesTheFirstMatchOrLogs) {
+TEST(LayoutText, AreaLookupTakesTheFirstMatchOrLogs)
+{
     LevelSerializationData layout = FullLayout(5);  // areas 1 (default id) and 3
     layout.m_ScenesAreaDatas.push_back(layout.m_ScenesAreaDatas[1]);
     layout.m_ScenesAreaDatas.back().m_IsCanDoSlowTime = true;
@@ -174,12 +189,13 @@ TEST(LayoutText, AreaLookupTakesTheFirstMatchOrLogs) {
 
 // In a scene file the holder's fields are the same records; one it cannot read is refused whole,
 // naming the field, so the scene builder skips it with a warning.
-TEST(LayoutText, HolderReadsItsSceneFields) {
+TEST(LayoutText, HolderReadsItsSceneFields)
+{
     eng::Engine engine;
     const nlohmann::json fields = {
         {"SceneName", "Desert"},
-        {"m_LevelSerializationDatas", nlohmann::json::array({nlohmann::json::parse(
-                                          LevelLayoutText::Write({FullLayout(3)}))["LevelData"]})},
+        {"m_LevelSerializationDatas",
+         nlohmann::json::array({nlohmann::json::parse(LevelLayoutText::Write({FullLayout(3)}))["LevelData"]})},
     };
     const SceneSerializationData holder(engine.CreateGameObject("LevelLayout"), fields);
     EXPECT_EQ(holder.SceneName(), "Desert");
@@ -192,7 +208,8 @@ TEST(LayoutText, HolderReadsItsSceneFields) {
         SceneSerializationData refused(engine.CreateGameObject("Broken"), broken);
         ADD_FAILURE() << "a broken field was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("m_LevelSerializationDatas[0].m_ScenesAreaDatas[1].m_TargetPointDatas[0].m_PointId"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "m_LevelSerializationDatas[0].m_ScenesAreaDatas[1].m_TargetPointDatas[0].m_PointId"),
                   std::string::npos)
             << e.what();
     }

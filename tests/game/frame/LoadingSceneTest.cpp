@@ -84,10 +84,14 @@ TEST(LoadingScene, ALevelOfAnotherSceneUnloadsThePreviousOne)
 
     std::vector<std::string> answers;
     fw::EventComponent& events = *game::GameManager::Event();
-    const auto unloaded = events.Subscribe<fw::UnloadSceneSuccessEventArgs>(
-        [&](const void*, const fw::UnloadSceneSuccessEventArgs& e) { answers.push_back("unloaded " + e.SceneAssetName()); });
-    const auto loaded = events.Subscribe<fw::LoadSceneSuccessEventArgs>(
-        [&](const void*, const fw::LoadSceneSuccessEventArgs& e) { answers.push_back("loaded " + e.SceneAssetName()); });
+    const auto unloaded =
+        events.Subscribe<fw::UnloadSceneSuccessEventArgs>([&](const void*, const fw::UnloadSceneSuccessEventArgs& e) {
+            answers.push_back("unloaded " + e.SceneAssetName());
+        });
+    const auto loaded =
+        events.Subscribe<fw::LoadSceneSuccessEventArgs>([&](const void*, const fw::LoadSceneSuccessEventArgs& e) {
+            answers.push_back("loaded " + e.SceneAssetName());
+        });
     test::StartBattle(game, 11);
     ASSERT_TRUE(test::StepUntilProcedure<ProcedureLoadingScene>(game, 5));
     EXPECT_FALSE(test::Scenes(game).SceneIsLoaded(kDesert));
@@ -97,7 +101,8 @@ TEST(LoadingScene, ALevelOfAnotherSceneUnloadsThePreviousOne)
     game.Step();
     events.Unsubscribe(unloaded);
     events.Unsubscribe(loaded);
-    EXPECT_EQ(answers, (std::vector<std::string>{std::string("unloaded ") + kDesert, std::string("loaded ") + kIsland}));
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{std::string("unloaded ") + kDesert, std::string("loaded ") + kIsland}));
     EXPECT_EQ(test::Scenes(game).GetLoadedSceneAssetNames(), std::vector<std::string>{kIsland});
     EXPECT_EQ(finished.SceneIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(test::Level().CurrentLevelIndex(), 11);

@@ -27,7 +27,8 @@ using game::TextId;
 
 // Id 35 has a text in every column: the column's own name. Id 1 has no German text.
 constexpr const char* kRows =
-    "\t1\t\tMainPlay\tPLAY\tzhs-play\tru-play\tzht-play\tpt-play\tes-play\tth-play\tko-play\tja-play\tid-play\t\tvi-play\n"
+    "\t1\t\tMainPlay\tPLAY\tzhs-play\tru-play\tzht-play\tpt-play\tes-play\tth-play\tko-play\tja-play\tid-play\t\tvi-"
+    "play\n"
     "\t35\t\tUnlockLevel\tUnlock at level {0}\tChineseSimplified\tRussian\tChineseTraditional\tPortuguese\tSpanish\t"
     "Thai\tKorean\tJapanese\tIndonesian\tGerman\tVietnamese\n";
 
@@ -39,14 +40,16 @@ std::string Row(int id, const char* english)
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() {
+    LocalizationTest()
+    {
         game::GameManager::SetDataTable(&m_Tables);
         game::GameManager::SetLocalization(&m_Localization);
         m_Localization.SetLocalizationHelper(std::make_unique<game::CustomLocalizationHelper>());
     }
     ~LocalizationTest() override { game::GameManager::ClearRegistry(); }
 
-    void LoadRows(const std::string& rows) {
+    void LoadRows(const std::string& rows)
+    {
         std::string error;
         ASSERT_TRUE(m_Tables.CreateDataTable<game::DRLocalization>()->ParseText(rows, nullptr, error)) << error;
     }
@@ -57,7 +60,8 @@ protected:
     fw::LocalizationComponent m_Localization;
 };
 
-TEST_F(LocalizationTest, EachLanguageReadsItsColumnAndTheRestReadEnglish) {
+TEST_F(LocalizationTest, EachLanguageReadsItsColumnAndTheRestReadEnglish)
+{
     LoadRows(kRows);
     const struct {
         Language language;
@@ -93,7 +97,8 @@ TEST_F(LocalizationTest, EachLanguageReadsItsColumnAndTheRestReadEnglish) {
     EXPECT_EQ(LocalizationExtension::GetString(m_Localization, TextId::MainPlay), "") << "no fallback per row";
 }
 
-TEST_F(LocalizationTest, KeysAreTheDecimalIds) {
+TEST_F(LocalizationTest, KeysAreTheDecimalIds)
+{
     LoadRows(kRows);
     m_Localization.SetLanguage(Language::English);
     ASSERT_TRUE(m_Localization.ParseData("Localization.txt"));
@@ -104,7 +109,8 @@ TEST_F(LocalizationTest, KeysAreTheDecimalIds) {
     EXPECT_EQ(m_Localization.DictionaryCount(), 2u);
 }
 
-TEST_F(LocalizationTest, DuplicateIdStopsTheFillingAndMissingTableFails) {
+TEST_F(LocalizationTest, DuplicateIdStopsTheFillingAndMissingTableFails)
+{
     fw::LogCapture log;
     m_Localization.SetLanguage(Language::English);
     EXPECT_FALSE(m_Localization.ParseData("Localization.txt"));
@@ -119,7 +125,8 @@ TEST_F(LocalizationTest, DuplicateIdStopsTheFillingAndMissingTableFails) {
     EXPECT_FALSE(m_Localization.HasRawString("3")) << "rows after the duplicate are not added";
 }
 
-TEST_F(LocalizationTest, LocalizeTextReadsTheDictionaryOnEveryEnable) {
+TEST_F(LocalizationTest, LocalizeTextReadsTheDictionaryOnEveryEnable)
+{
     m_Localization.AddRawString("6", "OK");
     auto root = ui::Node::Create("form");
     ui::Node& label = root->AddChild("label");
@@ -144,7 +151,8 @@ TEST_F(LocalizationTest, LocalizeTextReadsTheDictionaryOnEveryEnable) {
     EXPECT_EQ(title.GetText(), "Sniper") << "None leaves the label, whatever EnumIndex says";
 }
 
-TEST_F(LocalizationTest, SizeFitterPicksTheLanguagesEntryOrTheFirst) {
+TEST_F(LocalizationTest, SizeFitterPicksTheLanguagesEntryOrTheFirst)
+{
     const std::vector<LocalizedFontSize> entries{
         {.Language = Language::English, .FontSize = 30, .IsNeedLineFeed = false, .LineFeedChar = u'|'},
         {.Language = Language::Japanese, .FontSize = 22, .IsNeedLineFeed = true, .LineFeedChar = u'|'},

@@ -51,8 +51,8 @@ TEST(Preload, RequestsEveryTableTheConfigurationAndEveryLayoutAtOnce)
         EXPECT_TRUE(flags.contains("tables/" + std::string(table) + ".txt")) << table;
     }
     EXPECT_TRUE(flags.contains("config/DefaultConfig.txt"));
-    for (const char* kind : {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night",
-                             "Valley_Night"}) {
+    for (const char* kind :
+         {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night", "Valley_Night"}) {
         EXPECT_TRUE(flags.contains("layouts/" + std::string(kind) + ".txt")) << kind;
     }
 }

@@ -46,7 +46,8 @@ TEST(ProcedureChain, EditorAndPackageStartsReachTheMenu)
         test::ReadAssetsInUpdate(game);
         EXPECT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game)) << mode;
         const char* trail[] = {"ProcedureLaunch entered", "ProcedurePreload entered", "ProcedureMenu entered"};
-        for (const char* step : trail) EXPECT_EQ(game.Log().Count(fw::LogLevel::Info, step), 1u) << mode << ": " << step;
+        for (const char* step : trail)
+            EXPECT_EQ(game.Log().Count(fw::LogLevel::Info, step), 1u) << mode << ": " << step;
         EXPECT_EQ(game.Log().Count(fw::LogLevel::Info, "ProcedureInitResources entered"),
                   std::string(mode) == "package" ? 1u : 0u);
     }

@@ -20,7 +20,10 @@ namespace test {
 
 inline game::DataLevel& Level() { return *game::GetDataManager<game::DataLevel>(); }
 
-inline fw::ProcedureComponent& Procedures(TestGame& game) { return *game.App().Framework().Get<fw::ProcedureComponent>(); }
+inline fw::ProcedureComponent& Procedures(TestGame& game)
+{
+    return *game.App().Framework().Get<fw::ProcedureComponent>();
+}
 
 inline game::ProcedureLevel& LevelProcedure(TestGame& game)
 {

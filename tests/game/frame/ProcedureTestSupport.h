@@ -85,7 +85,9 @@ private:
 
 // The locale variables the framework reads the device language from, all set to one value.
 struct DeviceLanguage {
-    explicit DeviceLanguage(const char* locale) : all("LC_ALL", locale), messages("LC_MESSAGES", locale), lang("LANG", locale) {}
+    explicit DeviceLanguage(const char* locale)
+        : all("LC_ALL", locale), messages("LC_MESSAGES", locale), lang("LANG", locale)
+    {}
     ScopedEnv all;
     ScopedEnv messages;
     ScopedEnv lang;

@@ -46,7 +46,8 @@ constexpr const char* kMusicRows =
 
 class SoundExtensionTest : public ::testing::Test {
 protected:
-    SoundExtensionTest() {
+    SoundExtensionTest()
+    {
         Fill<game::DRSound>(kSoundRows);
         Fill<game::DRUISound>(kUISoundRows);
         Fill<game::DRMusic>(kMusicRows);
@@ -57,19 +58,22 @@ protected:
         m_Output().SetDefaultClipLength(100.0f);
         SoundExtension::StopMusic(m_Sound);  // forget music remembered by an earlier test
     }
-    ~SoundExtensionTest() override {
+    ~SoundExtensionTest() override
+    {
         game::GameManager::ClearRegistry();
         game::RemoteSwitches::Instance().SetConfigLookup(nullptr);
     }
 
     template <class TRow>
-    void Fill(const char* rows) {
+    void Fill(const char* rows)
+    {
         std::string error;
         ASSERT_TRUE(m_Tables.CreateDataTable<TRow>()->ParseText(rows, nullptr, error)) << error;
     }
     std::filesystem::path SettingsFile() const { return m_Dir.Path() / "settings.json"; }
     fw::NullAudioOutput& m_Output() { return static_cast<fw::NullAudioOutput&>(m_Sound.Output()); }
-    const Voice& VoiceOf(std::optional<int> serialId) {
+    const Voice& VoiceOf(std::optional<int> serialId)
+    {
         static const Voice none;
         if (!serialId) {
             ADD_FAILURE() << "nothing was played";
@@ -79,14 +83,15 @@ protected:
         if (voice == nullptr) ADD_FAILURE() << "no voice for serial " << *serialId;
         return voice ? *voice : none;
     }
-    void Run(float seconds, float step = 0.1f) {
+    void Run(float seconds, float step = 0.1f)
+    {
         for (float t = 0.0f; t < seconds - 1e-4f; t += step) m_Sound.Update(step, step);
     }
-    void SetRemoteSound(std::string value) {
-        game::RemoteSwitches::Instance().SetConfigLookup(
-            [value](std::string_view key, std::string_view fallback) {
-                return key == game::RemoteSwitches::SOUND_SWITCH_KEY ? value : std::string(fallback);
-            });
+    void SetRemoteSound(std::string value)
+    {
+        game::RemoteSwitches::Instance().SetConfigLookup([value](std::string_view key, std::string_view fallback) {
+            return key == game::RemoteSwitches::SOUND_SWITCH_KEY ? value : std::string(fallback);
+        });
     }
 
     test::TempDir m_Dir;
@@ -97,7 +102,8 @@ protected:
     fw::SoundComponent m_Sound;
 };
 
-TEST_F(SoundExtensionTest, EachKindOfSoundPlaysItsRowInItsGroup) {
+TEST_F(SoundExtensionTest, EachKindOfSoundPlaysItsRowInItsGroup)
+{
     const auto shot = SoundExtension::PlaySound(m_Sound, SoundId::fire_01);
     const auto wind = SoundExtension::PlaySoundWithPitch(m_Sound, SoundId::wind, 1.5f);
     const auto asInt = SoundExtension::PlaySound(m_Sound, 10013);
@@ -130,7 +136,8 @@ TEST_F(SoundExtensionTest, EachKindOfSoundPlaysItsRowInItsGroup) {
     EXPECT_EQ(std::any_cast<int>(VoiceOf(close).Start.UserData), 7) << "user data is passed on";
 }
 
-TEST_F(SoundExtensionTest, NoneAndMissingRowsPlayNothing) {
+TEST_F(SoundExtensionTest, NoneAndMissingRowsPlayNothing)
+{
     fw::LogCapture log;
     EXPECT_EQ(SoundExtension::PlaySound(m_Sound, SoundId::None), std::nullopt);
     EXPECT_EQ(SoundExtension::PlayUISound(m_Sound, UISoundId::None), std::nullopt);
@@ -146,15 +153,18 @@ TEST_F(SoundExtensionTest, NoneAndMissingRowsPlayNothing) {
     EXPECT_TRUE(m_Output().Voices().empty());
 }
 
-TEST_F(SoundExtensionTest, RemoteSoundSwitchSilencesOnlyInLevelSounds) {
+TEST_F(SoundExtensionTest, RemoteSoundSwitchSilencesOnlyInLevelSounds)
+{
     const struct {
         const char* value;  // nullptr: no remote configuration
         bool inLevelPlays;
     } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"2", true}, {"off", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "no configuration");
-        if (c.value) SetRemoteSound(c.value);
-        else game::RemoteSwitches::Instance().SetConfigLookup(nullptr);
+        if (c.value)
+            SetRemoteSound(c.value);
+        else
+            game::RemoteSwitches::Instance().SetConfigLookup(nullptr);
         fw::LogCapture log;
         EXPECT_EQ(SoundExtension::PlaySound(m_Sound, SoundId::fire_01).has_value(), c.inLevelPlays);
         EXPECT_EQ(SoundExtension::PlaySoundWithPitch(m_Sound, SoundId::wind, 0.8f).has_value(), c.inLevelPlays);
@@ -165,7 +175,8 @@ TEST_F(SoundExtensionTest, RemoteSoundSwitchSilencesOnlyInLevelSounds) {
     }
 }
 
-TEST_F(SoundExtensionTest, SoundBoundToADestroyedEntityPlaysUnbound) {
+TEST_F(SoundExtensionTest, SoundBoundToADestroyedEntityPlaysUnbound)
+{
     eng::Engine engine;
     eng::GameObject& drum = engine.CreateGameObject("drum");
     drum.transform().SetPosition({10.0f, 0.0f, 0.0f});
@@ -182,7 +193,8 @@ TEST_F(SoundExtensionTest, SoundBoundToADestroyedEntityPlaysUnbound) {
     EXPECT_EQ(VoiceOf(bound).Start.Position, eng::Vec3(0.0f, 0.0f, 5.0f));
 }
 
-TEST_F(SoundExtensionTest, MusicCrossFadesAndOnlyTheLatestIsRemembered) {
+TEST_F(SoundExtensionTest, MusicCrossFadesAndOnlyTheLatestIsRemembered)
+{
     const auto main = SoundExtension::PlayMusic(m_Sound, MusicId::bgm_main);
     ASSERT_TRUE(main);
     EXPECT_EQ(SoundExtension::CurrentMusicSerialId(), main);
@@ -211,7 +223,8 @@ TEST_F(SoundExtensionTest, MusicCrossFadesAndOnlyTheLatestIsRemembered) {
     EXPECT_TRUE(VoiceOf(shop).Stopped);
 }
 
-TEST_F(SoundExtensionTest, MusicWithoutARowStopsTheCurrentAndPlaysNothing) {
+TEST_F(SoundExtensionTest, MusicWithoutARowStopsTheCurrentAndPlaysNothing)
+{
     const auto main = SoundExtension::PlayMusic(m_Sound, MusicId::bgm_main);
     Run(1.0f);
     fw::LogCapture log;
@@ -227,7 +240,8 @@ TEST_F(SoundExtensionTest, MusicWithoutARowStopsTheCurrentAndPlaysNothing) {
     EXPECT_EQ(SoundExtension::PlayMusic(m_Sound, MusicId::None), std::nullopt) << "None is looked up like any id";
 }
 
-TEST_F(SoundExtensionTest, GroupSwitchesAreKeptInTheSettingsStore) {
+TEST_F(SoundExtensionTest, GroupSwitchesAreKeptInTheSettingsStore)
+{
     fw::LogCapture log;
     EXPECT_TRUE(SoundExtension::IsSoundGroupMuted(m_Sound, ""));
     EXPECT_TRUE(SoundExtension::IsSoundGroupMuted(m_Sound, "Voices"));

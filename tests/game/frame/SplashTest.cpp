@@ -48,7 +48,8 @@ protected:
 
 TEST_F(SplashTest, ABarGrowsToItsShareOfTheFullWidthUnclamped)
 {
-    for (const auto& [p, width] : std::vector<std::pair<float, float>>{{0.9f, 554.4f}, {1.0f, 616.0f}, {1.5f, 924.0f}}) {
+    for (const auto& [p, width] :
+         std::vector<std::pair<float, float>>{{0.9f, 554.4f}, {1.0f, 616.0f}, {1.5f, 924.0f}}) {
         m_Splash->ResetBars();
         m_Splash->SetLoadingProgress(p, 0.5f, nullptr);
         Step(11);
@@ -147,9 +148,9 @@ TEST(SplashScreenFitTest, BackdropsCoverTheScreenWithTheReferenceAspect)
         float match;
         glm::vec2 backdrop;
     };
-    for (const Case& c : {Case{{1080.0f, 2400.0f}, 0.0f, {1350.0f, 2400.0f}},
-                          Case{{1440.0f, 1920.0f}, 1.0f, {1440.0f, 2560.0f}},
-                          Case{{1080.0f, 1920.0f}, 0.0f, {1080.0f, 1920.0f}}}) {
+    for (const Case& c :
+         {Case{{1080.0f, 2400.0f}, 0.0f, {1350.0f, 2400.0f}}, Case{{1440.0f, 1920.0f}, 1.0f, {1440.0f, 2560.0f}},
+          Case{{1080.0f, 1920.0f}, 0.0f, {1080.0f, 1920.0f}}}) {
         eng::Engine engine;
         ui::UIRoot root(c.screen);
         root.Scaler().SetReferenceResolution({1080.0f, 1920.0f});

@@ -63,7 +63,8 @@ TEST_F(Timers, DueStepDependsOnDurationAndFrameTime)
 TEST_F(Timers, LoopMeasuresEachPeriodFromTheFiringStep)
 {
     std::vector<double> fired;
-    auto timer = timers.AddTimer(1.0f, [&] { fired.push_back(GameTime()); }, nullptr, /*loop=*/true);
+    auto timer = timers.AddTimer(
+        1.0f, [&] { fired.push_back(GameTime()); }, nullptr, /*loop=*/true);
     Run(8, 0.75f);  // steps at 0.75, 1.5, ..., 6.0
     // From the due moment the firings would be 1.5, 2.25, 3.0, ...; from the firing step they drift.
     EXPECT_EQ(fired, (std::vector<double>{1.5, 3.0, 4.5, 6.0}));
@@ -77,7 +78,8 @@ TEST_F(Timers, GameTimeStandsStillAtGameSpeedZeroRealTimeRuns)
     int gameFires = 0;
     int realFires = 0;
     auto game = timers.AddTimer(1.0f, [&] { ++gameFires; });
-    auto real = timers.AddTimer(1.0f, [&] { ++realFires; }, nullptr, false, /*useRealTime=*/true);
+    auto real = timers.AddTimer(
+        1.0f, [&] { ++realFires; }, nullptr, false, /*useRealTime=*/true);
     engine.SetTimeScale(0.0f);
     Run(4, 0.5f);
     EXPECT_EQ(realFires, 1);
@@ -155,7 +157,8 @@ TEST_F(Timers, PausedTimerReadBeforeItsStepKeepsItsReading)
     // A frame longer than the rest of the timer; a behaviour reads it before the timers step.
     struct Reader : eng::Behaviour {
         Reader(eng::GameObject& go, std::shared_ptr<TimerTask> t, float& out)
-            : Behaviour(go), timer(std::move(t)), read(out) {}
+            : Behaviour(go), timer(std::move(t)), read(out)
+        {}
         void Update() override { read = timer->GetElapsed(); }
         std::shared_ptr<TimerTask> timer;
         float& read;
@@ -211,7 +214,8 @@ TEST_F(Timers, CancelAllFromACallbackEndsTheStepCleanly)
         addedAfter = timers.AddTimer(0.0f, [&] { fired.push_back('e'); });
     });
     auto second = timers.AddTimer(0.5f, [&] { fired.push_back('b'); });
-    auto third = timers.AddTimer(0.5f, [&] { fired.push_back('c'); }, nullptr, /*loop=*/true);
+    auto third = timers.AddTimer(
+        0.5f, [&] { fired.push_back('c'); }, nullptr, /*loop=*/true);
     Run(1, 0.5f);
     EXPECT_EQ(fired, std::vector<char>{'a'});
     EXPECT_TRUE(second->WasCancelled());
@@ -234,7 +238,8 @@ TEST_F(Timers, CallbacksCancellingTimersLaterInTheStep)
         later->Cancel();
     });
     later = timers.AddTimer(0.5f, [&] { fired.push_back('b'); });
-    self = timers.AddTimer(0.5f, [&] { fired.push_back('c'); }, [&](float) { self->Cancel(); });
+    self = timers.AddTimer(
+        0.5f, [&] { fired.push_back('c'); }, [&](float) { self->Cancel(); });
     Run(2, 0.5f);
     EXPECT_EQ(fired, std::vector<char>{'a'});
     EXPECT_TRUE(later->WasCancelled());
@@ -268,7 +273,8 @@ TEST_F(Timers, DestroyedOwnerEndsTheTimerWithoutCallback)
 {
     eng::GameObject& owner = engine.CreateGameObject("owner");
     int calls = 0;
-    auto timer = timers.AddTimer(1.0f, [&] { ++calls; }, [&](float) { ++calls; }, false, false, &owner);
+    auto timer = timers.AddTimer(
+        1.0f, [&] { ++calls; }, [&](float) { ++calls; }, false, false, &owner);
     Run(1, 0.25f);
     EXPECT_EQ(calls, 1);
     engine.Destroy(owner);
@@ -290,7 +296,8 @@ TEST_F(Timers, FailingCallbackIsLoggedAndContained)
         throw std::runtime_error("boom");
     });
     timers.AddTimer(0.5f, [&] { ++others; });
-    timers.AddTimer(0.5f, [&] { ++others; }, [](float) { throw 7; });
+    timers.AddTimer(
+        0.5f, [&] { ++others; }, [](float) { throw 7; });
     Run(3, 0.5f);
     EXPECT_EQ(throwing, 1) << "a throwing one-shot still completes";
     EXPECT_TRUE(bad->IsCompleted());

@@ -129,7 +129,8 @@ TEST(TipComponentTest, TheMainScalerMatchesTheWidthUnlessTheScreenIsWiderForItsH
         glm::vec2 screen;
         float match;
     };
-    for (const Case& c : {Case{{1080.0f, 2400.0f}, 0.0f}, Case{{1080.0f, 1920.0f}, 0.0f}, Case{{1600.0f, 1920.0f}, 1.0f}}) {
+    for (const Case& c :
+         {Case{{1080.0f, 2400.0f}, 0.0f}, Case{{1080.0f, 1920.0f}, 0.0f}, Case{{1600.0f, 1920.0f}, 1.0f}}) {
         eng::Engine engine;
         ui::UIRoot root(c.screen);
         root.Scaler().SetReferenceResolution({1080.0f, 1920.0f});

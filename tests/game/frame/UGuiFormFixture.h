@@ -66,7 +66,8 @@ protected:
         game::GameManager::SetUI(&m_UI);
         game::GameManager::SetTip(m_Tip);
         m_PreviousSender = game::AnalyticsEvents::Instance().SetEventSender(
-            [this](const std::string& name, const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+            [this](const std::string& name, const std::vector<std::string>& keys,
+                   const std::vector<std::string>& values) {
                 if (name == game::AnalyticsEvents::OPEN_FORM_EVENT && keys.size() == 2 && values.size() == 2) {
                     m_Reports.push_back({values[0], values[1]});
                 }

@@ -68,7 +68,10 @@ class UIExtensionTest : public uiframe::UGuiFormFixture {
 protected:
     UIExtensionTest() { Register<ButtonsForm>("UIBattleForm"); }
 
-    ButtonsForm* Battle() { return dynamic_cast<ButtonsForm*>(UIExtension::GetUGuiForm(&m_UI, UIFormId::UIBattleForm)); }
+    ButtonsForm* Battle()
+    {
+        return dynamic_cast<ButtonsForm*>(UIExtension::GetUGuiForm(&m_UI, UIFormId::UIBattleForm));
+    }
     bool Tap(const ui::Button& button)
     {
         const glm::vec3 at = button.GetNode().Transform().WorldPosition();
@@ -140,9 +143,11 @@ TEST_F(UIExtensionTest, AClickPlaysTheSoundThenActsAndAButtonParkedOffScreenTake
     ButtonsForm& form = *Battle();
     int onScreen = 0;
     int parked = 0;
-    UIExtension::AddClickListener(*form.onScreen, [&] { ++onScreen; }, UISoundId::ui_button);
+    UIExtension::AddClickListener(
+        *form.onScreen, [&] { ++onScreen; }, UISoundId::ui_button);
     UIExtension::AddClickListener(form.onScreen->OnClick(), nullptr, UISoundId::ui_viewClose);
-    UIExtension::AddClickListener(*form.parked, [&] { ++parked; }, UISoundId::ui_button);
+    UIExtension::AddClickListener(
+        *form.parked, [&] { ++parked; }, UISoundId::ui_button);
 
     EXPECT_TRUE(Tap(*form.onScreen));
     EXPECT_EQ(onScreen, 1);

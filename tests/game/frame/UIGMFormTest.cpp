@@ -74,7 +74,10 @@ public:
         m_Game.Step(30);
         return Form();
     }
-    UIGMForm* Form() const { return dynamic_cast<UIGMForm*>(UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIGMForm)); }
+    UIGMForm* Form() const
+    {
+        return dynamic_cast<UIGMForm*>(UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIGMForm));
+    }
     bool IsOpen() const { return Form() != nullptr; }
 
     bool Tap(glm::vec2 point)
@@ -177,10 +180,7 @@ game::DataGM& GM() { return *game::GetDataManager<game::DataGM>(); }
 template <class Args>
 class EventCounter {
 public:
-    EventCounter()
-        : m_Id(GameManager::Event()->Subscribe<Args>([this](const void*, const Args&) { ++m_Count; }))
-    {
-    }
+    EventCounter() : m_Id(GameManager::Event()->Subscribe<Args>([this](const void*, const Args&) { ++m_Count; })) {}
     ~EventCounter() { GameManager::Event()->Unsubscribe(m_Id); }
     int Count() const { return m_Count; }
 

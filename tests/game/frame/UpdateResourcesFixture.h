@@ -77,8 +77,12 @@ protected:
         fw::ResourceVersionList list(resourceVersion);
         for (const auto& [name, text] : files) {
             const std::vector<std::uint8_t> packed = fw::ResourceCodec::Compress(Span(text));
-            fw::ResourceVersionEntry entry{name, static_cast<std::int32_t>(text.size()), fw::ResourceCodec::HashCode(Span(text)),
-                                           static_cast<std::int32_t>(packed.size()), fw::ResourceCodec::HashCode(packed), {}};
+            fw::ResourceVersionEntry entry{name,
+                                           static_cast<std::int32_t>(text.size()),
+                                           fw::ResourceCodec::HashCode(Span(text)),
+                                           static_cast<std::int32_t>(packed.size()),
+                                           fw::ResourceCodec::HashCode(packed),
+                                           {}};
             if (onDemand.contains(name)) entry.Groups.emplace_back(fw::ResourceUpdater::ON_DEMAND_GROUP);
             EXPECT_EQ(list.Add(entry), "");
             m_Server.Put(ResourcePath(name, text), std::string(packed.begin(), packed.end()));
@@ -94,8 +98,9 @@ protected:
         info.VersionListHashCode = fw::ResourceCodec::HashCode(Span(text));
         info.VersionListCompressedLength = static_cast<std::int32_t>(packed.size());
         info.VersionListCompressedHashCode = fw::ResourceCodec::HashCode(packed);
-        m_Server.Put(std::string(kServerFolder) + "res/" + fw::ResourceUpdater::VersionListFileName(info.VersionListHashCode),
-                     std::string(packed.begin(), packed.end()));
+        m_Server.Put(
+            std::string(kServerFolder) + "res/" + fw::ResourceUpdater::VersionListFileName(info.VersionListHashCode),
+            std::string(packed.begin(), packed.end()));
         PutVersionFile(info);
         return info;
     }
@@ -117,8 +122,10 @@ protected:
         options.ResourceMode = "updatable";
         m_Game = std::make_unique<TestGame>(options);
         fw::FrameworkHost& framework = m_Game->App().Framework();
-        framework.Get<fw::WebRequestComponent>()->SetTimeout(std::chrono::milliseconds(2000), std::chrono::milliseconds(400));
-        framework.Get<fw::DownloadComponent>()->SetTimeout(std::chrono::milliseconds(2000), std::chrono::milliseconds(400));
+        framework.Get<fw::WebRequestComponent>()->SetTimeout(std::chrono::milliseconds(2000),
+                                                             std::chrono::milliseconds(400));
+        framework.Get<fw::DownloadComponent>()->SetTimeout(std::chrono::milliseconds(2000),
+                                                           std::chrono::milliseconds(400));
         if (beforeFirstFrame) beforeFirstFrame(m_Game->App());
     }
 

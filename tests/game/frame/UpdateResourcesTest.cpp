@@ -58,7 +58,8 @@ class UpdateResourcesTest : public ::testing::Test {
 protected:
     UpdateResourcesTest()
     {
-        EXPECT_TRUE(m_Game.StepUntil([this] { return dynamic_cast<game::ProcedureMenu*>(Procedures().CurrentProcedure()); }));
+        EXPECT_TRUE(
+            m_Game.StepUntil([this] { return dynamic_cast<game::ProcedureMenu*>(Procedures().CurrentProcedure()); }));
         fw::ProcedureOwner& machine = *Procedures().Machine();
         machine.SetData<int>(game::ProcedureCheckResources::UPDATE_RESOURCE_COUNT, 2);
         machine.SetData<std::int64_t>(game::ProcedureCheckResources::UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH, 3072);
@@ -68,10 +69,7 @@ protected:
 
     fw::ProcedureComponent& Procedures() { return *m_Game.App().Framework().Get<fw::ProcedureComponent>(); }
     game::UpdateResourceForm& Form() { return *game::GameManager::BuiltinData()->UpdateResourceFormTemplate(); }
-    std::string Text()
-    {
-        return Form().ProgressObj()->FindChild("Description")->GetComponent<ui::Text>()->GetText();
-    }
+    std::string Text() { return Form().ProgressObj()->FindChild("Description")->GetComponent<ui::Text>()->GetText(); }
     // The bar moves by a tween, so a frame runs first.
     float Bar()
     {
@@ -79,18 +77,24 @@ protected:
         return Form().ProgressSlider()->Transform().Size().x;
     }
 
-    void Start(const std::string& name) { m_Update->OnResourceUpdateStart(nullptr, *fw::ResourceUpdateStartEventArgs::Create(name, "p", "u", 0, 1, 0)); }
+    void Start(const std::string& name)
+    {
+        m_Update->OnResourceUpdateStart(nullptr, *fw::ResourceUpdateStartEventArgs::Create(name, "p", "u", 0, 1, 0));
+    }
     void Changed(const std::string& name, int length)
     {
-        m_Update->OnResourceUpdateChanged(nullptr, *fw::ResourceUpdateChangedEventArgs::Create(name, "p", "u", length, 4096));
+        m_Update->OnResourceUpdateChanged(nullptr,
+                                          *fw::ResourceUpdateChangedEventArgs::Create(name, "p", "u", length, 4096));
     }
     void Success(const std::string& name, int compressed)
     {
-        m_Update->OnResourceUpdateSuccess(nullptr, *fw::ResourceUpdateSuccessEventArgs::Create(name, "p", "u", 9999, compressed));
+        m_Update->OnResourceUpdateSuccess(
+            nullptr, *fw::ResourceUpdateSuccessEventArgs::Create(name, "p", "u", 9999, compressed));
     }
     void Failure(const std::string& name, int retry)
     {
-        m_Update->OnResourceUpdateFailure(nullptr, *fw::ResourceUpdateFailureEventArgs::Create(name, "u", retry, 3, "broke"));
+        m_Update->OnResourceUpdateFailure(nullptr,
+                                          *fw::ResourceUpdateFailureEventArgs::Create(name, "u", retry, 3, "broke"));
     }
     std::string Entries()
     {

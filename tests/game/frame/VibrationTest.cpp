@@ -21,11 +21,13 @@ using game::HapticType;
 class Vibration : public ::testing::Test {
 protected:
     void SetUp() override { Use(33); }
-    void TearDown() override {
+    void TearDown() override
+    {
         android::Bridge::Install(m_Previous);
         AndroidVibration::Reset();
     }
-    void Use(int apiLevel) {
+    void Use(int apiLevel)
+    {
         auto backend = std::make_shared<android::SimulatedBackend>();
         backend->SetApiLevel(apiLevel);
         m_Android = backend.get();
@@ -34,14 +36,16 @@ protected:
         AndroidVibration::Reset();
     }
     // The vibrator's calls, without the reading of the API level.
-    std::vector<CallRecord> VibratorCalls() const {
+    std::vector<CallRecord> VibratorCalls() const
+    {
         std::vector<CallRecord> out;
         for (CallRecord& c : m_Android->Log().Calls()) {
             if (c.Name != "operatingSystem" && c.Name != "sdkInt") out.push_back(std::move(c));
         }
         return out;
     }
-    std::string LastEffectId() const {
+    std::string LastEffectId() const
+    {
         return AndroidVibration::LastEffect() ? std::to_string(AndroidVibration::LastEffect()->Id) : "none";
     }
 
@@ -49,7 +53,8 @@ protected:
     std::shared_ptr<android::Backend> m_Previous;
 };
 
-TEST_F(Vibration, EachKindGivesItsEffectFromApiLevel26) {
+TEST_F(Vibration, EachKindGivesItsEffectFromApiLevel26)
+{
     struct Case {
         HapticType kind;
         CallRecord create;
@@ -62,8 +67,7 @@ TEST_F(Vibration, EachKindGivesItsEffectFromApiLevel26) {
         {HapticType::Heavy, {"createOneShot", {"300", "255"}}},
         {HapticType::Succ, {"createWaveform", {"0,18,18,300", "0,255,0,255", "-1"}}},
         {HapticType::Warn, {"createWaveform", {"0,300,18,40", "0,255,0,255", "-1"}}},
-        {HapticType::Fail,
-         {"createWaveform", {"0,40,18,40,18,300,18,18", "0,255,0,255,0,255,0,255", "-1"}}},
+        {HapticType::Fail, {"createWaveform", {"0,40,18,40,18,300,18,18", "0,255,0,255,0,255,0,255", "-1"}}},
     };
     for (const int api : {26, 33}) {
         for (const Case& c : cases) {
@@ -75,7 +79,8 @@ TEST_F(Vibration, EachKindGivesItsEffectFromApiLevel26) {
     }
 }
 
-TEST_F(Vibration, BelowApiLevel26TheAmplitudesAreDropped) {
+TEST_F(Vibration, BelowApiLevel26TheAmplitudesAreDropped)
+{
     struct Case {
         HapticType kind;
         CallRecord call;
@@ -97,7 +102,8 @@ TEST_F(Vibration, BelowApiLevel26TheAmplitudesAreDropped) {
     }
 }
 
-TEST_F(Vibration, PlayWithDurationUsesTheGivenLengthExceptForSelect) {
+TEST_F(Vibration, PlayWithDurationUsesTheGivenLengthExceptForSelect)
+{
     struct Case {
         HapticType kind;
         CallRecord create;
@@ -118,7 +124,8 @@ TEST_F(Vibration, PlayWithDurationUsesTheGivenLengthExceptForSelect) {
     }
 }
 
-TEST_F(Vibration, KindsOutsideTheEnumerationDoNothing) {
+TEST_F(Vibration, KindsOutsideTheEnumerationDoNothing)
+{
     for (const int raw : {0, 9, 255}) {
         AndroidVibration::Play(static_cast<HapticType>(raw));
         AndroidVibration::PlayWithDuration(static_cast<HapticType>(raw), 40);
@@ -126,7 +133,8 @@ TEST_F(Vibration, KindsOutsideTheEnumerationDoNothing) {
     EXPECT_TRUE(VibratorCalls().empty());
 }
 
-TEST_F(Vibration, ApiLevelIsReadOnceFromTheDescriptionElseFromTheDevice) {
+TEST_F(Vibration, ApiLevelIsReadOnceFromTheDescriptionElseFromTheDevice)
+{
     AndroidVibration::Play(HapticType::Medium);
     AndroidVibration::Play(HapticType::Heavy);
     EXPECT_EQ(AndroidVibration::GetApiLevel(), 33);
@@ -157,7 +165,8 @@ TEST_F(Vibration, ApiLevelIsReadOnceFromTheDescriptionElseFromTheDevice) {
     }
 }
 
-TEST_F(Vibration, ARefusedEffectIsLoggedAndNotPlayed) {
+TEST_F(Vibration, ARefusedEffectIsLoggedAndNotPlayed)
+{
     fw::LogCapture log;
     AndroidVibration::PlayWithDuration(HapticType::Light, 0);
     AndroidVibration::OneShot(40, 300);
@@ -166,7 +175,8 @@ TEST_F(Vibration, ARefusedEffectIsLoggedAndNotPlayed) {
     EXPECT_EQ(log.Count(fw::LogLevel::Warning, "refused"), 2u);
 }
 
-TEST_F(Vibration, PermissionsGoThroughTheAndroidSide) {
+TEST_F(Vibration, PermissionsGoThroughTheAndroidSide)
+{
     class Answers : public android::PermissionCallback {
     public:
         void OnPermissionGranted(const std::string& p) override { granted = p; }

@@ -18,7 +18,8 @@ using game::ButtonCustom;
 class FakeAnimator : public game::WidgetAnimator {
 public:
     std::vector<std::string> ClipNames() const override { return {"Idle", "Pulse"}; }
-    void Play(std::string_view state, int layer, float normalizedTime) override {
+    void Play(std::string_view state, int layer, float normalizedTime) override
+    {
         played.push_back(std::string(state) + "@" + std::to_string(layer) + ":" + std::to_string(normalizedTime));
     }
     void Update(float seconds) override { updates.push_back(seconds); }
@@ -32,7 +33,8 @@ public:
 
 class PressScale : public ::testing::Test {
 protected:
-    PressScale() {
+    PressScale()
+    {
         node.Transform().SetSizeDelta({200.0f, 80.0f});
         button.SetIsDownScale(true);
         button.SetDownScale(0.9f);
@@ -40,7 +42,8 @@ protected:
     }
     float Scale() const { return node.Transform().LocalScale().x; }
     glm::vec2 Centre() const { return *root.Events().ScreenPointOf("button"); }
-    void Frames(int n, float dt) {
+    void Frames(int n, float dt)
+    {
         for (int i = 0; i < n; ++i) root.Update(dt, dt);
     }
 
@@ -51,7 +54,8 @@ protected:
     ButtonCustom& button = node.AddComponent<ButtonCustom>();
 };
 
-TEST_F(PressScale, ShrinksAtItsSpeedToThePressedScaleAndJumpsBackOnRelease) {
+TEST_F(PressScale, ShrinksAtItsSpeedToThePressedScaleAndJumpsBackOnRelease)
+{
     ASSERT_EQ(button.TransScale(), &node);  // the target graphic's node
     root.Events().PointerDown(Centre());
     EXPECT_TRUE(button.IsPressing());
@@ -68,7 +72,8 @@ TEST_F(PressScale, ShrinksAtItsSpeedToThePressedScaleAndJumpsBackOnRelease) {
     EXPECT_EQ(node.Transform().LocalScale(), glm::vec3(1.0f));
 }
 
-TEST_F(PressScale, AScaleAboveOneIsTakenInTheFirstFrame) {
+TEST_F(PressScale, AScaleAboveOneIsTakenInTheFirstFrame)
+{
     button.SetDownScale(1.1f);
     button.SetIsScaleBig(true);
     root.Events().PointerDown(Centre());
@@ -77,7 +82,8 @@ TEST_F(PressScale, AScaleAboveOneIsTakenInTheFirstFrame) {
     EXPECT_FALSE(button.IsPressing());
 }
 
-TEST_F(PressScale, AnEarlyReleaseStopsTheScalingAtOne) {
+TEST_F(PressScale, AnEarlyReleaseStopsTheScalingAtOne)
+{
     root.Events().PointerDown(Centre());
     Frames(2, 0.02f);
     root.Events().PointerUp(Centre());
@@ -87,14 +93,16 @@ TEST_F(PressScale, AnEarlyReleaseStopsTheScalingAtOne) {
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
-TEST_F(PressScale, ScalesOnGameTime) {
+TEST_F(PressScale, ScalesOnGameTime)
+{
     root.Events().PointerDown(Centre());
     for (int i = 0; i < 10; ++i) root.Update(0.0f, 0.02f);  // game stands still
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     EXPECT_TRUE(button.IsPressing());
 }
 
-TEST_F(PressScale, ThePressHoldsTweensAndAnimatorStillAndFocusRegainReleases) {
+TEST_F(PressScale, ThePressHoldsTweensAndAnimatorStillAndFocusRegainReleases)
+{
     tween::TweenManager tweens;
     float pulse = 0.0f;
     tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) { pulse = v; }).SetTarget(&node).SetLoops(-1);
@@ -130,7 +138,8 @@ TEST_F(PressScale, ThePressHoldsTweensAndAnimatorStillAndFocusRegainReleases) {
     EXPECT_FLOAT_EQ(Scale(), 0.95f);
 }
 
-TEST_F(PressScale, ClicksLikeAButton) {
+TEST_F(PressScale, ClicksLikeAButton)
+{
     int clicks = 0;
     button.OnClick().AddListener([&] { ++clicks; });
     EXPECT_TRUE(root.Events().Tap("button"));

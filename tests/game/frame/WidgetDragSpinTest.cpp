@@ -16,7 +16,8 @@ using game::AutoDragSpin;
 using game::AutoDragSpinRange;
 
 // Signed turn of a rotation about one axis, in degrees.
-float TurnAbout(eng::Quat q, const eng::Vec3& axis) {
+float TurnAbout(eng::Quat q, const eng::Vec3& axis)
+{
     if (q.w < 0.0f) q = -q;
     const float angle = glm::degrees(glm::angle(q));
     return glm::dot(glm::axis(q), axis) >= 0.0f ? angle : -angle;
@@ -24,18 +25,21 @@ float TurnAbout(eng::Quat q, const eng::Vec3& axis) {
 
 class DragSpin : public ::testing::Test {
 protected:
-    DragSpin() {
+    DragSpin()
+    {
         m_Previous = game::GameManager::Timer();
         game::GameManager::SetTimer(&timers);
     }
     ~DragSpin() override { game::GameManager::SetTimer(m_Previous); }
 
     float Yaw() const { return TurnAbout(model.transform().LocalRotation(), {0.0f, 1.0f, 0.0f}); }
-    void Run(int frames, float dt = 1.0f / 60.0f) {
+    void Run(int frames, float dt = 1.0f / 60.0f)
+    {
         for (int i = 0; i < frames; ++i) engine.Tick(dt);
     }
     // One drag event in a frame whose horizontal look axis reads `axis`.
-    void DragFrame(AutoDragSpin& spin, float axis, float dt = 1.0f / 60.0f) {
+    void DragFrame(AutoDragSpin& spin, float axis, float dt = 1.0f / 60.0f)
+    {
         engine.GetInput().QueueAxes({axis, 0.0f});
         engine.Tick(dt);
         spin.DragRotate();
@@ -47,7 +51,8 @@ protected:
     game::TimerComponent* m_Previous = nullptr;
 };
 
-TEST_F(DragSpin, OwnMotionIsPerFrame) {
+TEST_F(DragSpin, OwnMotionIsPerFrame)
+{
     auto& spin = model.AddComponent<AutoDragSpin>();
     Run(30, 1.0f / 60.0f);  // half a second at 60 fps
     EXPECT_NEAR(Yaw(), 30.0f, 1e-3f);
@@ -58,7 +63,8 @@ TEST_F(DragSpin, OwnMotionIsPerFrame) {
     EXPECT_NEAR(Yaw(), 25.0f, 1e-3f);
 }
 
-TEST_F(DragSpin, ADragTurnsAgainstTheAxisWhateverTheGameSpeed) {
+TEST_F(DragSpin, ADragTurnsAgainstTheAxisWhateverTheGameSpeed)
+{
     struct Case {
         float speed;
         float dt;
@@ -87,7 +93,8 @@ TEST_F(DragSpin, ADragTurnsAgainstTheAxisWhateverTheGameSpeed) {
     }
 }
 
-TEST_F(DragSpin, ResumesHalfASecondAfterTheLastRelease) {
+TEST_F(DragSpin, ResumesHalfASecondAfterTheLastRelease)
+{
     auto& spin = model.AddComponent<AutoDragSpin>();
     Run(1);
     DragFrame(spin, 1.0f);
@@ -107,7 +114,8 @@ TEST_F(DragSpin, ResumesHalfASecondAfterTheLastRelease) {
     EXPECT_NEAR(Yaw(), resumed + 10.0f, 1e-3f);
 }
 
-TEST_F(DragSpin, TheDelayRunsOnGameTimeAndADragWithoutReleaseHolds) {
+TEST_F(DragSpin, TheDelayRunsOnGameTimeAndADragWithoutReleaseHolds)
+{
     auto& spin = model.AddComponent<AutoDragSpin>();
     DragFrame(spin, 1.0f);
     Run(120);
@@ -122,7 +130,8 @@ TEST_F(DragSpin, TheDelayRunsOnGameTimeAndADragWithoutReleaseHolds) {
     EXPECT_FALSE(spin.IsDragging());
 }
 
-TEST_F(DragSpin, ARangeSwingsBetweenItsLimits) {
+TEST_F(DragSpin, ARangeSwingsBetweenItsLimits)
+{
     auto& spin = model.AddComponent<AutoDragSpinRange>();
     spin.SetAngleRange(30.0f);
     spin.SetRotateDir(game::RotateAxis::Y);
@@ -149,7 +158,8 @@ TEST_F(DragSpin, ARangeSwingsBetweenItsLimits) {
     EXPECT_EQ(turns, 3);
 }
 
-TEST_F(DragSpin, ARangeStartedOffCentreStaysInItsLimits) {
+TEST_F(DragSpin, ARangeStartedOffCentreStaysInItsLimits)
+{
     // 350 degrees of yaw is stored as the quaternion half with w < 0: the swing still reads it as
     // 10 degrees to the negative side.
     model.transform().SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
@@ -162,7 +172,8 @@ TEST_F(DragSpin, ARangeStartedOffCentreStaysInItsLimits) {
     }
 }
 
-TEST_F(DragSpin, ARangeAboutXLeavesTheOtherAxesAlone) {
+TEST_F(DragSpin, ARangeAboutXLeavesTheOtherAxesAlone)
+{
     auto& spin = model.AddComponent<AutoDragSpinRange>();
     spin.SetAngleRange(20.0f);
     spin.SetRotateDir(game::RotateAxis::X);

@@ -18,7 +18,8 @@ namespace {
 
 using game::StencilMaterial;
 
-TEST(EmptyImage, DrawsNothingButTakesTouchesOverItsRectangle) {
+TEST(EmptyImage, DrawsNothingButTakesTouchesOverItsRectangle)
+{
     ui::UIRoot root;
     ui::Node& area = root.RootNode().AddChild("area");
     area.Transform().SetSizeDelta({300.0f, 300.0f});
@@ -29,7 +30,8 @@ TEST(EmptyImage, DrawsNothingButTakesTouchesOverItsRectangle) {
     EXPECT_FALSE(root.Events().IsPointerOverUI(centre + glm::vec2(200.0f, 0.0f)));
 }
 
-TEST(ReverseMaskImage, ComparesNotEqualAgainstTheMasksAboveIt) {
+TEST(ReverseMaskImage, ComparesNotEqualAgainstTheMasksAboveIt)
+{
     ui::UIRoot root;
     ui::Node& outer = root.RootNode().AddChild("outer");
     outer.AddComponent<ui::Image>();
@@ -92,11 +94,13 @@ TEST(ReverseMaskImage, ComparesNotEqualAgainstTheMasksAboveIt) {
 // A coin with four frames on the image of its node, stepped by the engine's clocks.
 class Frames : public ::testing::Test {
 protected:
-    Frames() {
+    Frames()
+    {
         anim.SetFrames({{"coin0"}, {"coin1"}, {"coin2"}, {"coin3"}});
         anim.SetFrameRate(10);
     }
-    void Step(float dt) {
+    void Step(float dt)
+    {
         engine.Tick(dt);
         root.Update(engine.GetTime().DeltaTime, dt);
     }
@@ -109,7 +113,8 @@ protected:
     game::SpriteAnimation& anim = coin.AddComponent<game::SpriteAnimation>();
 };
 
-TEST_F(Frames, PlaysByItselfAndStepsAtItsRateWrappingWhenLooping) {
+TEST_F(Frames, PlaysByItselfAndStepsAtItsRateWrappingWhenLooping)
+{
     EXPECT_FLOAT_EQ(anim.Length(), 0.4f);
     std::vector<std::string> shown;
     for (int i = 0; i < 6; ++i) {
@@ -123,7 +128,8 @@ TEST_F(Frames, PlaysByItselfAndStepsAtItsRateWrappingWhenLooping) {
     EXPECT_FALSE(anim.IsPlaying());
 }
 
-TEST_F(Frames, AOneShotEndsOnItsLastFrameAndStartsOverWhenPlayedAgain) {
+TEST_F(Frames, AOneShotEndsOnItsLastFrameAndStartsOverWhenPlayedAgain)
+{
     for (const int rate : {10, -10}) {
         SCOPED_TRACE(rate);
         anim.SetLoop(false);
@@ -140,7 +146,8 @@ TEST_F(Frames, AOneShotEndsOnItsLastFrameAndStartsOverWhenPlayedAgain) {
     }
 }
 
-TEST_F(Frames, ABackwardRunKeepsItsRateToo) {
+TEST_F(Frames, ABackwardRunKeepsItsRateToo)
+{
     // Steps of 0.04 s for 0.4 s: a rate of 10 either way turns a frame about every 0.1 s, not
     // every step.
     std::vector<int> turns;
@@ -160,7 +167,8 @@ TEST_F(Frames, ABackwardRunKeepsItsRateToo) {
     EXPECT_EQ(turns[1], turns[0]);
 }
 
-TEST_F(Frames, UnscaledFramesKeepTheirPaceWhileTheGameStands) {
+TEST_F(Frames, UnscaledFramesKeepTheirPaceWhileTheGameStands)
+{
     engine.SetTimeScale(0.0f);
     for (int i = 0; i < 3; ++i) Step(0.11f);
     EXPECT_EQ(anim.FrameIndex(), 2);
@@ -174,7 +182,8 @@ TEST_F(Frames, UnscaledFramesKeepTheirPaceWhileTheGameStands) {
     EXPECT_FLOAT_EQ(anim.Length(), 0.0f);
 }
 
-TEST(SpriteAnimation, WithoutFramesOrImageItDoesNothingOrStops) {
+TEST(SpriteAnimation, WithoutFramesOrImageItDoesNothingOrStops)
+{
     eng::Engine engine;
     ui::UIRoot root;
     ui::Node& bare = root.RootNode().AddChild("bare");

@@ -18,7 +18,8 @@ using game::LoopScrollList;
 // ceil(200 / 100) + 2 = 4.
 class LoopList : public ::testing::Test {
 protected:
-    LoopList() {
+    LoopList()
+    {
         view.Transform().SetSizeDelta({200.0f, 100.0f});
         view.AddComponent<ui::Image>();  // takes the finger
         content.Transform().SetPivot({0.0f, 1.0f});
@@ -30,24 +31,32 @@ protected:
         card->AddComponent<ui::Image>();
     }
 
-    void Init(int count, int start, float spacing = 0.0f) {
-        list.Init(count, *card, [this](ui::Node& item, int index) { filled.push_back({&item, index}); }, spacing,
-                  start, 0.0f);
+    void Init(int count, int start, float spacing = 0.0f)
+    {
+        list.Init(
+            count, *card,
+            [this](ui::Node& item, int index) {
+                filled.push_back({&item, index});
+            },
+            spacing, start, 0.0f);
         root.Update(0.0f, 0.0f);  // a frame of the running UI: the scroll view takes its bearings
     }
-    std::vector<int> FilledIndexes() const {
+    std::vector<int> FilledIndexes() const
+    {
         std::vector<int> out;
         for (const auto& f : filled) out.push_back(f.index);
         return out;
     }
-    std::vector<int> ActiveIndexes() const {
+    std::vector<int> ActiveIndexes() const
+    {
         std::vector<int> out;
         for (const ui::Node* n : list.ActiveItems()) out.push_back(list.IndexOf(*n));
         std::sort(out.begin(), out.end());
         return out;
     }
     // Moves the content as a finger would have left it, and lets the scroll view report it.
-    void ScrollTo(float anchoredX) {
+    void ScrollTo(float anchoredX)
+    {
         content.Transform().SetAnchoredPosition({anchoredX, 0.0f});
         root.Update(1.0f / 60.0f, 1.0f / 60.0f);
     }
@@ -65,7 +74,8 @@ protected:
     std::vector<Fill> filled;
 };
 
-TEST_F(LoopList, TwentyItemsStartedAtFiveShowElevenAndRecycleAsTheyScroll) {
+TEST_F(LoopList, TwentyItemsStartedAtFiveShowElevenAndRecycleAsTheyScroll)
+{
     Init(20, 5);
     EXPECT_EQ(list.WindowCount(), 4);
     EXPECT_EQ(list.ShownCount(), 4);
@@ -97,7 +107,8 @@ TEST_F(LoopList, TwentyItemsStartedAtFiveShowElevenAndRecycleAsTheyScroll) {
     EXPECT_EQ(content.Child(content.ChildCount() - 1), list.ItemAt(13));
 }
 
-TEST_F(LoopList, ScrollsThatKeepTheFirstIndexOrPullBeforeTheStartChangeNothing) {
+TEST_F(LoopList, ScrollsThatKeepTheFirstIndexOrPullBeforeTheStartChangeNothing)
+{
     Init(20, 0);
     const std::vector<int> shown = ActiveIndexes();
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -109,7 +120,8 @@ TEST_F(LoopList, ScrollsThatKeepTheFirstIndexOrPullBeforeTheStartChangeNothing) 
     EXPECT_EQ(list.FirstIndex(), 0);
 }
 
-TEST_F(LoopList, AnItemScrolledOutAndBackReusesAPooledObjectFilledAgain) {
+TEST_F(LoopList, AnItemScrolledOutAndBackReusesAPooledObjectFilledAgain)
+{
     Init(20, 0);
     ScrollTo(-800.0f);  // first index 8: items 0 to 6 go to the pool
     const std::size_t objects = content.ChildCount();
@@ -126,7 +138,8 @@ TEST_F(LoopList, AnItemScrolledOutAndBackReusesAPooledObjectFilledAgain) {
     EXPECT_TRUE(refilled);
 }
 
-TEST_F(LoopList, AStartOutsideTheListFillsOnlyItemsOfTheList) {
+TEST_F(LoopList, AStartOutsideTheListFillsOnlyItemsOfTheList)
+{
     struct Case {
         int count;
         int start;
@@ -153,7 +166,8 @@ TEST_F(LoopList, AStartOutsideTheListFillsOnlyItemsOfTheList) {
     }
 }
 
-TEST_F(LoopList, ASecondInitTakesEveryItemBackBeforeShowingTheNewList) {
+TEST_F(LoopList, ASecondInitTakesEveryItemBackBeforeShowingTheNewList)
+{
     Init(20, 5);
     ASSERT_EQ(content.ChildCount(), 11u);
     filled.clear();
@@ -166,7 +180,8 @@ TEST_F(LoopList, ASecondInitTakesEveryItemBackBeforeShowingTheNewList) {
     EXPECT_EQ(content.Transform().AnchoredPosition(), glm::vec2(0.0f));
 }
 
-TEST_F(LoopList, AVerticalListRunsDownwards) {
+TEST_F(LoopList, AVerticalListRunsDownwards)
+{
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
     view.Transform().SetSizeDelta({100.0f, 250.0f});
@@ -182,7 +197,8 @@ TEST_F(LoopList, AVerticalListRunsDownwards) {
     EXPECT_EQ(ActiveIndexes(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
 }
 
-TEST_F(LoopList, RefusesASetUpItCannotRun) {
+TEST_F(LoopList, RefusesASetUpItCannotRun)
+{
     fw::LogCapture log;
     list.Init(20, *card, nullptr, 0.0f, 0, 0.0f);
     card->Transform().SetSizeDelta({0.0f, 100.0f});

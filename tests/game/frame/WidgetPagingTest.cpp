@@ -22,7 +22,8 @@ using game::UIChildInterpose;
 // positions in quarters and eighths are exact.
 class Paging : public ::testing::Test {
 protected:
-    Paging() {
+    Paging()
+    {
         view.Transform().SetSizeDelta({200.0f, 100.0f});
         view.AddComponent<ui::Image>();
         content.Transform().SetSizeDelta({1000.0f, 100.0f});
@@ -33,7 +34,8 @@ protected:
     }
     float Position() const { return scroll.HorizontalNormalizedPosition(); }
     // A drag ending with the pointer's last move along dx (0: it never moved).
-    void DragEnd(ScrollPager& pager, float dx) {
+    void DragEnd(ScrollPager& pager, float dx)
+    {
         ui::PointerEventData e;
         e.SetPosition({500.0f, 900.0f});
         pager.OnBeginDrag(e);
@@ -50,7 +52,8 @@ protected:
     ui::ScrollRect& scroll = view.AddComponent<ui::ScrollRect>();
 };
 
-TEST_F(Paging, FivePagesAtThirtyPercentSnapTowardsTheDrag) {
+TEST_F(Paging, FivePagesAtThirtyPercentSnapTowardsTheDrag)
+{
     auto& pager = view.AddComponent<UIChildInterpose>();
     pager.SetPageCount(5);
     EXPECT_EQ(pager.PagePositions(), (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
@@ -80,7 +83,8 @@ TEST_F(Paging, FivePagesAtThirtyPercentSnapTowardsTheDrag) {
     }
 }
 
-TEST_F(Paging, DirectionFollowsTheLastMoveXFirstThenY) {
+TEST_F(Paging, DirectionFollowsTheLastMoveXFirstThenY)
+{
     auto& pager = view.AddComponent<UIChildInterpose>();
     ui::PointerEventData e;
     e.SetPosition({100.0f, 100.0f});
@@ -89,11 +93,9 @@ TEST_F(Paging, DirectionFollowsTheLastMoveXFirstThenY) {
         glm::vec2 to;
         ScrollPager::DragDirection d;
     } moves[] = {
-        {{90.0f, 100.0f}, ScrollPager::DragDirection::Left},
-        {{90.0f, 80.0f}, ScrollPager::DragDirection::Down},
+        {{90.0f, 100.0f}, ScrollPager::DragDirection::Left},  {{90.0f, 80.0f}, ScrollPager::DragDirection::Down},
         {{90.0f, 80.0f}, ScrollPager::DragDirection::Down},  // no change keeps it
-        {{95.0f, 200.0f}, ScrollPager::DragDirection::Right},
-        {{95.0f, 210.0f}, ScrollPager::DragDirection::Up},
+        {{95.0f, 200.0f}, ScrollPager::DragDirection::Right}, {{95.0f, 210.0f}, ScrollPager::DragDirection::Up},
     };
     for (const auto& m : moves) {
         e.SetPosition(m.to);
@@ -102,7 +104,8 @@ TEST_F(Paging, DirectionFollowsTheLastMoveXFirstThenY) {
     }
 }
 
-TEST_F(Paging, TheViewGlidesOnGameTimeAndHoldsWhileDragged) {
+TEST_F(Paging, TheViewGlidesOnGameTimeAndHoldsWhileDragged)
+{
     auto& pager = view.AddComponent<UIChildInterpose>();
     scroll.SetHorizontalNormalizedPosition(0.5f);
     // No page set yet: the target is page 0's place, the start.
@@ -123,7 +126,8 @@ TEST_F(Paging, TheViewGlidesOnGameTimeAndHoldsWhileDragged) {
     EXPECT_EQ(pager.CurrentPage(), 1);
 }
 
-TEST_F(Paging, ASinglePageLeavesTheInterposerStillAndTheCentringSnaps) {
+TEST_F(Paging, ASinglePageLeavesTheInterposerStillAndTheCentringSnaps)
+{
     auto& interpose = view.AddComponent<UIChildInterpose>();
     interpose.SetPageCount(1);
     scroll.SetHorizontalNormalizedPosition(0.4f);
@@ -147,7 +151,8 @@ TEST_F(Paging, ASinglePageLeavesTheInterposerStillAndTheCentringSnaps) {
     }
 }
 
-TEST_F(Paging, CentringPagesFollowTheViewInCards) {
+TEST_F(Paging, CentringPagesFollowTheViewInCards)
+{
     auto& centre = view.AddComponent<UICenterOnChild>();
     struct Case {
         float viewWidth;
@@ -181,7 +186,8 @@ TEST_F(Paging, CentringPagesFollowTheViewInCards) {
     EXPECT_EQ(centre.PageCount(), 5);  // unchanged
 }
 
-TEST_F(Paging, AFingerDragPagesTheStrip) {
+TEST_F(Paging, AFingerDragPagesTheStrip)
+{
     auto& pager = view.AddComponent<UIChildInterpose>();
     pager.SetPageCount(5);
     pager.SetPageIndex(0);

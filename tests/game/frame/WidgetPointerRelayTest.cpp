@@ -22,7 +22,8 @@ class PointerRelay : public ::testing::Test {
 protected:
     static constexpr bool kBeginDrag = !std::is_same_v<Relay, game::InteractionEventHandler>;
 
-    PointerRelay() {
+    PointerRelay()
+    {
         behind.Transform().StretchToParent();
         behind.AddComponent<ui::Image>();
         behind.AddComponent<ui::Button>().OnClick().AddListener([this] { ++buttonClicks; });
@@ -31,7 +32,8 @@ protected:
         relay = &area.AddComponent<Relay>();
     }
     // Every action of the relay writes its name into the log.
-    void RecordAll() {
+    void RecordAll()
+    {
         auto note = [this](const char* name) { return [this, name](ui::PointerEventData&) { log.push_back(name); }; };
         relay->ActionDrag = note("drag");
         if constexpr (kBeginDrag) relay->ActionBeginDrag = note("begin");
@@ -52,11 +54,11 @@ protected:
     int buttonClicks = 0;
 };
 
-using Relays =
-    ::testing::Types<game::PointerEventHandler, game::CustomEventHandler, game::InteractionEventHandler>;
+using Relays = ::testing::Types<game::PointerEventHandler, game::CustomEventHandler, game::InteractionEventHandler>;
 TYPED_TEST_SUITE(PointerRelay, Relays);
 
-TYPED_TEST(PointerRelay, HandsEachPointerEventToItsAction) {
+TYPED_TEST(PointerRelay, HandsEachPointerEventToItsAction)
+{
     this->RecordAll();
     ASSERT_TRUE(this->root.Events().Tap("behind/area"));
     EXPECT_EQ(this->log, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
@@ -71,7 +73,8 @@ TYPED_TEST(PointerRelay, HandsEachPointerEventToItsAction) {
     EXPECT_EQ(this->buttonClicks, 0);
 }
 
-TYPED_TEST(PointerRelay, EmptyActionsSwallowAndTheLastAssignmentWins) {
+TYPED_TEST(PointerRelay, EmptyActionsSwallowAndTheLastAssignmentWins)
+{
     ASSERT_TRUE(this->root.Events().Tap("behind/area"));
     EXPECT_EQ(this->buttonClicks, 0) << "the area takes the touch even with no action";
 
@@ -89,7 +92,8 @@ TYPED_TEST(PointerRelay, EmptyActionsSwallowAndTheLastAssignmentWins) {
     EXPECT_EQ(this->buttonClicks, 0);
 }
 
-TYPED_TEST(PointerRelay, RunsItsUpdateEveryFrameWhileSet) {
+TYPED_TEST(PointerRelay, RunsItsUpdateEveryFrameWhileSet)
+{
     int frames = 0;
     this->root.Update(0.1f, 0.1f);
     this->relay->update = [&] { ++frames; };
@@ -99,7 +103,8 @@ TYPED_TEST(PointerRelay, RunsItsUpdateEveryFrameWhileSet) {
     EXPECT_EQ(frames, 3);
 }
 
-TYPED_TEST(PointerRelay, AnActionMayReplaceItselfWhileRunning) {
+TYPED_TEST(PointerRelay, AnActionMayReplaceItselfWhileRunning)
+{
     int calls = 0;
     this->relay->ActionPointerDown = [this, &calls](ui::PointerEventData&) {
         ++calls;

@@ -17,7 +17,8 @@ using game::UISoundId;
 
 class TabButton : public ::testing::Test {
 protected:
-    TabButton() {
+    TabButton()
+    {
         m_PreviousPlayer = game::UIExtension::SetUISoundPlayer([this](UISoundId id) { sounds.push_back(id); });
         tab.Transform().SetSizeDelta({200.0f, 80.0f});
         tab.AddComponent<ui::Image>();
@@ -34,7 +35,8 @@ protected:
     game::UIExtension::UISoundPlayer m_PreviousPlayer;
 };
 
-TEST_F(TabButton, AClickPlaysTheButtonSoundThenActs) {
+TEST_F(TabButton, AClickPlaysTheButtonSoundThenActs)
+{
     std::vector<int> order;
     toggle.SetClickListener([&] { order.push_back(int(sounds.size())); });
     ASSERT_TRUE(root.Events().Tap("tab"));
@@ -42,14 +44,16 @@ TEST_F(TabButton, AClickPlaysTheButtonSoundThenActs) {
     EXPECT_EQ(order, std::vector<int>{1});  // the sound came first
 }
 
-TEST_F(TabButton, SelectionShowsAndHidesTheMark) {
+TEST_F(TabButton, SelectionShowsAndHidesTheMark)
+{
     toggle.SetSelected(false);
     EXPECT_FALSE(mark.ActiveSelf());
     toggle.SetSelected(true);
     EXPECT_TRUE(mark.ActiveSelf());
 }
 
-TEST_F(TabButton, ACopyOfATabWorksItsOwnButtonAndMark) {
+TEST_F(TabButton, ACopyOfATabWorksItsOwnButtonAndMark)
+{
     ui::Node& copy = tab.CloneInto(root.RootNode());
     auto* copied = copy.GetComponent<game::ToggleTypeButton>();
     ASSERT_NE(copied, nullptr);

@@ -11,19 +11,21 @@ namespace game {
 namespace {
 
 // Components 1..99 exist; the tens digit is the slot.
-std::optional<GunPartKind> KindOf(int id) {
+std::optional<GunPartKind> KindOf(int id)
+{
     if (id < 1 || id > 99) return std::nullopt;
     return static_cast<GunPartKind>(id / 10);
 }
 bool HasGun(int gun) { return gun >= 100 && gun < 200; }
 
-TEST(GunBuildInfoTest, SortsIdsAndKeepsTheLargerIdOfOneSlot) {
+TEST(GunBuildInfoTest, SortsIdsAndKeepsTheLargerIdOfOneSlot)
+{
     const GunBuildInfo build(101, {31, 12, 15, 7}, KindOf);
     EXPECT_EQ(build.GunId(), 101);
     EXPECT_EQ(build.ComponentIds(), (std::vector<int>{7, 12, 15, 31}));
-    EXPECT_EQ(build.PartMap(), (std::map<GunPartKind, int>{{GunPartKind::Default, 7},
-                                                          {GunPartKind::GunFrame, 15},
-                                                          {GunPartKind::GunBarrel, 31}}));
+    EXPECT_EQ(build.PartMap(),
+              (std::map<GunPartKind, int>{
+                  {GunPartKind::Default, 7}, {GunPartKind::GunFrame, 15}, {GunPartKind::GunBarrel, 31}}));
 
     struct Case {
         int gun;
@@ -38,7 +40,8 @@ TEST(GunBuildInfoTest, SortsIdsAndKeepsTheLargerIdOfOneSlot) {
     }
 }
 
-TEST(GunBuildInfoTest, IdsNamingNoComponentAreLeftOutWithOneWarning) {
+TEST(GunBuildInfoTest, IdsNamingNoComponentAreLeftOutWithOneWarning)
+{
     fw::LogCapture log;
     const GunBuildInfo build(101, {-1, 12, 500}, KindOf);
     EXPECT_EQ(build.ComponentIds(), (std::vector<int>{12}));
@@ -48,7 +51,8 @@ TEST(GunBuildInfoTest, IdsNamingNoComponentAreLeftOutWithOneWarning) {
     EXPECT_EQ(build, GunBuildInfo(101, {12}, KindOf));
 }
 
-TEST(GunBuildInfoTest, JsonTextRoundTripsAndUnusableTextsGiveNone) {
+TEST(GunBuildInfoTest, JsonTextRoundTripsAndUnusableTextsGiveNone)
+{
     const GunBuildInfo build(101, {31, 12}, KindOf);
     EXPECT_EQ(build.ToJson(), R"({"ComponentIds":[12,31],"GunId":101})");
     const auto back = GunBuildInfo::FromJson(build.ToJson(), KindOf, HasGun);
@@ -58,7 +62,8 @@ TEST(GunBuildInfoTest, JsonTextRoundTripsAndUnusableTextsGiveNone) {
     EXPECT_EQ(back->BuildKey(), build.BuildKey());
     // Unsorted in the text is fine.
     EXPECT_EQ(GunBuildInfo::FromJson(R"({"GunId":101,"ComponentIds":[31,12]})", KindOf, HasGun), build);
-    EXPECT_EQ(GunBuildInfo::FromJson(R"({"GunId":101,"ComponentIds":[]})", KindOf, HasGun), GunBuildInfo(101, {}, KindOf));
+    EXPECT_EQ(GunBuildInfo::FromJson(R"({"GunId":101,"ComponentIds":[]})", KindOf, HasGun),
+              GunBuildInfo(101, {}, KindOf));
 
     const std::vector<std::string> unusable = {
         "",
@@ -76,7 +81,7 @@ TEST(GunBuildInfoTest, JsonTextRoundTripsAndUnusableTextsGiveNone) {
         R"({"GunId":101,"ComponentIds":[[12]]})",
         R"({"GunId":4294967397,"ComponentIds":[12]})",
         R"({"GunId":101,"ComponentIds":[-4294967284]})",
-        R"({"GunId":999,"ComponentIds":[12]})",   // the gun is gone
+        R"({"GunId":999,"ComponentIds":[12]})",      // the gun is gone
         R"({"GunId":101,"ComponentIds":[12,500]})",  // a component is gone
         R"({"GunId":101,"ComponentIds":[12)",
         std::string(GunBuildInfo::MAX_TEXT_LENGTH + 1, ' '),

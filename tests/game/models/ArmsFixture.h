@@ -82,19 +82,22 @@ struct ArmsTables {
 
 class ArmsFixture : public ProgressFixture {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         ProgressFixture::TearDown();
         m_Tables.reset();
         m_Resources.reset();
     }
 
-    void Boot(ArmsTables tables) {
+    void Boot(ArmsTables tables)
+    {
         m_Text = std::move(tables);
         Reboot();
     }
 
     // A new run on the same tables and saved progress.
-    void Reboot() {
+    void Reboot()
+    {
         Restart(nullptr, [this](fw::DataComponent& data) {
             MakeTables();
             data.Add<DataUnlock>();
@@ -113,15 +116,16 @@ protected:
 
     static std::string Bool(bool value) { return value ? "True" : "False"; }
 
-    void MakeTables() {
+    void MakeTables()
+    {
         m_Tables.reset();
         m_Resources = std::make_unique<fw::ResourceComponent>();
         m_Tables = std::make_unique<fw::DataTableComponent>(*m_Events, *m_Resources);
         GameManager::SetDataTable(m_Tables.get());
         std::string guns, shop, tryGuns, products;
         for (const GunRow& g : m_Text.guns) {
-            guns += fmt::format("\t{}\tGun{}\t1\t50\t1.2\t1\t5\t30\t0.5\t{}\t{}\t{}\t{}\t{}\n", g.id, g.id, g.recoil, g.lens,
-                                g.reload, g.mass, g.range);
+            guns += fmt::format("\t{}\tGun{}\t1\t50\t1.2\t1\t5\t30\t0.5\t{}\t{}\t{}\t{}\t{}\n", g.id, g.id, g.recoil,
+                                g.lens, g.reload, g.mass, g.range);
             shop += fmt::format("\t{}\t\t{}\t{}\t1\tGun{}\tgun_show\t6\tFalse\tFalse\t0.5\t1\t1\n", g.id,
                                 static_cast<int>(g.unlock), g.cost, g.id);
         }
@@ -147,7 +151,8 @@ protected:
             components.WriteBytes(record.Bytes());
         }
         for (const TryGunRow& t : m_Text.tryGuns) {
-            tryGuns += fmt::format("\t{}\t{}\t{}\t{}\t{}\n", t.id, t.gun, fmt::join(t.parts, ","), t.componentIds, t.rank);
+            tryGuns +=
+                fmt::format("\t{}\t{}\t{}\t{}\t{}\n", t.id, t.gun, fmt::join(t.parts, ","), t.componentIds, t.rank);
         }
         for (const ProductRow& p : m_Text.products) {
             products += fmt::format("\t{}\t\t{}\t{}\t{}\t{}\n", p.id, p.productType, p.sku, p.price, p.coins);
@@ -167,7 +172,8 @@ protected:
     }
 
     template <class TRow>
-    void Fill(const std::string& text) {
+    void Fill(const std::string& text)
+    {
         auto* table = m_Tables->CreateDataTable<TRow>();
         ASSERT_NE(table, nullptr);
         std::string error;

@@ -25,7 +25,8 @@ using T = GunAttrType;
 
 class AttributeTest : public ArmsFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ArmsFixture::SetUp();
         Boot({.guns = {{.id = 101, .recoil = 10, .mass = 5},
                        {.id = 102, .recoil = -20},
@@ -47,10 +48,10 @@ protected:
     static std::string Text(const std::vector<float>& values) { return fmt::format("{}", values); }
 };
 
-TEST_F(AttributeTest, ValuesBoundsAndTexts) {
+TEST_F(AttributeTest, ValuesBoundsAndTexts)
+{
     ProgressRows rows;
-    const DRHero* heroRow =
-        rows.Make<DRHero>("\t7\t\t3\tskin\tHero\t12\t0.25\t0.2\thero\ticon\t0\t0\t1");
+    const DRHero* heroRow = rows.Make<DRHero>("\t7\t\t3\tskin\tHero\t12\t0.25\t0.2\thero\ticon\t0\t0\t1");
     const HeroInfo hero(*heroRow);
     const auto heroLines = hero.GetAttrList();
 
@@ -106,7 +107,8 @@ TEST_F(AttributeTest, ValuesBoundsAndTexts) {
         {"calculator order",
          [&] {
              std::vector<int> types;
-             for (const GunAttrInfo* attr : Gun(101).GetAttrInfoList()) types.push_back(static_cast<int>(attr->GetAttrType()));
+             for (const GunAttrInfo* attr : Gun(101).GetAttrInfoList())
+                 types.push_back(static_cast<int>(attr->GetAttrType()));
              return fmt::format("{}", types);
          },
          "[7, 4, 8, 6, 5]"},
@@ -122,16 +124,19 @@ TEST_F(AttributeTest, ValuesBoundsAndTexts) {
     for (const Case& c : cases) EXPECT_EQ(c.actual(), c.expected) << c.what;
 }
 
-TEST_F(AttributeTest, NamesAreTheTextsOfTheirIds) {
+TEST_F(AttributeTest, NamesAreTheTextsOfTheirIds)
+{
     fw::LocalizationComponent localization;
-    for (int id : {23, 38, 39, 40, 72, 95, 97, 98, 136}) localization.AddRawString(std::to_string(id), fmt::format("t{}", id));
+    for (int id : {23, 38, 39, 40, 72, 95, 97, 98, 136})
+        localization.AddRawString(std::to_string(id), fmt::format("t{}", id));
     GameManager::SetLocalization(&localization);
 
     std::vector<std::string> names;
     for (const GunAttrInfo* attr : Gun(101).GetAttrInfoList()) names.push_back(attr->GetAttrName());
     EXPECT_EQ(names, (std::vector<std::string>{"t95", "t23", "t97", "t38", "t98"}));
     names.clear();
-    for (const ComponentAttrInfo* line : Catalogue().GetComponentInfo(1)->GetAttrList()) names.push_back(line->GetAttrName());
+    for (const ComponentAttrInfo* line : Catalogue().GetComponentInfo(1)->GetAttrList())
+        names.push_back(line->GetAttrName());
     EXPECT_EQ(names, (std::vector<std::string>{"t95", "t97", "t23", "t38", "t98"}));
 
     ProgressRows rows;

@@ -16,13 +16,15 @@ using K = GunPartKind;
 
 class CatalogueTest : public ArmsFixture {};
 
-std::vector<int> IdsOf(const std::vector<ComponentInfo*>& components) {
+std::vector<int> IdsOf(const std::vector<ComponentInfo*>& components)
+{
     std::vector<int> ids;
     for (const ComponentInfo* c : components) ids.push_back(c->ComponentId());
     return ids;
 }
 
-TEST_F(CatalogueTest, SlotsListCandidatesByRankAndTheNewPlayerGetsTheFirst) {
+TEST_F(CatalogueTest, SlotsListCandidatesByRankAndTheNewPlayerGetsTheFirst)
+{
     Boot({.guns = {{101}, {102}},
           .components = {
               {.id = 1, .kind = K::GunStock, .guns = {101}, .rank = 3},
@@ -49,7 +51,8 @@ TEST_F(CatalogueTest, SlotsListCandidatesByRankAndTheNewPlayerGetsTheFirst) {
     EXPECT_EQ(Store().GetGunPartComponent(102, K::GunBarrel), 3);
 }
 
-TEST_F(CatalogueTest, TheEquippedGunIsTheCurrentOneOrElseTheTablesFirst) {
+TEST_F(CatalogueTest, TheEquippedGunIsTheCurrentOneOrElseTheTablesFirst)
+{
     Boot({.guns = {{104}, {101}, {102}}});
     // A fresh install's current gun (1) has no row here.
     EXPECT_EQ(Catalogue().EquippedGunId(), 104);
@@ -62,7 +65,8 @@ TEST_F(CatalogueTest, TheEquippedGunIsTheCurrentOneOrElseTheTablesFirst) {
     EXPECT_TRUE(Catalogue().GetSameTypeArmsAttrMaxValue().empty());
 }
 
-TEST_F(CatalogueTest, UnlockedListsLeaveOutTheExcludedCostTypeAndPrintGroupsByFirstGun) {
+TEST_F(CatalogueTest, UnlockedListsLeaveOutTheExcludedCostTypeAndPrintGroupsByFirstGun)
+{
     Boot({.guns = {{101}, {102}, {.id = 103, .unlock = CostType::ShowAds}},
           .components = {
               {.id = 1, .kind = K::GunStock, .guns = {101}},  // free: unlocked, never printed
@@ -83,7 +87,8 @@ TEST_F(CatalogueTest, UnlockedListsLeaveOutTheExcludedCostTypeAndPrintGroupsByFi
     EXPECT_EQ(Catalogue().GetUnlockGunList(), (std::vector<int>{101, 102, 103}));
 }
 
-TEST_F(CatalogueTest, UnknownIdsLogOneErrorAndYieldNone) {
+TEST_F(CatalogueTest, UnknownIdsLogOneErrorAndYieldNone)
+{
     Boot({.guns = {{101}}, .components = {{.id = 1, .kind = K::GunStock, .guns = {101}}}});
     fw::LogCapture log;
     EXPECT_EQ(Catalogue().GetGunData(999), nullptr);

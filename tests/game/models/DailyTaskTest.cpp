@@ -29,7 +29,10 @@ struct SentEvents {
             });
     }
     ~SentEvents() { game::AnalyticsEvents::Instance().SetEventSender(previous); }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(names.begin(), names.end(), entry)); }
+    int Count(const std::string& entry) const
+    {
+        return static_cast<int>(std::count(names.begin(), names.end(), entry));
+    }
     std::vector<std::string> names;
     game::AnalyticsEvents::EventSender previous;
 };
@@ -160,7 +163,10 @@ TEST(DailyTasks, SavedTextIsMatchedToTheRowsById)
         bool logged;
     };
     const Case cases[] = {
-        {"in order", "1:0:50:5:0:0:1:0,2:0:100:10:0:4:10:0,3:0:150:10:0:1:3:0,4:0:200:20:0:0:30:0,5:0:100:10:0:0:1:0,6:0:300:30:1:0:5:0", 2, false},
+        {"in order",
+         "1:0:50:5:0:0:1:0,2:0:100:10:0:4:10:0,3:0:150:10:0:1:3:0,4:0:200:20:0:0:30:0,5:0:100:10:0:0:1:0,6:0:300:30:1:"
+         "0:5:0",
+         2, false},
         {"out of order", "3:0:150:10:0:1:3:0,1:0:50:5:0:0:1:0", 2, false},
         {"a broken piece", "3:0:150:10:0:1:3:0,garbage,2:0:1", 2, true},
         {"a record without a row", "9:0:1:1:0:0:1:0,3:0:150:10:0:1:3:0", 2, true},

@@ -29,7 +29,7 @@ TEST_F(Difficulty, TheFactorsFollowTheStreaks)
         float hitRate;  // from 0.5
     };
     const Case cases[] = {
-        {true, 2, 0, 1.0f, 1.0f, 0.5f},  {true, 3, 1, 1.02f, 1.08f, 0.54f}, {true, 10, 1, 1.05f, 1.20f, 0.6f},
+        {true, 2, 0, 1.0f, 1.0f, 0.5f},  {true, 3, 1, 1.02f, 1.08f, 0.54f},  {true, 10, 1, 1.05f, 1.20f, 0.6f},
         {false, 1, 0, 1.0f, 1.0f, 0.5f}, {false, 2, 2, 0.97f, 0.96f, 0.47f}, {false, 7, 2, 0.85f, 0.80f, 0.35f},
     };
     for (const Case& c : cases) {

@@ -12,12 +12,13 @@ namespace {
 // Level rows of these scenes, ids from 1, each with the given time limit.
 std::string LevelRows(const std::vector<int>& scenes, float levelTime = 100.0f)
 {
-    std::string text = "#\tId\tNote\tSceneId\tSceneAreaId\tNameId\tDefaultBulletCount\tReliveBulletCount\tLevelTime\tIsNight\t"
-                       "IsNeedKillTime\tHitTip\n";
+    std::string text =
+        "#\tId\tNote\tSceneId\tSceneAreaId\tNameId\tDefaultBulletCount\tReliveBulletCount\tLevelTime\tIsNight\t"
+        "IsNeedKillTime\tHitTip\n";
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const int id = static_cast<int>(i) + 1;
-        text += "\t" + std::to_string(id) + "\t\t" + std::to_string(scenes[i]) + "\t" + std::to_string((id - 1) % 10 + 1) +
-                "\t78\t7\t3\t" + std::to_string(levelTime) + "\t0\tTrue\tFalse\n";
+        text += "\t" + std::to_string(id) + "\t\t" + std::to_string(scenes[i]) + "\t" +
+                std::to_string((id - 1) % 10 + 1) + "\t78\t7\t3\t" + std::to_string(levelTime) + "\t0\tTrue\tFalse\n";
     }
     return text;
 }
@@ -25,7 +26,8 @@ std::string LevelRows(const std::vector<int>& scenes, float levelTime = 100.0f)
 std::string RewardRows(const std::vector<int>& gold)
 {
     std::string text = "#\tId\tFirstWinGold\n";
-    for (std::size_t i = 0; i < gold.size(); ++i) text += "\t" + std::to_string(i + 1) + "\t" + std::to_string(gold[i]) + "\n";
+    for (std::size_t i = 0; i < gold.size(); ++i)
+        text += "\t" + std::to_string(i + 1) + "\t" + std::to_string(gold[i]) + "\n";
     return text;
 }
 
@@ -36,10 +38,11 @@ TEST_F(LevelEconomy, TheOneTargetRewardSharesTheLevelsGoldAmongItsCountedTargets
     // Level 1: four counted targets (the hostage and the drum do not count); level 2: only a
     // hostage, so nothing to share the gold among.
     DataScene::LevelDataByKind layouts;
-    layouts["Desert"] = {Entry(MakeLayout(1, {{0, {}},
-                                              {1, {TargetType::Target1, TargetType::TargetHostage, TargetType::Target2}},
-                                              {2, {TargetType::TargetDrum, TargetType::Target3, TargetType::TargetCar}}})),
-                         Entry(MakeLayout(2, {{0, {}}, {1, {TargetType::TargetHostage}}}))};
+    layouts["Desert"] = {
+        Entry(MakeLayout(1, {{0, {}},
+                             {1, {TargetType::Target1, TargetType::TargetHostage, TargetType::Target2}},
+                             {2, {TargetType::TargetDrum, TargetType::Target3, TargetType::TargetCar}}})),
+        Entry(MakeLayout(2, {{0, {}}, {1, {TargetType::TargetHostage}}}))};
     Boot({{"Level", LevelRows({1, 1})}, {"LevelReward", RewardRows({120, 80})}}, &layouts);
 
     struct Case {

@@ -23,8 +23,9 @@ using T = TargetType;
 // asked, else 100 s. 7 bullets, 3 for a revive.
 std::string LevelRow(bool timed)
 {
-    return std::string("#\tId\tNote\tSceneId\tSceneAreaId\tNameId\tDefaultBulletCount\tReliveBulletCount\tLevelTime\tIsNight\t"
-                       "IsNeedKillTime\tHitTip\n\t1\t\t1\t1\t78\t7\t3\t") +
+    return std::string(
+               "#\tId\tNote\tSceneId\tSceneAreaId\tNameId\tDefaultBulletCount\tReliveBulletCount\tLevelTime\tIsNight\t"
+               "IsNeedKillTime\tHitTip\n\t1\t\t1\t1\t78\t7\t3\t") +
            (timed ? "100" : "-1") + "\t0\tTrue\tFalse\n\t2\t\t1\t2\t78\t7\t3\t100\t0\tTrue\tFalse\n";
 }
 
@@ -38,17 +39,16 @@ protected:
                                  {2, {T::Target2, T::Target2, T::Target2, T::Target2, T::Target2}}})),
             Entry(MakeLayout(2, {{0, {}}, {1, {T::Target1}}}))};
         Boot({{"Level", LevelRow(timed)}}, &m_Layouts);
-        Record<LevelStateChangeEventArgs>([this](const LevelStateChangeEventArgs& e) { m_States.push_back(e.NewState()); });
+        Record<LevelStateChangeEventArgs>(
+            [this](const LevelStateChangeEventArgs& e) { m_States.push_back(e.NewState()); });
         Record<GameResultEventArgs>([this](const GameResultEventArgs& e) {
             m_Results.push_back(e.Result());
             m_ResultData.push_back(e.UserData());
         });
-        Record<BulletCountChangeEventArgs>([this](const BulletCountChangeEventArgs& e) {
-            m_Bullets.emplace_back(e.BulletCount(), e.Refilled());
-        });
-        Record<HideShootCameraEventArgs>([this](const HideShootCameraEventArgs& e) {
-            m_Closes.emplace_back(e.Animated(), e.ThenStartArea());
-        });
+        Record<BulletCountChangeEventArgs>(
+            [this](const BulletCountChangeEventArgs& e) { m_Bullets.emplace_back(e.BulletCount(), e.Refilled()); });
+        Record<HideShootCameraEventArgs>(
+            [this](const HideShootCameraEventArgs& e) { m_Closes.emplace_back(e.Animated(), e.ThenStartArea()); });
         Store().SetCurLevel(1);
         Level().LoadLevel();
         ASSERT_NE(Level().CurrentLevel(), nullptr);
@@ -117,8 +117,9 @@ TEST_F(LevelFlow, TheAreaWaitsForTheScopeOnceAllThreeMilestonesArrivedInAnyOrder
 TEST_F(LevelFlow, ProcessingAreaOutsidePrepareNormalAndReStartIsRefusedNamingTheState)
 {
     Start();
-    for (const LevelState state : {LevelState::Loading, LevelState::ProcessingArea, LevelState::WaitingOpenScope,
-                                   LevelState::OpenShootCam, LevelState::Pause, LevelState::ReLive, LevelState::Gameover}) {
+    for (const LevelState state :
+         {LevelState::Loading, LevelState::ProcessingArea, LevelState::WaitingOpenScope, LevelState::OpenShootCam,
+          LevelState::Pause, LevelState::ReLive, LevelState::Gameover}) {
         SCOPED_TRACE(DataLevel::StateName(state));
         Level().ChangeLevelState(state);
         m_Log.Reset();
@@ -141,12 +142,14 @@ TEST_F(LevelFlow, APauseReturnsToTheStateItInterruptedAndIsRefusedOutsidePlay)
     EXPECT_EQ(Level().GetLevelState(), LevelState::Pause);
     Level().LevelResume();
     EXPECT_EQ(Level().GetLevelState(), LevelState::OpenShootCam);
-    for (const LevelState state : {LevelState::Loading, LevelState::Prepare, LevelState::Gameover, LevelState::ReLive}) {
+    for (const LevelState state :
+         {LevelState::Loading, LevelState::Prepare, LevelState::Gameover, LevelState::ReLive}) {
         Level().ChangeLevelState(state);
         m_Log.Reset();
         Level().LevelPause();
         EXPECT_EQ(Level().GetLevelState(), state);
-        EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + DataLevel::StateName(state))) << DataLevel::StateName(state);
+        EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + DataLevel::StateName(state)))
+            << DataLevel::StateName(state);
     }
 }
 
@@ -249,7 +252,8 @@ TEST_F(LevelFlow, AfterARevivalAClearedAreaGoesOnAndAnOpenOneWaitsForTheScope)
         LevelState after;
     };
     // The third: a drum's blast cleared the area on the shot that used the last bullet.
-    const Case cases[] = {{false, 2, LevelState::WaitingOpenScope}, {true, 2, LevelState::Normal}, {false, 5, LevelState::Normal}};
+    const Case cases[] = {
+        {false, 2, LevelState::WaitingOpenScope}, {true, 2, LevelState::Normal}, {false, 5, LevelState::Normal}};
     Start(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.areaKills);
@@ -320,7 +324,9 @@ TEST_F(LevelFlow, AWinThenALossLeaveTheStreaksAtZeroAndOneAndEachLevelKeepsItsAi
     Start();
     ToNormal();
     double now = 1000.0;
-    GameUtility::SetClock([&now] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(static_cast<long long>(now))); });
+    GameUtility::SetClock([&now] {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(static_cast<long long>(now)));
+    });
     Level().CurrentLevel()->BeginAim();
     now += 1500.0;
     Level().CurrentLevel()->EndAim();

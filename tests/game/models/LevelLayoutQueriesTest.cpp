@@ -42,7 +42,7 @@ TEST_F(LevelLayoutQueries, CountsListsAndWavesOfALayout)
     };
     const Case cases[] = {
         {2, {T::Target1, T::TargetHostage, T::Target1, T::TargetDrum}, false},  // every point, counted or not
-        {1, {T::TargetCoinBox}, false},                                          // no area 1: the first area
+        {1, {T::TargetCoinBox}, false},                                         // no area 1: the first area
         {5, {}, true},
         {3, {}, true},  // not below the number of areas
     };

@@ -26,13 +26,15 @@ protected:
     void SetUp() override
     {
         // Areas 0, 1, 2; area 1 with a hostage of attention 1 and targets of two attentions.
-        m_Layout = MakeLayout(1, {{0, {}}, {1, {T::Target1, T::TargetHostage, T::TargetUAV}}, {2, {T::Target2, T::Target3}}});
+        m_Layout =
+            MakeLayout(1, {{0, {}}, {1, {T::Target1, T::TargetHostage, T::TargetUAV}}, {2, {T::Target2, T::Target3}}});
         Boot();
         Record<SpawnTargetEventArgs>([this](const SpawnTargetEventArgs& e) { m_Spawned.push_back(e.TargetId()); });
         Record<HideShootCameraEventArgs>(
             [this](const HideShootCameraEventArgs& e) { m_Closes.emplace_back(e.Animated(), e.ThenStartArea()); });
         Record<AreaStartEventArgs>();
-        Record<PlayerAreaChangeEventArgs>([this](const PlayerAreaChangeEventArgs& e) { m_Areas.push_back(e.AreaIndex()); });
+        Record<PlayerAreaChangeEventArgs>(
+            [this](const PlayerAreaChangeEventArgs& e) { m_Areas.push_back(e.AreaIndex()); });
         m_Session = LevelSession::Create(*Level().GetLevelData(1));
         m_Session->SetLayout(&m_Layout);
     }
@@ -76,7 +78,8 @@ TEST_F(Session, TheNextAreasTargetsShowAtOnceAndTheMoveStartsOneRealSecondLaterA
         m_Session->Tick(dt * gameSpeed, dt);  // float sums may need the 61st frame
         Deliver();
         EXPECT_EQ(m_Closes, (std::vector<std::pair<bool, bool>>{{true, true}}));
-        EXPECT_EQ(FiredCount<AreaStartEventArgs>(), 0) << "after an area the controller starts it once the scope closed";
+        EXPECT_EQ(FiredCount<AreaStartEventArgs>(), 0)
+            << "after an area the controller starts it once the scope closed";
         EXPECT_FALSE(m_Session->IsAreaDelayArmed());
     }
 }
@@ -168,7 +171,8 @@ TEST_F(Session, KillRatioAndAims)
     for (const Case c : {Case{10, 6, 0.6f}, Case{10, 5, 0.5f}, Case{0, 0, 0.0f}}) {
         DataScene::LevelDataByKind layouts;
         std::vector<T> kinds(static_cast<std::size_t>(c.passTargets), T::Target1);
-        layouts["Desert"] = {Entry(MakeLayout(1, {{0, {}}, {1, kinds.empty() ? std::vector<T>{T::TargetHostage} : kinds}}))};
+        layouts["Desert"] = {
+            Entry(MakeLayout(1, {{0, {}}, {1, kinds.empty() ? std::vector<T>{T::TargetHostage} : kinds}}))};
         m_Session.reset();
         Shut();
         Boot({}, &layouts);
@@ -178,7 +182,9 @@ TEST_F(Session, KillRatioAndAims)
     }
 
     double now = 5000.0;
-    GameUtility::SetClock([&now] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(static_cast<long long>(now))); });
+    GameUtility::SetClock([&now] {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(static_cast<long long>(now)));
+    });
     m_Session->EndAim();
     EXPECT_TRUE(m_Session->AimRecords().empty()) << "no aim begun: nothing to end";
     m_Session->BeginAim();

@@ -20,7 +20,7 @@ protected:
     {
         Boot({{"Level", std::string("#\tId\tNote\tSceneId\tSceneAreaId\tNameId\tDefaultBulletCount\tReliveBulletCount\t"
                                     "LevelTime\tIsNight\tIsNeedKillTime\tHitTip\n\t1\t\t1\t1\t78\t7\t3\t") +
-                                levelTime + "\t0\tTrue\tFalse\n"}});
+                            levelTime + "\t0\tTrue\tFalse\n"}});
         Record<GameResultEventArgs>([this](const GameResultEventArgs& e) { m_Results.push_back(e.Result()); });
         Store().SetCurLevel(1);
         Level().LoadLevel();
@@ -68,7 +68,8 @@ TEST_F(LevelTimeAndScenery, AHitOnSceneryShowsItsMaterialsEffectAtThePoint)
         ObstacleKind kind;
         int effect;
     };
-    for (const Case c : {Case{ObstacleKind::Wood, 10005}, Case{ObstacleKind::Iron, 10007}, Case{ObstacleKind::Water, 10010}}) {
+    for (const Case c :
+         {Case{ObstacleKind::Wood, 10005}, Case{ObstacleKind::Iron, 10007}, Case{ObstacleKind::Water, 10010}}) {
         shown.clear();
         Level().HitObsCallback(c.kind, {1.0f, 2.0f, 3.0f});
         Deliver();

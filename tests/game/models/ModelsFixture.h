@@ -64,8 +64,8 @@ inline std::string ReadAsset(const std::filesystem::path& relative)
 inline DataScene::LevelDataByKind ShippedLayouts()
 {
     DataScene::LevelDataByKind layouts;
-    for (const char* kind : {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night",
-                             "Valley_Night"}) {
+    for (const char* kind :
+         {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night", "Valley_Night"}) {
         layouts[kind] = LevelLayoutText::Read(ReadAsset(AssetPaths::GetLevelDataAsset(kind))).Entries;
     }
     return layouts;
@@ -205,7 +205,8 @@ private:
     void Fill(const std::string& name, const TableTexts& tables)
     {
         const auto it = tables.find(name);
-        const std::string text = it != tables.end() ? it->second : ReadAsset(AssetPaths::GetDataTableAsset(name, false));
+        const std::string text =
+            it != tables.end() ? it->second : ReadAsset(AssetPaths::GetDataTableAsset(name, false));
         std::string error;
         ASSERT_TRUE(m_Tables->CreateDataTable<TRow>()->ParseText(text, nullptr, error)) << name << ": " << error;
     }

@@ -65,7 +65,8 @@ TEST(OnlineBoxes, AWaitingHighBoxGivesNormalAndKeepsTheLastOfferTime)
     ASSERT_TRUE(daily.inMenu);
     auto& boxes = daily.Boxes();
     daily.SetWinStreak(1);
-    boxes.LineBoxInfoList().push_back(OnlineBoxRecord{4, DataUIOnlineBox::ONLINE_BOX_TYPE_HIGH, 600, "2|200", "2|300~500"});
+    boxes.LineBoxInfoList().push_back(
+        OnlineBoxRecord{4, DataUIOnlineBox::ONLINE_BOX_TYPE_HIGH, 600, "2|200", "2|300~500"});
     boxes.Random().Script({0.0f});
     EXPECT_TRUE(boxes.IsRandomShowOneBox());
     EXPECT_EQ(boxes.TempOnlineBoxType(), DataUIOnlineBox::ONLINE_BOX_TYPE_NORMAL);
@@ -106,10 +107,10 @@ TEST(OnlineBoxes, RewardTexts)
         std::optional<OnlineBoxReward> reward;
         float draw;
     } cases[] = {
-        {"1|3", OnlineBoxReward{1, 76}, 0.0f},   // 25.5 x 3, truncated
-        {"2|5~8", OnlineBoxReward{2, 5}, 0.0f},  // 5 inclusive
+        {"1|3", OnlineBoxReward{1, 76}, 0.0f},     // 25.5 x 3, truncated
+        {"2|5~8", OnlineBoxReward{2, 5}, 0.0f},    // 5 inclusive
         {"2|5~8", OnlineBoxReward{2, 7}, 0.999f},  // 8 exclusive
-        {"2|8~5", OnlineBoxReward{2, 8}, 0.5f},  // a reversed range gives its first number
+        {"2|8~5", OnlineBoxReward{2, 8}, 0.5f},    // a reversed range gives its first number
         {"2|5~5", OnlineBoxReward{2, 5}, 0.5f},
         {"2", std::nullopt, 0.0f},
         {"x|5", std::nullopt, 0.0f},
@@ -157,7 +158,8 @@ TEST(OnlineBoxes, CountdownStampsAndOpening)
 
 TEST(OnlineBoxes, RecordTextRoundTripsWithoutItsStamp)
 {
-    const std::vector<OnlineBoxRecord> records{{1, 1, 300, "1|2", "1|3~6", 12.0}, {4, 2, -3, "2|200", "2|300~500", -1.0}};
+    const std::vector<OnlineBoxRecord> records{{1, 1, 300, "1|2", "1|3~6", 12.0},
+                                               {4, 2, -3, "2|200", "2|300~500", -1.0}};
     const std::string text = OnlineBoxRecord::ListToText(records);
     EXPECT_EQ(text, "1:1:300:1|2:1|3~6,4:2:-3:2|200:2|300~500");
     int dropped = 0;

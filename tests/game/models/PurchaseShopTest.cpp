@@ -21,7 +21,8 @@ using P = PurchaseShopType;
 
 class PurchaseShopTest : public ArmsFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ArmsFixture::SetUp();
         m_Android = std::make_shared<android::SimulatedBackend>();
         android::Bridge::Install(m_Android);
@@ -29,9 +30,10 @@ protected:
         for (int id = 101; id <= 108; ++id) {
             tables.guns.push_back({.id = id, .unlock = id <= 103 ? CostType::None : CostType::ShowAds});
         }
-        tables.heroes = "\t1\t\t1\tskin\tHero\t10\t0.25\t0.2\thero\ticon\t0\t0\t1\n"
-                        "\t2\t\t2\tskin\tHero\t10\t0.25\t0.2\thero\ticon\t1\t0\t2\n"
-                        "\t3\t\t3\tskin\tHero\t10\t0.25\t0.2\thero\ticon\t2\t900\t3\n";
+        tables.heroes =
+            "\t1\t\t1\tskin\tHero\t10\t0.25\t0.2\thero\ticon\t0\t0\t1\n"
+            "\t2\t\t2\tskin\tHero\t10\t0.25\t0.2\thero\ticon\t1\t0\t2\n"
+            "\t3\t\t3\tskin\tHero\t10\t0.25\t0.2\thero\ticon\t2\t900\t3\n";
         tables.products = {
             {.id = 1, .productType = "coins_small", .sku = "sku.small", .price = 0.99f, .coins = 500},
             {.id = 2, .productType = "coins_middle", .sku = "sku.middle", .price = 4.99f, .coins = 2000},
@@ -46,12 +48,15 @@ protected:
         Listen();
     }
     // Events of the current run.
-    void Listen() {
+    void Listen()
+    {
         m_Events->Subscribe<PurchaseSuccessEventArgs>(
             [this](const void*, const PurchaseSuccessEventArgs& e) { m_Bought.push_back(e.Product()); });
-        m_Events->Subscribe<FlyCoinEventArgs>([this](const void*, const FlyCoinEventArgs& e) { m_Coins.push_back(e.Amount()); });
+        m_Events->Subscribe<FlyCoinEventArgs>(
+            [this](const void*, const FlyCoinEventArgs& e) { m_Coins.push_back(e.Amount()); });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         android::Bridge::Install(nullptr);
         ArmsFixture::TearDown();
     }
@@ -64,7 +69,8 @@ protected:
     std::vector<double> m_Coins;
 };
 
-TEST_F(PurchaseShopTest, PricesAndCoinCounts) {
+TEST_F(PurchaseShopTest, PricesAndCoinCounts)
+{
     EXPECT_EQ(Shop().GetPrice(P::SmallCoinGift), "US$0.99");
     EXPECT_EQ(Shop().GetPrice(P::NoADS), "US$3");
     EXPECT_EQ(Shop().GetCoinCount(P::BigCoinGift), 5000);
@@ -75,7 +81,8 @@ TEST_F(PurchaseShopTest, PricesAndCoinCounts) {
     EXPECT_FALSE(Shop().IsHasPurchaseShop());
 }
 
-TEST_F(PurchaseShopTest, BuyingCallsTheStoreOnceAndGrantsNothing) {
+TEST_F(PurchaseShopTest, BuyingCallsTheStoreOnceAndGrantsNothing)
+{
     Shop().BuyProduct(P::BigCoinGift);
     Deliver();
     EXPECT_EQ(Purchases(), (std::vector<android::CallRecord>{{"purchase", {"sku.big", "coins_big", "9.99", "0"}}}));
@@ -89,7 +96,8 @@ TEST_F(PurchaseShopTest, BuyingCallsTheStoreOnceAndGrantsNothing) {
     EXPECT_EQ(Purchases().size(), 1u);
 }
 
-TEST_F(PurchaseShopTest, GrantsPerProduct) {
+TEST_F(PurchaseShopTest, GrantsPerProduct)
+{
     Shop().BuyProduct(P::BigCoinGift);
     Shop().OnPaySuccess("coins_big");
     Deliver();
@@ -117,7 +125,8 @@ TEST_F(PurchaseShopTest, GrantsPerProduct) {
     EXPECT_EQ(m_Bought, (std::vector<P>{P::NoADS}));
 }
 
-TEST_F(PurchaseShopTest, BuyingEverythingUnlocksGunsAndHeroes) {
+TEST_F(PurchaseShopTest, BuyingEverythingUnlocksGunsAndHeroes)
+{
     Shop().BuyProduct(P::BuyEverything);
     Shop().OnPaySuccess("everything");
     Deliver();
@@ -126,21 +135,22 @@ TEST_F(PurchaseShopTest, BuyingEverythingUnlocksGunsAndHeroes) {
     EXPECT_TRUE(Unlock().IsHeroUnlocked(3));
 }
 
-TEST_F(PurchaseShopTest, OnlyAPurchaseInProgressIsGrantedAndOnlyOnce) {
+TEST_F(PurchaseShopTest, OnlyAPurchaseInProgressIsGrantedAndOnlyOnce)
+{
     struct Step {
         enum { Buy, Success, Fail } what;
         std::string product;
         std::size_t granted;  // coin flights so far
     };
     const std::vector<Step> steps = {
-        {Step::Success, "coins_small", 0},   // never asked for
+        {Step::Success, "coins_small", 0},  // never asked for
         {Step::Buy, "", 0},
         {Step::Success, "coins_middle", 0},  // another product than the one bought
         {Step::Success, "coins_small", 1},
-        {Step::Success, "coins_small", 1},   // the same report again
+        {Step::Success, "coins_small", 1},  // the same report again
         {Step::Buy, "", 1},
         {Step::Fail, "coins_small", 1},
-        {Step::Success, "coins_small", 1},   // after the failure
+        {Step::Success, "coins_small", 1},  // after the failure
         {Step::Success, "nothing_sold", 1},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -154,7 +164,8 @@ TEST_F(PurchaseShopTest, OnlyAPurchaseInProgressIsGrantedAndOnlyOnce) {
     EXPECT_TRUE(Shop().PendingPurchases().empty());
 }
 
-TEST_F(PurchaseShopTest, APaymentConfirmedAfterARestartIsGrantedOnce) {
+TEST_F(PurchaseShopTest, APaymentConfirmedAfterARestartIsGrantedOnce)
+{
     Shop().BuyProduct(P::MiddleCoinGift);
     Reboot();  // the app went away while the store was busy
     Listen();

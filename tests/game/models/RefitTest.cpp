@@ -18,7 +18,8 @@ using S = OwnershipState;
 
 class RefitTest : public ArmsFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ArmsFixture::SetUp();
         m_Tables = {.guns = {{101}, {102}, {103}, {104}},
                     .components = {
@@ -35,7 +36,12 @@ protected:
                         {.id = 13, .kind = K::GunFrame, .guns = {103}, .partSort = 1},
                         {.id = 14, .kind = K::GunFrame, .guns = {103}, .partSort = 1},
                         {.id = 15, .kind = K::GunFrame, .guns = {103}, .partSort = 1},
-                        {.id = 16, .kind = K::GunBarrel, .guns = {103}, .unlock = CostType::CostCoin, .cost = 100, .partSort = 5},
+                        {.id = 16,
+                         .kind = K::GunBarrel,
+                         .guns = {103},
+                         .unlock = CostType::CostCoin,
+                         .cost = 100,
+                         .partSort = 5},
                         // 104: the first candidate has no positive id, so nothing is equipped by default.
                         {.id = 0, .kind = K::Magazine, .guns = {104}, .recoil = 5},
                         {.id = 17, .kind = K::Magazine, .guns = {104}, .rank = 2, .recoil = 7},
@@ -46,7 +52,8 @@ protected:
     ArmsTables m_Tables;
 };
 
-TEST_F(RefitTest, StatesPerGun) {
+TEST_F(RefitTest, StatesPerGun)
+{
     Boot(m_Tables);
     EXPECT_EQ(Component(8).GetState(101), S::Equiped);
     EXPECT_EQ(Component(8).GetState(102), S::UnlockNotEquip);
@@ -64,7 +71,8 @@ TEST_F(RefitTest, StatesPerGun) {
     EXPECT_TRUE(Refit(101).IsGunUnlocked());
 }
 
-TEST_F(RefitTest, CoinCostsAndMarks) {
+TEST_F(RefitTest, CoinCostsAndMarks)
+{
     Boot(m_Tables);
     struct Case {
         float coins;
@@ -94,7 +102,8 @@ TEST_F(RefitTest, CoinCostsAndMarks) {
     EXPECT_EQ(sight.UnlockedCount(), 2);
 }
 
-TEST_F(RefitTest, SlotMarksStaySeenUntilReset) {
+TEST_F(RefitTest, SlotMarksStaySeenUntilReset)
+{
     Boot(m_Tables);
     Store().SetCoin(1000);
     GunPartInfo& sight = *Refit(102).GetPartInfo(K::GunSight);
@@ -108,7 +117,8 @@ TEST_F(RefitTest, SlotMarksStaySeenUntilReset) {
     EXPECT_TRUE(sight.HasRedDot());
 }
 
-TEST_F(RefitTest, SlotOrderAndFixedSlots) {
+TEST_F(RefitTest, SlotOrderAndFixedSlots)
+{
     Boot(m_Tables);
     Store().SetCoin(1000);
     Refit(103).RefreshPartRedDots();
@@ -128,7 +138,8 @@ TEST_F(RefitTest, SlotOrderAndFixedSlots) {
     EXPECT_EQ(gun.FixedComponentIds(), (std::vector<int>{12}));
 }
 
-TEST_F(RefitTest, EquippedIsStoredAndPreviewIsNot) {
+TEST_F(RefitTest, EquippedIsStoredAndPreviewIsNot)
+{
     Boot(m_Tables);
     fw::LogCapture log;
     Refit(101).SetPreviewComponent(K::GunStock, 2);
@@ -149,7 +160,8 @@ TEST_F(RefitTest, EquippedIsStoredAndPreviewIsNot) {
     EXPECT_EQ(Refit(101).GetPreviewComponentId(K::GunStock), 2);  // previews start from the equipped set
 }
 
-TEST_F(RefitTest, IdsNamingNoComponentAreLeftOut) {
+TEST_F(RefitTest, IdsNamingNoComponentAreLeftOut)
+{
     // A stored id gone from the table stays equipped but counts for nothing.
     Boot(m_Tables);
     Store().SetGunPartComponent(101, K::GunStock, 999);

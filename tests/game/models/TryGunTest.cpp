@@ -20,15 +20,17 @@ constexpr int BARREL = static_cast<int>(K::GunBarrel);
 
 class TryGunTest : public ArmsFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ArmsFixture::SetUp();
         m_Tables = {.guns = {{.id = 101}, {.id = 102, .unlock = CostType::ShowAds}},
-                    .components = {
-                        {.id = 1, .kind = K::GunStock, .guns = {101}},
-                        {.id = 2, .kind = K::GunStock, .guns = {101}, .rank = 2, .unlock = CostType::ShowAds},
-                        {.id = 3, .kind = K::GunBarrel, .guns = {102}, .unlock = CostType::ShowAds},
-                        {.id = 4, .kind = K::GunBarrel, .guns = {102}, .rank = 2},
-                    },
+                    .components =
+                        {
+                            {.id = 1, .kind = K::GunStock, .guns = {101}},
+                            {.id = 2, .kind = K::GunStock, .guns = {101}, .rank = 2, .unlock = CostType::ShowAds},
+                            {.id = 3, .kind = K::GunBarrel, .guns = {102}, .unlock = CostType::ShowAds},
+                            {.id = 4, .kind = K::GunBarrel, .guns = {102}, .rank = 2},
+                        },
                     .tryGuns = {
                         {.id = 1, .gun = 102, .parts = {BARREL}, .componentIds = "3", .rank = 1},
                         {.id = 2, .gun = 101, .parts = {STOCK}, .componentIds = "2", .rank = 1},
@@ -40,22 +42,26 @@ protected:
                     }};
     }
 
-    void Start() {
+    void Start()
+    {
         Boot(m_Tables);
         TryGun().InitConfig();
     }
-    void Restart() {
+    void Restart()
+    {
         Reboot();
         TryGun().InitConfig();
     }
     const DataTryGun::Build& Offer(int id) { return TryGun().TryGunBuilds().at(id); }
-    int OfferId(const DataTryGun::Build& build) {
+    int OfferId(const DataTryGun::Build& build)
+    {
         for (const auto& [id, offer] : TryGun().TryGunBuilds()) {
             if (offer == build) return id;
         }
         return build ? -1 : 0;
     }
-    int Draw(float value) {
+    int Draw(float value)
+    {
         TryGun().Random().Script({value});
         return OfferId(TryGun().GetBattleTryGunInfo());
     }
@@ -63,7 +69,8 @@ protected:
     ArmsTables m_Tables;
 };
 
-TEST_F(TryGunTest, OffersAreBuiltFromTheirRows) {
+TEST_F(TryGunTest, OffersAreBuiltFromTheirRows)
+{
     m_Tables.tryGuns.push_back({.id = 6, .gun = 101, .parts = {STOCK, BARREL}, .componentIds = "2|77"});
     m_Tables.tryGuns.push_back({.id = 7, .gun = 101, .parts = {STOCK, STOCK}, .componentIds = "1|2"});
     m_Tables.tryGuns.push_back({.id = 8, .gun = 101, .parts = {BARREL}, .componentIds = "3"});
@@ -86,7 +93,8 @@ TEST_F(TryGunTest, OffersAreBuiltFromTheirRows) {
     EXPECT_EQ(TryGun().TryGunBuilds().at(3)->PartMap().at(K::GunBarrel), 4);
 }
 
-TEST_F(TryGunTest, DrawsByRankAmongTheOffersNotFullyOwned) {
+TEST_F(TryGunTest, DrawsByRankAmongTheOffersNotFullyOwned)
+{
     Start();
     // Ranks 1, 1, 2: the draws 1..4 fall on offers 1, 2, 3, 3.
     struct Case {
@@ -109,7 +117,8 @@ TEST_F(TryGunTest, DrawsByRankAmongTheOffersNotFullyOwned) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Debug, "no offer"));
 }
 
-TEST_F(TryGunTest, OffersWithoutWeightAreNeverDrawn) {
+TEST_F(TryGunTest, OffersWithoutWeightAreNeverDrawn)
+{
     for (TryGunRow& row : m_Tables.tryGuns) row.rank = row.id == 2 ? -3 : 0;
     Start();
     fw::LogCapture log;
@@ -118,7 +127,8 @@ TEST_F(TryGunTest, OffersWithoutWeightAreNeverDrawn) {
     EXPECT_TRUE(log.Contains(fw::LogLevel::Debug, "no offer"));
 }
 
-TEST_F(TryGunTest, TheTryGunTakenIsNotOfferedAgainInThisRun) {
+TEST_F(TryGunTest, TheTryGunTakenIsNotOfferedAgainInThisRun)
+{
     Start();
     TryGun().SetBattleTryGunId(Offer(1), DataTryGun::MAIN_PATH);
     for (float value : {0.0f, 0.3f, 0.9f}) EXPECT_NE(Draw(value), 1) << value;
@@ -133,7 +143,8 @@ TEST_F(TryGunTest, TheTryGunTakenIsNotOfferedAgainInThisRun) {
     EXPECT_EQ(Draw(0.0f), 1);
 }
 
-TEST_F(TryGunTest, HandingOutTheOnlyLegalOfferEnds) {
+TEST_F(TryGunTest, HandingOutTheOnlyLegalOfferEnds)
+{
     // Only offer 2 can be offered.
     Boot(m_Tables);
     Unlock().SetGunUnlock(102);
@@ -159,7 +170,8 @@ TEST_F(TryGunTest, HandingOutTheOnlyLegalOfferEnds) {
     EXPECT_EQ(OfferId(TryGun().GetNextBattleTryGunInfo()), 2);
 }
 
-TEST_F(TryGunTest, AnOfferIsDueOnlyFromTheTryGunLevelOn) {
+TEST_F(TryGunTest, AnOfferIsDueOnlyFromTheTryGunLevelOn)
+{
     Start();
     ASSERT_NE(TryGun().GetNextBattleTryGunInfo(), nullptr);
     struct Case {
@@ -180,7 +192,8 @@ TEST_F(TryGunTest, AnOfferIsDueOnlyFromTheTryGunLevelOn) {
     EXPECT_EQ(TryGun().GetNextBattleTryGunIdNotReset(), next);
 }
 
-TEST_F(TryGunTest, PacingOverACycleOfFiveBattlesWithOneOffer) {
+TEST_F(TryGunTest, PacingOverACycleOfFiveBattlesWithOneOffer)
+{
     Start();
     m_Config->RemoveConfig(DataTryGun::CYCLE_LENGTH_KEY);
     m_Config->RemoveConfig(DataTryGun::OFFERS_PER_CYCLE_KEY);
@@ -212,7 +225,8 @@ TEST_F(TryGunTest, PacingOverACycleOfFiveBattlesWithOneOffer) {
     EXPECT_EQ(TryGun().RoundShowBattleTryGunTimes(), 0);
 }
 
-TEST_F(TryGunTest, TakingAnOfferPreviewsCountsAndIsSaved) {
+TEST_F(TryGunTest, TakingAnOfferPreviewsCountsAndIsSaved)
+{
     Start();
     TryGun().SetTryGunSelectCom(*Offer(2));
     const RefitGunInfo& gun = Catalogue().GetGunData(101)->GetRefitGunInfo();
@@ -246,9 +260,11 @@ TEST_F(TryGunTest, TakingAnOfferPreviewsCountsAndIsSaved) {
     EXPECT_EQ(TryGun().GetLastBattleTryGunInfo(), nullptr);
 }
 
-TEST_F(TryGunTest, AStoredTryGunThatCannotBeUsedIsNone) {
+TEST_F(TryGunTest, AStoredTryGunThatCannotBeUsedIsNone)
+{
     Start();
-    for (const std::string text : {"{not json", R"({"GunId":101,"ComponentIds":[77]})", R"({"GunId":999,"ComponentIds":[2]})"}) {
+    for (const std::string text :
+         {"{not json", R"({"GunId":101,"ComponentIds":[77]})", R"({"GunId":999,"ComponentIds":[2]})"}) {
         Store().SetBattleTryGun(text);
         Prefs().SavePlayerPrefs();
         GameManager::Setting()->Save();

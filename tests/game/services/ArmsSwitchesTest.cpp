@@ -13,18 +13,21 @@ namespace {
 
 class ArmsSwitchesTest : public ProgressFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ProgressFixture::SetUp();
         Restart(nullptr, [](fw::DataComponent& data) { data.Add<DataLevel>(); });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         RemoteSwitches::Instance().SetConfigLookup({});
         AnalyticsEvents::Instance().SetEventSender({});
         ProgressFixture::TearDown();
     }
 };
 
-TEST_F(ArmsSwitchesTest, TryGunLevelAndPurchaseShop) {
+TEST_F(ArmsSwitchesTest, TryGunLevelAndPurchaseShop)
+{
     std::vector<std::string> asked;
     std::string tryGunLevel = "5";
     RemoteSwitches::Instance().SetConfigLookup([&](std::string_view key, std::string_view fallback) {
@@ -38,8 +41,8 @@ TEST_F(ArmsSwitchesTest, TryGunLevelAndPurchaseShop) {
         std::string configured;
         bool reached;
     };
-    for (const Case& c : {Case{4, "5", false}, Case{5, "5", true}, Case{6, "5", true}, Case{2, "x", false},
-                          Case{3, "x", true}}) {
+    for (const Case& c :
+         {Case{4, "5", false}, Case{5, "5", true}, Case{6, "5", true}, Case{2, "x", false}, Case{3, "x", true}}) {
         Store().SetCurLevel(c.level);
         tryGunLevel = c.configured;
         EXPECT_EQ(RemoteSwitches::Instance().IsTryGunLevelReached(), c.reached) << c.level << " " << c.configured;
@@ -49,7 +52,8 @@ TEST_F(ArmsSwitchesTest, TryGunLevelAndPurchaseShop) {
     EXPECT_EQ(asked, (std::vector<std::string>{std::string(RemoteSwitches::PURCHASE_SHOP_KEY)}));
 }
 
-TEST_F(ArmsSwitchesTest, EnteringABattleCountsItForTheRunAndReportsIt) {
+TEST_F(ArmsSwitchesTest, EnteringABattleCountsItForTheRunAndReportsIt)
+{
     std::vector<std::string> sent;
     AnalyticsEvents::Instance().SetEventSender(
         [&](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>& values) {

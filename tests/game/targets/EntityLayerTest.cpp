@@ -36,7 +36,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string>* g_Trace = nullptr;
 
-void Note(const std::string& line) {
+void Note(const std::string& line)
+{
     if (g_Trace != nullptr) g_Trace->push_back(line);
 }
 
@@ -46,11 +47,13 @@ public:
     PlainLogic(eng::GameObject& owner, const nlohmann::json&) : DataEntityLogic(owner) {}
 
 protected:
-    void OnHide(bool isShutdown, const std::any& userData) override {
+    void OnHide(bool isShutdown, const std::any& userData) override
+    {
         DataEntityLogic::OnHide(isShutdown, userData);
         Note("hide " + gameObject().Name());
     }
-    void OnDetached(fw::EntityLogic& child, const std::any&) override {
+    void OnDetached(fw::EntityLogic& child, const std::any&) override
+    {
         Note("detached " + child.gameObject().Name() + " from " + gameObject().Name());
     }
 };
@@ -61,7 +64,8 @@ public:
     SpawnerLogic(eng::GameObject& owner, const nlohmann::json&) : ExtendedEntityLogic(owner) {}
 
 protected:
-    void OnHide(bool isShutdown, const std::any& userData) override {
+    void OnHide(bool isShutdown, const std::any& userData) override
+    {
         ExtendedEntityLogic::OnHide(isShutdown, userData);
         Note("hide " + gameObject().Name());
     }
@@ -74,7 +78,8 @@ public:
     void Clear() override {}
 };
 
-std::shared_ptr<EntityShowData> ShowData(float x) {
+std::shared_ptr<EntityShowData> ShowData(float x)
+{
     return std::shared_ptr<EntityShowData>(EntityShowData::Create(eng::Vec3{x, 2.0f, 3.0f}, eng::Quat{0, 0, 1, 0}));
 }
 
@@ -84,7 +89,8 @@ class EntityLayerTest : public ::testing::Test {
 protected:
     EntityLayerTest()
         : m_Root(fs::temp_directory_path() / ("longshot-entitylayer-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
         g_Trace = &trace;
         Prefab("Targets/Target1", "SpawnerLogic");
         Prefab("Effects/Explosion", "PlainLogic");
@@ -98,11 +104,12 @@ protected:
         auto& tables = m_Entry.Add<fw::DataTableComponent>(*m_Events, resources);
         std::string error;
         // The helicopter names a group the component lacks.
-        EXPECT_TRUE(tables.CreateDataTable<DREntity>()->ParseText("\t1001\t\tTarget1\tTargets/Target1\tTarget\n"
-                                                                  "\t10001\t\tExplosion\tEffects/Explosion\tEffect\n"
-                                                                  "\t20001\t\tNormalBullet\tBullets/NormalBullet\tBullet\n"
-                                                                  "\t201\t\tHelicopter\tCarriers/Helicopter\tNowhere\n",
-                                                                  nullptr, error))
+        EXPECT_TRUE(
+            tables.CreateDataTable<DREntity>()->ParseText("\t1001\t\tTarget1\tTargets/Target1\tTarget\n"
+                                                          "\t10001\t\tExplosion\tEffects/Explosion\tEffect\n"
+                                                          "\t20001\t\tNormalBullet\tBullets/NormalBullet\tBullet\n"
+                                                          "\t201\t\tHelicopter\tCarriers/Helicopter\tNowhere\n",
+                                                          nullptr, error))
             << error;
         m_Entities = &m_Entry.Add<fw::EntityComponent>(m_Engine, *m_Events, resources, m_Registry);
         EntityExtension::Configure(*m_Entities);
@@ -112,24 +119,28 @@ protected:
         m_Engine.AddHook(eng::FrameStage::FrameworkUpdate,
                          [this](const eng::Time& t) { m_Entry.Update(t.DeltaTime, t.UnscaledDeltaTime); });
     }
-    ~EntityLayerTest() override {
+    ~EntityLayerTest() override
+    {
         m_Entry.Shutdown();
         GameManager::ClearRegistry();
         g_Trace = nullptr;
         fs::remove_all(m_Root);
     }
 
-    void Prefab(const std::string& name, const std::string& logic) {
+    void Prefab(const std::string& name, const std::string& logic)
+    {
         const fs::path file = m_Root / "prefabs" / "entities" / (name + ".json");
         fs::create_directories(file.parent_path());
         std::ofstream(file) << R"({"objects":[{"name":"Pooled","components":[{"type":")" << logic << R"("}]}]})";
     }
     // Enough frames for a load to complete and its event to be delivered.
-    void Frames(int count = 2) {
+    void Frames(int count = 2)
+    {
         for (int i = 0; i < count; ++i) m_Engine.Tick(1.0f / 60);
     }
     // Shows through the tracker and waits for it; the entity is named after its id.
-    fw::Entity* Show(ChildEntityTracker& tracker, EntityTypeId type, std::type_index logic = typeid(PlainLogic)) {
+    fw::Entity* Show(ChildEntityTracker& tracker, EntityTypeId type, std::type_index logic = typeid(PlainLogic))
+    {
         const int id = tracker.ShowEntity(type, logic, nullptr, std::any(ShowData(0.0f)));
         Frames();
         fw::Entity* entity = tracker.GetEntity(id);
@@ -146,7 +157,8 @@ protected:
     std::vector<std::string> trace;
 };
 
-TEST_F(EntityLayerTest, SerialIdsRunDownAcrossTrackersAndEveryShowGetsAFreshOne) {
+TEST_F(EntityLayerTest, SerialIdsRunDownAcrossTrackersAndEveryShowGetsAFreshOne)
+{
     auto first = ChildEntityTracker::Create(this, "first");
     auto second = ChildEntityTracker::Create(this, "second");
     const int a = first->ShowEntity(EntityTypeId::Explosion, typeid(PlainLogic), nullptr, std::any(ShowData(0)));
@@ -169,17 +181,20 @@ TEST_F(EntityLayerTest, SerialIdsRunDownAcrossTrackersAndEveryShowGetsAFreshOne)
     EXPECT_EQ(first->GetEntity(d)->Id(), d);
 }
 
-TEST_F(EntityLayerTest, ATrackerAnswersOnlyItsOwnShowsAndDropsAFailedOneWithOneWarning) {
+TEST_F(EntityLayerTest, ATrackerAnswersOnlyItsOwnShowsAndDropsAFailedOneWithOneWarning)
+{
     auto mine = ChildEntityTracker::Create(this, "mine");
     auto theirs = ChildEntityTracker::Create(this, "theirs");
     std::vector<int> called;
-    const int own = mine->ShowEntity(EntityTypeId::Explosion, typeid(PlainLogic),
-                                     [&](fw::Entity& e) { called.push_back(e.Id()); }, std::any(ShowData(0)));
-    const int other = theirs->ShowEntity(EntityTypeId::NormalBullet, typeid(PlainLogic), nullptr,
-                                         std::any(ShowData(0)));
+    const int own = mine->ShowEntity(
+        EntityTypeId::Explosion, typeid(PlainLogic), [&](fw::Entity& e) { called.push_back(e.Id()); },
+        std::any(ShowData(0)));
+    const int other =
+        theirs->ShowEntity(EntityTypeId::NormalBullet, typeid(PlainLogic), nullptr, std::any(ShowData(0)));
     fw::LogCapture logs;
-    const int failed = mine->ShowEntity(EntityTypeId::Helicopter, typeid(PlainLogic),
-                                        [&](fw::Entity& e) { called.push_back(e.Id()); }, std::any(ShowData(0)));
+    const int failed = mine->ShowEntity(
+        EntityTypeId::Helicopter, typeid(PlainLogic), [&](fw::Entity& e) { called.push_back(e.Id()); },
+        std::any(ShowData(0)));
     EXPECT_EQ(logs.Count(fw::LogLevel::Error, "Nowhere"), 1u);  // the request is made all the same
     EXPECT_TRUE(mine->IsPending(failed));
     Frames();
@@ -203,7 +218,8 @@ TEST_F(EntityLayerTest, ATrackerAnswersOnlyItsOwnShowsAndDropsAFailedOneWithOneW
     EXPECT_EQ(mine->GetEntity(unknown), nullptr);
 }
 
-TEST_F(EntityLayerTest, HidingAParentHidesItsTrackedChildFirstAndLeavesTheOtherShown) {
+TEST_F(EntityLayerTest, HidingAParentHidesItsTrackedChildFirstAndLeavesTheOtherShown)
+{
     auto tracker = ChildEntityTracker::Create(this, "level");
     auto other = ChildEntityTracker::Create(this, "other");
     fw::Entity* parent = Show(*tracker, EntityTypeId::Explosion);
@@ -229,7 +245,8 @@ TEST_F(EntityLayerTest, HidingAParentHidesItsTrackedChildFirstAndLeavesTheOtherS
     EXPECT_TRUE(m_Entities->HasEntity(untrackedId));
 }
 
-TEST_F(EntityLayerTest, HideAllHidesTrackedChildrenThroughTheirParentAndCancelsPendingShows) {
+TEST_F(EntityLayerTest, HideAllHidesTrackedChildrenThroughTheirParentAndCancelsPendingShows)
+{
     auto tracker = ChildEntityTracker::Create(this, "level");
     auto other = ChildEntityTracker::Create(this, "other");
     fw::Entity* parent = Show(*tracker, EntityTypeId::Explosion);
@@ -246,8 +263,8 @@ TEST_F(EntityLayerTest, HideAllHidesTrackedChildrenThroughTheirParentAndCancelsP
     const auto late = [&](fw::Entity&) { lateCallback = true; };
     // One still loading, one loaded with its answer still queued.
     const int loading = tracker->ShowEntity(EntityTypeId::Explosion, typeid(PlainLogic), late, std::any(ShowData(0)));
-    const int answering = tracker->ShowEntity(EntityTypeId::NormalBullet, typeid(PlainLogic), late,
-                                              std::any(ShowData(0)));
+    const int answering =
+        tracker->ShowEntity(EntityTypeId::NormalBullet, typeid(PlainLogic), late, std::any(ShowData(0)));
     Frames(1);
     ASSERT_TRUE(m_Entities->HasEntity(answering));
     const int stillLoading =
@@ -270,7 +287,8 @@ TEST_F(EntityLayerTest, HideAllHidesTrackedChildrenThroughTheirParentAndCancelsP
     for (const int id : {loading, answering, stillLoading}) EXPECT_FALSE(m_Entities->HasEntity(id)) << id;
 }
 
-TEST_F(EntityLayerTest, ATrackerGivenBackCancelsItsPendingShowsAndHearsNoMore) {
+TEST_F(EntityLayerTest, ATrackerGivenBackCancelsItsPendingShowsAndHearsNoMore)
+{
     const auto before = fw::ReferencePool::GetInfo<ChildEntityTracker>().UsingCount;
     auto tracker = ChildEntityTracker::Create(this, "level");
     const int id = tracker->ShowEntity(EntityTypeId::Explosion, typeid(PlainLogic), nullptr, std::any(ShowData(0)));
@@ -281,7 +299,8 @@ TEST_F(EntityLayerTest, ATrackerGivenBackCancelsItsPendingShowsAndHearsNoMore) {
     EXPECT_FALSE(m_Entities->HasEntity(id));
 }
 
-TEST_F(EntityLayerTest, AHiddenExtendedLogicHearsNothingMoreHidesItsChildrenAndStartsCleanNextTime) {
+TEST_F(EntityLayerTest, AHiddenExtendedLogicHearsNothingMoreHidesItsChildrenAndStartsCleanNextTime)
+{
     const auto subscribers = fw::ReferencePool::GetInfo<EventSubscriber>().UsingCount;
     const auto trackers = fw::ReferencePool::GetInfo<ChildEntityTracker>().UsingCount;
     auto level = ChildEntityTracker::Create(this, "level");
@@ -296,12 +315,12 @@ TEST_F(EntityLayerTest, AHiddenExtendedLogicHearsNothingMoreHidesItsChildrenAndS
 
     int pings = 0;
     spawner->Subscribe(PingEventArgs::EventId(), [&](const void*, const fw::EventArgs&) { ++pings; });
-    const int shown = spawner->ShowChildEntity(EntityTypeId::Explosion, typeid(PlainLogic), nullptr,
-                                               std::any(ShowData(0)));
+    const int shown =
+        spawner->ShowChildEntity(EntityTypeId::Explosion, typeid(PlainLogic), nullptr, std::any(ShowData(0)));
     Frames();
     ASSERT_TRUE(spawner->HasChildEntity(shown));
-    const int late = spawner->ShowChildEntity(EntityTypeId::Explosion, typeid(PlainLogic), nullptr,
-                                              std::any(ShowData(0)));
+    const int late =
+        spawner->ShowChildEntity(EntityTypeId::Explosion, typeid(PlainLogic), nullptr, std::any(ShowData(0)));
     m_Events->Fire(this, fw::ReferencePool::Acquire<PingEventArgs>());
     Frames(1);
     EXPECT_EQ(pings, 1);
@@ -325,7 +344,8 @@ TEST_F(EntityLayerTest, AHiddenExtendedLogicHearsNothingMoreHidesItsChildrenAndS
     EXPECT_EQ(spawner->ChildTrackerIfAny(), nullptr);
 }
 
-TEST_F(EntityLayerTest, ShowDataPlacesTheEntityAndIsLetGoOnHide) {
+TEST_F(EntityLayerTest, ShowDataPlacesTheEntityAndIsLetGoOnHide)
+{
     auto tracker = ChildEntityTracker::Create(this, "level");
     const auto before = fw::ReferencePool::GetInfo<EntityShowData>().UsingCount;
     std::weak_ptr<EntityShowData> held;

@@ -12,7 +12,8 @@ namespace {
 
 using namespace game;
 
-TEST(TargetEntityDataTest, APatrolPathPutsTheTargetAtItsAttackIndexClampedOntoThePath) {
+TEST(TargetEntityDataTest, APatrolPathPutsTheTargetAtItsAttackIndexClampedOntoThePath)
+{
     struct Case {
         const char* name;
         int waypoints;
@@ -36,8 +37,8 @@ TEST(TargetEntityDataTest, APatrolPathPutsTheTargetAtItsAttackIndexClampedOntoTh
         path.AttackPosIndex = c.attackIndex;
         path.m_Position = 1.5f;
 
-        auto data = TargetEntityData::Create(nullptr, eng::Vec3{7.0f}, eng::Quat{0, 1, 0, 0}, nullptr,
-                                             TargetType{}, true, nullptr, Posture{}, nullptr, nullptr, &path);
+        auto data = TargetEntityData::Create(nullptr, eng::Vec3{7.0f}, eng::Quat{0, 1, 0, 0}, nullptr, TargetType{},
+                                             true, nullptr, Posture{}, nullptr, nullptr, &path);
         EXPECT_FLOAT_EQ(path.m_Position, c.expected) << c.name;
         const eng::Vec3 onPath = path.EvaluatePosition(c.expected);
         EXPECT_EQ(data->PathStartPosition(), onPath) << c.name;
@@ -49,21 +50,23 @@ TEST(TargetEntityDataTest, APatrolPathPutsTheTargetAtItsAttackIndexClampedOntoTh
     }
 }
 
-TEST(TargetEntityDataTest, WithoutAPatrolPathTheTargetStandsAtTheGivenPosition) {
+TEST(TargetEntityDataTest, WithoutAPatrolPathTheTargetStandsAtTheGivenPosition)
+{
     auto data = TargetEntityData::Create(nullptr, eng::Vec3{7.0f, 1.0f, 2.0f}, eng::Quat{1, 0, 0, 0}, nullptr,
                                          TargetType{}, false, nullptr, Posture{}, nullptr, nullptr, nullptr);
     EXPECT_EQ(data->Position(), (eng::Vec3{7.0f, 1.0f, 2.0f}));
     EXPECT_EQ(data->PathStartPosition(), (eng::Vec3{7.0f, 1.0f, 2.0f}));
 }
 
-TEST(EffectEntityDataTest, AReusedRecordStartsFromItsStartValues) {
+TEST(EffectEntityDataTest, AReusedRecordStartsFromItsStartValues)
+{
     eng::Engine engine;
     eng::GameObject& fire = engine.CreateGameObject("FirePoint");
     fw::ReferencePool::RemoveAll<EffectEntityData>();
     EffectEntityData* first = nullptr;
     {
-        auto explosion = EffectEntityData::Create(EntityTypeId::Explosion, SoundId::None, eng::Vec3{1.0f},
-                                                  eng::Quat{1, 0, 0, 0});
+        auto explosion =
+            EffectEntityData::Create(EntityTypeId::Explosion, SoundId::None, eng::Vec3{1.0f}, eng::Quat{1, 0, 0, 0});
         first = explosion.get();
     }
     // The same record from the pool: a follow creator names no effect, so it keeps its own time mode.
