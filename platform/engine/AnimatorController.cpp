@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AnimationClip.h"
@@ -82,17 +84,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
                                                               AssetCache& cache, std::string& error)
 {
     const std::string where(source);
-    if (!JsonText::NestingWithin(text, 32)) {
-        error = where + ": JSON nested too deeply";
-        return nullptr;
-    }
-    json j;
-    try {
-        j = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        error = where + ": not valid JSON: " + e.what();
-        return nullptr;
-    }
+    std::optional<json> parsed = JsonText::Parse(text, source, 32, error);
+    if (!parsed) return nullptr;
+    json& j = *parsed;
     auto c = std::make_shared<AnimatorController>();
     c->Name = where;
     try {

@@ -26,4 +26,19 @@ bool JsonText::NestingWithin(std::string_view text, int limit)
     return true;
 }
 
+std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string_view source, int limit,
+                                              std::string& error)
+{
+    if (!NestingWithin(text, limit)) {
+        error = std::string(source) + ": JSON nested too deeply";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string(source) + ": not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/JsonText.h"
@@ -134,17 +136,9 @@ bool Material::HasProperty(std::string_view name) const
 std::shared_ptr<Material> Material::Parse(std::string_view text, std::string_view source, std::string& error)
 {
     const std::string where(source);
-    if (!JsonText::NestingWithin(text, 16)) {
-        error = where + ": JSON nested too deeply";
-        return nullptr;
-    }
-    json j;
-    try {
-        j = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        error = where + ": not valid JSON: " + e.what();
-        return nullptr;
-    }
+    std::optional<json> parsed = JsonText::Parse(text, source, 16, error);
+    if (!parsed) return nullptr;
+    json& j = *parsed;
     const auto fail = [&](const std::string& what) {
         error = where + ": " + what;
         return nullptr;

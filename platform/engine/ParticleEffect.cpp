@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AssetCache.h"
@@ -61,17 +63,9 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Parse(std::string_view text,
                                                           AssetCache& cache, std::string& error)
 {
     const std::string where(source);
-    if (!JsonText::NestingWithin(text, 16)) {
-        error = where + ": JSON nested too deeply";
-        return nullptr;
-    }
-    json j;
-    try {
-        j = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        error = where + ": not valid JSON: " + e.what();
-        return nullptr;
-    }
+    std::optional<json> parsed = JsonText::Parse(text, source, 16, error);
+    if (!parsed) return nullptr;
+    json& j = *parsed;
     auto s = std::make_shared<ParticleSettings>();
     try {
         if (!j.is_object()) Refuse("the settings must be a JSON object");

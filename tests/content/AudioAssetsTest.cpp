@@ -68,13 +68,13 @@ TEST_F(AudioAssetsTest, EveryRowPlaysAndLoopsRunOnWithoutAStep)
         EXPECT_GT(chunk->alen, 0u);
         Mix_FreeChunk(chunk);
 
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec format{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &data, &length), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.freq, 22050);
-        EXPECT_EQ(spec.channels, 1);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &format, &data, &length), nullptr) << SDL_GetError();
+        EXPECT_EQ(format.freq, 22050);
+        EXPECT_EQ(format.channels, 1);
+        EXPECT_EQ(format.format, AUDIO_S16LSB);
         std::vector<std::int16_t> samples(length / 2);
         std::memcpy(samples.data(), data, samples.size() * 2);
         SDL_FreeWAV(data);
