@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/Engine.h"
 
+namespace ui {
+enum class EditKey;
+}
 namespace game {
 class GameApp;
 }
@@ -28,10 +32,13 @@ public:
     // One frame of dt seconds (real time). False once the window was closed (the game has quit).
     bool Frame(float dt);
     bool Paused() const { return m_Paused; }
+    // The field-editing key an SDL key code stands for, if any.
+    static std::optional<ui::EditKey> EditKeyOf(int sdlKey);
 
 private:
     void SyncScreenSize();
     void SetFocus(bool focused);
+    void SyncTextInput();
     desk::MixerAudioOutput* Mixer() const;
 
     game::GameApp& m_App;
@@ -40,4 +47,5 @@ private:
     bool m_Paused = false;
     bool m_Resumed = false;
     bool m_Closed = false;
+    bool m_TextInputOn = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/desktop/DesktopFixture.h"
@@ -62,6 +63,23 @@ protected:
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = WindowId();
         e.window.event = event;
+        SDL_PushEvent(&e);
+    }
+    void Typed(const char* utf8)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = WindowId();
+        SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+    }
+    void Key(SDL_Keycode key)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = WindowId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
         SDL_PushEvent(&e);
     }
     // A button on top of everything the game shows, centred at a point of the reference frame.
@@ -173,6 +191,46 @@ TEST_F(Session, FocusLossPausesSavesAndStopsTheClockUntilFocusReturns)
     EXPECT_FLOAT_EQ(game->App().Engine().GetTime().UnscaledDeltaTime, 1.0f / 60.0f);
     Frames(1);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Session, TypedTextAndEditKeysReachTheFocusedField)
+{
+    ui::Node& node = game->App().UIRoot().RootNode().AddChild("field");
+    auto& field = node.AddComponent<ui::InputField>();
+    Frames(1);
+    // Nobody edits: typing goes nowhere and SDL's text input stays off.
+    Key(SDLK_BACKSPACE);
+    Frames(1);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    field.ActivateInputField();
+    Frames(1);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Typed("ab");
+    Typed("\xc3\xa9");  // one character of two bytes
+    Key(SDLK_LEFT);
+    Key(SDLK_BACKSPACE);
+    Key(SDLK_F1);  // no editing meaning
+    Frames(1);
+    EXPECT_EQ(field.GetText(), "a\xc3\xa9");
+    Key(SDLK_RETURN);
+    Frames(2);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST(SessionKeys, EditingKeysAndOthers)
+{
+    const std::pair<int, std::optional<ui::EditKey>> cases[] = {
+        {SDLK_BACKSPACE, ui::EditKey::Backspace},
+        {SDLK_DELETE, ui::EditKey::Delete},
+        {SDLK_HOME, ui::EditKey::Home},
+        {SDLK_END, ui::EditKey::End},
+        {SDLK_KP_ENTER, ui::EditKey::Submit},
+        {SDLK_ESCAPE, ui::EditKey::Cancel},
+        {SDLK_a, std::nullopt},
+        {SDLK_SPACE, std::nullopt},
+    };
+    for (const auto& [key, want] : cases) EXPECT_EQ(DesktopSession::EditKeyOf(key), want) << key;
 }
 
 }  // namespace
