@@ -168,10 +168,10 @@ void GameApp::AddFrameworkComponents()
     base.SetEditorResourceMode(m_Options.ResourceMode == "editor");
     base.SetEditorLanguage(fw::Language::English);
     base.SetOpenGM(m_Options.Debug);
-    fw.Add<fw::ConfigComponent>();
     fw.Add<fw::DataNodeComponent>();
     auto& events = fw.Add<fw::EventComponent>();
     auto& resources = fw.Add<fw::ResourceComponent>(m_Options.AssetRoot);
+    fw.Add<fw::ConfigComponent>(events, resources);
     resources.SetResourceMode(ResourceModeOf(m_Options.ResourceMode));
     // Every run is headless so far and steps its frames as fast as it can: assets read in the
     // frame keep frames and loads in step, so "--frames N" reaches the same point on every machine.
@@ -185,7 +185,7 @@ void GameApp::AddFrameworkComponents()
     fw.Add<fw::DebuggerComponent>();
     fw.Add<fw::FileSystemComponent>();
     fw.Add<fw::FsmComponent>();
-    fw.Add<fw::LocalizationComponent>().SetLocalizationHelper(std::make_unique<CustomLocalizationHelper>());
+    fw.Add<fw::LocalizationComponent>(events).SetLocalizationHelper(std::make_unique<CustomLocalizationHelper>());
     fw.Add<fw::NetworkComponent>();
     fw.Add<fw::ObjectPoolComponent>();
     fw.Add<fw::ProcedureComponent>();

@@ -23,6 +23,10 @@
 #include "game/services/AndroidAnalyticsChannel.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/LoadConfigFailureEventArgs.h"
+#include "platform/framework/data/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/localization/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/localization/LoadDictionarySuccessEventArgs.h"
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/data/LoadDataTableFailureEventArgs.h"
@@ -62,11 +66,23 @@ void ProcedurePreload::OnEnter(fw::ProcedureOwner& owner)
     fw::ProcedureBase::OnEnter(owner);
     GameLog::LogInfo("ProcedurePreload entered");
     if (fw::EventComponent* events = GameManager::Event()) {
-        // The configuration and the layouts answer through the resource component's callbacks.
+        // The layouts answer through the resource component's callbacks.
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadConfigSuccessEventArgs>(
+            [this](const void*, const fw::LoadConfigSuccessEventArgs& e) { OnLoadDefaultConfigSuccess(e); }));
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadConfigFailureEventArgs>(
+            [this](const void*, const fw::LoadConfigFailureEventArgs& e) { OnLoadDefaultConfigFailure(e); }));
         m_Subscriptions.push_back(events->Subscribe<fw::LoadDataTableSuccessEventArgs>(
             [this](const void*, const fw::LoadDataTableSuccessEventArgs& e) { OnLoadDataTableConfigSuccess(e); }));
         m_Subscriptions.push_back(events->Subscribe<fw::LoadDataTableFailureEventArgs>(
             [this](const void*, const fw::LoadDataTableFailureEventArgs& e) { OnLoadDataTableConfigFailure(e); }));
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadDictionarySuccessEventArgs>(
+            [this](const void*, const fw::LoadDictionarySuccessEventArgs& e) {
+                OnLoadLanguageDataTableConfigSuccess(e);
+            }));
+        m_Subscriptions.push_back(events->Subscribe<fw::LoadDictionaryFailureEventArgs>(
+            [this](const void*, const fw::LoadDictionaryFailureEventArgs& e) {
+                OnLoadLanguageDataTableConfigFailure(e);
+            }));
     }
     m_LoadFinishFlag.clear();
     PreloadRes();
@@ -95,20 +111,12 @@ void ProcedurePreload::LoadDefaultConfig(std::string_view configName)
 {
     const std::string assetName = AssetPaths::GetConfigAsset(configName, false);
     m_LoadFinishFlag.insert_or_assign(assetName, false);
-    fw::ResourceComponent* resources = GameManager::Resource();
-    if (resources == nullptr || GameManager::Config() == nullptr) {
-        GameLog::LogError("ProcedurePreload: no resource or config component to load '{}'", assetName);
+    fw::ConfigComponent* config = GameManager::Config();
+    if (config == nullptr) {
+        GameLog::LogError("ProcedurePreload: no config component to load '{}'", assetName);
         return;
     }
-    fw::LoadAssetCallbacks callbacks;
-    callbacks.success = [this](const std::string& name, const fw::AssetBytes& bytes, float, void* userData) {
-        if (userData == this) OnLoadDefaultConfigSuccess(name, fw::ResourceComponent::AsText(bytes));
-    };
-    callbacks.failure = [this](const std::string& name, fw::LoadResourceStatus, const std::string& message,
-                               void* userData) {
-        if (userData == this) OnLoadDefaultConfigFailure(name, message);
-    };
-    resources->LoadAsset(assetName, LOAD_PRIORITY, std::move(callbacks), this);
+    config->ReadData(assetName, LOAD_PRIORITY, this);
 }
 
 void ProcedurePreload::LoadLevelData()
@@ -164,7 +172,7 @@ void ProcedurePreload::LoadDataTableCallBack(const fw::LoadDataTableSuccessEvent
     if (e.DataTableAssetName() != AssetPaths::GetDataTableAsset(PreloadAssetList::LocalizationTableName, false)) return;
     // The localization helper fills the dictionary from the table's rows; the text is not read.
     if (fw::LocalizationComponent* localization = GameManager::Localization()) {
-        localization->ParseData(e.DataTableAssetName(), this);
+        localization->ReadDictionary(e.DataTableAssetName(), e.DataTableAssetName(), this);
     }
 }
 
@@ -184,23 +192,30 @@ void ProcedurePreload::OnLoadDataTableConfigFailure(const fw::LoadDataTableFailu
     UpdateDialog::ShowStartFailure(e.DataTableAssetName(), e.ErrorMessage());
 }
 
-void ProcedurePreload::OnLoadDefaultConfigSuccess(const std::string& assetName, std::string_view text)
+void ProcedurePreload::OnLoadDefaultConfigSuccess(const fw::LoadConfigSuccessEventArgs& e)
 {
-    fw::ConfigComponent* config = GameManager::Config();
-    if (config == nullptr || !config->ParseData(text)) {
-        // The progress keys and the ad units come from here; a half-read configuration is not one.
-        OnLoadDefaultConfigFailure(assetName, config != nullptr && !config->LastError().empty()
-                                                  ? config->LastError()
-                                                  : "the configuration has lines that can not be read");
-        return;
-    }
-    SetFlag(assetName);
+    if (e.UserData() != this) return;
+    SetFlag(e.ConfigAssetName());
 }
 
-void ProcedurePreload::OnLoadDefaultConfigFailure(const std::string& assetName, const std::string& errorMessage)
+void ProcedurePreload::OnLoadDefaultConfigFailure(const fw::LoadConfigFailureEventArgs& e)
 {
-    GameLog::LogError("ProcedurePreload: can not load configuration '{}': {}", assetName, errorMessage);
-    UpdateDialog::ShowStartFailure(assetName, errorMessage);
+    if (e.UserData() != this) return;
+    // The progress keys and the ad units come from here; a half-read configuration is not one.
+    GameLog::LogError("ProcedurePreload: can not load configuration '{}': {}", e.ConfigAssetName(), e.ErrorMessage());
+    UpdateDialog::ShowStartFailure(e.ConfigAssetName(), e.ErrorMessage());
+}
+
+void ProcedurePreload::OnLoadLanguageDataTableConfigSuccess(const fw::LoadDictionarySuccessEventArgs& e)
+{
+    if (e.UserData() != this) return;
+    SetFlag(e.DictionaryAssetName());
+}
+
+void ProcedurePreload::OnLoadLanguageDataTableConfigFailure(const fw::LoadDictionaryFailureEventArgs& e)
+{
+    if (e.UserData() != this) return;
+    GameLog::LogError("ProcedurePreload: can not load dictionary '{}': {}", e.DictionaryAssetName(), e.ErrorMessage());
 }
 
 void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)

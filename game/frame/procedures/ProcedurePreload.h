@@ -17,6 +17,10 @@
 namespace fw {
 class LoadDataTableSuccessEventArgs;
 class LoadDataTableFailureEventArgs;
+class LoadConfigSuccessEventArgs;
+class LoadConfigFailureEventArgs;
+class LoadDictionarySuccessEventArgs;
+class LoadDictionaryFailureEventArgs;
 }  // namespace fw
 
 namespace game {
@@ -58,8 +62,10 @@ private:
     void LoadDataTableCallBack(const fw::LoadDataTableSuccessEventArgs& e);
     void OnLoadDataTableConfigSuccess(const fw::LoadDataTableSuccessEventArgs& e);
     void OnLoadDataTableConfigFailure(const fw::LoadDataTableFailureEventArgs& e);
-    void OnLoadDefaultConfigSuccess(const std::string& assetName, std::string_view text);
-    void OnLoadDefaultConfigFailure(const std::string& assetName, const std::string& errorMessage);
+    void OnLoadDefaultConfigSuccess(const fw::LoadConfigSuccessEventArgs& e);
+    void OnLoadDefaultConfigFailure(const fw::LoadConfigFailureEventArgs& e);
+    void OnLoadLanguageDataTableConfigSuccess(const fw::LoadDictionarySuccessEventArgs& e);
+    void OnLoadLanguageDataTableConfigFailure(const fw::LoadDictionaryFailureEventArgs& e);
     void SetSdkParams();
     void InitSDK();
     void SetFlag(std::string_view assetName);

@@ -7,6 +7,10 @@
 #include <fmt/format.h>
 
 #include "platform/framework/base/Log.h"
+#include "platform/framework/data/LoadConfigFailureEventArgs.h"
+#include "platform/framework/data/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 
 namespace fw {
 namespace {
@@ -35,6 +39,46 @@ bool ParseNumber(std::string_view text, T& out)
 }
 
 }  // namespace
+
+ConfigComponent::ConfigComponent() : m_Self(std::make_shared<ConfigComponent*>(this)) {}
+
+ConfigComponent::ConfigComponent(EventComponent& events, ResourceComponent& resources)
+    : m_Events(&events), m_Resources(&resources), m_Self(std::make_shared<ConfigComponent*>(this))
+{}
+
+ConfigComponent::~ConfigComponent() = default;
+
+void ConfigComponent::ReadData(const std::string& configAssetName, int priority, void* userData)
+{
+    if (m_Events == nullptr || m_Resources == nullptr) {
+        Log::Error("config: can not read '{}': no event or resource component", configAssetName);
+        return;
+    }
+    LoadAssetCallbacks callbacks;
+    callbacks.success = [self = std::weak_ptr<ConfigComponent*>(m_Self)](
+                            const std::string& name, const AssetBytes& bytes, float duration, void* data) {
+        const auto owner = self.lock();
+        if (!owner) return;
+        ConfigComponent& config = **owner;
+        const bool clean = config.ParseData(ResourceComponent::AsText(bytes));
+        config.m_Resources->UnloadAsset(name);
+        if (clean)
+            config.m_Events->Fire(&config, LoadConfigSuccessEventArgs::Create(name, duration, data));
+        else
+            config.m_Events->Fire(&config, LoadConfigFailureEventArgs::Create(name, config.m_LastError, data));
+    };
+    callbacks.failure = [self = std::weak_ptr<ConfigComponent*>(m_Self)](const std::string& name,
+                                                                         LoadResourceStatus status,
+                                                                         const std::string& message, void* data) {
+        const auto owner = self.lock();
+        if (!owner) return;
+        ConfigComponent& config = **owner;
+        const std::string why = std::string("can not load the asset (") + ToString(status) + "): " + message;
+        Log::Warning("config: can not read '{}': {}", name, why);
+        config.m_Events->Fire(&config, LoadConfigFailureEventArgs::Create(name, why, data));
+    };
+    m_Resources->LoadAsset(configAssetName, priority, std::move(callbacks), userData);
+}
 
 bool ConfigComponent::ParseData(std::string_view text)
 {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <utility>
 
 #include "platform/framework/base/Log.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/localization/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/localization/LoadDictionarySuccessEventArgs.h"
 
 namespace fw {
 
@@ -41,6 +45,10 @@ bool HasPart(const std::vector<std::string>& parts, std::string_view wanted)
 }  // namespace
 
 LocalizationComponent::LocalizationComponent() : m_Helper(std::make_unique<LocalizationHelper>()) {}
+
+LocalizationComponent::LocalizationComponent(EventComponent& events)
+    : m_Helper(std::make_unique<LocalizationHelper>()), m_Events(&events)
+{}
 
 LocalizationComponent::~LocalizationComponent() = default;
 
@@ -102,6 +110,23 @@ bool LocalizationComponent::ParseData(std::string_view dictionaryString, void* u
         Log::Error("localization data could not be parsed: unknown failure");
     }
     return false;
+}
+
+bool LocalizationComponent::ReadDictionary(const std::string& dictionaryAssetName, std::string_view dictionaryString,
+                                           void* userData)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const bool parsed = ParseData(dictionaryString, userData);
+    if (m_Events != nullptr) {
+        if (parsed) {
+            const float duration = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+            m_Events->Fire(this, LoadDictionarySuccessEventArgs::Create(dictionaryAssetName, duration, userData));
+        } else {
+            m_Events->Fire(this, LoadDictionaryFailureEventArgs::Create(
+                                     dictionaryAssetName, "the dictionary has entries that can not be read", userData));
+        }
+    }
+    return parsed;
 }
 
 bool LocalizationComponent::AddRawString(std::string key, std::string value)

@@ -15,6 +15,8 @@
 
 namespace fw {
 
+class EventComponent;
+
 // The current language and the dictionary of texts by key. Main thread only.
 class LocalizationComponent : public FrameworkComponent {
 public:
@@ -22,6 +24,8 @@ public:
     static constexpr std::string_view kNoKeyPrefix = "<NoKey>";
 
     LocalizationComponent();
+    // With it, ReadDictionary reports its outcome as a load event.
+    explicit LocalizationComponent(EventComponent& events);
     ~LocalizationComponent() override;
 
     // The device's language from the environment: LC_ALL, else LC_MESSAGES, else LANG (the first
@@ -39,6 +43,9 @@ public:
     void SetLocalizationHelper(std::unique_ptr<LocalizationHelper> helper);
     // Hands the dictionary data to the helper. A helper that throws is caught and logged (false).
     bool ParseData(std::string_view dictionaryString, void* userData = nullptr);
+    // ParseData of the dictionary of one asset, reported as LoadDictionarySuccessEventArgs or
+    // LoadDictionaryFailureEventArgs (asset name, this user data) when there is an event component.
+    bool ReadDictionary(const std::string& dictionaryAssetName, std::string_view dictionaryString, void* userData);
 
     // Refused (false) when the key is already present: the first text of a key stays.
     bool AddRawString(std::string key, std::string value);
@@ -65,6 +72,7 @@ public:
 private:
     Language m_Language = Language::Unspecified;
     std::unique_ptr<LocalizationHelper> m_Helper;
+    EventComponent* m_Events = nullptr;
     std::map<std::string, std::string, std::less<>> m_Dictionary;
 };
 

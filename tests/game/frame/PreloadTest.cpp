@@ -15,6 +15,10 @@
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/ConfigComponent.h"
 #include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/data/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/localization/LoadDictionaryFailureEventArgs.h"
+#include "platform/framework/localization/LoadDictionarySuccessEventArgs.h"
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
@@ -141,6 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenAsset{"MissingConfiguration", "config/DefaultConfig.txt", nullptr},
                     BrokenAsset{"BrokenConfiguration", "config/DefaultConfig.txt", "a line without a value\n"}),
     [](const testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
+
+// The load events of other requests leave the preload's flags alone; its own dictionary failure is
+// logged, and nothing waits on the dictionary.
+TEST(Preload, ActsOnlyOnItsOwnLoadEvents)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::StepUntilProcedure<ProcedurePreload>(game));
+    ProcedurePreload& preload = Preload(game);
+    fw::EventComponent& events = *GameManager::Event();
+    const std::string config = "config/DefaultConfig.txt";
+    int other = 0;
+    ASSERT_FALSE(preload.LoadFinishFlags().at(config));
+    events.FireNow(nullptr, fw::LoadConfigSuccessEventArgs::Create(config, 0.0f, &other));
+    EXPECT_FALSE(preload.LoadFinishFlags().at(config));
+    const std::string dictionary = "tables/Localization.txt";
+    events.FireNow(nullptr, fw::LoadDictionaryFailureEventArgs::Create(dictionary, "broken", &other));
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Error), 0u);
+    events.FireNow(nullptr, fw::LoadDictionaryFailureEventArgs::Create(dictionary, "broken", &preload));
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Error), 1u);
+    events.FireNow(nullptr, fw::LoadConfigSuccessEventArgs::Create(config, 0.0f, &preload));
+    EXPECT_TRUE(preload.LoadFinishFlags().at(config));
+}
 
 TEST(Preload, LayoutTextKeepsOneEntryPerLineAndNoneForTheTrailingNewline)
 {
