@@ -24,7 +24,10 @@ public:
     static constexpr int kTargetBody = 10;    // body boxes of targets
     static constexpr int kBoneAnimated = 11;  // ragdoll bones while the animator drives them
     static constexpr int kBonePhysics = 12;   // ragdoll bones while physics drives them
-    static constexpr int kNoShadow = 13;      // left out by projected blob shadows
+    // The ground: it casts no shadow of its own and is the one layer the projected blob shadows
+    // paint on.
+    static constexpr int kNoShadow = 13;
+    static constexpr int kShadowReceiver = kNoShadow;
     static constexpr int kPlayer = 14;        // the player model and its gun
     static constexpr int kTargetModel = 15;   // target models, as the shadow camera renders them
     static constexpr int kPicking = 16;       // showcase gun parts picked by a pointer ray

@@ -20,6 +20,7 @@
 #include "game/frame/ui/UIFormSetup.h"
 #include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
+#include "game/level/PlayerComponentTypes.h"
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
@@ -195,6 +196,7 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
+    PlayerComponentTypes::Register(scenes.GetComponentRegistry());
     rig::RegisterRigComponents(scenes.GetComponentRegistry());
     // Entity prefabs are built from the scenes' component types.
     EntityExtension::Configure(

@@ -1,0 +1,16 @@
+#pragma once
+// The component types of the player, the kill-cam, the shadows and the image effects, by the names
+// their prefabs and scenes write.
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace game {
+
+class PlayerComponentTypes {
+public:
+    PlayerComponentTypes() = delete;
+    static void Register(eng::ComponentRegistry& registry);
+};
+
+}  // namespace game
