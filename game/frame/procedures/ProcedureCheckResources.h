@@ -1,31 +1,25 @@
 #pragma once
-// Lets the resource component compare the resources here with the version list; goes on to the
-// update when some must be downloaded, else to the preload, in the frame after the answer.
-#include <cstdint>
+// The start's check: goes on to the update when some resources must be downloaded, else to the
+// preload, in the frame after the answer.
 #include <string_view>
 
-#include "platform/framework/procedure/ProcedureBase.h"
+#include "game/frame/procedures/ResourceCheckProcedure.h"
 
 namespace game {
 
-class ProcedureCheckResources : public fw::ProcedureBase {
+class ProcedureCheckResources : public ResourceCheckProcedure {
 public:
     // Names of the values handed to ProcedureUpdateResources.
     static constexpr std::string_view UPDATE_RESOURCE_COUNT = "UpdateResourceCount";
     static constexpr std::string_view UPDATE_RESOURCE_TOTAL_COMPRESSED_LENGTH = "UpdateResourceTotalCompressedLength";
 
-    void OnCheckResourcesComplete(int movedCount, int removedCount, int updateCount, std::int64_t updateTotalLength,
-                                  std::int64_t updateTotalCompressedLength);
-
 protected:
-    void OnEnter(fw::ProcedureOwner& owner) override;
-    void OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
-
-private:
-    bool m_CheckResourcesComplete = false;
-    bool m_NeedUpdateResources = false;
-    std::int32_t m_UpdateResourceCount = 0;
-    std::int64_t m_UpdateResourceTotalCompressedLength = 0;
+    std::string_view Name() const override { return "ProcedureCheckResources"; }
+    void RequestCheck(fw::ResourceComponent& resources, fw::CheckResourcesCompleteCallback done) override;
+    void LogSummary(int updateCount, std::int64_t updateTotalLength,
+                    std::int64_t updateTotalCompressedLength) const override;
+    void GoToUpdate(fw::ProcedureOwner& owner, int updateCount, std::int64_t updateTotalCompressedLength) override;
+    void GoOn(fw::ProcedureOwner& owner) override;
 };
 
 }  // namespace game
