@@ -6,35 +6,23 @@
 #include "game/frame/procedures/ProcedureFlags.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/UpdateDialog.h"
-#include "game/frame/procedures/UpdateProgress.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"
 #include "game/frame/ui/UpdateResourceForm.h"
-#include "platform/framework/net/DownloadComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
-#include "platform/framework/resource/ResourceUpdateChangedEventArgs.h"
-#include "platform/framework/resource/ResourceUpdateFailureEventArgs.h"
-#include "platform/framework/resource/ResourceUpdateStartEventArgs.h"
-#include "platform/framework/resource/ResourceUpdateSuccessEventArgs.h"
 
 namespace game {
 
-void ProcedureUpdateGunResources::OnEnter(fw::ProcedureOwner& owner)
+std::string_view ProcedureUpdateGunResources::CountKey() const
 {
-    fw::ProcedureBase::OnEnter(owner);
-    m_UpdateResourcesComplete = false;
-    m_RetryRequested = false;
-    m_UpdateSuccessCount = 0;
-    m_UpdateResourceCount = owner.GetData<int>(ProcedureCheckGunResources::UPDATE_GUN_RESOURCE_COUNT);
-    owner.RemoveData(ProcedureCheckGunResources::UPDATE_GUN_RESOURCE_COUNT);
-    m_UpdateResourceTotalCompressedLength =
-        owner.GetData<std::int64_t>(ProcedureCheckGunResources::UPDATE_GUN_RESOURCE_TOTAL_COMPRESSED_LENGTH);
-    owner.RemoveData(ProcedureCheckGunResources::UPDATE_GUN_RESOURCE_TOTAL_COMPRESSED_LENGTH);
-    m_UpdateLengthData.clear();
-    StartUpdateResources(nullptr);
-    Subscribe();
+    return ProcedureCheckGunResources::UPDATE_GUN_RESOURCE_COUNT;
 }
 
-void ProcedureUpdateGunResources::StartUpdateResources(const void* /*userData*/)
+std::string_view ProcedureUpdateGunResources::LengthKey() const
+{
+    return ProcedureCheckGunResources::UPDATE_GUN_RESOURCE_TOTAL_COMPRESSED_LENGTH;
+}
+
+void ProcedureUpdateGunResources::ShowUpdateForm()
 {
     if (UpdateResourceForm* form = UpdateDialog::Form()) {
         UpdateResourceDialogParams params;
@@ -45,25 +33,20 @@ void ProcedureUpdateGunResources::StartUpdateResources(const void* /*userData*/)
         params.CancelAction = [this] { CancelUpdateRes(); };
         form->ShowDialog(params);
     }
-    GameLog::LogInfo("Start fetching {} gun resources", m_UpdateResourceCount);
-    if (fw::ResourceComponent* resources = GameManager::Resource()) {
-        resources->UpdateResources(
-            [this](const std::string& group, bool result) { OnUpdateResourcesComplete(group, result); });
-    } else {
-        OnUpdateResourcesComplete({}, false);
-    }
 }
 
-void ProcedureUpdateGunResources::Subscribe()
+void ProcedureUpdateGunResources::LogStart(int updateCount) const
 {
-    UpdateProgress::Subscribe(m_Subscriptions,
-                              {[this](const void* sender, const auto& e) { OnResourceUpdateStart(sender, e); },
-                               [this](const void* sender, const auto& e) { OnResourceUpdateChanged(sender, e); },
-                               [this](const void* sender, const auto& e) { OnResourceUpdateSuccess(sender, e); },
-                               [this](const void* sender, const auto& e) { OnResourceUpdateFailure(sender, e); }});
+    GameLog::LogInfo("Start fetching {} gun resources", updateCount);
 }
 
-void ProcedureUpdateGunResources::Unsubscribe() { UpdateProgress::Unsubscribe(m_Subscriptions); }
+void ProcedureUpdateGunResources::LogComplete(bool result) const
+{
+    if (result)
+        GameLog::LogInfo("Update gun resources complete.");
+    else
+        GameLog::LogError("Update gun resources complete with errors.");
+}
 
 void ProcedureUpdateGunResources::CancelUpdateRes()
 {
@@ -72,59 +55,13 @@ void ProcedureUpdateGunResources::CancelUpdateRes()
     ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, true);
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateStart(const void* /*sender*/,
-                                                        const fw::ResourceUpdateStartEventArgs& e)
+void ProcedureUpdateGunResources::OnResourceArrived()
 {
-    if (UpdateProgress::OnStart(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
-}
-
-void ProcedureUpdateGunResources::OnResourceUpdateChanged(const void* /*sender*/,
-                                                          const fw::ResourceUpdateChangedEventArgs& e)
-{
-    if (UpdateProgress::OnChanged(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
-}
-
-void ProcedureUpdateGunResources::OnResourceUpdateSuccess(const void* /*sender*/,
-                                                          const fw::ResourceUpdateSuccessEventArgs& e)
-{
-    if (!UpdateProgress::OnSuccess(m_UpdateLengthData, "gun resource", e)) return;
-    ++m_UpdateSuccessCount;
-    RefreshProgress();
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);
 }
 
-void ProcedureUpdateGunResources::OnResourceUpdateFailure(const void* /*sender*/,
-                                                          const fw::ResourceUpdateFailureEventArgs& e)
+void ProcedureUpdateGunResources::OnCompleted()
 {
-    if (UpdateProgress::OnFailure(m_UpdateLengthData, "gun resource", e)) RefreshProgress();
-}
-
-void ProcedureUpdateGunResources::RefreshProgress()
-{
-    const std::int64_t sum = UpdateProgress::Sum(m_UpdateLengthData);
-    const float progress = UpdateProgress::Progress(sum, m_UpdateResourceTotalCompressedLength);
-    const fw::DownloadComponent* download = GameManager::Download();
-    const float speed = download != nullptr ? download->CurrentSpeed() : 0.0f;
-    const std::string text = UpdateProgress::Text(m_UpdateSuccessCount, m_UpdateResourceCount, sum,
-                                                  m_UpdateResourceTotalCompressedLength, progress, speed);
-    // Also while the form is hidden: it shows the latest state when it comes back.
-    if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetProgress(progress, text);
-}
-
-std::string ProcedureUpdateGunResources::GetByteLengthString(std::int64_t byteLength)
-{
-    return UpdateProgress::GetByteLengthString(byteLength);
-}
-
-void ProcedureUpdateGunResources::OnUpdateResourcesComplete(const std::string& /*resourceGroup*/, bool result)
-{
-    if (!result) {
-        GameLog::LogError("Update gun resources complete with errors.");
-        ShowFailureDialog();
-        return;
-    }
-    m_UpdateResourcesComplete = true;
-    GameLog::LogInfo("Update gun resources complete.");
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);
 }
 
@@ -143,7 +80,7 @@ void ProcedureUpdateGunResources::ShowFailureDialog()
     params.OKText = "Retry";
     params.OKAction = [this] {
         if (UpdateResourceForm* shown = UpdateDialog::Form()) shown->SetVisible(false);
-        m_RetryRequested = true;
+        RequestRetry();
     };
     params.CancelText = "Cancel";
     params.CancelAction = [this] { CancelUpdateRes(); };
@@ -153,9 +90,9 @@ void ProcedureUpdateGunResources::ShowFailureDialog()
 void ProcedureUpdateGunResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
 {
     fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
-    if (ProcedureFlags::Get(ProcedureFlags::GUN_RES_CANCELLED_FLAG) || m_UpdateResourcesComplete) {
+    if (ProcedureFlags::Get(ProcedureFlags::GUN_RES_CANCELLED_FLAG) || IsComplete()) {
         ChangeState<ProcedureMenu>(owner);
-    } else if (m_RetryRequested) {
+    } else if (RetryRequested()) {
         ChangeState<ProcedureCheckGunResources>(owner);
     }
 }
@@ -163,7 +100,7 @@ void ProcedureUpdateGunResources::OnUpdate(fw::ProcedureOwner& owner, float elap
 void ProcedureUpdateGunResources::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
 {
     // No download goes on behind the menu once this procedure is left unfinished.
-    if (!m_UpdateResourcesComplete) {
+    if (!IsComplete()) {
         if (fw::ResourceComponent* resources = GameManager::Resource()) resources->StopUpdateResources();
     }
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);

@@ -3,56 +3,29 @@
 // menu. The form disappears once the first resource has arrived; the menu follows when the whole
 // update is done or cancelled. When the update as a whole fails, a dialog offers to try again or
 // to cancel, so the player is never left with no form and no way back.
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "game/frame/procedures/UpdateLengthData.h"
-#include "platform/framework/events/EventComponent.h"
-#include "platform/framework/procedure/ProcedureBase.h"
-
-namespace fw {
-class ResourceUpdateChangedEventArgs;
-class ResourceUpdateFailureEventArgs;
-class ResourceUpdateStartEventArgs;
-class ResourceUpdateSuccessEventArgs;
-}  // namespace fw
+#include "game/frame/procedures/ResourceUpdateProcedure.h"
 
 namespace game {
 
-class ProcedureUpdateGunResources : public fw::ProcedureBase {
+class ProcedureUpdateGunResources : public ResourceUpdateProcedure {
 public:
-    void StartUpdateResources(const void* userData);
     // The dialog's cancel: the update stops, the form goes, and the menu hears of the cancel.
     void CancelUpdateRes();
-    void OnUpdateResourcesComplete(const std::string& resourceGroup, bool result);
-    void OnResourceUpdateStart(const void* sender, const fw::ResourceUpdateStartEventArgs& e);
-    void OnResourceUpdateChanged(const void* sender, const fw::ResourceUpdateChangedEventArgs& e);
-    void OnResourceUpdateSuccess(const void* sender, const fw::ResourceUpdateSuccessEventArgs& e);
-    void OnResourceUpdateFailure(const void* sender, const fw::ResourceUpdateFailureEventArgs& e);
-    void RefreshProgress();
-    static std::string GetByteLengthString(std::int64_t byteLength);
-
-    const std::vector<UpdateLengthData>& LengthData() const { return m_UpdateLengthData; }
-    std::int32_t UpdateSuccessCount() const { return m_UpdateSuccessCount; }
 
 protected:
-    void OnEnter(fw::ProcedureOwner& owner) override;
     void OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(fw::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
-    void Subscribe();
-    void Unsubscribe();
-    void ShowFailureDialog();
-
-    bool m_UpdateResourcesComplete = false;
-    bool m_RetryRequested = false;
-    std::int32_t m_UpdateResourceCount = 0;
-    std::int64_t m_UpdateResourceTotalCompressedLength = 0;
-    std::int32_t m_UpdateSuccessCount = 0;
-    std::vector<UpdateLengthData> m_UpdateLengthData;
-    std::vector<fw::SubscriptionId> m_Subscriptions;
+    std::string_view CountKey() const override;
+    std::string_view LengthKey() const override;
+    bool SubscribeBeforeStart() const override { return false; }
+    std::string_view Label() const override { return "gun resource"; }
+    void ShowUpdateForm() override;
+    void LogStart(int updateCount) const override;
+    void LogComplete(bool result) const override;
+    void OnResourceArrived() override;
+    void OnCompleted() override;
+    void ShowFailureDialog() override;
 };
 
 }  // namespace game
