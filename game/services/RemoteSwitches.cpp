@@ -44,6 +44,11 @@ float RemoteSwitches::GetBannerConfigValue() const
 
 bool RemoteSwitches::IsSoundSwitchOff() const { return GetInt(SOUND_SWITCH_KEY, SOUND_SWITCH_DEFAULT) == 0; }
 
+bool RemoteSwitches::IsTerroristSwitchOff() const
+{
+    return GetInt(TERRORIST_SWITCH_KEY, TERRORIST_SWITCH_DEFAULT) == 0;
+}
+
 bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }
 
 int RemoteSwitches::CurrentLevel()

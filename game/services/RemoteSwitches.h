@@ -24,6 +24,11 @@ public:
     // music do not ask. A value that is not an integer counts as the default.
     bool IsSoundSwitchOff() const;
 
+    static constexpr std::string_view TERRORIST_SWITCH_KEY = "terrorist_switch";
+    static constexpr std::string_view TERRORIST_SWITCH_DEFAULT = "1";
+    // True when the configured value is 0: the armed men's hits show no blood.
+    bool IsTerroristSwitchOff() const;
+
     static constexpr std::string_view MENU_SWITCH_KEY = "menu_switch";
     static constexpr std::string_view MENU_SWITCH_DEFAULT = "0";
     // True when the configured menu value is 1: no battle can be started from the menus.

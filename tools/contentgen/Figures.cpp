@@ -854,10 +854,29 @@ void AddFigures(FileSet& files)
                 Json& holder = AtPath(root, model.Path(model.Find("GunHolder")));
                 Child(holder, Object("Muzzle", {0.0f, 0.02f, 0.86f}));
             }
+            if (spec.kind == FigureSpec::Armed && !showcase) {
+                // The point the aim is measured with: turned at the muzzle, read in the body's frame.
+                Child(root, Object("AimPoint", BoneAt("GunHolder")));
+                Component(root, Json{{"type", "NavAgent"},
+                                     {"enabled", false},
+                                     {"speed", 1.0f},
+                                     {"radius", 0.35f},
+                                     {"height", 1.8f},
+                                     {"stoppingDistance", 0.2f}});
+                Component(root, Json{{"type", "TerroristTarget"},
+                                     {"m_Outline_SkinRenderer", Json::array({rootName + "/Body"})},
+                                     {"m_HitTip", Json::array({rootName + "/HitTipPoint"})},
+                                     {"m_isCanRagDoll", true},
+                                     {"m_IKTransformTargetPoint", rootName + "/AimPoint"},
+                                     {"m_Transform_FirePos",
+                                      rootName + "/" + model.Path(model.Find("GunHolder")) + "/Muzzle"},
+                                     {"m_FreeBox", rootName + "/BodyBox"}});
+            }
             if (spec.kind == FigureSpec::Hostage) {
-                // The help bubble over the head, shown when the hostage calls.
-                Json& bubble = Child(root, Object("HelpBubble", {0.0f, 2.1f, 0.0f}));
-                bubble["active"] = false;
+                // The help bubble over the head; its parent's scale shows it when the hostage calls.
+                Json& bubbleParent = Child(root, Object("HelpBubbleParent", {0.0f, 2.1f, 0.0f}));
+                bubbleParent["scale"] = Vec(glm::vec3(0.0f));
+                Json& bubble = Child(bubbleParent, Object("HelpBubble"));
                 Component(bubble,
                           Json{{"type", "PrimitiveRenderer"}, {"shape", "Quad"}, {"color", Vec(glm::vec4(1.0f))}});
                 Json& mark = Child(bubble, Object("Mark", {0.0f, 0.0f, -0.01f}));
@@ -865,6 +884,14 @@ void AddFigures(FileSet& files)
                                      {"shape", "Quad"},
                                      {"color", Vec(glm::vec4(0.88f, 0.13f, 0.13f, 1.0f))}});
                 mark["scale"] = Vec(glm::vec3(0.2f, 0.6f, 1.0f));
+                if (!showcase) {
+                    Component(root, Json{{"type", "HostageTarget"},
+                                         {"m_Outline_SkinRenderer", Json::array({rootName + "/Body"})},
+                                         {"m_HitTip", Json::array({rootName + "/HitTipPoint"})},
+                                         {"m_isCanRagDoll", true},
+                                         {"m_trans_help", rootName + "/HelpBubbleParent/HelpBubble"},
+                                         {"m_trans_help_parent", rootName + "/HelpBubbleParent"}});
+                }
             }
             if (spec.kind == FigureSpec::Player || showcase) {
                 // Where the gun goes and where the left hand reaches for it.
