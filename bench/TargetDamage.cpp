@@ -10,6 +10,8 @@
 #include "game/data/tables/DRTarget.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/TargetableEntity.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/framework/base/Log.h"
 
 namespace {
@@ -24,7 +26,8 @@ struct Level {
         blaster.Show(0, *info, {0.0f, 0.0f, 0.0f});
         targets.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            auto& target = *targets.emplace_back(std::make_unique<game::TargetableEntity>());
+            auto& target = engine.CreateGameObject("Target").AddComponent<game::TargetableEntity>();
+            targets.push_back(&target);
             const float distance = i % 3 == 0 ? 40.0f : 5.0f + static_cast<float>(i % 7);
             target.Show(-1 - i, *info, {distance, 1.0f, 0.0f});
             model.DicEntityTarget().Add(target.EntityId(), target);
@@ -34,8 +37,9 @@ struct Level {
 
     game::DRTarget row;
     std::unique_ptr<game::TargetInfo> info;
-    game::TargetableEntity blaster;
-    std::vector<std::unique_ptr<game::TargetableEntity>> targets;
+    eng::Engine engine;
+    game::TargetableEntity& blaster = engine.CreateGameObject("Blaster").AddComponent<game::TargetableEntity>();
+    std::vector<game::TargetableEntity*> targets;
     game::DataTarget model;
 };
 

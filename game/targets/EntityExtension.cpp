@@ -6,6 +6,7 @@
 #include "game/data/tables/DREntity.h"
 #include "game/targets/DataEntityLogic.h"
 #include "game/targets/ExtendedEntityLogic.h"
+#include "game/targets/TargetableEntity.h"
 #include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
@@ -15,6 +16,8 @@ void EntityExtension::Configure(fw::EntityComponent& entity)
     for (const char* group : EntityGroups) entity.AddEntityGroup(group);
     entity.RegisterLogicType<DataEntityLogic>();
     entity.RegisterLogicType<ExtendedEntityLogic>();
+    // The level asks for this; a target prefab names its kind.
+    entity.RegisterLogicType<TargetableEntity>();
 }
 
 int EntityExtension::GenerateSerialId() { return --s_SerialId; }

@@ -16,6 +16,8 @@ public:
         m_IsInitialised = true;
     }
     void SetHighlight(bool on) { m_Highlight = on; }
+    // Follows the aim mark; called by its target every frame.
+    void Refresh() {}
 
     bool IsInitialised() const { return m_IsInitialised; }
     bool IsNight() const { return m_IsNight; }

@@ -49,6 +49,7 @@
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/SceneLighting.h"
+#include "game/targets/TargetComponents.h"
 #include "platform/rig/RigComponents.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "game/ui/menu/MainUIController.h"
@@ -198,6 +199,7 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
     PlayerComponentTypes::Register(scenes.GetComponentRegistry());
     rig::RegisterRigComponents(scenes.GetComponentRegistry());
+    RegisterTargetComponents(scenes.GetComponentRegistry());
     // Entity prefabs are built from the scenes' component types.
     EntityExtension::Configure(
         fw.Add<fw::EntityComponent>(*m_Engine, events, resources, scenes.GetComponentRegistry()));

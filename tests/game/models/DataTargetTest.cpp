@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "game/frame/ui/TimerComponent.h"
+#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/OutlineHighlight.h"
 #include "game/targets/HostageTarget.h"
 #include "game/targets/HumanTargetEntity.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneBuildContext.h"
 #include "tests/game/models/ModelsFixture.h"
 
 namespace game::testing {
@@ -19,6 +23,7 @@ using T = TargetType;
 template <class Base>
 class Noting : public Base {
 public:
+    using Base::Base;
     void TakeDamageFrom(float damage, const eng::Vec3& from) override
     {
         hits.push_back({eng::GetTime().RealtimeSinceStartup, from});
@@ -56,11 +61,26 @@ protected:
     template <class Kind = Noting<TargetableEntity>>
     Kind& Show(T kind, const eng::Vec3& at)
     {
-        auto target = std::make_unique<Kind>();
-        Kind& shown = *target;
+        return Register<Kind>(m_Engine.CreateGameObject("target").AddComponent<Kind>(), kind, at);
+    }
+    // A target with a hit-tip point "Tip" and an outlined skin "Skin", as a prefab lists them.
+    TargetableEntity& ShowMarked(T kind)
+    {
+        eng::GameObject& root = m_Engine.CreateGameObject("marked");
+        for (const char* name : {"Tip", "Skin"})
+            m_Engine.CreateGameObject(name).transform().SetParent(&root.transform());
+        root.transform().Find("Skin")->gameObject().AddComponent<OutlineHighlight>();
+        const eng::SceneBuildContext context("level", "marked.json", {&root});
+        const auto fields =
+            nlohmann::json::parse(R"({"m_Outline_SkinRenderer":["marked/Skin"],"m_HitTip":["marked/Tip"]})");
+        return Register<TargetableEntity>(root.AddComponent<TargetableEntity>(fields, context), kind, {});
+    }
+    template <class Kind>
+    Kind& Register(Kind& shown, T kind, const eng::Vec3& at)
+    {
         shown.Show(m_NextId--, *Targets().GetTargetInfo(kind), at);
         Targets().DicEntityTarget().Add(shown.EntityId(), shown);
-        m_Targets.push_back(std::move(target));
+        m_Targets.push_back(&shown);
         return shown;
     }
     void Run(float seconds, float dt = 1.0f / 60.0f)
@@ -70,7 +90,7 @@ protected:
 
     eng::Engine m_Engine;
     TimerComponent& m_Timers = m_Engine.CreateGameObject("hub").AddComponent<TimerComponent>();
-    std::vector<std::unique_ptr<TargetableEntity>> m_Targets;
+    std::vector<TargetableEntity*> m_Targets;
     int m_NextId = -1;
 };
 
@@ -251,24 +271,34 @@ TEST_F(Registry, HostagesCallForHelpInTurnWhileTheyAreShown)
 
 TEST_F(Registry, MarksReachTheLiveTargetsAndTheTagClearingOnlyThoseStillShown)
 {
-    auto& man = Show(T::Target1, {});
-    auto& drum = Show(T::TargetDrum, {});
+    TargetAdjunctComponent& adjunct = m_Engine.CreateGameObject("adjunct").AddComponent<TargetAdjunctComponent>();
+    GameManager::SetTargetAdjunct(&adjunct);
+    auto& man = ShowMarked(T::Target1);
+    auto& drum = ShowMarked(T::TargetDrum);
+    const eng::Transform& manTip = *man.HitTips().at(0);
+    const eng::Transform& drumTip = *drum.HitTips().at(0);
+    OutlineHighlight& manSkin = *man.Outlines().at(0);
+    OutlineHighlight& drumSkin = *drum.Outlines().at(0);
     Targets().SetAreaEntityTargetList();
     Targets().ShowTargetIndicateUI();
-    EXPECT_TRUE(man.HitTipsShown());
-    EXPECT_TRUE(drum.HitTipsShown());
+    EXPECT_TRUE(adjunct.IsHumanIndicator(manTip));
+    EXPECT_TRUE(adjunct.HasIndicator(drumTip));
+    EXPECT_FALSE(adjunct.IsHumanIndicator(drumTip)) << "a drum has the non-human marker";
     man.SetAimHighlight(true);
+    EXPECT_TRUE(manSkin.IsAim);
     Targets().HideTargetOutline();
-    EXPECT_FALSE(man.IsAimHighlighted());
+    EXPECT_FALSE(manSkin.IsAim);
 
     man.SetScopeOpen(true);
     drum.SetScopeOpen(true);
     Targets().DicEntityTarget().Remove(drum.EntityId());
     Targets().ClearTargetTag();
-    EXPECT_FALSE(man.HitTipsShown());
-    EXPECT_FALSE(man.IsScopeOpen());
-    EXPECT_TRUE(drum.IsScopeOpen()) << "a hidden target is not touched";
+    EXPECT_FALSE(adjunct.HasIndicator(manTip));
+    EXPECT_FALSE(manSkin.IsHighlighted());
+    EXPECT_TRUE(drumSkin.IsHighlighted()) << "a hidden target is not touched";
+    EXPECT_TRUE(adjunct.HasIndicator(drumTip));
     EXPECT_EQ(Targets().AreaEntityTargetList().size(), 1u);
+    GameManager::SetTargetAdjunct(nullptr);
 }
 
 }  // namespace

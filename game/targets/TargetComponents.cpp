@@ -1,0 +1,19 @@
+#include "game/targets/TargetComponents.h"
+
+#include "game/targets/BodyColliderScript.h"
+#include "game/targets/ColliderScript.h"
+#include "game/targets/TargetHitPart.h"
+#include "game/targets/TargetableEntity.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterTargetComponents(eng::ComponentRegistry& registry)
+{
+    registry.Register<ColliderScript>(ColliderScript::TypeName);
+    registry.Register<BodyColliderScript>(BodyColliderScript::TypeName);
+    registry.Register<TargetHitPart>(TargetHitPart::TypeName);
+    registry.Register<TargetableEntity>(TargetableEntity::TypeName);
+}
+
+}  // namespace game
