@@ -80,6 +80,7 @@ void LevelControl::Init()
     m_PlayTime = 0.0f;
     m_AmbientTimer = AddGameTimer(AMBIENT_DELAY, [this] { OnAmbientTimer(); });
     m_IsInitialised = true;
+    UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIBattleForm, std::any(this));
     // The player stands at once while it is not yet an entity of its own.
     if (SplashComponent* splash = GameManager::Splash()) splash->FinishLoading(kFinishLoadingDuration);
 }
@@ -150,6 +151,7 @@ void LevelControl::Exit()
     m_TargetIds.clear();
     m_IsScopeOpen = false;
     CancelTimers();
+    UIExtension::CloseUIForm(GameManager::UI(), UIFormId::UIBattleForm);
 }
 
 void LevelControl::SpawnTarget(int targetId, const TargetSerializableData* /*targetPoint*/)

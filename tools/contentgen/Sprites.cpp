@@ -10,6 +10,7 @@
 
 #include "game/core/AssetPaths.h"
 #include "game/frame/ui/SpriteNames.h"
+#include "game/ui/battle/BattleSprites.h"
 #include "tools/contentgen/Rng.h"
 
 namespace contentgen {
@@ -292,6 +293,99 @@ void DrawProduct(Canvas& c, int kind)
     }
 }
 
+// The HUD's crosshair: four ticks round an open centre and a dot.
+void DrawCrosshair(Canvas& c)
+{
+    const double w = c.Width(), m = w / 2;
+    const Rgba shade = Hex(0x000000, 0.45);
+    for (const Rgba& colour : {shade, kWhite}) {
+        const double o = colour.a < 1.0 ? 1.5 : 0.0;
+        c.Fill(Segment(m + o, w * 0.08 + o, m + o, m - 12 + o, 3), colour);
+        c.Fill(Segment(m + o, m + 12 + o, m + o, w * 0.92 + o, 3), colour);
+        c.Fill(Segment(w * 0.08 + o, m + o, m - 12 + o, m + o, 3), colour);
+        c.Fill(Segment(m + 12 + o, m + o, w * 0.92 + o, m + o, 3), colour);
+    }
+    c.Fill(Circle(m, m, 3), Hex(0xE02020));
+}
+
+// A banner ribbon with its notched ends; marks stand for the kind of kill.
+void DrawKillRibbon(Canvas& c, const Rgba& colour, int marks, bool head)
+{
+    const double w = c.Width(), h = c.Height();
+    c.Fill(Polygon({0, h * 0.2, w * 0.08, h * 0.5, 0, h * 0.8, w * 0.2, h * 0.8, w * 0.2, h * 0.2}),
+           Shade(colour, 0.6));
+    c.Fill(Polygon({w, h * 0.2, w * 0.92, h * 0.5, w, h * 0.8, w * 0.8, h * 0.8, w * 0.8, h * 0.2}),
+           Shade(colour, 0.6));
+    c.FillGradient(Box(w * 0.1, h * 0.08, w * 0.9, h * 0.92, 8), Shade(colour, 1.3), colour);
+    c.Stroke(Box(w * 0.1, h * 0.08, w * 0.9, h * 0.92, 8), 3, Hex(0xFFFFFF, 0.8));
+    const double step = w * 0.16;
+    const double first = w / 2 - step * (marks - 1) / 2.0;
+    for (int i = 0; i < marks; ++i) {
+        const double x = first + step * i, y = h / 2;
+        c.Fill(Circle(x, y - h * 0.06, h * 0.2), kWhite);
+        c.Fill(Box(x - h * 0.12, y + h * 0.04, x + h * 0.12, y + h * 0.26, 3), kWhite);
+        c.Fill(Circle(x - h * 0.08, y - h * 0.06, h * 0.05), kInk);
+        c.Fill(Circle(x + h * 0.08, y - h * 0.06, h * 0.05), kInk);
+        if (head) {
+            c.Stroke(Circle(x, y - h * 0.06, h * 0.3), 3, Hex(0xE02020));
+            c.Fill(Segment(x, y - h * 0.42, x, y - h * 0.3, 1.5), Hex(0xE02020));
+            c.Fill(Segment(x - h * 0.42, y - h * 0.06, x - h * 0.3, y - h * 0.06, 1.5), Hex(0xE02020));
+            c.Fill(Segment(x + h * 0.3, y - h * 0.06, x + h * 0.42, y - h * 0.06, 1.5), Hex(0xE02020));
+        }
+    }
+    // Chevrons either side, so the kinds read apart at a glance.
+    for (int side : {-1, 1}) {
+        const double x = w / 2 + side * (step * marks / 2.0 + w * 0.08);
+        c.Fill(Union(Segment(x - side * 8, h * 0.3, x + side * 4, h * 0.5, 3),
+                     Segment(x + side * 4, h * 0.5, x - side * 8, h * 0.7, 3)),
+               kWhite);
+    }
+}
+
+// A target strip icon: a figure, or the outline of the machine to destroy.
+void DrawTargetIcon(Canvas& c, std::string_view name)
+{
+    const double w = c.Width();
+    const Rgba ink = Hex(0xFFFFFF);
+    auto is = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };
+    if (is("Helicopter")) {
+        c.Fill(Union(Circle(w * 0.42, w * 0.55, w * 0.16), Box(w * 0.42, w * 0.5, w * 0.9, w * 0.58, 3)), ink);
+        c.Fill(Segment(w * 0.12, w * 0.33, w * 0.72, w * 0.33, 2.5), ink);
+        c.Fill(Box(w * 0.4, w * 0.33, w * 0.44, w * 0.42), ink);
+        c.Fill(Segment(w * 0.3, w * 0.78, w * 0.6, w * 0.78, 2), ink);
+        if (is("Take")) c.Fill(Box(w * 0.36, w * 0.78, w * 0.5, w * 0.9, 2), Hex(0xF6C343));
+        if (is("OneHit")) c.Fill(Circle(w * 0.85, w * 0.3, w * 0.08), Hex(0xE02020));
+    } else if (is("UAV")) {
+        c.Fill(Box(w * 0.38, w * 0.42, w * 0.62, w * 0.58, 4), ink);
+        for (double x : {0.2, 0.8})
+            for (double y : {0.3, 0.7}) c.Stroke(Circle(w * x, w * y, w * 0.12), 2.5, ink);
+        c.Fill(Union(Segment(w * 0.2, w * 0.3, w * 0.8, w * 0.7, 2), Segment(w * 0.8, w * 0.3, w * 0.2, w * 0.7, 2)),
+               ink);
+    } else if (is("Boat")) {
+        c.Fill(Polygon({w * 0.08, w * 0.55, w * 0.92, w * 0.55, w * 0.78, w * 0.75, w * 0.2, w * 0.75}), ink);
+        c.Fill(Box(w * 0.35, w * 0.38, w * 0.6, w * 0.55, 3), ink);
+        if (is("2")) c.Fill(Box(w * 0.62, w * 0.44, w * 0.72, w * 0.55, 2), ink);
+    } else if (is("Car")) {
+        c.Fill(Union(Box(w * 0.1, w * 0.45, w * 0.9, w * 0.68, 5), Box(w * 0.28, w * 0.3, w * 0.7, w * 0.48, 5)), ink);
+        c.Fill(Circle(w * 0.28, w * 0.7, w * 0.1), ink);
+        c.Fill(Circle(w * 0.72, w * 0.7, w * 0.1), ink);
+        c.Fill(Box(w * 0.34, w * 0.34, w * 0.64, w * 0.45, 2), Hex(0x2A3650));
+        if (is("Move")) c.Fill(Polygon({w * 0.02, w * 0.4, w * 0.1, w * 0.5, w * 0.02, w * 0.6}), Hex(0xF6C343));
+    } else {
+        // People: the armed men differ by their colour band.
+        Rgba band = Hex(0xE02020);
+        if (is("Target2")) band = Hex(0xF28A30);
+        if (is("Target3")) band = Hex(0x9A5AE0);
+        if (is("Defent")) band = Hex(0x3A8AE0);
+        if (is("Armsdealer")) band = Hex(0xF6C343);
+        if (is("Brask")) band = Hex(0x3DBE5B);
+        if (is("TattooGuy")) band = Hex(0x30C8C8);
+        c.Fill(Circle(w * 0.5, w * 0.3, w * 0.14), ink);
+        c.Fill(Box(w * 0.3, w * 0.48, w * 0.7, w * 0.92, w * 0.12), ink);
+        c.Fill(Box(w * 0.3, w * 0.56, w * 0.7, w * 0.64), band);
+    }
+}
+
 std::map<std::string, Recipe, std::less<>> Recipes()
 {
     std::map<std::string, Recipe, std::less<>> r;
@@ -531,6 +625,32 @@ void AddSprites(FileSet& files)
         }
     }
     if (recipes.size() != sn::All.size()) throw std::logic_error("a sprite recipe has no name in the header");
+
+    // The battle HUD's own sprites and its target icons.
+    namespace bs = game::BattleSprites;
+    auto add = [&files](std::string_view name, int width, int height, const std::function<void(Canvas&)>& draw) {
+        Canvas canvas(width, height);
+        draw(canvas);
+        files.Add(sn::Path(name), canvas.EncodePng());
+    };
+    add(bs::Crosshair, 96, 96, DrawCrosshair);
+    add(bs::IconFrame, 64, 64, [](Canvas& c) {
+        c.Fill(Box(2, 2, 62, 62, 10), Hex(0x1B2330, 0.75));
+        c.Stroke(Box(2, 2, 62, 62, 10), 3, Hex(0xFFFFFF, 0.85));
+    });
+    add(bs::DoubleKillIcon, 120, 120, [](Canvas& c) {
+        for (double dx : {-18.0, 18.0}) {
+            c.Fill(Circle(60 + dx, 48, 26), kWhite);
+            c.Fill(Box(46 + dx, 62, 74 + dx, 96, 5), kWhite);
+            c.Fill(Circle(51 + dx, 48, 6), kInk);
+            c.Fill(Circle(69 + dx, 48, 6), kInk);
+        }
+        c.Stroke(Circle(60, 60, 56), 4, Hex(0xF6C343));
+    });
+    add(bs::KillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0xC89020), 1, false); });
+    add(bs::DoubleKillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0xC83030), 2, false); });
+    add(bs::HeadKillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0x7A3AC8), 1, true); });
+    for (std::string_view name : bs::TargetIcons) add(name, 64, 64, [name](Canvas& c) { DrawTargetIcon(c, name); });
 
     // The result form's scene pictures: the four scene looks at dusk, each with a lone figure.
     static const std::array<std::array<std::uint32_t, 3>, 4> kScenes{{{0xE8A860, 0xC89058, 0xE8CF90},

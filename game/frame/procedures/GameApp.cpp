@@ -17,6 +17,7 @@
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TipComponent.h"
+#include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIFormSetup.h"
 #include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
@@ -52,6 +53,7 @@
 #include "game/targets/TargetComponents.h"
 #include "platform/rig/RigComponents.h"
 #include "game/ui/battle/FlyWalletComponent.h"
+#include "game/ui/battle/UIBattleForm.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/base/BaseComponent.h"
@@ -205,7 +207,9 @@ void GameApp::AddFrameworkComponents()
         fw.Add<fw::EntityComponent>(*m_Engine, events, resources, scenes.GetComponentRegistry()));
     SoundExtension::AddSoundGroups(m_Options.AudioOutput ? fw.Add<fw::SoundComponent>(m_Options.AudioOutput())
                                                          : fw.Add<fw::SoundComponent>());
-    UIFormSetup::Configure(fw.Add<fw::UIComponent>(m_UIRoot->RootNode()));
+    auto& uiComponent = fw.Add<fw::UIComponent>(m_UIRoot->RootNode());
+    UIFormSetup::Configure(uiComponent);
+    UIExtension::RegisterUIForm<UIBattleForm>(uiComponent, "UIBattleForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.
@@ -279,7 +283,14 @@ void GameApp::WireFrame()
         auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
         m_MenuReached =
             procedures != nullptr && dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) != nullptr;
-        if (m_MenuReached && m_Options.Debug) ShowDebugButton();
+        if (!m_MenuReached) return;
+        // Until the main menu form opens over it, the menu's arrival takes the splash away, as
+        // that form's opening would: else it covers the level and takes its touches.
+        if (SplashComponent* splash = GameManager::Splash()) {
+            splash->HideSplash();
+            splash->FinishLoading(0.0f);
+        }
+        if (m_Options.Debug) ShowDebugButton();
     });
     if (m_Options.StartLevel) {
         m_Framework->Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>()->CallWhenEntered(
@@ -288,14 +299,9 @@ void GameApp::WireFrame()
 }
 
 // Until the main menu form carries its own debug button, one stands over the menu while the debug
-// switch is on; as the main menu's opening would, the menu's arrival takes the splash away, so the
-// debug form it opens can be seen.
+// switch is on.
 void GameApp::ShowDebugButton()
 {
-    if (SplashComponent* splash = GameManager::Splash()) {
-        splash->HideSplash();
-        splash->FinishLoading(0.0f);
-    }
     ui::Node& node = m_UIRoot->RootNode().AddChild("DebugButton");
     // Under every form, so the debug form opens over it.
     auto& canvas = node.AddComponent<ui::Canvas>();
