@@ -161,7 +161,7 @@ TEST(Navigation, EnablingStartsWhereTheObjectStandsAndOffMeshGoalsAreRefused)
     EXPECT_NEAR(y.Where().x, -10.0f, 0.05f);
 }
 
-// Every hide point of a level's layouts stands on its scene's mesh.
+// Every hide point of a level's layouts that the player walks to stands on its scene's mesh.
 TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
 {
     const std::string root = LONGSHOT_SOURCE_ASSETS;
@@ -188,6 +188,8 @@ TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
             if (line.empty()) continue;
             const auto entry = nlohmann::json::parse(line);
             for (const auto& area : entry["LevelData"]["m_ScenesAreaDatas"]) {
+                // The player rides the carrier into such an area: he stands in the helicopter.
+                if (area["m_PlayerPointData"]["m_CarrierType"] != 0) continue;
                 const std::string path = area["m_PlayerPointData"]["m_PlayerHidePointTransform"];
                 eng::Transform* at = nullptr;
                 for (eng::GameObject* go : engine.ObjectsInScene(kind))

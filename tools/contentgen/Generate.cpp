@@ -3,6 +3,7 @@
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/Figures.h"
 #include "tools/contentgen/Guns.h"
+#include "tools/contentgen/Levels.h"
 #include "tools/contentgen/Machines.h"
 #include "tools/contentgen/Sprites.h"
 
@@ -16,6 +17,7 @@ FileSet GenerateAll()
     AddFigures(files);
     AddGuns(files);
     AddMachines(files);
+    AddLevels(files);
     return files;
 }
 

@@ -133,11 +133,19 @@ TEST(TableAssetsTest, IdTablesHoldEveryMember)
     EXPECT_EQ(Ids(signIn), (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
     for (const DRSignIn* day : signIn->GetAllDataRows()) EXPECT_EQ(day->GFRewardType(), 0);
 
+    // Besides the text ids, the texts hold the level names, keyed by the level rows' NameId.
+    std::set<int> levelNames;
+    for (const DRLevel* level : Load<DRLevel>("Level")->GetAllDataRows()) levelNames.insert(level->NameId());
     const auto texts = Load<DRLocalization>("Localization");
-    EXPECT_EQ(Ids(texts), MemberValues(TextIdMembers(), true));
+    std::set<int> textIds;
+    for (int id : Ids(texts))
+        if (!levelNames.contains(id)) textIds.insert(id);
+    EXPECT_EQ(textIds, MemberValues(TextIdMembers(), true));
     for (const DRLocalization* row : texts->GetAllDataRows()) {
         SCOPED_TRACE(row->Id());
-        EXPECT_EQ(row->EnumName(), ToString(static_cast<TextId>(row->Id())));
+        if (!levelNames.contains(row->Id())) {
+            EXPECT_EQ(row->EnumName(), ToString(static_cast<TextId>(row->Id())));
+        }
         if (row->Id() == 0) continue;  // None has no text
         for (const std::string* language :
              {&row->English(), &row->ChineseSimplified(), &row->Russian(), &row->ChineseTraditional(),

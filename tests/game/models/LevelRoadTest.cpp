@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,8 +109,8 @@ TEST_F(LevelRoad, AClearedAreaShowsTheNextTargetsAndMovesOnAfterARealSecond)
     for (const auto& s : subscriptions) events.Unsubscribe(s);
 }
 
-// A copy of the shipped assets whose first level has no time limit: every shipped level is timed,
-// and only an untimed one offers a revive.
+// A copy of the shipped assets whose first level has no time limit: only an untimed level offers
+// a revive, whatever the shipped tables give level 1.
 class UntimedAssets {
 public:
     UntimedAssets()
@@ -118,10 +119,24 @@ public:
         const fs::path levels = m_Dir.Path() / "assets/tables/Level.txt";
         std::ifstream in(levels);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string row = "\t1\tDesert 1\t1\t1\t78\t7\t3\t100\t";
-        const auto at = text.find(row);
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) text.replace(at, row.size(), "\t1\tDesert 1\t1\t1\t78\t7\t3\t-1\t");
+        // The row of level 1; its ninth column is LevelTime.
+        const auto at = text.find("\n\t1\t");
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "no row of level 1";
+            return;
+        }
+        const std::size_t end = text.find('\n', at + 1);
+        std::vector<std::string> cells;
+        std::stringstream row(text.substr(at + 1, end - at - 1));
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (cells.size() <= 8u) {
+            ADD_FAILURE() << "the row of level 1 has no LevelTime";
+            return;
+        }
+        cells[8] = "-1";
+        std::string joined;
+        for (std::size_t i = 0; i < cells.size(); ++i) joined += (i ? "\t" : "") + cells[i];
+        text.replace(at + 1, end - at - 1, joined);
         std::ofstream(levels, std::ios::trunc) << text;
     }
     fs::path Root() const { return m_Dir.Path() / "assets"; }

@@ -1,0 +1,879 @@
+#include "tools/contentgen/Levels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "game/models/LevelLayoutText.h"
+#include "game/models/LevelSerializationData.h"
+#include "tools/contentgen/Gltf.h"
+#include "tools/contentgen/Mesh.h"
+#include "tools/contentgen/PrefabJson.h"
+#include "tools/contentgen/Rng.h"
+
+namespace contentgen {
+
+namespace {
+
+using game::TargetType;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Terrain grid: 20 m cells over the ten level strips and the ground the targets stand on.
+constexpr double kGridStep = 20.0;
+constexpr double kGridMinX = -400.0, kGridMaxX = 400.0;
+constexpr double kGridMinZ = -100.0, kGridMaxZ = 500.0;
+constexpr int kGridW = static_cast<int>((kGridMaxX - kGridMinX) / kGridStep) + 1;
+constexpr int kGridD = static_cast<int>((kGridMaxZ - kGridMinZ) / kGridStep) + 1;
+
+// Level strips: level k of a scene plays around x = StripX(k), looking towards +z.
+constexpr double kStripSpacing = 70.0;
+constexpr double kStripHalfWidth = 25.0;
+double StripX(int k) { return -315.0 + kStripSpacing * (k - 1); }
+
+double Smooth(double e0, double e1, double x)
+{
+    const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+// One place (a day kind and its night twin share it): the land's shape and what stands on it.
+struct Place {
+    std::string name;
+    std::function<double(double, double)> height;  // metres, before the grid is laid
+    glm::vec4 ground, rock, building, wood;
+    std::string platformTag;    // what the hide points stand on
+    float platformRise = 4.0f;  // the vantage point above the ground around it
+    bool water = false;         // a sea between z = seaNear and z = seaFar
+    double seaNear = 0.0, seaFar = 0.0;
+    double roadZ = -1.0;               // a flat road along x at this z (none below 0)
+    std::vector<TargetType> vehicles;  // counted machines of this place
+    double nearestHuman = 60.0;        // humans stand at least this far from the hide points
+};
+
+// The land height under a road or the coast is flattened so paths sampled along it stay on it.
+double DesertHeight(double x, double z)
+{
+    const double slope = 0.012 * std::max(z - 20.0, 0.0);
+    const double dunes = 1.4 * std::sin(x / 43.0 + 0.7) * std::cos(z / 61.0) + 0.9 * std::sin((x - 2.0 * z) / 97.0);
+    const double road = 1.0 - Smooth(8.0, 22.0, std::abs(z - 130.0));
+    return slope + dunes * (1.0 - road);
+}
+
+double IslandHeight(double x, double z)
+{
+    // The near shore (the player's), the sea, the far island rising away.
+    const double nearLand = 3.0 + 0.6 * std::sin(x / 37.0) - 0.02 * z;
+    const double farLand = 1.5 + 0.035 * (z - 190.0) + 1.2 * std::sin(x / 51.0 + 1.3) * std::cos(z / 47.0);
+    const double toSea = Smooth(35.0, 60.0, z), fromSea = Smooth(165.0, 195.0, z);
+    const double land = z < 110.0 ? nearLand : farLand;
+    const double sea = -4.0;
+    const double blend = z < 110.0 ? toSea : 1.0 - fromSea;
+    return land * (1.0 - blend) + sea * blend;
+}
+
+double SnowHeight(double x, double z)
+{
+    const double mountain = 0.05 * std::max(z - 10.0, 0.0);
+    return mountain + 2.2 * std::sin(x / 53.0) * std::sin(z / 71.0 + 0.4) + 0.8 * std::cos((x + z) / 29.0);
+}
+
+double ValleyHeight(double x, double z)
+{
+    const double floor = 0.018 * std::max(z - 20.0, 0.0);
+    const double sides = 1.5 * std::sin(x / 60.0) * std::cos(z / 90.0);
+    const double road = 1.0 - Smooth(8.0, 22.0, std::abs(z - 110.0));
+    return floor + sides * (1.0 - road) + 0.6 * std::sin(z / 23.0 + x / 41.0) * (1.0 - road);
+}
+
+const std::vector<Place>& Places()
+{
+    static const std::vector<Place> places = [] {
+        std::vector<Place> p(4);
+        p[0] = {"Desert",
+                DesertHeight,
+                Colour(0xC9B27E),
+                Colour(0xA08A64),
+                Colour(0xBFA584),
+                Colour(0x8A6A44),
+                "Stone",
+                4.0f,
+                false,
+                0,
+                0,
+                130.0,
+                {TargetType::TargetCar, TargetType::TargetMoveCar},
+                60.0};
+        p[1] = {"Island",
+                IslandHeight,
+                Colour(0x7FA35A),
+                Colour(0x8C8577),
+                Colour(0xC8BFA8),
+                Colour(0x86623D),
+                "Wood",
+                5.0f,
+                true,
+                60.0,
+                165.0,
+                -1.0,
+                {TargetType::TargetBoat1, TargetType::TargetBoat2},
+                190.0};
+        p[2] = {"Snow",
+                SnowHeight,
+                Colour(0xE8EDF2),
+                Colour(0x8D939C),
+                Colour(0x9A8C7C),
+                Colour(0x6E5440),
+                "Stone",
+                3.0f,
+                false,
+                0,
+                0,
+                -1.0,
+                {TargetType::TargetHelicopter, TargetType::TargetHelicopterOneHit},
+                60.0};
+        p[3] = {"Valley",
+                ValleyHeight,
+                Colour(0x6E8F4A),
+                Colour(0x7D7466),
+                Colour(0xB5A48A),
+                Colour(0x7A5A3A),
+                "Stone",
+                4.0f,
+                false,
+                0,
+                0,
+                110.0,
+                {TargetType::TargetUAV, TargetType::TargetHelicopterOneHitTake},
+                60.0};
+        return p;
+    }();
+    return places;
+}
+
+// The land as it is laid: heights on the grid, rounded as stored, triangles split along the
+// (i, j)-(i+1, j+1) diagonal. Height() answers for the triangles, so what stands on the land
+// stands on the collider the physics and the navigation build see.
+class Terrain {
+public:
+    explicit Terrain(const Place& place) : m_H(static_cast<std::size_t>(kGridW * kGridD))
+    {
+        for (int j = 0; j < kGridD; ++j)
+            for (int i = 0; i < kGridW; ++i)
+                m_H[Index(i, j)] = Round(place.height(kGridMinX + i * kGridStep, kGridMinZ + j * kGridStep), 2);
+    }
+
+    double At(int i, int j) const { return m_H[Index(i, j)]; }
+
+    double Height(double x, double z) const
+    {
+        const double gx = std::clamp((x - kGridMinX) / kGridStep, 0.0, kGridW - 1.0001);
+        const double gz = std::clamp((z - kGridMinZ) / kGridStep, 0.0, kGridD - 1.0001);
+        const int i = static_cast<int>(gx), j = static_cast<int>(gz);
+        const double u = gx - i, v = gz - j;
+        const double h00 = At(i, j), h10 = At(i + 1, j), h01 = At(i, j + 1), h11 = At(i + 1, j + 1);
+        if (u >= v) return h00 + u * (h10 - h00) + v * (h11 - h10);
+        return h00 + v * (h01 - h00) + u * (h11 - h01);
+    }
+
+    // The highest land within `r` of (x, z), sampled every metre.
+    double Highest(double x, double z, double r) const
+    {
+        double best = -1e9;
+        for (double dx = -r; dx <= r; dx += 1.0)
+            for (double dz = -r; dz <= r; dz += 1.0) best = std::max(best, Height(x + dx, z + dz));
+        return best;
+    }
+    double Lowest(double x, double z, double r) const
+    {
+        double best = 1e9;
+        for (double dx = -r; dx <= r; dx += 1.0)
+            for (double dz = -r; dz <= r; dz += 1.0) best = std::min(best, Height(x + dx, z + dz));
+        return best;
+    }
+
+private:
+    static std::size_t Index(int i, int j) { return static_cast<std::size_t>(j * kGridW + i); }
+    std::vector<double> m_H;
+};
+
+// How a scene kind looks: the place, and day or night.
+struct Look {
+    bool night = false;
+    glm::vec4 fog, sky, equator, groundAmbient, sun;
+    float fogStart = 0.0f, fogEnd = 1400.0f, ambientIntensity = 1.0f, sunIntensity = 1.1f;
+    std::string fogMode = "Linear";
+};
+
+struct Kind {
+    std::string name;
+    const Place* place;
+    Look look;
+    std::uint64_t seed;
+};
+
+const std::vector<Kind>& Kinds()
+{
+    static const std::vector<Kind> kinds = [] {
+        const auto& p = Places();
+        auto day = [](std::uint32_t fog, std::uint32_t sky, std::uint32_t eq, std::uint32_t gr, float end) {
+            Look l;
+            l.fog = Colour(fog);
+            l.sky = Colour(sky);
+            l.equator = Colour(eq);
+            l.groundAmbient = Colour(gr);
+            l.sun = Colour(0xFFF5E0);
+            l.fogStart = 200.0f;
+            l.fogEnd = end;
+            return l;
+        };
+        auto night = [](std::uint32_t fog, std::uint32_t sky, float end) {
+            Look l;
+            l.night = true;
+            l.fog = Colour(fog);
+            l.sky = Colour(sky);
+            l.equator = Colour(0x121820);
+            l.groundAmbient = Colour(0x07080A);
+            l.sun = Colour(0x9FB4E0);
+            l.fogStart = 60.0f;
+            l.fogEnd = end;
+            l.ambientIntensity = 0.55f;
+            l.sunIntensity = 0.35f;
+            return l;
+        };
+        std::vector<Kind> k;
+        k.push_back({"Desert", &p[0], day(0xE1D4A6, 0x8CA6CC, 0x73736B, 0x615940, 1400.0f), 101});
+        k.back().look.fog = glm::vec4(0.884f, 0.83f, 0.65f, 1.0f);
+        k.push_back({"Island", &p[1], day(0x83B178, 0x7FB0E0, 0x6E8C80, 0x4A5A38, 1300.0f), 201});
+        k.back().look.fog = glm::vec4(0.515f, 0.695f, 0.47f, 1.0f);
+        k.push_back({"Snow", &p[2], day(0xD8DEE6, 0xA8B8CC, 0x9AA0A8, 0x70747A, 1100.0f), 301});
+        k.push_back({"Valley", &p[3], day(0xB4C4B0, 0x86A8D4, 0x70806A, 0x4C5238, 1300.0f), 401});
+        k.push_back({"Desert_Night", &p[0], night(0x141A26, 0x0C1222, 900.0f), 501});
+        k.push_back({"Island_Night", &p[1], night(0x0E1A22, 0x0A1420, 850.0f), 601});
+        k.push_back({"Snow_Night", &p[2], night(0x1C2230, 0x101828, 800.0f), 701});
+        k.push_back({"Valley_Night", &p[3], night(0x101812, 0x0A1218, 850.0f), 801});
+        return k;
+    }();
+    return kinds;
+}
+
+// ---- The level plans -----------------------------------------------------------------------
+
+struct TargetPlan {
+    TargetType kind = TargetType::Target1;
+    int posture = 1;
+    glm::dvec3 at{0.0};
+    double yaw = 180.0;
+    std::vector<glm::dvec3> path;  // patrol or travel route; empty: stands
+    bool useNav = true;
+};
+
+struct AreaPlan {
+    int stance = 2;
+    glm::dvec3 hide{0.0};  // feet of the player
+    double yaw = 0.0;      // facing of the hide point
+    bool carrier = false;
+    std::vector<glm::dvec3> flight;  // the carrier's route to the hide point
+    std::vector<TargetPlan> targets;
+    glm::dvec2 xLimit{-10.0, 10.0}, yLimit{-6.0, 6.0};
+    double platformTop = 0.0;  // the surface the player stands on (no platform in the air)
+};
+
+struct LevelPlan {
+    int k = 1;  // number within the scene
+    int global = 1;
+    std::vector<AreaPlan> areas;  // area 0 first
+};
+
+bool IsHuman(TargetType t)
+{
+    switch (t) {
+    case TargetType::Target1:
+    case TargetType::Target2:
+    case TargetType::Target3:
+    case TargetType::TargetDefent:
+    case TargetType::TargetArmsdealer:
+    case TargetType::TargetBrask:
+    case TargetType::TargetTattooGuy:
+    case TargetType::TargetHostage: return true;
+    default: return false;
+    }
+}
+
+double Health(TargetType t)
+{
+    switch (t) {
+    case TargetType::Target1: return 100;
+    case TargetType::Target2: return 150;
+    case TargetType::Target3: return 200;
+    case TargetType::TargetDefent: return 300;
+    case TargetType::TargetArmsdealer: return 400;
+    case TargetType::TargetBrask: return 500;
+    case TargetType::TargetTattooGuy: return 600;
+    default: return 250;
+    }
+}
+
+// The damage of the gun a player who buys every better gun he can afford holds at level g; the
+// plans pick enemies that gun brings down in about two body hits. The tables' check holds the real
+// numbers; this only shapes the fights.
+double PlannedDamage(int g)
+{
+    static const int from[] = {1, 3, 6, 10, 15, 20, 26, 32, 38, 45, 52, 60, 67, 74};
+    double d = 50.0;
+    for (int i = 0; i < 14; ++i)
+        if (g >= from[i]) d = 50.0 + 15.0 * i;
+    return d;
+}
+
+std::vector<TargetType> HumanPool(int g)
+{
+    const double d = PlannedDamage(g);
+    std::vector<TargetType> pool;
+    for (TargetType t : {TargetType::Target1, TargetType::Target2, TargetType::Target3, TargetType::TargetDefent,
+                         TargetType::TargetArmsdealer, TargetType::TargetBrask, TargetType::TargetTattooGuy}) {
+        if (Health(t) <= 2.0 * d) pool.push_back(t);
+    }
+    // Keep the weakest out once stronger ones come, so the fights grow.
+    while (pool.size() > 3) pool.erase(pool.begin());
+    return pool;
+}
+
+// A boss of the chapter's last level: the strongest man three body hits bring down.
+TargetType Boss(int g)
+{
+    const double d = PlannedDamage(g);
+    TargetType boss = TargetType::Target2;
+    for (TargetType t : {TargetType::Target3, TargetType::TargetDefent, TargetType::TargetArmsdealer,
+                         TargetType::TargetBrask, TargetType::TargetTattooGuy}) {
+        if (Health(t) <= 3.0 * d) boss = t;
+    }
+    return boss;
+}
+
+glm::dvec3 OnLand(const Terrain& land, double x, double z) { return {x, land.Height(x, z), z}; }
+
+double YawTowards(const glm::dvec3& from, const glm::dvec3& to)
+{
+    return std::atan2(to.x - from.x, to.z - from.z) * 180.0 / kPi;
+}
+
+class Planner {
+public:
+    Planner(const Kind& kind, const Terrain& land, int chapter) : m_Kind(kind), m_Land(land), m_Chapter(chapter) {}
+
+    LevelPlan Plan(int k)
+    {
+        Rng rng(m_Kind.seed * 1000 + static_cast<std::uint64_t>(k));
+        LevelPlan level;
+        level.k = k;
+        level.global = m_Chapter * 10 + k;
+        const int g = level.global;
+        const double cx = StripX(k);
+        const int fought = g <= 2 ? 1 : (g <= 15 ? 2 : (g <= 45 ? 3 : 4));
+        int total = std::min(2 + g / 5, 18);
+        if (k == 10) total += 1;
+
+        AreaPlan start;
+        start.stance = 2;
+        start.hide = OnLand(m_Land, cx - 14.0, -12.0);
+        start.platformTop = start.hide.y;
+        level.areas.push_back(start);
+
+        const Place& place = *m_Kind.place;
+        int humansLeft = total;
+        const bool hasVehicles = g >= 10 && !place.vehicles.empty();
+        for (int a = 1; a <= fought; ++a) {
+            AreaPlan area;
+            area.stance = a % 3 == 0 ? 3 : (a % 2 == 0 ? 1 : 2);
+            if (g <= 2) area.stance = 1;
+            const double hx = cx + (a - 1) * 9.0 - 12.0;
+            const double hz = a * 4.0;
+            const double ground = m_Land.Highest(hx, hz, 6.0);
+            const double rise = place.platformRise + (a - 1) * 1.5;
+            area.platformTop = Round(ground + rise, 2);
+            area.hide = {hx, area.platformTop, hz};
+
+            // Carrier: the last area of the Valley's last day level is reached by helicopter.
+            const bool carrier = m_Kind.name == "Valley" && k == 10 && a == fought;
+            if (carrier) {
+                area.carrier = true;
+                area.hide = {hx, Round(m_Land.Highest(hx, 60.0, 25.0) + 40.0, 2), 60.0};
+                area.platformTop = area.hide.y;
+                area.stance = 2;
+                const glm::dvec3 from = level.areas.back().hide;
+                area.flight = {from + glm::dvec3(0.0, 2.0, 0.0),
+                               {hx - 20.0, area.hide.y - 5.0, 20.0},
+                               {hx - 6.0, area.hide.y, 45.0},
+                               area.hide};
+            }
+
+            int count = a == fought ? humansLeft : std::max(1, total / fought);
+            humansLeft -= count;
+            const std::vector<TargetType> pool = HumanPool(g);
+            double dist = std::min(55.0 + 2.6 * g + a * 12.0, 330.0);
+            if (carrier) dist = std::max(dist, 140.0);
+            for (int i = 0; i < count; ++i) {
+                TargetPlan t;
+                t.kind = pool[static_cast<std::size_t>(rng.Next() % pool.size())];
+                if (k == 10 && a == fought && i == count - 1) t.kind = Boss(g);
+                t.posture = g < 5 ? 1 : 1 + static_cast<int>(rng.Next() % 3);
+                if (g < 12 && t.posture == 3) t.posture = 2;
+                const double d = std::max(dist + rng.Range(-10.0, 20.0), place.nearestHuman);
+                const double side = (i - (count - 1) * 0.5) * 7.0 + rng.Range(-1.5, 1.5);
+                const double lateral =
+                    std::clamp(side, -std::min(kStripHalfWidth, 0.4 * d), std::min(kStripHalfWidth, 0.4 * d));
+                t.at = OnLand(m_Land, cx + lateral, area.hide.z + d);
+                t.yaw = YawTowards(t.at, area.hide);
+                // One walker an area, from level 8 on.
+                if (g >= 8 && i == 0 && t.posture == 1) {
+                    const glm::dvec3 b = OnLand(m_Land, t.at.x + 8.0, t.at.z + 2.0);
+                    t.path = {t.at, b};
+                }
+                area.targets.push_back(t);
+            }
+            // Things that are not counted: a drum by a man, a hostage held by one, a cargo over
+            // one, a bomb, a coin box.
+            const glm::dvec3 by = area.targets.front().at;
+            if (g >= 4 && a == 1)
+                Add(area, g % 3 == 0 ? TargetType::TargetDrum2Kill : TargetType::TargetDrum, by, 2.5, 0.0);
+            if (g >= 9 && a == fought && g % 2 == 1)
+                Add(area, TargetType::TargetHostage, area.targets.back().at, -1.8, 0.0);
+            if (g >= 14 && a == 2 && g % 4 == 2) Add(area, TargetType::TargetCargo, by, 0.0, 7.0);
+            if (g >= 18 && a == 1 && g % 5 == 3) Add(area, TargetType::TargetC4, by, -2.5, 0.0);
+            if (g >= 6 && a == fought && g % 4 == 0)
+                Add(area, TargetType::TargetCoinBox, area.targets.front().at, 3.5, 0.0);
+            // A machine an area from level 8 on, in the areas after the first.
+            if (hasVehicles && a >= 2 && (g + a) % 2 == 0) AddVehicle(area, place, cx, g, a);
+            if (g >= 12 && a == 1 && m_Kind.name.rfind("Snow", 0) == 0 && g % 3 == 0) AddVehicle(area, place, cx, g, a);
+            Frame(area);
+            level.areas.push_back(area);
+        }
+        return level;
+    }
+
+private:
+    void Add(AreaPlan& area, TargetType kind, const glm::dvec3& near, double side, double up)
+    {
+        TargetPlan t;
+        t.kind = kind;
+        t.at = OnLand(m_Land, near.x + side, near.z + (kind == TargetType::TargetHostage ? 0.8 : 0.0));
+        t.at.y += up;
+        t.yaw = YawTowards(t.at, area.hide);
+        t.useNav = kind == TargetType::TargetHostage;
+        area.targets.push_back(t);
+    }
+
+    void AddVehicle(AreaPlan& area, const Place& place, double cx, int g, int a)
+    {
+        TargetPlan t;
+        t.kind = place.vehicles[static_cast<std::size_t>((g + a) / 2 % static_cast<int>(place.vehicles.size()))];
+        t.useNav = false;
+        const double z0 = area.hide.z;
+        switch (t.kind) {
+        case TargetType::TargetCar: {
+            t.at = OnLand(m_Land, cx - 10.0, place.roadZ);
+            t.yaw = 90.0;
+            break;
+        }
+        case TargetType::TargetMoveCar: {
+            const double y = m_Land.Height(cx, place.roadZ);
+            for (double x = -24.0; x <= 24.0; x += 12.0) t.path.push_back({cx + x, y, place.roadZ});
+            t.at = t.path.front();
+            t.yaw = 90.0;
+            break;
+        }
+        case TargetType::TargetBoat1:
+        case TargetType::TargetBoat2: {
+            const double z = 95.0 + (g % 4) * 12.0;
+            for (double x = -24.0; x <= 24.0; x += 12.0) t.path.push_back({cx + x, 0.0, z});
+            t.at = t.path.front();
+            t.yaw = 90.0;
+            break;
+        }
+        default: {  // aircraft cross the view well above the land
+            const double z = z0 + std::min(120.0 + 2.0 * g, 260.0);
+            const double top = m_Land.Highest(cx, z, kStripHalfWidth + 5.0);
+            const double y = Round(top + (t.kind == TargetType::TargetUAV ? 18.0 : 28.0), 2);
+            for (double x = -24.0; x <= 24.0; x += 12.0) t.path.push_back({cx + x, y, z});
+            t.at = t.path.front();
+            t.yaw = 90.0;
+            break;
+        }
+        }
+        area.targets.push_back(t);
+    }
+
+    // The hide point faces the middle of its targets and may look a little past the outermost.
+    void Frame(AreaPlan& area)
+    {
+        glm::dvec3 mid(0.0);
+        for (const TargetPlan& t : area.targets) mid += t.at;
+        mid /= static_cast<double>(area.targets.size());
+        area.yaw = Round(YawTowards(area.hide, mid), 1);
+        double yawMin = 0.0, yawMax = 0.0, pitchMin = 0.0, pitchMax = 0.0;
+        const double eye = area.hide.y + StanceEyeHeight(area.stance);
+        for (const TargetPlan& t : area.targets) {
+            std::vector<glm::dvec3> points{t.at};
+            points.insert(points.end(), t.path.begin(), t.path.end());
+            for (const glm::dvec3& p : points) {
+                double y = YawTowards(area.hide, p) - area.yaw;
+                while (y > 180.0) y -= 360.0;
+                while (y < -180.0) y += 360.0;
+                const double flat = std::hypot(p.x - area.hide.x, p.z - area.hide.z);
+                // Positive pitch looks down.
+                const double pitch = std::atan2(eye - (p.y + 1.0), flat) * 180.0 / kPi;
+                yawMin = std::min(yawMin, y);
+                yawMax = std::max(yawMax, y);
+                pitchMin = std::min(pitchMin, pitch);
+                pitchMax = std::max(pitchMax, pitch);
+            }
+        }
+        area.xLimit = {std::floor(yawMin - 6.0), std::ceil(yawMax + 6.0)};
+        area.yLimit = {std::floor(pitchMin - 5.0), std::ceil(pitchMax + 5.0)};
+    }
+
+    const Kind& m_Kind;
+    const Terrain& m_Land;
+    int m_Chapter;
+};
+
+// ---- Scene objects -------------------------------------------------------------------------
+
+Json Solid(const std::string& name, const glm::dvec3& centre, const glm::dvec3& size, const glm::vec4& colour,
+           const std::string& tag, double yaw = 0.0, const std::string& layer = "Scenery")
+{
+    Json o = Object(name, glm::vec3(centre), glm::vec3(0.0f, static_cast<float>(yaw), 0.0f));
+    o["layer"] = layer;
+    if (!tag.empty()) o["tag"] = tag;
+    o["scale"] = Vec(glm::vec3(size));
+    Component(o, BoxCollider(glm::vec3(0.0f), glm::vec3(1.0f)));
+    Component(o, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(colour)}});
+    return o;
+}
+
+Json PathObject(const std::string& name, const std::vector<glm::dvec3>& points, const std::string& kind,
+                bool looped = false, double time = 5.0)
+{
+    Json o = Object(name);
+    Json waypoints = Json::array();
+    for (const glm::dvec3& p : points) waypoints.push_back(Json{{"position", Vec(glm::vec3(p))}});
+    Json c{{"type", "SmoothPath"}, {"waypoints", std::move(waypoints)}};
+    if (looped) c["looped"] = true;
+    c["animationTime"] = Number(time);
+    c["kind"] = kind;
+    Component(o, std::move(c));
+    return o;
+}
+
+Json Point(const std::string& name, const glm::dvec3& at, double yaw)
+{
+    return Object(name, glm::vec3(at), glm::vec3(0.0f, static_cast<float>(Round(yaw, 1)), 0.0f));
+}
+
+void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& geometry)
+{
+    // The drawn land: one flat-coloured face pair a cell, coloured by height and slope.
+    Mesh mesh;
+    mesh.name = place.name + "Terrain";
+    std::vector<glm::vec3> verts;
+    std::vector<std::uint32_t> indices;
+    for (int j = 0; j < kGridD; ++j)
+        for (int i = 0; i < kGridW; ++i)
+            verts.emplace_back(static_cast<float>(kGridMinX + i * kGridStep), static_cast<float>(land.At(i, j)),
+                               static_cast<float>(kGridMinZ + j * kGridStep));
+    auto idx = [](int i, int j) { return static_cast<std::uint32_t>(j * kGridW + i); };
+    for (int j = 0; j + 1 < kGridD; ++j)
+        for (int i = 0; i + 1 < kGridW; ++i) {
+            const std::uint32_t a = idx(i, j), b = idx(i + 1, j), c = idx(i + 1, j + 1), d = idx(i, j + 1);
+            for (const auto& tri : {std::array<std::uint32_t, 3>{a, c, b}, std::array<std::uint32_t, 3>{a, d, c}}) {
+                const glm::vec3 p0 = verts[tri[0]], p1 = verts[tri[1]], p2 = verts[tri[2]];
+                const glm::vec3 n = glm::normalize(glm::cross(p1 - p0, p2 - p0));
+                const float mid = (p0.y + p1.y + p2.y) / 3.0f;
+                glm::vec4 paint = n.y < 0.93f ? place.rock : place.ground;
+                if (place.water && mid < 0.2f) paint = Colour(0xB8A878);  // sea bed and beach
+                const float shade = 0.94f + 0.06f * std::sin(p0.x * 0.37f + p0.z * 0.23f);
+                paint = glm::vec4(glm::vec3(paint) * shade, 1.0f);
+                const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+                for (const glm::vec3& p : {p0, p1, p2}) {
+                    Vertex v;
+                    v.position = p;
+                    v.normal = n;
+                    v.colour = paint;
+                    mesh.vertices.push_back(v);
+                }
+                for (std::uint32_t q = 0; q < 3; ++q) mesh.indices.push_back(base + q);
+                indices.insert(indices.end(), tri.begin(), tri.end());
+            }
+        }
+    Model model;
+    model.meshes.push_back(std::move(mesh));
+    model.AddMeshNode(0, place.name + "Terrain", -1);
+    const std::string asset = "models/levels/" + place.name + "Terrain.glb";
+    if (!files.Has(asset)) files.Add(asset, WriteGlb(model));
+
+    // Untagged land: a miss shows dust.
+    Json o = Object("Terrain");
+    o["model"] = asset;
+    o["layer"] = "Scenery";
+    Json vertices = Json::array();
+    for (const glm::vec3& v : verts) {
+        vertices.push_back(Number(v.x));
+        vertices.push_back(Number(v.y));
+        vertices.push_back(Number(v.z));
+    }
+    Component(o, Json{{"type", "MeshCollider"}, {"vertices", std::move(vertices)}, {"indices", indices}});
+    Child(geometry, std::move(o));
+
+    if (place.water) {
+        // The sea: on the water layer, which the aim cast does not meet, tagged for its splash.
+        Json sea = Solid("Sea", {0.0, -0.25, (place.seaNear + place.seaFar) * 0.5},
+                         {kGridMaxX - kGridMinX, 0.5, place.seaFar - place.seaNear + 60.0}, Colour(0x2F6F9A), "Water",
+                         0.0, "Water");
+        Child(geometry, std::move(sea));
+    }
+}
+
+// What the player stands on at a hide point, and the cover in front of him.
+void AddVantage(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
+                const AreaPlan& area)
+{
+    if (area.carrier) return;
+    // An 8 m roof whose front edge the player stands near, so the mesh keeps a walkable region on it.
+    const double yawRad = area.yaw * kPi / 180.0;
+    const glm::dvec3 fwd(std::sin(yawRad), 0.0, std::cos(yawRad));
+    const glm::dvec3 centre = area.hide - fwd * 2.0;
+    const double low = land.Lowest(centre.x, centre.z, 5.0) - 0.5;
+    const double top = area.platformTop;
+    const glm::vec4 colour = place.platformTag == "Wood" ? place.wood : place.building;
+    Child(geometry, Solid(prefix + "Roof", {centre.x, (top + low) * 0.5, centre.z}, {8.0, top - low, 8.0}, colour,
+                          place.platformTag, area.yaw));
+    const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
+    const glm::dvec3 c = area.hide + fwd * 1.2 + glm::dvec3(0.0, coverH * 0.5, 0.0);
+    Child(geometry, Solid(prefix + "Cover", c, {3.0, coverH, 0.4}, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f),
+                          place.platformTag, area.yaw));
+}
+
+// Buildings behind the targets, huts and crates beside the men, containers by the machines.
+void AddScenery(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
+                const AreaPlan& area, Rng& rng)
+{
+    double far = 0.0;
+    glm::dvec3 mid(0.0);
+    int men = 0;
+    for (const TargetPlan& t : area.targets) {
+        if (!t.path.empty() && !IsHuman(t.kind)) continue;
+        far = std::max(far, t.at.z);
+        mid += t.at;
+        ++men;
+    }
+    if (men == 0) return;
+    mid /= static_cast<double>(men);
+    const bool stone = place.name != "Island";
+    const glm::dvec3 size = stone ? glm::dvec3(12.0, 6.0, 8.0) : glm::dvec3(7.0, 3.5, 5.0);
+    const glm::dvec3 at(mid.x + rng.Range(-6.0, 6.0), 0.0, far + 14.0 + size.z * 0.5);
+    const double base = land.Lowest(at.x, at.z, 6.0) - 0.5;
+    Child(geometry, Solid(prefix + "House", {at.x, base + size.y * 0.5 + 0.25, at.z}, size + glm::dvec3(0, 0.5, 0),
+                          stone ? place.building : place.wood, stone ? "Stone" : "Wood", rng.Range(-8.0, 8.0)));
+    int n = 0;
+    for (const TargetPlan& t : area.targets) {
+        if (!IsHuman(t.kind) || t.posture != 1 || !t.path.empty()) continue;
+        // A crate behind the man's shoulder, off every line of sight to him.
+        const glm::dvec3 c(t.at.x + (n % 2 == 0 ? 2.2 : -2.2), 0.0, t.at.z + 2.5);
+        const double y = land.Lowest(c.x, c.z, 1.0);
+        Child(geometry, Solid(prefix + "Crate" + std::to_string(++n), {c.x, y + 0.45, c.z}, {1.0, 1.0, 1.0}, place.wood,
+                              "Wood", rng.Range(0.0, 40.0)));
+    }
+    for (const TargetPlan& t : area.targets) {
+        if (t.kind != TargetType::TargetCar) continue;
+        const glm::dvec3 c(t.at.x - 8.0, 0.0, t.at.z + 6.0);
+        const double y = land.Lowest(c.x, c.z, 3.0);
+        Child(geometry,
+              Solid(prefix + "Container", {c.x, y + 1.2, c.z}, {6.0, 2.6, 2.4}, Colour(0x6B7F8C), "Iron", 90.0));
+    }
+}
+
+game::TargetSerializableData PointData(int id, const TargetPlan& t, const std::string& path, bool hasPath)
+{
+    game::TargetSerializableData d;
+    d.m_PointId = id;
+    d.m_EnumTargetType = t.kind;
+    d.m_EnumTargetAttackType = static_cast<game::Posture>(t.posture);
+    d.m_TargetPointTransform = path;
+    if (hasPath) d.TargetPatrolPath = path + "Path";
+    d.IsUseNav = t.useNav;
+    d.IsPassTarget = true;
+    return d;
+}
+
+void AddKind(FileSet& files, const Kind& kind, int chapter)
+{
+    const Place& place = *kind.place;
+    const Terrain land(place);
+    Planner planner(kind, land, chapter);
+    Rng sceneryRng(kind.seed ^ 0x5CE7E5ull);
+
+    Json geometry = Object("Geometry");
+    Component(
+        geometry,
+        Json{{"type", "NavSurface"}, {"layers", Json::array({"Scenery"})}, {"cellSize", 0.5}, {"cellHeight", 0.1}});
+    AddTerrain(files, place, land, geometry);
+    if (place.roadZ > 0.0) {
+        const double y = land.Height(0.0, place.roadZ);
+        Json road =
+            Object("Road", glm::vec3(0.0f, static_cast<float>(Round(y + 0.02, 2)), static_cast<float>(place.roadZ)));
+        road["scale"] = Vec(glm::vec3(static_cast<float>(kGridMaxX - kGridMinX), 0.04f, 8.0f));
+        Component(road, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(Colour(0x5A5550))}});
+        Child(geometry, std::move(road));
+    }
+
+    Json points = Object("Points");
+    std::vector<game::LevelSerializationData> layouts;
+    for (int k = 1; k <= 10; ++k) {
+        const LevelPlan plan = planner.Plan(k);
+        const std::string levelPath = "Points/Level" + std::to_string(k);
+        Json levelObj = Object("Level" + std::to_string(k));
+        game::LevelSerializationData layout;
+        layout.m_LevelId = k;
+        layout.m_StartCameraMovePath = levelPath + "/StartCameraPath";
+        const glm::dvec3 eye0 = plan.areas.front().hide + glm::dvec3(0.0, StanceEyeHeight(2), 0.0);
+        Child(levelObj, PathObject("StartCameraPath",
+                                   {eye0 + glm::dvec3(-40.0, 60.0, -70.0), eye0 + glm::dvec3(-10.0, 22.0, -25.0), eye0},
+                                   "StartPath", false, 4.0));
+        int pointId = 0;
+        for (std::size_t a = 0; a < plan.areas.size(); ++a) {
+            const AreaPlan& area = plan.areas[a];
+            const std::string areaName = "Area" + std::to_string(a);
+            const std::string areaPath = levelPath + "/" + areaName;
+            Json areaObj = Object(areaName);
+            Child(areaObj, Point("HidePoint", area.hide, area.yaw));
+            game::SceneSerializationAreaData data;
+            data.m_AreaId = static_cast<int>(a);
+            data.m_PlayerPointData.m_BlindageType = static_cast<game::Stance>(area.stance);
+            data.m_PlayerPointData.m_PassAreaType =
+                a + 1 < plan.areas.size() ? static_cast<game::Stance>(plan.areas[a + 1].stance) : game::Stance::Stand;
+            data.m_PlayerPointData.m_PlayerHidePointTransform = areaPath + "/HidePoint";
+            if (area.carrier) {
+                data.m_PlayerPointData.m_CarrierType = game::CarrierType::Helicopter;
+                data.m_PlayerPointData.VehiclePath = areaPath + "/CarrierPath";
+                Child(areaObj, PathObject("CarrierPath", area.flight, "None", false, 8.0));
+            }
+            for (const TargetPlan& t : area.targets) {
+                const std::string name = "Target" + std::to_string(++pointId);
+                Child(areaObj, Point(name, t.at, t.yaw));
+                if (!t.path.empty()) Child(areaObj, PathObject(name + "Path", t.path, "PatrolPath", false, 6.0));
+                data.m_TargetPointDatas.push_back(PointData(pointId, t, areaPath + "/" + name, !t.path.empty()));
+            }
+            data.m_LevelCameraSerializeData.m_xLimit = {static_cast<float>(area.xLimit.x),
+                                                        static_cast<float>(area.xLimit.y)};
+            data.m_LevelCameraSerializeData.m_yLimit = {static_cast<float>(area.yLimit.x),
+                                                        static_cast<float>(area.yLimit.y)};
+            layout.m_ScenesAreaDatas.push_back(std::move(data));
+            Child(levelObj, std::move(areaObj));
+            if (a > 0) {
+                const std::string prefix = "L" + std::to_string(k) + "A" + std::to_string(a);
+                AddVantage(geometry, place, land, prefix, area);
+                AddScenery(geometry, place, land, prefix, area, sceneryRng);
+            }
+        }
+        Child(points, std::move(levelObj));
+        layouts.push_back(std::move(layout));
+    }
+
+    const std::string text = game::LevelLayoutText::Write(layouts);
+    files.AddText("layouts/" + kind.name + ".txt", text + "\n");
+
+    // The holder carries the same records the text does.
+    Json holder{
+        {"type", "SceneSerializationData"}, {"SceneName", kind.name}, {"m_LevelSerializationDatas", Json::array()}};
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        holder["m_LevelSerializationDatas"].push_back(Json::parse(text.substr(start, end - start))["LevelData"]);
+        start = end + 1;
+    }
+    const Look& l = kind.look;
+    Json lighting{{"type", "SceneLighting"},
+                  {"fog", true},
+                  {"fogMode", l.fogMode},
+                  {"fogStartDistance", Number(l.fogStart)},
+                  {"fogEndDistance", Number(l.fogEnd)},
+                  {"fogColor", Vec(l.fog)},
+                  {"fogDensity", 0.001},
+                  {"ambientMode", "Trilight"},
+                  {"ambientSkyColor", Vec(l.sky)},
+                  {"ambientEquatorColor", Vec(l.equator)},
+                  {"ambientGroundColor", Vec(l.groundAmbient)},
+                  {"ambientIntensity", Number(l.ambientIntensity)},
+                  {"skybox", l.night ? "Skyboxes/Night" : "Skyboxes/Day"},
+                  {"sun", "Sun"},
+                  {"reflectionIntensity", l.night ? 0.4 : 1.0},
+                  {"reflectionBounces", 1},
+                  {"haloStrength", 0.5},
+                  {"flareStrength", l.night ? 0.2 : 1.0},
+                  {"flareFadeSpeed", 3}};
+    Json layoutObj = Object("LevelLayout");
+    Component(layoutObj, std::move(holder));
+    Component(layoutObj, std::move(lighting));
+
+    Json rig = Object("CameraRig");
+    rig["tag"] = "MainCamera";
+    Component(rig, Json{{"type", "CameraRig"}});
+
+    // The sun: day at 50, -30, 0; night a low moon at 35, 60, 0, as the scene table's LightAngle.
+    Json sun = Object("Sun", glm::vec3(0.0f), l.night ? glm::vec3(35.0f, 60.0f, 0.0f) : glm::vec3(50.0f, -30.0f, 0.0f));
+    Component(
+        sun,
+        Json{{"type", "Light"}, {"kind", "Directional"}, {"color", Vec(l.sun)}, {"intensity", Number(l.sunIntensity)}});
+
+    Json scene;
+    scene["format"] = 1;
+    scene["objects"] =
+        Json::array({std::move(layoutObj), std::move(rig), std::move(sun), std::move(geometry), std::move(points)});
+    files.AddJson("scenes/Levels/" + kind.name + ".json", scene);
+}
+
+}  // namespace
+
+float StanceEyeHeight(int stance)
+{
+    switch (stance) {
+    case 1: return 1.05f;
+    case 3: return 0.45f;
+    default: return 1.6f;
+    }
+}
+
+float PostureHeadHeight(int posture)
+{
+    switch (posture) {
+    case 2: return 1.1f;
+    case 3: return 0.35f;
+    default: return 1.65f;
+    }
+}
+
+const std::vector<std::string>& ChapterKinds()
+{
+    static const std::vector<std::string> order{"Desert",       "Island", "Desert_Night", "Snow",
+                                                "Island_Night", "Valley", "Snow_Night",   "Valley_Night"};
+    return order;
+}
+
+void AddLevels(FileSet& files)
+{
+    const auto& order = ChapterKinds();
+    for (const Kind& kind : Kinds()) {
+        const auto it = std::find(order.begin(), order.end(), kind.name);
+        if (it == order.end()) throw std::logic_error("scene kind " + kind.name + " has no chapter");
+        AddKind(files, kind, static_cast<int>(it - order.begin()));
+    }
+}
+
+}  // namespace contentgen
