@@ -161,6 +161,9 @@ void PlayerMoveState::OnUpdate(PlayerFsm& fsm, float elapseSeconds, float)
     if (!agent) return;
     const eng::Vec3 d = agent->Destination() - p.transform().Position();
     const float s = glm::dot(d, d);
+    // The agent drops its path when it is switched on again (the first frame after the show):
+    // he is not there yet, so the same destination is asked again.
+    if (!agent->HasPath() && !m_Approached && s >= ARRIVE_SQR) agent->GoTo(agent->Destination());
     if (m_Stance == Stance::Prone) {
         ApproachProne(s, elapseSeconds);
     } else {

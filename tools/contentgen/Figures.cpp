@@ -341,6 +341,14 @@ std::vector<Key> Loop(const std::vector<Pose>& poses, float length)
     return keys;
 }
 
+// The hips move forward evenly by `metres` over the keys: a clip that carries its figure (root motion).
+std::vector<Key> Travel(std::vector<Key> keys, float metres)
+{
+    const float length = keys.empty() ? 0.0f : keys.back().time;
+    for (Key& k : keys) k.pose.hips.z += length > 0.0f ? metres * k.time / length : 0.0f;
+    return keys;
+}
+
 Pose Stride(Pose upper, float swing, float knee, float lean, float bob)
 {
     return With(std::move(upper),
@@ -474,18 +482,22 @@ std::vector<ClipSpec> HumanClips()
         clips.push_back({"Player_Aim_" + p,
                          {{0.0f, ForPosture(posture, AimArms(0, 0))}, {1.0f, ForPosture(posture, AimArms(0, 0))}}});
         if (posture == 1) {
-            clips.push_back({"Player_Move_" + p, Gait(With(stand, {{"Chest", {10, 0, 0}}}), 0.6f, 40.0f, 75.0f, 8.0f)});
-        } else if (posture == 2) {
             clips.push_back({"Player_Move_" + p,
-                             Loop({With(Crouched(ready), {{"LeftHip", {-100, 0, 0}}, {"RightHip", {-40, 0, 0}}}),
-                                   With(Crouched(ready), {{"LeftHip", {-40, 0, 0}}, {"RightHip", {-100, 0, 0}}})},
-                                  0.9f)});
+                             Travel(Gait(With(stand, {{"Chest", {10, 0, 0}}}), 0.6f, 40.0f, 75.0f, 8.0f), 1.5f)});
+        } else if (posture == 2) {
+            clips.push_back(
+                {"Player_Move_" + p,
+                 Travel(Loop({With(Crouched(ready), {{"LeftHip", {-100, 0, 0}}, {"RightHip", {-40, 0, 0}}}),
+                              With(Crouched(ready), {{"LeftHip", {-40, 0, 0}}, {"RightHip", {-100, 0, 0}}})},
+                             0.9f),
+                        1.6f)});
         } else {
             const Pose crawl = Prone(ready);
             clips.push_back(
-                {"Player_Move_" + p, Loop({With(crawl, {{"LeftHip", {0, 0, -30}}, {"LeftKnee", {70, 0, 0}}}),
-                                           With(crawl, {{"RightHip", {0, 0, 30}}, {"RightKnee", {70, 0, 0}}})},
-                                          1.2f)});
+                {"Player_Move_" + p, Travel(Loop({With(crawl, {{"LeftHip", {0, 0, -30}}, {"LeftKnee", {70, 0, 0}}}),
+                                                  With(crawl, {{"RightHip", {0, 0, 30}}, {"RightKnee", {70, 0, 0}}})},
+                                                 1.2f),
+                                            0.72f)});
         }
         clips.push_back({"Player_To" + p, {{0.0f, stand}, {0.6f, idle}}});
     }
@@ -835,8 +847,28 @@ void AddFigures(FileSet& files)
                                            : spec.kind == FigureSpec::Player ? "animators/Player.json"
                                                                              : "animators/Terrorist.json";
             Component(root, Json{{"type", "Animator"}, {"controller", controller}, {"rootMotion", false}});
-            if (!showcase) {
-                root["layer"] = spec.kind == FigureSpec::Player ? "Player" : "TargetModel";
+            // The skin is drawn on the figure's layer, which the shadow camera of its kind renders.
+            if (!showcase) AtPath(root, "Body")["layer"] = spec.kind == FigureSpec::Player ? "Player" : "TargetModel";
+            if (!showcase && spec.kind == FigureSpec::Player) {
+                // The sniper walks on the navigation mesh and is never a target: no body box.
+                root["layer"] = "Player";
+                AddRagdoll(root, model);
+                Json manager = RagdollManager(model, false);
+                RootPaths(manager, rootName);
+                Component(root, manager);
+                Component(root, Json{{"type", "NavAgent"},
+                                     {"speed", 0.0f},
+                                     {"acceleration", 20.0f},
+                                     {"angularSpeed", 360.0f},
+                                     {"radius", 0.3f},
+                                     {"height", 1.8f},
+                                     {"updatePosition", false},
+                                     {"updateUpAxis", false}});
+                Component(root, Json{{"type", "PlayerEntity"},
+                                     {"gunPoint", rootName + "/GunMount"},
+                                     {"skinRenderers", Json::array({rootName + "/Body"})}});
+            } else if (!showcase) {
+                root["layer"] = "TargetModel";
                 AddRagdoll(root, model);
                 Json manager = RagdollManager(model, spec.kind == FigureSpec::Armed);
                 RootPaths(manager, rootName);
