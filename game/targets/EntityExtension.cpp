@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/tables/DREntity.h"
 #include "game/targets/DataEntityLogic.h"
+#include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/ExtendedEntityLogic.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/framework/data/DataTableComponent.h"
@@ -18,6 +19,8 @@ void EntityExtension::Configure(fw::EntityComponent& entity)
     entity.RegisterLogicType<ExtendedEntityLogic>();
     // The level asks for this; a target prefab names its kind.
     entity.RegisterLogicType<TargetableEntity>();
+    entity.RegisterLogicType<ParticleEntity>();
+    entity.RegisterLogicType<AutoHideParticleEntity>();
 }
 
 int EntityExtension::GenerateSerialId() { return --s_SerialId; }

@@ -1,7 +1,9 @@
 #include "game/targets/TargetComponents.h"
 
+#include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/ColliderScript.h"
+#include "game/targets/ParticleEntity.h"
 #include "game/targets/TargetHitPart.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -14,6 +16,9 @@ void RegisterTargetComponents(eng::ComponentRegistry& registry)
     registry.Register<BodyColliderScript>(BodyColliderScript::TypeName);
     registry.Register<TargetHitPart>(TargetHitPart::TypeName);
     registry.Register<TargetableEntity>(TargetableEntity::TypeName);
+    registry.Register<ParticleEntity>(ParticleEntity::TypeName);
+    registry.Register<AutoHideParticleEntity>(AutoHideParticleEntity::TypeName);
+    registry.Register<AutoHideParticleEntity>(AutoHideParticleEntity::PrefabTypeName);
 }
 
 }  // namespace game
