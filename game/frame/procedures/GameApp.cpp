@@ -48,6 +48,7 @@
 #include "game/models/DataUITask.h"
 #include "game/models/DataManagers.h"
 #include "game/models/SceneSerializationData.h"
+#include "game/targets/SetPieceComponents.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/SceneLighting.h"
 #include "game/targets/TargetComponents.h"
@@ -200,6 +201,7 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
     PlayerComponentTypes::Register(scenes.GetComponentRegistry());
+    RegisterSetPieceComponents(scenes.GetComponentRegistry());
     rig::RegisterRigComponents(scenes.GetComponentRegistry());
     RegisterTargetComponents(scenes.GetComponentRegistry());
     // Entity prefabs are built from the scenes' component types.
