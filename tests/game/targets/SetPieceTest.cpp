@@ -46,7 +46,6 @@ protected:
     void TearDown() override
     {
         Targets().DicEntityTarget().Clear();
-        m_Targets.clear();
         ModelsFixture::TearDown();
     }
     void GoToWave(int wave)
@@ -126,7 +125,6 @@ protected:
 
     eng::Engine m_Engine;
     SceneSetPieceManager& m_Manager = m_Engine.CreateGameObject("SetPieces").AddComponent<SceneSetPieceManager>();
-    std::vector<std::unique_ptr<TargetableEntity>> m_Targets;
 };
 
 TEST_F(SetPieces, AnExplosionThrowsEveryStackAndDebrisButFellsOnlyTheTowersAndTentsOfItsWave)
@@ -161,12 +159,12 @@ TEST_F(SetPieces, AnExplosionThrowsEveryStackAndDebrisButFellsOnlyTheTowersAndTe
 
 TEST_F(SetPieces, AGunTowersTriggerCrushesEveryTargetButOnlyInItsWave)
 {
-    auto show = [this](TargetType kind) -> TargetableEntity& {
-        auto target = std::make_unique<TargetableEntity>();
-        target->Show(-static_cast<int>(m_Targets.size()) - 1, *Targets().GetTargetInfo(kind), Vec3(0, 0, 500));
-        Targets().DicEntityTarget().Add(target->EntityId(), *target);
-        m_Targets.push_back(std::move(target));
-        return *m_Targets.back();
+    int nextId = -1;
+    auto show = [this, &nextId](TargetType kind) -> TargetableEntity& {
+        auto& target = m_Engine.CreateGameObject("target").AddComponent<TargetableEntity>();
+        target.Show(nextId--, *Targets().GetTargetInfo(kind), Vec3(0, 0, 500));
+        Targets().DicEntityTarget().Add(target.EntityId(), target);
+        return target;
     };
     TargetableEntity& far = show(TargetType::Target1);
     TargetableEntity& car = show(TargetType::TargetCar);
