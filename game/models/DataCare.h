@@ -1,7 +1,7 @@
 #pragma once
 // Difficulty from the player's streaks: after a run of wins the enemies may hit harder, more often
 // and take more; after a run of losses they may be weaker. The level model asks the two streak
-// tests when a battle's result is counted; nothing in play applies the factors yet.
+// tests when a battle's result is counted.
 #include <vector>
 
 #include "game/core/GameDataBase.h"

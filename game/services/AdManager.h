@@ -1,6 +1,6 @@
 #pragma once
-// The one door through which the game asks for ads. So far its start-up: the ads-off switch, the
-// placements of every format and the start of the back end, and whether ads can be asked for.
+// The one door through which the game asks for ads: the ads-off switch, the placements of every
+// format, the start of the back end, and whether ads can be asked for.
 #include <functional>
 #include <memory>
 #include <string>

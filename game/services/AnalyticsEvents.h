@@ -1,7 +1,7 @@
 #pragma once
-// The analytics facade. So far its session record, which the progress loads and saves, and the
-// form report of the form base. Events leave through the event sender; until the analytics channel
-// is connected to it, the sender writes each event to the debug log.
+// The analytics facade: its session record, which the progress loads and saves, and the reports
+// of the game. Events leave through the event sender, which writes each to the debug log when no
+// analytics channel takes them.
 #include <functional>
 #include <memory>
 #include <string>

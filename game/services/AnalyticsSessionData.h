@@ -1,7 +1,6 @@
 #pragma once
 // The analytics counters kept in the player's progress: read when the progress loads, written
-// back at every progress save. So far only that round trip; the counting itself comes with the
-// analytics facade.
+// back at every progress save. The analytics facade counts into it.
 #include <array>
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The analytics channel to the Android side. So far its start.
+// The analytics channel to the Android side.
 class AndroidAnalyticsChannel : public GameSingleton<AndroidAnalyticsChannel> {
 public:
     // The separator of value lists sent to the Android side.

@@ -6,8 +6,8 @@ namespace game {
 
 struct AdInitArgs;
 
-// The ad back end over the Android side. So far its start: it keeps the placements it was
-// started with and reports the start as done at once, as the Android side does.
+// The ad back end over the Android side: it keeps the placements it was started with and
+// reports the start as done at once, as the Android side does.
 class NativeAdSdk {
 public:
     using InitDone = std::function<void(bool ok, const std::string& message)>;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// A signal to the battle HUD; nothing fires it yet.
+// A signal to the battle HUD.
 class BattleSignalEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<BattleSignalEventArgs>(); }

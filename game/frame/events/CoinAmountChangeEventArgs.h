@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The coin balance after PlayerDataCenter.SetCoin stored it. Nothing listens to it yet.
+// The coin balance after PlayerDataCenter.SetCoin stored it.
 class CoinAmountChangeEventArgs final : public fw::EventArgs {
 public:
     static int EventId() { return fw::EventIdOf<CoinAmountChangeEventArgs>(); }

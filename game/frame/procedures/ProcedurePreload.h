@@ -36,7 +36,7 @@ public:
         std::string_view NodePath;
     };
     static const std::vector<SdkParam>& SdkParams();
-    // Data-node paths of the two analytics values (nothing in the game reads them yet).
+    // Data-node paths of the two analytics values.
     static constexpr std::string_view ANALYTICS_APP_KEY_NODE = "Analytics.AppKey";
     static constexpr std::string_view ANALYTICS_CHANNEL_NODE = "Analytics.Channel";
     // Seconds of game time after the preload before the sign-in check runs.

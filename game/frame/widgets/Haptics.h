@@ -21,7 +21,7 @@ public:
     // Channel 0: a light one-shot of the given length.
     static void Light(std::int64_t durationMs);
 
-    // The switch; on while the hub has no settings store yet.
+    // The switch; on when the hub has no settings store.
     static bool IsVibrationOn();
     // Every channel back to never fired, as at start.
     static void ResetChannels() { s_LastTimes = {}; }

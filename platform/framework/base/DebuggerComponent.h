@@ -3,7 +3,7 @@
 
 namespace fw {
 
-// The debugger window. Holds nothing yet: registered so the hub can reach it.
+// The debugger window: registered so the hub can reach it; the debug form is the game's own.
 class DebuggerComponent : public FrameworkComponent {
 public:
     ~DebuggerComponent() override;

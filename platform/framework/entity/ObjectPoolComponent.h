@@ -3,7 +3,7 @@
 
 namespace fw {
 
-// Object pools. Holds nothing yet: registered so the hub can reach it.
+// Object pools: registered so the hub can reach it; entity groups keep their own pools.
 class ObjectPoolComponent : public FrameworkComponent {
 public:
     ~ObjectPoolComponent() override;

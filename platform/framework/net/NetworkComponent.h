@@ -3,7 +3,7 @@
 
 namespace fw {
 
-// Network channels. Holds nothing yet: registered so the hub can reach it.
+// Network channels: registered so the hub can reach it; the game opens none.
 class NetworkComponent : public FrameworkComponent {
 public:
     ~NetworkComponent() override;

@@ -3,7 +3,7 @@
 
 namespace fw {
 
-// File systems inside resource packs. Holds nothing yet: registered so the hub can reach it.
+// File systems inside resource packs: registered so the hub can reach it; the game mounts none.
 class FileSystemComponent : public FrameworkComponent {
 public:
     ~FileSystemComponent() override;

@@ -6,8 +6,8 @@
 
 namespace fw {
 
-// An asset a scene depends on has loaded. Scene files carry no separately loaded assets yet, so
-// nothing fires it; loaders subscribe it for when they do.
+// An asset a scene depends on has loaded. Scene files carry no separately loaded assets, so
+// nothing fires it; loaders subscribe it for scenes that do.
 class LoadSceneDependencyAssetEventArgs : public EventArgs {
 public:
     static int EventId() { return EventIdOf<LoadSceneDependencyAssetEventArgs>(); }
