@@ -51,6 +51,7 @@
 #include "game/targets/SetPieceComponents.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/SceneLighting.h"
+#include "game/targets/HumanTargetComponents.h"
 #include "game/targets/TargetComponents.h"
 #include "platform/rig/RigComponents.h"
 #include "game/ui/battle/FlyWalletComponent.h"
@@ -204,6 +205,7 @@ void GameApp::AddFrameworkComponents()
     RegisterSetPieceComponents(scenes.GetComponentRegistry());
     rig::RegisterRigComponents(scenes.GetComponentRegistry());
     RegisterTargetComponents(scenes.GetComponentRegistry());
+    RegisterHumanTargetComponents(scenes.GetComponentRegistry());
     // Entity prefabs are built from the scenes' component types.
     EntityExtension::Configure(
         fw.Add<fw::EntityComponent>(*m_Engine, events, resources, scenes.GetComponentRegistry()));

@@ -1,0 +1,163 @@
+#include "game/targets/HumanTargetEntity.h"
+
+#include <vector>
+
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataTarget.h"
+#include "game/models/DataUITask.h"
+#include "game/models/TaskType.h"
+#include "game/targets/BodyColliderScript.h"
+#include "game/targets/EntityShowData.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/ComponentFields.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RaycastHit.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/nav/NavAgent.h"
+#include "platform/engine/physics/Collider.h"
+
+namespace game {
+
+HumanTargetEntity::HumanTargetEntity(eng::GameObject& owner) : TargetableEntity(owner) {}
+
+void HumanTargetEntity::ReadHumanFields(const eng::ComponentFields& f)
+{
+    m_isCanRagDoll = f.Bool("m_isCanRagDoll", m_isCanRagDoll);
+    m_HitBounce = f.Float("m_HitBounce", m_HitBounce);
+    m_UpBounce = f.Float("m_UpBounce", m_UpBounce);
+    m_BackBounce = f.Float("m_BackBounce", m_BackBounce);
+    m_BombBounce = f.Float("m_BombBounce", m_BombBounce);
+    m_BombUpBounce = f.Float("m_BombUpBounce", m_BombUpBounce);
+}
+
+HumanTargetEntity::~HumanTargetEntity() = default;
+
+void HumanTargetEntity::SetNavAgent(eng::NavAgent* agent) { m_NavAgent = agent; }
+void HumanTargetEntity::SetBodyAnimator(eng::Animator* animator) { m_BodyAnimator = animator; }
+
+eng::Random& HumanTargetEntity::TargetRandom() const
+{
+    if (m_DataTarget != nullptr) return m_DataTarget->GetRandom();
+    if (eng::Engine* engine = eng::Engine::Current()) return engine->GetRandom("targets");
+    static eng::Random fallback;
+    return fallback;
+}
+
+void HumanTargetEntity::SetAction(HumanAction action)
+{
+    m_PreviousAction = m_CurrentAction;
+    m_CurrentAction = action;
+}
+
+void HumanTargetEntity::OnInit(const std::any& userData)
+{
+    TargetableEntity::OnInit(userData);
+    eng::GameObject& self = gameObject();
+    m_BodyAnimator = self.GetComponent<eng::Animator>();
+    m_NavAgent = self.GetComponent<eng::NavAgent>();
+}
+
+void HumanTargetEntity::OnShow(const std::any& userData)
+{
+    SnapToAnimation();
+    TargetableEntity::OnShow(userData);
+    const TargetEntityData* data = TargetData();
+    const TargetInfo* info = data != nullptr ? data->GetTargetInfo() : nullptr;
+    SetHealth(info != nullptr ? info->Health() : 0.0f);
+    m_TargetType = data != nullptr ? data->GetTargetType() : TargetType::None;
+    m_DataTarget = GetDataManager<DataTarget>();
+    m_DataLevel = GetDataManager<DataLevel>();
+    if (eng::NavAgent* agent = NavAgent()) agent->SetEnabled(false);
+    // A collider of the last show may still stand; a death without a hit of this show throws nothing.
+    m_LastHitCollider = nullptr;
+    m_LastHitPoint = eng::Vec3(0.0f);
+    m_DeathCounted = false;
+    m_DroppedNow = false;
+    m_Throw.reset();
+    BuildFsm();
+    m_IsRagdolled = false;
+}
+
+void HumanTargetEntity::OnHide(bool isShutdown, const std::any& userData)
+{
+    SnapToAnimation();
+    if (eng::Animator* animator = BodyAnimator()) animator->SetEnabled(true);
+    TargetableEntity::OnHide(isShutdown, userData);
+    if (eng::NavAgent* agent = NavAgent()) agent->SetEnabled(false);
+    DestroyFsm();
+    Resume();
+}
+
+void HumanTargetEntity::ResetRagdoll() { m_IsRagdolled = false; }
+
+void HumanTargetEntity::SnapToAnimation()
+{
+    ResetRagdoll();
+    m_DroppedNow = false;
+    m_Throw.reset();
+}
+
+void HumanTargetEntity::RagdollNow() { m_DroppedNow = true; }
+
+void HumanTargetEntity::Throw(RagdollThrow fall) { m_Throw = std::move(fall); }
+
+void HumanTargetEntity::Die()
+{
+    SetAction(HumanAction::Death);
+    TargetableEntity::Die();
+    if (m_DeathCounted) return;
+    m_DeathCounted = true;
+    if (DataUITask* tasks = GetDataManager<DataUITask>()) {
+        tasks->SetAssignmentCount(TaskType::KillFoeTask1);
+        tasks->SetAssignmentCount(TaskType::KillFoeTask2);
+    }
+}
+
+void HumanTargetEntity::Pause()
+{
+    TargetableEntity::Pause();
+    if (eng::Animator* animator = BodyAnimator()) animator->SetSpeed(0.0f);
+}
+
+void HumanTargetEntity::Resume()
+{
+    TargetableEntity::Resume();
+    if (eng::Animator* animator = BodyAnimator()) animator->SetSpeed(1.0f);
+}
+
+void HumanTargetEntity::FallFromHit()
+{
+    if (m_IsRagdolled) return;
+    m_IsRagdolled = true;
+    BulletFall();
+}
+
+void HumanTargetEntity::RememberHit(const eng::RaycastHit& hit)
+{
+    m_LastHitCollider = hit.Collider;
+    m_LastHitPoint = hit.Point;
+}
+
+eng::Vec3 HumanTargetEntity::ShooterForward() const
+{
+    const TargetEntityData* data = TargetData();
+    const eng::Transform* shooter = data != nullptr ? data->ShooterTransform() : nullptr;
+    return shooter != nullptr ? shooter->Forward() : eng::Vec3(0.0f);
+}
+
+void HumanTargetEntity::BulletFall()
+{
+    eng::Collider* collider = m_LastHitCollider.Get();
+    if (collider == nullptr) return;
+    const BodyColliderScript* part = collider->gameObject().GetComponent<BodyColliderScript>();
+    const eng::Vec3 forward = ShooterForward();
+    const eng::Vec3 up = transform().Up();
+    Throw(RagdollThrow{{part != nullptr ? part->index : UNTAGGED_HIT_BONE},
+                       forward * m_HitBounce,
+                       forward * m_BackBounce + up * m_UpBounce,
+                       part != nullptr ? part->m_ParentRagdollManager : nullptr});
+}
+
+}  // namespace game
