@@ -12,6 +12,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Projector.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/RenderTarget.h"
@@ -27,6 +28,7 @@ namespace sh = eng::shaders;
 namespace {
 
 constexpr int kTransparentQueue = 2500;
+constexpr int kParticleFloats = 9;
 enum Unit { kMainUnit = 0, kSecondUnit = 1, kBoneUnit = 2 };
 
 std::optional<SurfaceKind> SurfaceOf(std::string_view shader)
@@ -106,6 +108,19 @@ GlRenderer::GlRenderer(TextureCache& textures) : m_Textures(textures)
     glBufferData(GL_TEXTURE_BUFFER, sizeof(identity), glm::value_ptr(identity), GL_DYNAMIC_DRAW);
     glBindTexture(GL_TEXTURE_BUFFER, m_BoneTexture);
     glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, m_BoneBuffer);
+    // Particle vertices: position, uv, colour.
+    glGenVertexArrays(1, &m_ParticleVao);
+    glGenBuffers(1, &m_ParticleBuffer);
+    glBindVertexArray(m_ParticleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_ParticleBuffer);
+    constexpr GLsizei stride = kParticleFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer()
@@ -120,6 +135,8 @@ GlRenderer::~GlRenderer()
         glDeleteTextures(1, &t.color);
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     }
+    glDeleteBuffers(1, &m_ParticleBuffer);
+    glDeleteVertexArrays(1, &m_ParticleVao);
     glDeleteTextures(1, &m_BoneTexture);
     glDeleteBuffers(1, &m_BoneBuffer);
     glDeleteVertexArrays(1, &m_EmptyVao);
@@ -494,7 +511,10 @@ void GlRenderer::DrawCamera(const eng::CameraFrame& frame)
     glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
-    if (replacement == nullptr) DrawProjectors(frame, viewProj);
+    if (replacement == nullptr) {
+        DrawProjectors(frame, viewProj);
+        DrawParticles(frame, viewProj);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
@@ -535,6 +555,82 @@ void GlRenderer::DrawProjectors(const eng::CameraFrame& frame, const glm::mat4& 
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+}
+
+void GlRenderer::DrawParticles(const eng::CameraFrame& frame, const glm::mat4& viewProj)
+{
+    if (frame.Particles.empty()) return;
+    struct Quad {
+        const eng::Particle* particle;
+        const eng::Material* material;
+        float distance;
+    };
+    std::vector<Quad> quads;
+    const glm::vec3 eye = frame.View.Position;
+    for (const eng::ParticleEffect* effect : frame.Particles) {
+        const eng::Material* m = effect->GetMaterial().get();
+        if (m != nullptr && m->Shader() != sh::kParticlesAlpha && m->Shader() != sh::kParticlesAdditive &&
+            m_UnknownShaders.insert(m->Shader()).second)
+            fw::Log::Warning("particle shader {} is unknown; its particles are alpha blended", m->Shader());
+        for (const eng::Particle& particle : effect->Particles())
+            quads.push_back({&particle, m, glm::length(particle.Position - eye)});
+    }
+    if (quads.empty()) return;
+    // Back to front over every effect, so crossing clouds blend in order.
+    std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) { return a.distance > b.distance; });
+    if (!m_ParticleProgram.Valid()) {
+        const GlShaderSource src = ParticleSource();
+        m_ParticleProgram = GlProgram("particles", src.vertex, src.fragment);
+        if (!m_ParticleProgram.Valid()) return;
+    }
+    GlProgram& p = m_ParticleProgram;
+    p.Use();
+    SetSceneUniforms(p, frame);
+    SetMat4(p, "u_ViewProj", viewProj);
+    glUniform1i(p.Uniform("u_MainTex"), kMainUnit);
+    const glm::mat4& view = frame.View.View;
+    const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+    const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m_ParticleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_ParticleBuffer);
+    // One draw per run of quads with the same material.
+    for (std::size_t first = 0; first < quads.size();) {
+        const eng::Material* m = quads[first].material;
+        std::size_t last = first;
+        while (last < quads.size() && quads[last].material == m) ++last;
+        m_ParticleVertices.clear();
+        for (std::size_t i = first; i < last; ++i) {
+            const eng::Particle& q = *quads[i].particle;
+            const glm::vec3 r = right * (q.Size * 0.5f), u = up * (q.Size * 0.5f);
+            const glm::vec3 corners[4] = {q.Position - r - u, q.Position + r - u, q.Position + r + u,
+                                          q.Position - r + u};
+            const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (const int c : {0, 1, 2, 0, 2, 3}) {
+                m_ParticleVertices.insert(m_ParticleVertices.end(),
+                                          {corners[c].x, corners[c].y, corners[c].z, uvs[c].x, uvs[c].y, q.Color.r,
+                                           q.Color.g, q.Color.b, q.Color.a});
+            }
+        }
+        const bool additive = m != nullptr && m->Shader() == sh::kParticlesAdditive;
+        if (additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glUniform1i(p.Uniform("u_Additive"), additive ? 1 : 0);
+        SetVec4(p, "u_Color", m != nullptr && m->HasProperty(sh::kColor) ? m->GetColor(sh::kColor) : glm::vec4(1.0f));
+        glActiveTexture(GL_TEXTURE0 + kMainUnit);
+        glBindTexture(GL_TEXTURE_2D, m != nullptr ? TextureOf(*m, sh::kMainTex) : m_Textures.White().Id);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_ParticleVertices.size() * sizeof(float)),
+                     m_ParticleVertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_ParticleVertices.size() / kParticleFloats));
+        first = last;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::Blit(const eng::RenderTarget* source, const eng::RenderTarget* target, const eng::Material* material,

@@ -88,6 +88,7 @@ private:
     void SetSceneUniforms(GlProgram& p, const eng::CameraFrame& frame);
     void DrawSky(const eng::CameraFrame& frame);
     void DrawProjectors(const eng::CameraFrame& frame, const glm::mat4& viewProj);
+    void DrawParticles(const eng::CameraFrame& frame, const glm::mat4& viewProj);
     void DrawMesh(GpuMesh& gpu, int submesh, const eng::DrawItem& item, GlProgram& p);
 
     TextureCache& m_Textures;
@@ -100,6 +101,10 @@ private:
     std::map<PassKind, GlProgram> m_Passes;
     std::set<std::string, std::less<>> m_UnknownShaders;
     unsigned m_EmptyVao = 0;
+    GlProgram m_ParticleProgram;
+    unsigned m_ParticleVao = 0;
+    unsigned m_ParticleBuffer = 0;
+    std::vector<float> m_ParticleVertices;
     unsigned m_BoneBuffer = 0;
     unsigned m_BoneTexture = 0;
     glm::ivec2 m_Viewport{1, 1};

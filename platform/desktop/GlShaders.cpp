@@ -175,6 +175,54 @@ void main() {
 }
 )";
 
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_ViewProj;
+out vec3 v_World;
+out vec2 v_Uv;
+out vec4 v_Color;
+void main() {
+    v_World = a_Position;
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    gl_Position = u_ViewProj * vec4(a_Position, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(
+in vec3 v_World;
+in vec2 v_Uv;
+in vec4 v_Color;
+uniform sampler2D u_MainTex;
+uniform vec4 u_Color;
+uniform int u_Additive;
+uniform int u_Fog;
+uniform int u_FogMode;
+uniform vec3 u_FogColor;
+uniform float u_FogStart;
+uniform float u_FogEnd;
+uniform float u_FogDensity;
+uniform vec3 u_CameraPos;
+out vec4 o_Color;
+void main() {
+    vec4 c = texture(u_MainTex, v_Uv) * v_Color * u_Color;
+    if (u_Fog == 1) {
+        float d = length(v_World - u_CameraPos);
+        float f;
+        if (u_FogMode == 0) f = (u_FogEnd - d) / max(u_FogEnd - u_FogStart, 1e-4);
+        else if (u_FogMode == 1) f = exp(-u_FogDensity * d);
+        else f = exp(-(u_FogDensity * d) * (u_FogDensity * d));
+        f = clamp(f, 0.0, 1.0);
+        // Added light fades out in fog; blended particles take the fog colour.
+        if (u_Additive == 1) c.rgb *= f;
+        else c.rgb = mix(u_FogColor, c.rgb, f);
+    }
+    o_Color = c;
+}
+)";
+
 std::string With(const char* define, const char* body)
 {
     std::string s = "#version 330 core\n";
@@ -211,5 +259,7 @@ GlShaderSource PassSource(PassKind kind)
     }
     return {With(define, kPassVertex), With(define, kPassFragment)};
 }
+
+GlShaderSource ParticleSource() { return {With(nullptr, kParticleVertex), With(nullptr, kParticleFragment)}; }
 
 }  // namespace desk

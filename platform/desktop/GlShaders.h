@@ -16,5 +16,7 @@ enum class PassKind { Copy, NightVision, RadialBlur, Sky };
 
 GlShaderSource SurfaceSource(SurfaceKind kind);
 GlShaderSource PassSource(PassKind kind);
+// Camera-facing particle quads, built on the CPU in world space: picture x colour, fogged.
+GlShaderSource ParticleSource();
 
 }  // namespace desk

@@ -11,6 +11,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/ParticleEffect.h"
 #include "platform/engine/PrimitiveRenderer.h"
 #include "platform/engine/Projector.h"
 #include "platform/engine/RenderTarget.h"
@@ -260,6 +261,50 @@ TEST_F(Scene3D, AnOutlineRingsACubeAndNoneAtWidthZero)
         } else {
             EXPECT_EQ(green, 0);
         }
+    }
+}
+
+TEST_F(Scene3D, ParticlesFaceTheCameraBlendOrAddAndHideBehindWhatIsNearer)
+{
+    struct Case {
+        const char* what;
+        const char* shader;
+        bool behindCube;
+        glm::vec3 expected;
+    };
+    // Over a grey of 0.2: half-alpha red blends to 0.6 / 0.1, or adds to 0.7 / 0.2.
+    const Case cases[] = {
+        {"alpha blended", sh::kParticlesAlpha, false, {0.6f, 0.1f, 0.1f}},
+        {"added", sh::kParticlesAdditive, false, {0.7f, 0.2f, 0.2f}},
+        {"behind a cube", sh::kParticlesAlpha, true, {0.0f, 0.0f, 1.0f}},
+    };
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    eng::Camera& camera = AddCamera({0.0f, 0.0f, -5.0f});
+    camera.SetBackgroundColor({0.2f, 0.2f, 0.2f, 1.0f});
+    auto& cube = AddShape(eng::PrimitiveShape::Cube, {0.0f, 0.0f, -2.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto material = std::make_shared<eng::Material>(sh::kParticlesAlpha);
+    material->SetRenderQueue(3000);
+    auto settings = std::make_shared<eng::ParticleSettings>();
+    settings->Lifetime = {100.0f, 100.0f};
+    settings->Speed = {0.0f, 0.0f};
+    settings->Size = {2.0f, 2.0f};
+    settings->StartColor = settings->EndColor = {1.0f, 0.0f, 0.0f, 0.5f};
+    settings->Rate = 0.0f;
+    settings->Bursts = {{0.0f, 1}};
+    settings->ParticleMaterial = material;
+    settings->PlayOnShow = false;
+    auto& effect = engine.CreateGameObject("effect").AddComponent<eng::ParticleEffect>(settings);
+    effect.Play();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        material->SetShader(c.shader);
+        cube.gameObject().SetActive(c.behindCube);
+        const test::Frame f = Frame();
+        ASSERT_EQ(effect.ParticleCount(), 1u);
+        const glm::ivec4 got = f.At(Center().x, Center().y);
+        EXPECT_TRUE(f.Near(Center().x, Center().y, Bytes(c.expected), 3)) << got.r << "," << got.g << "," << got.b;
+        // The quad is 2 m across at 5 m: well inside the frame, not at its corner.
+        EXPECT_TRUE(f.Near(1, 1, {51, 51, 51}, 2));
     }
 }
 

@@ -756,7 +756,7 @@ void AddMachines(FileSet& files)
         for (const auto& [material, texture] : std::map<std::string, std::string>{
                  {"ParticlePuff", "puff"}, {"ParticleSpark", "spark"}, {"ParticleDrop", "drop"}}) {
             files.AddJson("materials/" + material + ".json",
-                          Json{{"shader", "Particle"},
+                          Json{{"shader", texture == "spark" ? "Particles/Additive" : "Particles/Alpha"},
                                {"queue", 3000},
                                {"textures", {{"_MainTex", "textures/particles/" + texture + ".png"}}}});
         }
