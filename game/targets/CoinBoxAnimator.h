@@ -6,7 +6,7 @@ namespace game::CoinBoxAnimator {
 
 inline constexpr std::string_view Controller = "animators/CoinBox.json";
 
-inline constexpr std::string_view Open = "Open";  // trigger
+inline constexpr std::string_view Open = "Open";  // bool
 
 inline constexpr std::string_view ClosedState = "Closed";
 inline constexpr std::string_view OpenState = "Open";

@@ -48,7 +48,7 @@
 #include "game/models/DataUITask.h"
 #include "game/models/DataManagers.h"
 #include "game/models/SceneSerializationData.h"
-#include "game/targets/SetPieceComponents.h"
+#include "game/targets/MachineComponents.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/SceneLighting.h"
 #include "game/targets/HumanTargetComponents.h"
@@ -202,7 +202,7 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
     PlayerComponentTypes::Register(scenes.GetComponentRegistry());
-    RegisterSetPieceComponents(scenes.GetComponentRegistry());
+    RegisterMachineComponents(scenes.GetComponentRegistry());
     rig::RegisterRigComponents(scenes.GetComponentRegistry());
     RegisterTargetComponents(scenes.GetComponentRegistry());
     RegisterHumanTargetComponents(scenes.GetComponentRegistry());

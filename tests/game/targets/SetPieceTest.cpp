@@ -16,7 +16,7 @@
 #include "game/targets/SceneTent.h"
 #include "game/targets/SceneTower.h"
 #include "game/targets/SceneTowerTrigger.h"
-#include "game/targets/SetPieceComponents.h"
+#include "game/targets/MachineComponents.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -280,7 +280,7 @@ TEST_F(SetPieces, ATentGoesOffOnceForBodiesAndNotAtAllForOtherLayers)
 TEST_F(SetPieces, TheSceneFileBuildsTheSetPiecesWithTheirLinks)
 {
     eng::ComponentRegistry registry;
-    RegisterSetPieceComponents(registry);
+    RegisterMachineComponents(registry);
     const std::string file = R"({"format": 1, "objects": [
       {"name": "Level", "children": [
         {"name": "Tower", "components": [{"type": "SceneTower", "m_ExcuteWaveNum": 2, "m_TriggerType": "Gun",

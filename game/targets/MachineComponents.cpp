@@ -1,9 +1,16 @@
-#include "game/targets/SetPieceComponents.h"
+#include "game/targets/MachineComponents.h"
 
 #include <string>
 #include <vector>
 
+#include "game/targets/BombTarget.h"
+#include "game/targets/CargoBody.h"
+#include "game/targets/CargoTarget.h"
+#include "game/targets/CoinBoxTarget.h"
+#include "game/targets/DrumTarget.h"
 #include "game/targets/HelicopterFollowPoints.h"
+#include "game/targets/MultiHitDrumTarget.h"
+#include "game/targets/MultiHitTargetEntity.h"
 #include "game/targets/MovableSceneItem.h"
 #include "game/targets/OutlineHighlight.h"
 #include "game/targets/SceneBoatDebris.h"
@@ -93,8 +100,15 @@ std::optional<TowerTriggerType> ParseTriggerType(std::string_view name)
 
 }  // namespace
 
-void RegisterSetPieceComponents(eng::ComponentRegistry& registry)
+void RegisterMachineComponents(eng::ComponentRegistry& registry)
 {
+    registry.Register<MultiHitTargetEntity>(MultiHitTargetEntity::TypeName);
+    registry.Register<MultiHitDrumTarget>(MultiHitDrumTarget::TypeName);
+    registry.Register<DrumTarget>(DrumTarget::TypeName);
+    registry.Register<BombTarget>(BombTarget::TypeName);
+    registry.Register<CargoTarget>(CargoTarget::TypeName);
+    registry.Register<CargoBody>(CargoBody::TypeName);
+    registry.Register<CoinBoxTarget>(CoinBoxTarget::TypeName);
     Register<MovableSceneItem>(registry, [](GameObject& owner, const json& j, const SceneBuildContext&) {
         const ComponentFields f(j, {});
         return &owner.AddComponent<MovableSceneItem>();
