@@ -45,6 +45,7 @@
 #include "game/models/DataUIGuidance.h"
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
+#include "game/targets/BodyColliderScript.h"
 #include "game/targets/TargetableEntity.h"
 #include "game/ui/battle/BattleSprites.h"
 #include "game/ui/battle/ScopeAnimator.h"
@@ -219,16 +220,15 @@ ui::Text& AddText(ui::Node& node, int fontSize, ui::Text::Anchor alignment = ui:
     return text;
 }
 
-// The target a collider belongs to: a component of its object or of one of its parents (a body
-// part's collider sits under the figure that owns it).
+// The target a collider belongs to: a body part's collider names the figure that owns it, any
+// other collider is the target's own.
 TargetableEntity* TargetOfCollider(const eng::Collider& collider)
 {
-    for (const eng::Transform* t = &collider.gameObject().transform(); t != nullptr; t = t->Parent()) {
-        for (const auto& component : t->gameObject().Components()) {
-            if (auto* target = dynamic_cast<TargetableEntity*>(component.get())) return target;
-        }
+    if (const auto* body = collider.gameObject().GetComponent<BodyColliderScript>()) {
+        const eng::GameObject* owner = body->ParentObject();
+        return owner != nullptr ? owner->GetComponent<TargetableEntity>() : nullptr;
     }
-    return nullptr;
+    return collider.gameObject().GetComponent<TargetableEntity>();
 }
 
 std::mt19937& HudRandom()

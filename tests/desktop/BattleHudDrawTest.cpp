@@ -1,0 +1,104 @@
+// The battle HUD drawn in a real window from the game's own sprites, and opened with the mouse as a
+// player opens it.
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/DesktopSession.h"
+#include "game/frame/procedures/ProcedureLevel.h"
+#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/ui/battle/UIBattleForm.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+
+namespace {
+
+class BattleHudDraw : public test::DesktopTest {
+protected:
+    void SetUp() override
+    {
+        desk::WindowOptions options;
+        options.Size = {540, 960};
+        options.Hidden = true;
+        options.Vsync = false;
+        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
+        std::string why;
+        m_Platform = desk::DesktopPlatform::Open(options, why);
+        ASSERT_NE(m_Platform, nullptr) << why;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        game = std::make_unique<test::TestGame>();
+        session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
+        test::ReadAssetsInUpdate(*game);
+        ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureMenu>(*game); }));
+        test::StartBattle(*game, 1);
+        ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureLevel>(*game); }));
+        Frames(40);  // the loading cover and the splash fade out
+    }
+    void TearDown() override
+    {
+        session.reset();
+        game.reset();
+        m_Platform.reset();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60.0f);
+    }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int most = 600)
+    {
+        for (int i = 0; i < most && !pred(); ++i) Frames(1);
+        return pred();
+    }
+    void Click(int x, int y)
+    {
+        for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.windowID = SDL_GetWindowID(m_Platform->Window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+            Frames(1);
+        }
+    }
+    // Pixels of a box (from the bottom left, in window pixels) that are not the scene's black.
+    static int Ink(const test::Frame& f, glm::ivec4 box) { return f.CountOther(box, {0, 0, 0}, 40); }
+
+    std::unique_ptr<test::TestGame> game;
+    std::unique_ptr<DesktopSession> session;
+};
+
+// Closed, the crosshair stands at the centre over the bullets row and the scope hint; a click while
+// the level waits opens the scope: the hint goes, the distance readout shows, the crosshair stays.
+TEST_F(BattleHudDraw, TheCrosshairAndTheBulletsShowWithTheScopeClosedAndOpen)
+{
+    const glm::ivec4 centre{258, 468, 282, 492};
+    const glm::ivec4 bullets{150, 55, 390, 105};
+    const glm::ivec4 hint{230, 170, 310, 250};
+    const glm::ivec4 readout{200, 315, 340, 345};
+
+    const test::Frame closed = Read();
+    EXPECT_GT(Ink(closed, centre), 20) << "crosshair";
+    EXPECT_GT(Ink(closed, bullets), 200) << "bullets row";
+    EXPECT_GT(Ink(closed, hint), 200) << "scope hint";
+    EXPECT_EQ(Ink(closed, readout), 0);
+
+    test::Level().ChangeLevelState(game::LevelState::WaitingOpenScope);
+    Frames(1);
+    Click(270, 300);
+    Frames(20);  // the open state plays
+    ASSERT_TRUE(game::GetDataManager<game::DataLevel>()->GetLevelState() == game::LevelState::OpenShootCam);
+    const test::Frame open = Read();
+    EXPECT_GT(Ink(open, centre), 20) << "crosshair";
+    EXPECT_GT(Ink(open, bullets), 200) << "bullets row";
+    EXPECT_EQ(Ink(open, hint), 0) << "the closed view is hidden";
+    EXPECT_GT(Ink(open, readout), 20) << "distance readout";
+}
+
+}  // namespace
