@@ -293,6 +293,25 @@ void DrawProduct(Canvas& c, int kind)
     }
 }
 
+// A start-up backdrop: a dusk sky over a dark ridge, and a scope's ring and cross over the ridge.
+void DrawBackdrop(Canvas& c, const Rgba& top, const Rgba& horizon, const Rgba& ridge)
+{
+    const double w = c.Width(), h = c.Height();
+    c.FillGradient(Box(-1, -1, w + 1, h * 0.72), top, horizon);
+    c.Fill(Polygon({-1, h * 0.7, w * 0.18, h * 0.6, w * 0.34, h * 0.65, w * 0.55, h * 0.56, w * 0.76, h * 0.63, w + 1,
+                    h * 0.58, w + 1, h + 1, -1, h + 1}),
+           ridge);
+    c.FillGradient(Box(-1, h * 0.7, w + 1, h + 1), Shade(ridge, 0.9), Shade(ridge, 0.5));
+    const Rgba line = Hex(0xFFFFFF, 0.55);
+    const double cx = w / 2, cy = h * 0.42, r = w * 0.3;
+    c.Stroke(Circle(cx, cy, r), 3, line);
+    c.Fill(Segment(cx - r * 1.15, cy, cx - r * 0.25, cy, 1.2), line);
+    c.Fill(Segment(cx + r * 0.25, cy, cx + r * 1.15, cy, 1.2), line);
+    c.Fill(Segment(cx, cy - r * 1.15, cx, cy - r * 0.25, 1.2), line);
+    c.Fill(Segment(cx, cy + r * 0.25, cx, cy + r * 1.15, 1.2), line);
+    c.Fill(Circle(cx, cy, 3), Hex(0xE02020, 0.9));
+}
+
 // The HUD's crosshair: four ticks round an open centre and a dot.
 void DrawCrosshair(Canvas& c)
 {
@@ -586,6 +605,14 @@ std::map<std::string, Recipe, std::less<>> Recipes()
                                           c.Stroke(Ring(64, 64, 54, 8), 2, kWhite);
                                       }};
     r[std::string(sn::TutorialHand)] = {96, 96, std::nullopt, DrawHand};
+    r[std::string(sn::SplashBackdrop)] = {
+        270, 480, std::nullopt, [](Canvas& c) { DrawBackdrop(c, Hex(0x1A2440), Hex(0xF0A060), Hex(0x1B1A24)); }};
+    r[std::string(sn::LoadingBackdrop)] = {
+        270, 480, std::nullopt, [](Canvas& c) { DrawBackdrop(c, Hex(0x0E1428), Hex(0x5A4A7A), Hex(0x12121A)); }};
+    r[std::string(sn::LoadingTrack)] = {256, 24, std::nullopt,
+                                        [](Canvas& c) { c.Fill(Box(0, 0, 256, 24, 11), Hex(0x101620, 0.85)); }};
+    r[std::string(sn::LoadingBar)] = {
+        256, 24, std::nullopt, [](Canvas& c) { c.FillGradient(Box(2, 2, 254, 22, 9), Hex(0xFFE27A), Hex(0xE5A81C)); }};
     for (int kind = 0; kind < 7; ++kind) {
         r[std::string(sn::Products[static_cast<std::size_t>(kind)])] = {96, 96, std::nullopt,
                                                                         [kind](Canvas& c) { DrawProduct(c, kind); }};

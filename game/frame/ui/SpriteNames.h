@@ -86,6 +86,13 @@ inline constexpr std::string_view IndicatorArrow = "indicator_arrow";
 inline constexpr std::string_view ReviveRing = "revive_ring";
 inline constexpr std::string_view TutorialHand = "tutorial_hand";
 
+// The start-up's covers: the splash and loading backdrops (portrait, stretched to the screen) and
+// the loading bar's track and fill.
+inline constexpr std::string_view SplashBackdrop = "splash_bg";
+inline constexpr std::string_view LoadingBackdrop = "loading_bg";
+inline constexpr std::string_view LoadingTrack = "loading_track";
+inline constexpr std::string_view LoadingBar = "loading_bar";
+
 // Products of the purchase shop, by ProductType.
 inline constexpr std::array<std::string_view, 7> Products{
     "product_coin_gift_small",  "product_coin_gift_middle", "product_coin_gift_big", "product_unlock_all_guns",
@@ -145,7 +152,8 @@ inline constexpr std::array All{
     Products[5],    Products[6],    Maps[0],
     Maps[1],        Maps[2],        Maps[3],
     Maps[4],        Maps[5],        Maps[6],
-    Maps[7],
+    Maps[7],        SplashBackdrop, LoadingBackdrop,
+    LoadingTrack,   LoadingBar,
 };
 
 }  // namespace game::SpriteNames
