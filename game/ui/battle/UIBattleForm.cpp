@@ -43,7 +43,10 @@
 #include "game/models/DataTarget.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIGuidance.h"
+#include "game/models/GunAttrType.h"
 #include "game/models/GunData.h"
+#include "game/level/GunBuildInfo.h"
+#include "game/data/progress/GunInfo.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/TargetableEntity.h"
@@ -63,6 +66,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 
@@ -122,6 +126,9 @@ std::string FormatPower(float power)
 }
 
 tween::TweenManager* Tweens() { return tween::TweenManager::Current(); }
+
+// The gun's picture, as the content generator draws it for the shop.
+std::string GunPictureAsset(int gunId) { return "ui/textures/gun_show_" + std::to_string(gunId) + ".png"; }
 
 void KillTweens(const void* target)
 {
@@ -394,7 +401,10 @@ void UIBattleForm::OnBuild(ui::Node& root)
     AddImage(nameBack, bs::PanelDark).SetType(ui::Image::Type::Sliced);
     m_TryGunNameBack = &nameBack;
     m_TryGunName = &AddText(Add(tryGun, "Name", centre, {560.0f, 64.0f}, {0.0f, -90.0f}), 40);
-    m_TryGunPicture = &AddImage(Add(tryGun, "Picture", centre, {400.0f, 160.0f}, {0.0f, 30.0f}), "");
+    ui::RawImage& picture =
+        Add(tryGun, "Picture", centre, {400.0f, 200.0f}, {0.0f, 40.0f}).AddComponent<ui::RawImage>();
+    picture.SetRaycastTarget(false);
+    m_TryGunPicture = &picture;
     tryGun.SetActive(false);
     m_TryGunTip = &tryGun;
 }
@@ -794,7 +804,6 @@ void UIBattleForm::KillTweensAndTimers()
         GameUtility::CancelTimer(*timer);
         timer->reset();
     }
-    ++m_PictureLoad;
     if (Tweens() == nullptr) return;
     // Every widget of the form: its nodes and their graphics.
     const ui::Node* root = GetUIForm().Handle();
@@ -1439,9 +1448,41 @@ void UIBattleForm::ShowTryGunTip()
         tip->Transform().SetLocalPosition(glm::vec3(0.0f));
         tip->Transform().SetLocalScale(0.0f);
     }
-    const GunInfo* gun = m_DataPlayer != nullptr ? m_DataPlayer->CurUseGun() : nullptr;
-    (void)gun;
-    float power = 0.0f;
+    // The parts fitted to the gun the level is played with (the refit record names the gun last
+    // shown in the menus, or none).
+    const DataInstrumen* instrumen = GetDataManager<DataInstrumen>();
+    const GunData* equipped = instrumen != nullptr ? instrumen->GetEquippedGunData() : nullptr;
+    float power =
+        equipped != nullptr ? equipped->GetRefitGunInfo().GetEquippedComAttrSum(GunAttrType::SniperLens) : 0.0f;
+    bool withTryGun = false;
+    const DataTryGun* tryGuns = GetDataManager<DataTryGun>();
+    if (tryGuns != nullptr && tryGuns->GetCurBattleTryGunId()) {
+        const int gunId = tryGuns->GetCurBattleTryGunId()->GunId();
+        const GunData* data = instrumen != nullptr ? instrumen->GetGunData(gunId) : nullptr;
+        if (data == nullptr) {
+            // The caption falls back to the equipped gun.
+            if (m_MissingTryGunLogged != gunId) GameLog::LogError("UIBattleForm: try gun {} has no gun data", gunId);
+            m_MissingTryGunLogged = gunId;
+        } else {
+            withTryGun = true;
+            if (ui::Text* name = m_TryGunName.Get()) {
+                name->SetText(data->GetGunName());
+                if (ui::Node* back = m_TryGunNameBack.Get()) {
+                    const glm::vec2 size = back->Transform().SizeDelta();
+                    back->Transform().SetSizeDelta(
+                        {UIExtension::GetTextPreferredWidth(*name) + kTryGunNamePadding, size.y});
+                }
+            }
+            const double loadMoment = GameUtility::GetNowSeconds();
+            if (ui::RawImage* picture = m_TryGunPicture.Get()) picture->SetTexture(GunPictureAsset(gunId));
+            PopTryGunTip(loadMoment);
+            power = data->GetAttrValue(GunAttrType::SniperLens);
+        }
+    }
+    if (!withTryGun) {
+        const GunInfo* gun = m_DataPlayer != nullptr ? m_DataPlayer->CurUseGun() : nullptr;
+        if (gun != nullptr) power += gun->GetDRGun().LensFov();
+    }
     if (ui::Text* caption = m_ScopeCaption.Get())
         caption->SetText(FormatText(TextId::Battle_Scope, FormatPower(power)));
 }
@@ -1474,7 +1515,7 @@ void UIBattleForm::HideTryGunTip()
         tip->SetActive(false);
         tip->Transform().SetLocalScale(1.0f);
     }
-    ++m_PictureLoad;
+    if (ui::RawImage* picture = m_TryGunPicture.Get()) picture->SetTexture("");
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ class Collider;
 namespace ui {
 class Image;
 class Node;
+class RawImage;
 class Text;
 }  // namespace ui
 
@@ -232,8 +233,7 @@ private:
     bool m_StripReady = true;
     float m_IconWidth = DEFAULT_ICON_WIDTH;
     std::vector<ui::Node*> m_BulletImages;
-    int m_TryGunId = 0;
-    unsigned m_PictureLoad = 0;  // counts picture requests, so a late answer after a close is ignored
+    int m_MissingTryGunLogged = 0;  // a try gun without data is logged once
 
     // Widgets, found by name after the build.
     ui::WeakRef<ui::Node> m_ScreenRelayNode;
@@ -280,7 +280,7 @@ private:
     ui::WeakRef<ui::Text> m_TimeText;
 
     ui::WeakRef<ui::Node> m_TryGunTip;
-    ui::WeakRef<ui::Image> m_TryGunPicture;
+    ui::WeakRef<ui::RawImage> m_TryGunPicture;
     ui::WeakRef<ui::Text> m_TryGunName;
     ui::WeakRef<ui::Node> m_TryGunNameBack;
     ui::WeakRef<ui::Text> m_ScopeCaption;

@@ -19,6 +19,8 @@
 #include "game/frame/events/OpenShootCameraEventArgs.h"
 #include "game/frame/events/ShootCameraInputEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/level/GunBuildInfo.h"
+#include "game/models/DataTryGun.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/EventSystem.h"
@@ -33,6 +35,7 @@ struct LevelSetup {
     int bullets = 7;
     int reliveBullets = 3;
     float levelTime = 100.0f;  // below 0: not a time level
+    int tryGunId = 0;          // a try gun taken for the level, or none
 };
 
 // The assets with level 1's row rewritten.
@@ -74,6 +77,10 @@ public:
         : m_Assets(std::make_unique<test::TempDir>()), m_Game(Options(*m_Assets, setup))
     {
         EXPECT_TRUE(test::BootToMenu(m_Game));
+        if (setup.tryGunId != 0) {
+            game::GetDataManager<game::DataTryGun>()->SetBattleTryGunId(
+                std::make_shared<const game::GunBuildInfo>(setup.tryGunId, std::vector<int>{}), 0);
+        }
         EXPECT_TRUE(test::EnterLevel(m_Game, 1));
         m_Game.Step(30);
         fw::EventComponent* events = game::GameManager::Event();

@@ -41,7 +41,10 @@ void Kill(TargetType kind, std::vector<KillKind> kinds)
         nullptr, game::TargetKilledEventArgs::Create(kind, std::make_shared<const std::vector<KillKind>>(kinds)));
 }
 
-std::string Text(const BattleHud& hud, std::string_view path) { return hud.Widget(path)->GetComponent<ui::Text>()->GetText(); }
+std::string Text(const BattleHud& hud, std::string_view path)
+{
+    return hud.Widget(path)->GetComponent<ui::Text>()->GetText();
+}
 std::string Sprite(const BattleHud& hud, std::string_view path)
 {
     return hud.Widget(path)->GetComponent<ui::Image>()->SpriteName();
@@ -146,7 +149,9 @@ TEST(BattleHudStrip, TheBannerAndTheHeadKillTipFollowTheKillKinds)
         EXPECT_EQ(hud.Shown("Hud/HeadKill"), c.headMark);
         const float tipScale = hud.Widget("Hud/HeadKillTip")->Transform().LocalScale().x;
         EXPECT_FLOAT_EQ(tipScale, c.tip ? 1.0f : 0.0f);
-        if (c.tip) EXPECT_NE(Text(hud, "Hud/HeadKillTip").find("0"), std::string::npos);
+        if (c.tip) {
+            EXPECT_NE(Text(hud, "Hud/HeadKillTip").find("0"), std::string::npos);
+        }
         hud.StepSeconds(0.8f);
         EXPECT_FALSE(hud.Shown("Hud/KillBanner")) << "1 s of real time";
         EXPECT_FALSE(hud.Shown("Hud/HeadKill"));
