@@ -85,7 +85,12 @@ TEST(BattleHudStrip, TwoKillsInOneFrameLeaveOneAfterTheOther)
     EXPECT_EQ(hud.Form()->DisplayedIconCount(), icons - 1) << "the second waits for the first hide";
     hud.StepSeconds(0.15f);
     EXPECT_EQ(hud.Form()->DisplayedIconCount(), icons - 2);
-    EXPECT_FLOAT_EQ(hud.Widget("Hud/TargetBorder")->Transform().SizeDelta().x, 72.0f * static_cast<float>(icons - 2));
+    if (icons > 2) {
+        EXPECT_FLOAT_EQ(hud.Widget("Hud/TargetBorder")->Transform().SizeDelta().x,
+                        72.0f * static_cast<float>(icons - 2));
+    } else {
+        EXPECT_FALSE(hud.Shown("Hud/TargetBorder")) << "the last icon took the border with it";
+    }
     EXPECT_TRUE(hud.Form()->KilledQueue().empty());
 }
 
