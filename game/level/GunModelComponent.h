@@ -1,15 +1,31 @@
 #pragma once
-// Loads, assembles and shows gun and hero models in levels and menus. So far the part the
-// start-up relies on: the menu's readiness, and the hand-shake with the menu procedure when gun
-// resources may have to be fetched first. Models and pictures come with the showcase.
+// Loads, caches and releases every model and picture that shows a gun, a gun part or a hero outside
+// the level's targets: one instance per gun body and per part, assemblies of the builds the menus
+// and the level show, and the player's gun (a copy of an assembled body). It also prepares the
+// menu guns at the first menu entry, through the menu's gun-resource check when gun resources may
+// have to be fetched first.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/level/GunAssembly.h"
 #include "game/level/GunBuildInfo.h"
-
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectCopy.h"
+#include "platform/engine/WeakRef.h"
+
+namespace eng {
+class ComponentRegistry;
+class GameObject;
+class Prefab;
+class Transform;
+}  // namespace eng
+
+namespace fw {
+class ResourceComponent;
+}
 
 namespace game {
 
@@ -17,11 +33,20 @@ class DataPlayer;
 class DataGamePrefs;
 class DataUnlock;
 class DataInstrumen;
+class GunComponentEntity;
+class GunData;
+class NewGunEntity;
 class ProcedureMenu;
 
 class GunModelComponent : public eng::Behaviour {
 public:
-    using eng::Behaviour::Behaviour;
+    using AssemblyCallback = std::function<void(std::shared_ptr<GunAssembly>)>;
+
+    explicit GunModelComponent(eng::GameObject& owner);
+    ~GunModelComponent() override;
+
+    // The types of the gun, part and flash components, for the prefabs that carry them.
+    static void RegisterComponents(eng::ComponentRegistry& registry);
 
     // When the preload ends: caches emptied, the managers bound, the menu not ready.
     void InitCaches();
@@ -31,14 +56,6 @@ public:
     // The menu's answers to a gun-resource check: run the kept callback, if any. It stays kept.
     void InvokeGunResReady();
     void InvokeGunResCancel();
-    // Loads a build's gun with its parts ahead of showing it; none: the callback runs at once. Until
-    // the gun models can be loaded, a build and its callback wait here as a request.
-    void PreloadGunBuild(const GunBuildInfo* build, std::function<void()> callback);
-    struct PreloadRequest {
-        GunBuildInfo Build;
-        std::function<void()> Callback;
-    };
-    const std::vector<PreloadRequest>& PendingPreloads() const { return m_PendingPreloads; }
 
     // The showroom and the menu guns have loaded; the main menu opens only from then on.
     bool IsMenuGunReady() const { return m_IsMenuGunReady; }
@@ -46,10 +63,62 @@ public:
     // the gun-show level.
     bool FindActivatableGun();
 
+    // --- models
+    NewGunEntity* GetGunModel(int gunId) const;
+    GunComponentEntity* GetComponentModel(int componentId) const;
+    // Equal for a gun with the same set of components, in any order.
+    static std::string GetBuildKey(int gunId, const GunAssembly::PartMap& partMap);
+    // Loads a build's gun with its parts ahead of showing it; none: the callback runs at once.
+    void PreloadGunBuild(const GunBuildInfo* build, std::function<void()> callback);
+    // A cached assembly of the key answers at once (even an empty entry); otherwise a new one loads
+    // the build and is handed over when loaded, without being cached.
+    void LoadGunAssembly(const std::string& buildKey, const GunBuildInfo& build, AssemblyCallback callback);
+    // The gun with its equipped parts.
+    void LoadGun(int gunId, std::function<void()> callback);
+    // Cached by build key once loaded; a cached build answers at once.
+    void LoadGunWithParts(int gunId, std::function<void()> callback, const GunAssembly::PartMap& partMap);
+    // None when the key is not cached.
+    std::shared_ptr<GunAssembly> GetAssembly(const std::string& buildKey) const;
+    void LoadGunModel(int gunId, std::function<void()> callback);
+    void LoadComponentModel(int componentId, std::function<void()> callback);
+    void UnloadGunModel(int gunId);
+    void UnloadComponentModel(int componentId);
+
+    // Where parts and bodies not on show wait: the showroom's parking place, none before it loads.
+    eng::Transform* ParkingParent() const;
+    // Turns the refit camera to look at the point (nothing without the showroom).
+    void FocusRefitCamera(eng::Transform& stare);
+
+    // A copy of the body with its mounted parts, under the parent; its references are its own.
+    NewGunEntity* CopyGunModel(const NewGunEntity& body, eng::Transform& parent) const;
+    // A copy of any object tree the gun components know how to copy.
+    eng::GameObject* CopyObject(const eng::GameObject& original, eng::Transform& parent) const;
+
+    // Counts, for release checks.
+    std::size_t GunModelCount() const { return m_GunModels.size(); }
+    std::size_t ComponentModelCount() const { return m_PartModels.size(); }
+    std::size_t AssemblyCount() const { return m_Assemblies.size(); }
+
+    void OnDestroy() override;
+
 private:
+    struct LoadedPrefab {
+        std::string AssetName;
+        std::shared_ptr<eng::Prefab> Prefab;
+    };
+    using PrefabCallback = std::function<void(std::shared_ptr<eng::Prefab>)>;
+
     void RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel);
     // Ready once every pending menu resource has loaded.
     void CheckMenuGunsReady();
+    void IndexGuns();
+    const GunData* FindGun(int gunId) const;
+    void LoadGunModelAsset(int gunId, std::function<void()> callback, const std::string& assetName);
+    void LoadFixedParts(int gunId, std::function<void()> callback);
+    void LoadComponentModelAsset(int componentId, std::function<void()> callback, const std::string& assetName);
+    // Loads and parses a prefab; failure (logged) hands over none.
+    void LoadPrefab(const std::string& assetName, PrefabCallback callback);
+    eng::GameObject* Instantiate(const eng::Prefab& prefab, eng::Transform* parent) const;
 
     ProcedureMenu* m_MenuProcedure = nullptr;
     std::function<void()> m_OnGunResReady;
@@ -57,11 +126,21 @@ private:
     // Menu resource name -> loaded.
     std::map<std::string, bool, std::less<>> m_MenuFlags;
     bool m_IsMenuGunReady = false;
-    std::vector<PreloadRequest> m_PendingPreloads;
     DataPlayer* m_DataPlayer = nullptr;
     DataGamePrefs* m_DataGamePrefs = nullptr;
     DataUnlock* m_DataUnlock = nullptr;
     DataInstrumen* m_DataInstrumen = nullptr;
+
+    std::map<int, const GunData*> m_Guns;
+    std::map<int, LoadedPrefab> m_GunAssets;
+    std::map<int, LoadedPrefab> m_PartAssets;
+    std::map<int, eng::WeakRef<NewGunEntity>> m_GunModels;
+    std::map<int, eng::WeakRef<GunComponentEntity>> m_PartModels;
+    std::map<std::string, std::shared_ptr<GunAssembly>, std::less<>> m_Assemblies;
+    eng::WeakRef<eng::GameObject> m_TempParent;
+    eng::ObjectCopier m_Copier;
+    // Loads in flight check it, so none reaches a component that is gone.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     // One inverse bind matrix per bone; missing ones are the identity.
     void SetBones(std::vector<Transform*> bones, std::vector<Mat4> inverseBinds);
     std::size_t BoneCount() const { return m_Bones.size(); }
+    const std::vector<Mat4>& InverseBinds() const { return m_InverseBinds; }
     // nullptr once the bone's object is gone.
     Transform* Bone(std::size_t index) const;
 

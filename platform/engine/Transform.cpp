@@ -72,6 +72,16 @@ void Transform::SetParent(Transform* parent)
     m_Owner.engine().RefreshEnabled(m_Owner);
 }
 
+void Transform::SetParentKeepWorld(Transform* parent)
+{
+    if (parent == m_Parent || parent == this) return;
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    SetParent(parent);
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
 std::uint64_t Transform::ChainVersion() const
 {
     std::uint64_t newest = 0;

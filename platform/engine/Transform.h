@@ -53,6 +53,8 @@ public:
     Transform* Parent() const { return m_Parent; }
     // Keeps the local values (the object moves with its new parent).
     void SetParent(Transform* parent);
+    // Moves under the parent keeping the world position and rotation (the local scale stays).
+    void SetParentKeepWorld(Transform* parent);
     const std::vector<Transform*>& Children() const { return m_Children; }
     Transform* Find(std::string_view path) const;  // "child/grandchild"
 

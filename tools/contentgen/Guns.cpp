@@ -409,9 +409,13 @@ void AddGuns(FileSet& files)
         shell["active"] = false;
         Component(shell, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cylinder"}, {"color", Vec(Colour(0xD9A43A))}});
         shell["scale"] = Vec(glm::vec3(0.012f, 0.025f, 0.012f));
-        Json& flash = Child(AtPath(root, recoil + "/TransformFireBullet"), Object("MuzzleFlash"));
+        // The flash component stays on while its flash object comes and goes.
+        Json& flashes = Child(AtPath(root, recoil + "/TransformFireBullet"), Object("MuzzleFlash"));
+        Json& flash = Child(flashes, Object("Flash"));
+        flash["active"] = false;
         Component(flash, Json{{"type", "ParticleEffect"}, {"settings", "particles/MuzzleFlash.json"}});
-        Component(flash, Json{{"type", "MuzzleFlashes"}});
+        Component(flashes, Json{{"type", "MuzzleFlashes"},
+                                {"m_Flashobj", name + "/" + recoil + "/TransformFireBullet/MuzzleFlash/Flash"}});
 
         Json slots = Json::array();
         for (const SlotSpec& s : kSlots) {

@@ -239,6 +239,7 @@ void GameApp::AddGameComponents()
     auto& timer = hub.AddComponent<TimerComponent>();
     auto& flyWallet = hub.AddComponent<FlyWalletComponent>();
     auto& gunModel = hub.AddComponent<GunModelComponent>();
+    GunModelComponent::RegisterComponents(m_Framework->Get<fw::SceneComponent>()->GetComponentRegistry());
     auto& tip = hub.AddComponent<TipComponent>();
     auto& targetAdjunct = hub.AddComponent<TargetAdjunctComponent>();
     auto& builtin = hub.AddComponent<BuiltinDataComponent>(m_Options.AssetRoot);

@@ -37,9 +37,10 @@ TEST(ArmsRoundTrip, TheTryGunItsCountersAndAPendingPurchaseSurviveAQuit)
     // The next offer is handed to the gun models to load ahead.
     ASSERT_NE(tryGun->GetNextBattleTryGunInfo(), nullptr);
     tryGun->CheckLoadTempBattleTryGun();
-    const auto& preloads = game::GameManager::GunModel()->PendingPreloads();
-    ASSERT_EQ(preloads.size(), 1u);
-    EXPECT_EQ(preloads.front().Build, *tryGun->GetNextBattleTryGunInfo());
+    const game::GunBuildInfo next = *tryGun->GetNextBattleTryGunInfo();
+    EXPECT_TRUE(game.StepUntil([&next] {
+        return game::GameManager::GunModel()->GetAssembly(next.BuildKey()) != nullptr;
+    })) << "the offer's build is assembled and cached";
 
     GetDataManager<DataUIPurchaseShop>()->BuyProduct(game::PurchaseShopType::BigCoinGift);
     game.Step();
