@@ -122,6 +122,8 @@ bool TerroristTarget::HasPendingBurst() const
                        [](const std::shared_ptr<TimerTask>& t) { return t && !t->IsFinished(); });
 }
 
+bool TerroristTarget::HasOutlineTimer() const { return m_outlineTimer && !m_outlineTimer->IsFinished(); }
+
 bool TerroristTarget::InTransition() const
 {
     const eng::Animator* animator = BodyAnimator();

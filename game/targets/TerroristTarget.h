@@ -80,6 +80,8 @@ public:
     bool IsRiding() const;
     // Bursts of this show whose bullets are not all due yet.
     bool HasPendingBurst() const;
+    // The night outline is still to be switched off.
+    bool HasOutlineTimer() const;
     // The animator blends between two states of its base layer.
     bool InTransition() const;
     // Facing along the direction, world up kept up; the current rotation when it is zero.

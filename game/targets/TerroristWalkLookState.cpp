@@ -15,7 +15,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
 #include "platform/rig/SmoothPath.h"
-#include "platform/tween/Ease.h"
 
 namespace game {
 
@@ -24,7 +23,7 @@ void TerroristWalkLookState::Clear()
     m_Owner = nullptr;
     m_Alerted = false;
     m_Reverse = false;
-    m_ElapsedPathTime = 0.0f;
+    m_Travel = VehiclePathTravel();
     m_PathStartPosition = 0.0f;
     m_WaypointIndex = 0;
     m_WaypointPoint = eng::Vec3(0.0f);
@@ -50,16 +49,17 @@ void TerroristWalkLookState::OnEnter(fw::Fsm<TerroristTarget>& fsm)
         animator->SetBool(TerroristAnimator::WalkEnded, false);
     }
     m_Alerted = false;
-    m_ElapsedPathTime = 0.0f;
     if (eng::NavAgent* agent = m_Owner->NavAgent()) agent->SetEnabled(UseNav());
     rig::SmoothPath* path = Path();
     if (path == nullptr) return;
-    // The path's position is kept in waypoint units from the placement on.
-    m_Reverse = path->m_Position >= path->MaxPosition();
-    m_PathStartPosition = m_Reverse ? 0.0f : path->m_Position;
+    // Worked in waypoint units, whatever units the path is authored in.
+    const float at = path->ToPathUnits(path->m_Position, path->Units);
+    m_Reverse = at >= path->MaxPosition();
+    m_PathStartPosition = m_Reverse ? 0.0f : at;
+    m_Travel.Restart({m_PathStartPosition, m_Reverse, true});
     if (path->Waypoints().empty()) return;
     m_WaypointIndex = m_Reverse ? static_cast<int>(std::floor(path->MaxPosition())) : 0;
-    m_WaypointPoint = path->EvaluatePosition(path->m_Position);
+    m_WaypointPoint = path->EvaluatePosition(at);
     if (UseNav()) {
         eng::NavAgent* agent = m_Owner->NavAgent();
         agent->SetStopped(false);
@@ -109,8 +109,8 @@ void TerroristWalkLookState::NavStep(fw::Fsm<TerroristTarget>& fsm)
         EndWalk(fsm);
         return;
     }
-    path->m_Position = static_cast<float>(m_WaypointIndex);
-    m_WaypointPoint = path->EvaluatePosition(path->m_Position);
+    path->m_Position = path->FromPathUnits(static_cast<float>(m_WaypointIndex), path->Units);
+    m_WaypointPoint = path->EvaluatePosition(static_cast<float>(m_WaypointIndex));
     agent->GoTo(m_WaypointPoint);
 }
 
@@ -121,24 +121,16 @@ void TerroristWalkLookState::EasedStep(fw::Fsm<TerroristTarget>& fsm, float dt)
         EndWalk(fsm);
         return;
     }
-    const float duration = path->AnimationTime;
-    m_ElapsedPathTime = std::min(m_ElapsedPathTime + dt, duration);
-    const float f = tween::Evaluate(path->EaseType, m_ElapsedPathTime, duration);
-    const float max = path->MaxPosition();
-    const float along = path->StandardizeUnit(m_PathStartPosition + f * max, rig::PositionUnits::PathUnits);
-    path->m_Position = m_Reverse ? max - along : along;
-
+    // The walk ends on the path's end in waypoint units, or at the latest when its time is up.
+    const bool ended = m_Travel.Advance(*path, dt);
+    const float at = m_Travel.PathPosition();
     eng::Transform& body = m_Owner->transform();
-    body.SetPosition(path->EvaluatePosition(path->m_Position));
-    eng::Quat facing = path->EvaluateOrientation(path->m_Position);
+    body.SetPosition(path->EvaluatePosition(at));
+    eng::Quat facing = path->EvaluateOrientation(at);
     if (m_Reverse) facing = glm::angleAxis(glm::radians(180.0f), eng::Vec3(0.0f, 1.0f, 0.0f)) * facing;
-    const eng::Quat turned = glm::slerp(body.Rotation(), facing, std::clamp(TURN_RATE * dt, 0.0f, 1.0f));
-    const eng::Vec3 euler = eng::EulerFromQuat(turned);
+    const eng::Vec3 euler = eng::EulerFromQuat(TurnTowards(body.Rotation(), facing, PathTurnFactor(dt)));
     body.SetRotation(eng::QuatFromEuler(eng::Vec3(0.0f, euler.y, 0.0f)));
-
-    // Both ends are compared in waypoint units; the walk's time running out ends it as well.
-    const bool atEnd = m_Reverse ? path->m_Position <= path->MinPosition() : path->m_Position >= max;
-    if (atEnd || m_ElapsedPathTime >= duration) EndWalk(fsm);
+    if (ended) EndWalk(fsm);
 }
 
 void TerroristWalkLookState::EndWalk(fw::Fsm<TerroristTarget>& fsm)

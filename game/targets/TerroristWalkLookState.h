@@ -1,4 +1,5 @@
 #pragma once
+#include "game/targets/VehiclePathTravel.h"
 #include "platform/engine/Math.h"
 #include "platform/framework/procedure/FsmState.h"
 
@@ -17,7 +18,6 @@ class TerroristWalkLookState final : public fw::FsmState<TerroristTarget> {
 public:
     static constexpr float WALK_SPEED = 1.0f;      // m/s on the navigation mesh
     static constexpr float WAYPOINT_REACH = 5.0f;  // m: a stopped agent this near has reached it
-    static constexpr float TURN_RATE = 5.0f;       // slerp factor per game second
 
     void Clear() override;
     bool IsReverse() const { return m_Reverse; }
@@ -38,7 +38,7 @@ private:
     TerroristTarget* m_Owner = nullptr;
     bool m_Alerted = false;
     bool m_Reverse = false;
-    float m_ElapsedPathTime = 0.0f;
+    VehiclePathTravel m_Travel;
     float m_PathStartPosition = 0.0f;  // path units
     int m_WaypointIndex = 0;
     eng::Vec3 m_WaypointPoint{0.0f};

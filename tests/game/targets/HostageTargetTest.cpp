@@ -124,5 +124,30 @@ TEST_F(Hostage, APausedHostageEntersDeathOnlyOnResumeAndThenItsWaitRunsWhilePaus
     EXPECT_EQ(hostage.CurrentAction(), HumanAction::None);
 }
 
+TEST_F(Hostage, HisBodyFallsAlongTheShotAndAKillWithoutAHitOfThisShowThrowsNothing)
+{
+    HostageTarget& hostage = ShowHostage();
+    eng::Transform* chest = hostage.transform().Find("Armature/Spine/Chest");
+    ASSERT_NE(chest, nullptr);
+    eng::RaycastHit hit;
+    hit.Collider = chest->gameObject().GetComponent<eng::Collider>();
+    hit.Point = chest->Position();
+    hostage.TakeBulletDamage(1000.0f, hit);
+    ASSERT_TRUE(hostage.LastThrow().has_value());
+    EXPECT_EQ(hostage.LastThrow()->Bones, std::vector<int>{1});
+    const eng::Vec3 forward = m_Shooter.transform().Forward();
+    EXPECT_NEAR(glm::length(hostage.LastThrow()->HitForce - forward * hostage.HitBounce()), 0.0f, 1e-3f);
+
+    // Shown again, he keeps nothing of that hit: a blast kill throws no fall.
+    Hide(hostage);
+    Frames(1);
+    HostageTarget& again = ShowHostage();
+    ASSERT_EQ(&again, &hostage);
+    again.TakeBulletDamage(0.0f, eng::RaycastHit{});
+    again.TakeBlastDamage(1000.0f);
+    EXPECT_TRUE(again.IsDead());
+    EXPECT_FALSE(again.LastThrow().has_value());
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -96,8 +96,8 @@ protected:
         m_Shooter.transform().SetPosition({0.0f, 10.0f, -60.0f});
         Record<ShowEntityInLevelEventArgs>([this](const ShowEntityInLevelEventArgs& e) {
             if (e.EntityTypeId() == static_cast<int>(EntityTypeId::NormalTargetBullet)) {
-                m_Bullets.push_back(
-                    {m_Engine.GetTime().GameTime, std::dynamic_pointer_cast<TargetBulletData>(e.ShowData())});
+                m_Bullets.push_back({m_Engine.GetTime().GameTime, m_Engine.GetTime().UnscaledTime,
+                                     std::dynamic_pointer_cast<TargetBulletData>(e.ShowData())});
             }
         });
         Record<HideEntityInLevelEventArgs>(
@@ -197,7 +197,8 @@ protected:
     eng::Random& Random() { return m_Engine.GetRandom("targets"); }
 
     struct Bullet {
-        double at;  // game seconds
+        double at;    // game seconds
+        double real;  // real seconds
         std::shared_ptr<TargetBulletData> data;
     };
 

@@ -11,6 +11,9 @@
 #include "game/targets/TerroristStandState.h"
 #include "game/targets/TerroristWalkLookState.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/nav/NavSurface.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "tests/game/targets/HumanTargetFixture.h"
 
 namespace game::testing {
@@ -221,6 +224,37 @@ TEST_F(TerroristStates, APauseFreezesTheStatesTimersAndAStandingManKilledInItDie
     man.Resume();
     Frames(1);
     EXPECT_TRUE(In<TerroristDeathState>(man));
+}
+
+TEST_F(TerroristStates, ANavigationWalkVisitsTheWaypointsInOrderFromWhereHeStands)
+{
+    // A 60 m floor the mesh is built on.
+    eng::GameObject& floor = m_Engine.CreateGameObject("floor");
+    floor.SetLayer(eng::Layers::kScenery);
+    floor.transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<eng::BoxCollider>().SetSize({60.0f, 1.0f, 60.0f});
+    eng::NavSurface::Settings settings;
+    settings.Mask = eng::Layers::MaskOf(eng::Layers::kScenery);
+    m_Engine.CreateGameObject("level").AddComponent<eng::NavSurface>(settings);
+    Frames(1);
+    ToNormal();
+    Random().Script({0.0f, 0.0f});
+    rig::SmoothPath& path = Path({{0.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 12.0f}});
+    TerroristTarget& man = Show({.patrol = &path, .useNav = true});
+    ASSERT_TRUE(RunUntil([&] { return In<TerroristWalkLookState>(man); }, 1.0f));
+    std::vector<int> visited{man.Fsm()->GetState<TerroristWalkLookState>()->WaypointIndex()};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!In<TerroristWalkLookState>(man)) return true;
+            const int at = man.Fsm()->GetState<TerroristWalkLookState>()->WaypointIndex();
+            if (at != visited.back()) visited.push_back(at);
+            return false;
+        },
+        40.0f));
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(In<TerroristStandLookState>(man));
+    EXPECT_LT(glm::length(man.transform().Position() - eng::Vec3(6.0f, 0.0f, 12.0f)), 1.0f);
+    EXPECT_GT(man.transform().Position().z, 6.0f) << "he walked the last leg";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/engine/RaycastHit.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
+#include "game/services/RemoteSwitches.h"
 #include "tests/game/targets/HumanTargetFixture.h"
 
 namespace game::testing {
@@ -69,6 +70,7 @@ TEST_F(Terrorist, ABurstIsThreeBulletsElevenHundredthsApartInGameTimeEachOffsetO
         ASSERT_EQ(m_Bullets.size(), 3u);
         EXPECT_NEAR(m_Bullets[1].at - m_Bullets[0].at, 0.11, 0.02);
         EXPECT_NEAR(m_Bullets[2].at - m_Bullets[1].at, 0.11, 0.02);
+        EXPECT_NEAR(m_Bullets[2].real - m_Bullets[0].real, 0.22 / c.speed, 0.04 / c.speed);
         std::vector<float> sizes;
         for (const float offset : Offsets(aim)) {
             EXPECT_EQ(offset > 0.0f, c.side);
@@ -243,6 +245,138 @@ TEST_F(Terrorist, HisBodyBoxLivesWithHimAndEveryShowStartsAFreshMachine)
     EXPECT_FALSE(again.IsDead());
     EXPECT_TRUE(In<TerroristIdleState>(again));
     EXPECT_EQ(GameManager::Fsm()->Count(), machines);
+}
+
+TEST_F(Terrorist, AnExplosionThrowsEveryBoneAwayFromItsSourceWithTheSameStrengthAtAnyDistance)
+{
+    ToNormal();
+    struct Case {
+        eng::Vec3 source;
+        eng::Vec3 away;  // unit direction from the source to the man
+    };
+    const Case cases[] = {{{-3.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+                          {{0.0f, 0.0f, 40.0f}, {0.0f, 0.0f, -1.0f}},
+                          {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}};  // at his feet: straight up
+    for (const Case& c : cases) {
+        TerroristTarget& man = Crouching();
+        man.TakeDamageFrom(1000.0f, c.source);
+        ASSERT_TRUE(man.LastThrow().has_value());
+        const HumanTargetEntity::RagdollThrow& fall = *man.LastThrow();
+        EXPECT_EQ(fall.Bones, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        const eng::Vec3 want = (c.away + eng::Vec3(0.0f, 1.0f, 0.0f) * man.BombUpBounce()) * man.BombBounce();
+        EXPECT_NEAR(glm::length(fall.HitForce - want), 0.0f, 1e-3f);
+        EXPECT_FALSE(fall.OverallVelocity.has_value());
+        Hide(man);
+        Frames(1);
+    }
+}
+
+TEST_F(Terrorist, ABulletThrowsTheHitBoneAlongTheShootersForwardAndAHitWithoutColliderThrowsNothing)
+{
+    ToNormal();
+    m_Shooter.transform().SetRotation(eng::QuatFromEuler({0.0f, 90.0f, 0.0f}));  // looking along +x
+    const eng::Vec3 forward = m_Shooter.transform().Forward();
+    struct Case {
+        const char* bone;  // none: a hit on nothing
+        int thrown;        // -1: no fall
+    };
+    const Case cases[] = {{"Armature/Spine/Chest/Neck/Head", 2},
+                          {"Armature/Spine/LeftHip/LeftKnee", 9},
+                          {"BodyBox", 1},  // a collider without a bone tag: bone 1
+                          {nullptr, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bone != nullptr ? c.bone : "no collider");
+        TerroristTarget& man = Crouching();
+        const eng::RaycastHit hit = c.bone != nullptr ? HitOn(man, c.bone) : eng::RaycastHit{};
+        man.TakeBulletDamage(1000.0f, hit);
+        ASSERT_TRUE(man.IsDead());
+        if (c.thrown < 0) {
+            EXPECT_FALSE(man.LastThrow().has_value());
+        } else {
+            ASSERT_TRUE(man.LastThrow().has_value());
+            const HumanTargetEntity::RagdollThrow& fall = *man.LastThrow();
+            EXPECT_EQ(fall.Bones, std::vector<int>{c.thrown});
+            EXPECT_NEAR(glm::length(fall.HitForce - forward * man.HitBounce()), 0.0f, 1e-3f);
+            ASSERT_TRUE(fall.OverallVelocity.has_value());
+            const eng::Vec3 velocity = forward * man.BackBounce() + man.transform().Up() * man.UpBounce();
+            EXPECT_NEAR(glm::length(*fall.OverallVelocity - velocity), 0.0f, 1e-3f);
+        }
+        Hide(man);
+        Frames(1);
+    }
+}
+
+TEST_F(Terrorist, ATowerOrCargoDropsHimFirstAndHisDeathThrowsNoSecondFall)
+{
+    ToNormal();
+    TerroristTarget& man = Crouching();
+    man.TakeBulletDamage(10.0f, HitOn(man, "Armature/Spine/Chest"));  // a hit that leaves him standing
+    ASSERT_FALSE(man.IsDead());
+    Targets().DicEntityTarget().Add(man.GetEntityId(), man);
+    Targets().TowerKill(nullptr, 0.0f, 1000.0f);
+    Targets().DicEntityTarget().Remove(man.GetEntityId());
+    EXPECT_TRUE(man.IsDead());
+    EXPECT_TRUE(man.IsRagdoll());
+    EXPECT_FALSE(man.LastThrow().has_value());
+    EXPECT_FALSE(man.FreeBox()->Enabled());
+}
+
+class NightTerrorist : public Terrorist {
+protected:
+    void SetUp() override { Start(true); }
+};
+
+TEST_F(NightTerrorist, AnOrdinaryKillKeepsTheOutlineTwoSecondsAKillCamKillDropsItAtOnceAndAHideCancelsIt)
+{
+    ToNormal();
+    TerroristTarget& man = Crouching();
+    man.TakeBlastDamage(1000.0f);
+    EXPECT_TRUE(man.HasOutlineTimer());
+    Run(1.9f);
+    EXPECT_TRUE(man.HasOutlineTimer());
+    Run(0.2f);
+    EXPECT_FALSE(man.HasOutlineTimer());
+
+    TerroristTarget& shown = Crouching();
+    Level().CurrentLevel()->IsKillCamShot = true;
+    shown.TakeBlastDamage(1000.0f);
+    EXPECT_FALSE(shown.HasOutlineTimer());
+    Level().CurrentLevel()->IsKillCamShot = false;
+
+    TerroristTarget& hidden = Crouching();
+    hidden.TakeBlastDamage(1000.0f);
+    ASSERT_TRUE(hidden.HasOutlineTimer());
+    Hide(hidden);
+    Frames(1);
+    EXPECT_FALSE(hidden.HasOutlineTimer());
+}
+
+TEST_F(Terrorist, OnADayLevelTheOutlineGoesAtOnce)
+{
+    ToNormal();
+    TerroristTarget& man = Crouching();
+    man.TakeBlastDamage(1000.0f);
+    EXPECT_FALSE(man.HasOutlineTimer());
+}
+
+TEST_F(Terrorist, BulletHitsShowBloodUnlessTheRemoteSwitchKeepsItOff)
+{
+    ToNormal();
+    int blood = 0;
+    Record<ShowEntityInLevelEventArgs>([&](const ShowEntityInLevelEventArgs& e) {
+        if (e.EntityTypeId() == static_cast<int>(EntityTypeId::Blood)) ++blood;
+    });
+    TerroristTarget& man = Crouching();
+    man.TakeBulletDamage(1.0f, HitOn(man, "Armature/Spine/Chest"));
+    Deliver();
+    EXPECT_EQ(blood, 1);
+    RemoteSwitches::Instance().SetConfigLookup([](std::string_view key, std::string_view fallback) {
+        return std::string(key == RemoteSwitches::TERRORIST_SWITCH_KEY ? "0" : fallback);
+    });
+    man.TakeBulletDamage(1.0f, HitOn(man, "Armature/Spine/Chest"));
+    Deliver();
+    RemoteSwitches::Instance().SetConfigLookup({});
+    EXPECT_EQ(blood, 1);
 }
 
 }  // namespace
