@@ -24,6 +24,8 @@
 #include "game/level/KillCamAnimator.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/targets/CarAnimator.h"
+#include "game/targets/MachineComponents.h"
+#include "game/targets/TargetComponents.h"
 #include "game/targets/CargoAnimator.h"
 #include "game/targets/CoinBoxAnimator.h"
 #include "game/targets/HelicopterAnimator.h"
@@ -53,6 +55,8 @@ public:
         m_Engine.Assets().AddRoot(kAssets);
         eng::RegisterEngineComponents(m_Registry);
         m_Registry.Register<game::SceneLighting>(game::SceneLighting::TypeName);
+        game::RegisterTargetComponents(m_Registry);
+        game::RegisterMachineComponents(m_Registry);
         m_Registry.SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
         eng::SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
     }

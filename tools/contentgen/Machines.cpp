@@ -292,26 +292,34 @@ void HitPart(Json& object, const glm::vec3& centre, const glm::vec3& size, const
     Component(object, BoxCollider(centre, size));
 }
 
-// Loose pieces that fly off when the machine blows up: rigid bodies, off until then.
-void LoosePieces(Json& root, const std::string& rootName, int count, float spread)
+// A shootable part of a machine: its own object with a box on the target layer.
+void ShootablePart(Json& object, const glm::vec3& centre, const glm::vec3& size)
 {
-    Json& pieces = Child(root, Object("LoosePieces"));
-    pieces["active"] = false;
+    HitPart(object, centre, size);
+    Component(object, Json{{"type", "TargetHitPart"}});
+}
+
+// Loose pieces that fly off when the machine blows up: kinematic rigid bodies hidden inside the
+// intact model until then. Their paths, for the target's "m_RigBody" and "m_BodyCollider".
+Json LoosePieces(Json& parent, const std::string& parentPath, int count, float spread, float height = 0.8f,
+                 float size = 1.0f)
+{
+    Json& pieces = Child(parent, Object("LoosePieces"));
     Json list = Json::array();
     for (int i = 0; i < count; ++i) {
         const std::string n = "Piece" + std::to_string(i + 1);
         const float x = spread * (static_cast<float>(i % 3) - 1.0f) * 0.5f;
         const float z = spread * (static_cast<float>(i / 3) - 0.5f) * 0.5f;
-        Json& p = Child(pieces, Object(n, {x, 0.8f, z}, {15.0f * i, 40.0f * i, 0.0f}));
+        Json& p = Child(pieces, Object(n, {x, height, z}, {15.0f * i, 40.0f * i, 0.0f}));
         Component(
             p,
             Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(glm::vec4(0.2f, 0.2f, 0.22f, 1.0f))}});
-        p["scale"] = Vec(glm::vec3(0.4f, 0.15f, 0.3f));
+        p["scale"] = Vec(glm::vec3(0.4f, 0.15f, 0.3f) * size);
         Component(p, BoxCollider({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}));
-        Component(p, Rigidbody(20.0f, false, true));
-        list.push_back(rootName + "/LoosePieces/" + n);
+        Component(p, Rigidbody(20.0f, true, false));
+        list.push_back(parentPath + "/LoosePieces/" + n);
     }
-    Component(root, Json{{"type", "LoosePieces"}, {"pieces", list}});
+    return list;
 }
 
 std::vector<Machine> Machines()
@@ -408,12 +416,45 @@ std::vector<Machine> Machines()
             m.Cylinder({0.0f, 0.6f, 0.0f}, {0.0f, 0.63f, 0.0f}, 0.31f, 12);
         });
     };
-    const auto drumDress = [](Json& root, const std::string&) {
-        HitPart(ChildNamed(root, "Drum"), {0.0f, 0.45f, 0.0f}, {0.6f, 0.9f, 0.6f});
-        Child(root, Object("ExplodePoint", {0.0f, 0.45f, 0.0f}));
+    const auto drumDress = [](bool twoHits) {
+        return [twoHits](Json& root, const std::string& rootName) {
+            // (Children are added after their parent's other uses: adding a sibling moves them.)
+            if (twoHits) {
+                // Two parts, each to be hit once: the top and the bottom half.
+                Json& drum = ChildNamed(root, "Drum");
+                ShootablePart(Child(drum, Object("Top", {0.0f, 0.675f, 0.0f})), glm::vec3(0.0f), {0.6f, 0.45f, 0.6f});
+                ShootablePart(Child(drum, Object("Bottom", {0.0f, 0.225f, 0.0f})), glm::vec3(0.0f),
+                              {0.6f, 0.45f, 0.6f});
+            } else {
+                HitPart(ChildNamed(root, "Drum"), {0.0f, 0.45f, 0.0f}, {0.6f, 0.9f, 0.6f});
+            }
+            Child(root, Object("ExplodePoint", {0.0f, 0.45f, 0.0f}));
+            // The broken drum: staves that fly off, hidden until the drum goes up.
+            Json& broken = Child(root, Object("Broken"));
+            broken["active"] = false;
+            const Json pieces = LoosePieces(broken, rootName + "/Broken", 5, 0.6f, 0.45f, 0.8f);
+            if (!twoHits) {
+                Component(root, Json{{"type", "DrumTarget"},
+                                     {"m_ExplodeEffect", 10001},
+                                     {"m_RigBody", pieces},
+                                     {"m_BodyCollider", pieces},
+                                     {"m_ForcePos", rootName + "/ExplodePoint"},
+                                     {"m_OriginObject", rootName + "/Drum"},
+                                     {"m_BrokenObject", rootName + "/Broken"}});
+                return;
+            }
+            Component(root, Json{{"type", "MultiHitDrumTarget"},
+                                 {"m_HitBodyScript", Json::array({rootName + "/Drum/Top", rootName + "/Drum/Bottom"})},
+                                 {"m_HitTimesExplode", 2},
+                                 {"m_RigBody", pieces},
+                                 {"m_BodyCollider", pieces},
+                                 {"m_ForcePos", rootName + "/ExplodePoint"},
+                                 {"m_OriginObjectArr", Json::array({rootName + "/Drum"})},
+                                 {"m_BrokenObjectArr", Json::array({rootName + "/Broken"})}});
+        };
     };
-    machines.push_back({"Drum", "Targets/TargetDrum", drum(0xC02A1A), "", drumDress});
-    machines.push_back({"Drum2Kill", "Targets/TargetDrum2Kill", drum(0x2A6AC0), "", drumDress});
+    machines.push_back({"Drum", "Targets/TargetDrum", drum(0xC02A1A), "", drumDress(false)});
+    machines.push_back({"Drum2Kill", "Targets/TargetDrum2Kill", drum(0x2A6AC0), "", drumDress(true)});
     machines.push_back({"C4", "Targets/TargetC4",
                         SimpleModel("C4",
                                     [](Mesh& m) {
@@ -427,20 +468,37 @@ std::vector<Machine> Machines()
                         "", [](Json& root, const std::string&) {
                             HitPart(ChildNamed(root, "C4"), {0.0f, 0.06f, 0.0f}, {0.4f, 0.2f, 0.3f});
                             Child(root, Object("ExplodePoint", {0.0f, 0.1f, 0.0f}));
+                            Component(root, Json{{"type", "BombTarget"}, {"m_ExplodeEffect", 10009}});
+                        }});
+    machines.push_back({"Cargo", "Targets/TargetCargo", CargoModel(), "animators/Cargo.json",
+                        [](Json& root, const std::string& rootName) {
+                            Json& rig = ChildNamed(root, "Rig");
+                            // The load: cast against as a hull, falling under physics once let go.
+                            Json& cargo = ChildNamed(rig, "Cargo");
+                            cargo["layer"] = "Hull";
+                            Component(cargo, BoxCollider({0.0f, 0.7f, 0.0f}, {1.6f, 1.4f, 1.6f}));
+                            Component(cargo, Rigidbody(400.0f, true, false));
+                            Component(cargo, Json{{"type", "CargoBody"}, {"m_PerentTarget", rootName}});
+                            // What the player shoots while it hangs.
+                            Json& self = Child(rig, Object("SelfBox"));
+                            HitPart(self, {0.0f, 0.75f, 0.0f}, {1.7f, 1.6f, 1.7f});
+                            Component(root, Json{{"type", "CargoTarget"},
+                                                 {"m_SelfBox", rootName + "/Rig/SelfBox"},
+                                                 {"m_Anim", rootName},
+                                                 {"m_RigCargo", rootName + "/Rig/Cargo"},
+                                                 {"m_BoxCargo", rootName + "/Rig/Cargo"},
+                                                 {"m_TransCargo", rootName + "/Rig/Cargo"}});
                         }});
     machines.push_back(
-        {"Cargo", "Targets/TargetCargo", CargoModel(), "animators/Cargo.json", [](Json& root, const std::string&) {
-             Json& rig = ChildNamed(root, "Rig");
-             Json& cargo = ChildNamed(rig, "Cargo");
-             HitPart(cargo, {0.0f, 0.7f, 0.0f}, {1.6f, 1.4f, 1.6f}, "Hull");
-             Component(cargo, Rigidbody(400.0f, true, false));
-             HitPart(ChildNamed(rig, "Hook"), glm::vec3(0.0f), {0.4f, 0.4f, 0.3f});
-         }});
-    machines.push_back(
         {"CoinBox", "Targets/TargetCoinBox", CoinBoxModel(), "animators/CoinBox.json",
-         [](Json& root, const std::string&) {
+         [](Json& root, const std::string& rootName) {
              HitPart(ChildNamed(ChildNamed(root, "CoinBox"), "Box"), {0.0f, 0.4f, 0.0f}, {1.0f, 0.8f, 0.7f});
              Child(root, Object("CoinPoint", {0.0f, 0.8f, 0.0f}));
+             // The coins show while the box stands open.
+             Component(root, Json{{"type", "CoinBoxTarget"},
+                                  {"m_OpenEffect", rootName + "/CoinBox/Coins"},
+                                  {"m_CoinAnim", rootName},
+                                  {"m_CoinRange", Json::array({1, 3})}});
          }});
     return machines;
 }
@@ -469,6 +527,8 @@ std::vector<Machine> Props()
              trigger["layer"] = "Scenery";
              trigger["tag"] = "TowerTrigger";
              Component(trigger, BoxCollider(glm::vec3(0.0f), {2.6f, 8.0f, 2.6f}));
+             Component(trigger, Json{{"type", "SceneTowerTrigger"}, {"m_PerentTower", rootName}});
+             Child(root, Object("ForcePoint", {0.0f, 0.5f, 0.0f}));
              Json& hit = Child(root, Object("HitCollider", {0.0f, 8.6f, 0.0f}));
              hit["layer"] = "Scenery";
              hit["tag"] = "Wood";
@@ -484,9 +544,19 @@ std::vector<Machine> Props()
                  item["scale"] = Vec(glm::vec3(0.5f));
                  Component(item, BoxCollider(glm::vec3(0.0f), glm::vec3(1.0f)));
                  Component(item, Rigidbody(15.0f, true, true));
+                 Component(item, Json{{"type", "MovableSceneItem"}});
                  list.push_back(rootName + "/MovableItems/" + n);
              }
-             Component(root, Json{{"type", "TowerCollapse"}, {"items", list}});
+             // A tower of the first wave that falls to a shot at its trigger; a level scene that
+             // places it elsewhere in its fight gives its own wave.
+             Component(root, Json{{"type", "SceneTower"},
+                                  {"m_ExcuteWaveNum", 1},
+                                  {"m_TriggerType", "Gun"},
+                                  {"TowerTrigger", rootName + "/TowerTrigger"},
+                                  {"IndicateTrans", rootName + "/IndicatorPoint"},
+                                  {"hitCollider", rootName + "/HitCollider"},
+                                  {"m_OriginForcePoint", rootName + "/ForcePoint"},
+                                  {"m_MoveObjItem", list}});
          }});
     props.push_back({"Tent", "",
                      SimpleModel("Tent",
@@ -735,7 +805,7 @@ void AddMachines(FileSet& files)
                                                    "Helicopter_Idle", ha::FlyState, "Helicopter_Fly", true));
     files.AddJson(cg::Controller.data(), TwoStates("models/Cargo.glb", cg::Release, true, cg::HoldState, "Cargo_Hold",
                                                    cg::ReleaseState, "Cargo_Release", false));
-    files.AddJson(cb::Controller.data(), TwoStates("models/CoinBox.glb", cb::Open, true, cb::ClosedState,
+    files.AddJson(cb::Controller.data(), TwoStates("models/CoinBox.glb", cb::Open, false, cb::ClosedState,
                                                    "CoinBox_Closed", cb::OpenState, "CoinBox_Open", false));
 
     // Effects: one particle file and one prefab per effect entity, with a soft round picture.
