@@ -14,6 +14,7 @@
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TimerTask.h"
 #include "game/level/LevelSession.h"
+#include "game/level/MuzzleFlashes.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataTarget.h"
@@ -406,8 +407,8 @@ void TerroristTarget::ShowBloodEffect(const eng::Vec3& point, const eng::Vec3& n
 
 void TerroristTarget::PlayMuzzleFlash()
 {
-    // The gun's flash comes with the muzzle-flash component once it is on the gun holder.
-    (void)m_OpenFire_MuzzleFlash;
+    eng::GameObject* object = m_OpenFire_MuzzleFlash.Get();
+    if (MuzzleFlashes* flash = object != nullptr ? object->GetComponent<MuzzleFlashes>() : nullptr) flash->Play();
 }
 
 void TerroristTarget::CancelBursts()

@@ -884,7 +884,17 @@ void AddFigures(FileSet& files)
             Child(root, Object("HitTipPoint", {0.0f, 2.1f, 0.0f}));
             if (spec.kind == FigureSpec::Armed) {
                 Json& holder = AtPath(root, model.Path(model.Find("GunHolder")));
-                Child(holder, Object("Muzzle", {0.0f, 0.02f, 0.86f}));
+                Json& muzzle = Child(holder, Object("Muzzle", {0.0f, 0.02f, 0.86f}));
+                if (!showcase) {
+                    // The flash of each burst; it turns with the muzzle as the man aims.
+                    Json& flashes = Child(muzzle, Object("MuzzleFlash"));
+                    Json& flash = Child(flashes, Object("Flash"));
+                    flash["active"] = false;
+                    Component(flash, Json{{"type", "ParticleEffect"}, {"settings", "particles/MuzzleFlash.json"}});
+                    Component(flashes, Json{{"type", "MuzzleFlashes"},
+                                            {"m_Flashobj", rootName + "/" + model.Path(model.Find("GunHolder")) +
+                                                               "/Muzzle/MuzzleFlash/Flash"}});
+                }
             }
             if (spec.kind == FigureSpec::Armed && !showcase) {
                 // The point the aim is measured with: turned at the muzzle, read in the body's frame.
@@ -902,6 +912,8 @@ void AddFigures(FileSet& files)
                                      {"m_IKTransformTargetPoint", rootName + "/AimPoint"},
                                      {"m_Transform_FirePos",
                                       rootName + "/" + model.Path(model.Find("GunHolder")) + "/Muzzle"},
+                                     {"m_OpenFire_MuzzleFlash",
+                                      rootName + "/" + model.Path(model.Find("GunHolder")) + "/Muzzle/MuzzleFlash"},
                                      {"m_FreeBox", rootName + "/BodyBox"}});
             }
             if (spec.kind == FigureSpec::Hostage) {

@@ -14,6 +14,7 @@
 #include "game/frame/events/PlayerHitEventArgs.h"
 #include "game/frame/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/TimerComponent.h"
+#include "game/level/MuzzleFlashes.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/EntityShowData.h"
 #include "game/targets/HostageTarget.h"
@@ -79,6 +80,7 @@ protected:
         eng::RegisterNavComponents(m_Registry);
         RegisterTargetComponents(m_Registry);
         RegisterHumanTargetComponents(m_Registry);
+        m_Registry.Register<MuzzleFlashes>(MuzzleFlashes::TypeName);
         GameManager::SetFsm(&m_Host.Add<fw::FsmComponent>());
         auto& resources = m_Host.Add<fw::ResourceComponent>(kAssets);
         resources.SetLoadInBackground(false);

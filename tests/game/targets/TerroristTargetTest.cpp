@@ -57,6 +57,9 @@ TEST_F(Terrorist, ABurstIsThreeBulletsElevenHundredthsApartInGameTimeEachOffsetO
     ToNormal();
     TerroristTarget& man = Crouching();
     const eng::Vec3 aim = m_Shooter.transform().Position() + eng::Vec3(1.0f, 0.0f, 0.0f);
+    const eng::Transform* flashObject = man.FirePos()->Find("MuzzleFlash");
+    ASSERT_NE(flashObject, nullptr);
+    const MuzzleFlashes& flash = *flashObject->gameObject().GetComponent<MuzzleFlashes>();
     struct Case {
         float speed;
         bool side;
@@ -66,6 +69,7 @@ TEST_F(Terrorist, ABurstIsThreeBulletsElevenHundredthsApartInGameTimeEachOffsetO
         m_Bullets.clear();
         m_Engine.SetTimeScale(c.speed);
         man.FireBurst(aim, c.side);
+        EXPECT_GT(flash.Remaining(), 0.0f) << "one flash a burst";
         Run(0.5f / c.speed + 0.5f);
         ASSERT_EQ(m_Bullets.size(), 3u);
         EXPECT_NEAR(m_Bullets[1].at - m_Bullets[0].at, 0.11, 0.02);
