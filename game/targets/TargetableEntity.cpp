@@ -133,6 +133,8 @@ void TargetableEntity::OnShow(const std::any& userData)
 void TargetableEntity::OnHide(bool isShutdown, const std::any& userData)
 {
     ExtendedEntityLogic::OnHide(isShutdown, userData);
+    // A level tween or a delayed show left running would act on the pooled instance.
+    for (OutlineHighlight* outline : m_Outline_SkinRenderer) outline->Stop();
     m_DeathHandlers.clear();
     m_TargetData = nullptr;
 }

@@ -291,6 +291,7 @@ TEST_F(Registry, MarksReachTheLiveTargetsAndTheTagClearingOnlyThoseStillShown)
 
     man.SetScopeOpen(true);
     drum.SetScopeOpen(true);
+    Run(0.05f);  // the highlights show at the next timer step
     Targets().DicEntityTarget().Remove(drum.EntityId());
     Targets().ClearTargetTag();
     EXPECT_FALSE(adjunct.HasIndicator(manTip));
