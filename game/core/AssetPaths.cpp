@@ -16,8 +16,11 @@ constexpr std::string_view SoundTemplate = "audio/sounds/{0}";
 constexpr std::string_view UISoundTemplate = "audio/ui/{0}";
 constexpr std::string_view EntityTemplate = "prefabs/entities/{0}.json";
 constexpr std::string_view LevelTemplate = "prefabs/level/{0}.json";
-constexpr std::string_view GunModelTemplate = "prefabs/guns/{0}.json";
-constexpr std::string_view GunPartTemplate = "packs/parts/{0}.pack";
+// A gun's and a part's own prefabs, and the models they draw, are what a download fetches.
+constexpr std::string_view GunModelTemplate = "prefabs/entities/{0}.json";
+constexpr std::string_view GunPartTemplate = "prefabs/parts/{0}.json";
+constexpr std::string_view GunModelFileTemplate = "models/guns/{0}.glb";
+constexpr std::string_view GunPartModelFileTemplate = "models/parts/{0}.glb";
 constexpr std::string_view ComponentModelTemplate = "prefabs/parts/{0}.json";
 constexpr std::string_view UITextureTemplate = "ui/textures/{0}.png";
 constexpr std::string_view HeroIconTemplate = "ui/heroes/{0}.png";
@@ -106,6 +109,14 @@ std::string AssetPaths::GetEntityPrefabAsset(std::string_view assetName) { retur
 std::string AssetPaths::GetLevelAsset(std::string_view assetName) { return Fill(LevelTemplate, assetName); }
 std::string AssetPaths::GetGunModelAsset(std::string_view assetName) { return Fill(GunModelTemplate, assetName); }
 std::string AssetPaths::GetGunPartAsset(std::string_view assetName) { return Fill(GunPartTemplate, assetName); }
+std::string AssetPaths::GetGunModelFileAsset(std::string_view assetName)
+{
+    return Fill(GunModelFileTemplate, assetName);
+}
+std::string AssetPaths::GetGunPartModelFileAsset(std::string_view assetName)
+{
+    return Fill(GunPartModelFileTemplate, assetName);
+}
 
 std::string AssetPaths::GetComponentModelAsset(std::string_view assetName)
 {

@@ -43,9 +43,12 @@ public:
     static std::string GetEntityAsset(std::string_view assetName);
     static std::string GetEntityPrefabAsset(std::string_view assetName);
     static std::string GetLevelAsset(std::string_view assetName);
+    // A gun's body and a part's model, as the on-demand update names them (their prefabs).
     static std::string GetGunModelAsset(std::string_view assetName);
-    // The resource pack that carries a part's model, as the on-demand update names it.
     static std::string GetGunPartAsset(std::string_view assetName);
+    // The models a gun's and a part's prefabs draw.
+    static std::string GetGunModelFileAsset(std::string_view assetName);
+    static std::string GetGunPartModelFileAsset(std::string_view assetName);
     static std::string GetComponentModelAsset(std::string_view assetName);
     static std::string GetComponentTextureAsset(std::string_view assetName);
     static std::string GetGunShowTextureAsset(std::string_view assetName);

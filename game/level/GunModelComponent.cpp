@@ -1,6 +1,7 @@
 #include "game/level/GunModelComponent.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -19,13 +20,18 @@
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"
+#include "game/models/DataTryGun.h"
+#include "game/data/tables/DRHero.h"
 #include "game/models/GunData.h"
+#include "game/models/HeroInfo.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/services/RemoteSwitches.h"
+#include "game/ui/menu/ShopCameraEntity.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/scene/SceneComponent.h"
@@ -82,6 +88,7 @@ void GunModelComponent::RegisterComponents(eng::ComponentRegistry& registry)
 {
     RegisterPart<NewGunEntity>(registry, NewGunEntity::TypeName);
     RegisterPart<MuzzleFlashes>(registry, MuzzleFlashes::TypeName);
+    RegisterPart<ShopCameraEntity>(registry, ShopCameraEntity::TypeName);
     RegisterPart<GunAttachmentsComEntity>(registry, "GunAttachmentsComEntity");
     RegisterPart<GunBarrelComEntity>(registry, "GunBarrelComEntity");
     RegisterPart<GunBoltComEntity>(registry, "GunBoltComEntity");
@@ -143,7 +150,130 @@ void GunModelComponent::PrepareMenuGuns(ProcedureMenu& menu)
 {
     m_MenuProcedure = &menu;
     if (m_IsMenuGunReady) return;
-    RequestGunResourceCheck([this] { CheckMenuGunsReady(); }, nullptr);
+    LoadShowroom();
+    DataTryGun* tryGuns = GetDataManager<DataTryGun>();
+    std::shared_ptr<const GunBuildInfo> tryBuild =
+        tryGuns != nullptr ? tryGuns->GetNextBattleTryGunIdNotReset() : nullptr;
+    if (tryBuild) RegisterBuildResources(*tryBuild);
+    if (m_DataInstrumen != nullptr) RegisterBuildResources(m_DataInstrumen->EquippedGunComInfo());
+    // A cancelled check loads what is there, as the ready one does: the menu must open either way
+    // (what fails to load is logged and counts as done).
+    const auto load = [this, tryBuild] {
+        LoadTryGunForMenu(tryBuild);
+        LoadEquippedMenuGun();
+    };
+    RequestGunResourceCheck(load, load);
+}
+
+std::string GunModelComponent::MenuFlagKey(int gunId) const
+{
+    const GunData* gun = FindGun(gunId);
+    const DRGunShop* shop = gun != nullptr ? gun->GunShopRow() : nullptr;
+    return shop != nullptr ? AssetPaths::GetGunModelAsset(shop->ShopPath()) : std::string();
+}
+
+void GunModelComponent::RegisterBuildResources(const GunBuildInfo& build)
+{
+    const std::string key = MenuFlagKey(build.GunId());
+    if (key.empty()) {
+        GameLog::LogError("gun {} has no gun-shop row; its model is not looked for", build.GunId());
+        return;
+    }
+    m_MenuFlags.try_emplace(key, false);
+    const fw::BaseComponent* base = GameManager::Base();
+    fw::ResourceComponent* resources = GameManager::Resource();
+    if (resources == nullptr || (base != nullptr && base->EditorResourceMode())) return;
+    const fw::ResourceMode mode = resources->GetResourceMode();
+    if (mode == fw::ResourceMode::Unspecified || mode == fw::ResourceMode::Package) return;
+    resources->AddExtendUpdateList(key);
+    const DataInstrumen* catalogue = m_DataInstrumen != nullptr ? m_DataInstrumen : GetDataManager<DataInstrumen>();
+    std::vector<std::string> models{AssetPaths::GetGunModelFileAsset(FindGun(build.GunId())->GunShopRow()->ShopPath())};
+    for (const int id : build.ComponentIds()) {
+        const ComponentInfo* info = catalogue != nullptr ? catalogue->GetComponentInfo(id) : nullptr;
+        if (info == nullptr || info->IsModelEmpty()) continue;
+        resources->AddExtendUpdateList(AssetPaths::GetGunPartAsset(info->ModelPath()));
+        models.push_back(AssetPaths::GetGunPartModelFileAsset(info->ModelPath()));
+    }
+    // The models the prefabs draw come with them.
+    for (std::string& model : models) resources->AddExtendUpdateList(std::move(model));
+}
+
+ShopCameraEntity* GunModelComponent::ShopCamera() const { return m_ShopCamera.Get(); }
+
+void GunModelComponent::LoadShowroom()
+{
+    if (m_ShopCamera) return;
+    const std::string asset = AssetPaths::GetShowroomAsset();
+    m_MenuFlags[asset] = false;
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadPrefab(asset, [this, alive, asset](std::shared_ptr<eng::Prefab> prefab) {
+        if (alive.expired()) return;
+        eng::GameObject* root = prefab ? Instantiate(*prefab, &transform()) : nullptr;
+        ShopCameraEntity* shop = root != nullptr ? root->GetComponent<ShopCameraEntity>() : nullptr;
+        if (shop == nullptr) {
+            if (root != nullptr) gameObject().engine().Destroy(*root);
+            // Without the showroom the menu still opens; what needs it does nothing.
+            GameLog::LogError("the showroom '{}' did not load; the menus show no models", asset);
+            m_MenuFlags[asset] = true;
+            CheckMenuGunsReady();
+            return;
+        }
+        m_ShopCamera = shop;
+        shop->InitViews();
+        m_MenuFlags[asset] = true;
+        CheckMenuGunsReady();
+        root->SetActive(false);
+    });
+}
+
+void GunModelComponent::LoadTryGunForMenu(const std::shared_ptr<const GunBuildInfo>& build)
+{
+    if (!build) {
+        CheckMenuGunsReady();
+        return;
+    }
+    const std::string key = MenuFlagKey(build->GunId());
+    std::weak_ptr<bool> alive = m_Alive;
+    PreloadGunBuild(build.get(), [this, alive, key, build] {
+        if (alive.expired()) return;
+        if (!key.empty()) m_MenuFlags[key] = true;
+        ShowBuildAt(ParkingParent(), *build);
+        CheckMenuGunsReady();
+    });
+}
+
+void GunModelComponent::LoadEquippedMenuGun()
+{
+    // The catalogue's equipped gun, which falls back on a gun it knows when the stored one is
+    // stale: its build was registered as pending, so it must load, or the menu would never open.
+    if (m_DataInstrumen == nullptr) {
+        CheckMenuGunsReady();
+        return;
+    }
+    const int gunId = m_DataInstrumen->EquippedGunId();
+    const std::string key = MenuFlagKey(gunId);
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadGun(gunId, [this, alive, key] {
+        if (alive.expired()) return;
+        if (!key.empty()) m_MenuFlags[key] = true;
+        CheckMenuGunsReady();
+    });
+}
+
+void GunModelComponent::ShowBuildAt(eng::Transform* parent, const GunBuildInfo& build)
+{
+    if (build.BuildKey().empty()) return;
+    eng::WeakRef<eng::GameObject> parentRef(parent != nullptr ? &parent->gameObject() : nullptr);
+    const bool hasParent = parent != nullptr;
+    LoadGunAssembly(build.BuildKey(), build, [parentRef, hasParent](std::shared_ptr<GunAssembly> assembly) {
+        if (!assembly) return;
+        // Held by its own completion until it has assembled.
+        assembly->Assemble(true, [self = assembly, parentRef, hasParent] {
+            if (eng::GameObject* under = parentRef.Get(); hasParent && under != nullptr)
+                self->PlaceAt(under->transform());
+            if (NewGunEntity* body = self->GunModel()) body->StopPartHighlights();
+        });
+    });
 }
 
 void GunModelComponent::RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel)
@@ -234,17 +364,196 @@ void GunModelComponent::LoadGunAssembly(const std::string& buildKey, const GunBu
     });
 }
 
-void GunModelComponent::LoadGun(int gunId, std::function<void()> callback)
+GunAssembly::PartMap GunModelComponent::EquippedParts(int gunId) const
 {
     GunAssembly::PartMap parts;
-    if (const GunData* gun = FindGun(gunId)) {
-        const DataInstrumen* catalogue = m_DataInstrumen != nullptr ? m_DataInstrumen : GetDataManager<DataInstrumen>();
-        for (const auto& [kind, id] : gun->GetRefitGunInfo().EquippedComponents())
-            // A slot left empty, or an id gone from the catalogue, mounts nothing.
-            if (id >= 0 && catalogue != nullptr && catalogue->GetComponentInfo(id) != nullptr) parts[kind] = id;
-    }
-    LoadGunWithParts(gunId, std::move(callback), parts);
+    const GunData* gun = FindGun(gunId);
+    if (gun == nullptr) return parts;
+    const DataInstrumen* catalogue = m_DataInstrumen != nullptr ? m_DataInstrumen : GetDataManager<DataInstrumen>();
+    for (const auto& [kind, id] : gun->GetRefitGunInfo().EquippedComponents())
+        // A slot left empty, or an id gone from the catalogue (the refit model reports it), mounts nothing.
+        if (id >= 0 && catalogue != nullptr && catalogue->GetComponentInfo(id) != nullptr) parts[kind] = id;
+    return parts;
 }
+
+void GunModelComponent::LoadGun(int gunId, std::function<void()> callback)
+{
+    LoadGunWithParts(gunId, std::move(callback), EquippedParts(gunId));
+}
+
+void GunModelComponent::ReleaseUnusedModels()
+{
+    std::vector<int> keptGuns;
+    const auto keep = [&keptGuns](int gunId) {
+        if (std::find(keptGuns.begin(), keptGuns.end(), gunId) == keptGuns.end()) keptGuns.push_back(gunId);
+    };
+    const DataTryGun* tryGuns = GetDataManager<DataTryGun>();
+    const std::shared_ptr<const GunBuildInfo> tryBuild = tryGuns != nullptr ? tryGuns->GetCurBattleTryGunId() : nullptr;
+    if (tryBuild) keep(tryBuild->GunId());
+    const DataInstrumen* catalogue = m_DataInstrumen != nullptr ? m_DataInstrumen : GetDataManager<DataInstrumen>();
+    if (catalogue != nullptr && catalogue->GetRefitGunInfo() != nullptr) keep(catalogue->GetRefitGunInfo()->GunId());
+    if (catalogue != nullptr) keep(catalogue->EquippedGunId());
+
+    std::set<int> candidates;
+    for (const auto& [id, asset] : m_PartAssets) candidates.insert(id);
+    std::set<std::string, std::less<>> keptKeys;
+    if (tryBuild) {
+        keptKeys.insert(GetBuildKey(tryBuild->GunId(), tryBuild->PartMap()));
+        for (const int id : tryBuild->ComponentIds()) candidates.erase(id);
+    }
+    for (const int gunId : keptGuns) {
+        const GunData* gun = FindGun(gunId);
+        if (gun == nullptr) continue;
+        const GunAssembly::PartMap parts = EquippedParts(gunId);
+        for (const auto& [kind, id] : parts) candidates.erase(id);
+        // A kept body keeps the fixed parts it was loaded with: nothing loads them again.
+        for (const int id : gun->GetRefitGunInfo().FixedComponentIds()) candidates.erase(id);
+        keptKeys.insert(GetBuildKey(gunId, parts));
+    }
+    std::erase_if(m_Assemblies, [&keptKeys](const auto& entry) { return !keptKeys.contains(entry.first); });
+    for (const int id : candidates) UnloadComponentModel(id);
+    std::vector<int> released;
+    for (const auto& [gunId, model] : m_GunModels) {
+        if (std::find(keptGuns.begin(), keptGuns.end(), gunId) == keptGuns.end()) {
+            released.push_back(gunId);
+            continue;
+        }
+        if (NewGunEntity* body = model.Get(); body != nullptr && body->gameObject().ActiveSelf())
+            body->gameObject().SetActive(false);
+    }
+    for (const int gunId : released) UnloadGunModel(gunId);
+    UnloadGunTextures();
+    UnloadComponentTextures();
+    m_RefitFlags.clear();
+}
+
+// --- pictures
+
+template <class Key>
+void GunModelComponent::LoadTexture(std::map<Key, std::string>& cache, const Key& key, const std::string& assetName,
+                                    std::function<void()> callback, bool callOnFailure)
+{
+    if (cache.contains(key)) {
+        if (callback) callback();
+        return;
+    }
+    fw::ResourceComponent* resources = GameManager::Resource();
+    if (resources == nullptr) {
+        if (callOnFailure && callback) callback();
+        return;
+    }
+    std::weak_ptr<bool> alive = m_Alive;
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    fw::LoadAssetCallbacks callbacks;
+    callbacks.success = [alive, shared, &cache, key](const std::string& name, const fw::AssetBytes&, float, void*) {
+        if (alive.expired()) return;
+        cache[key] = name;
+        if (*shared) (*shared)();
+    };
+    callbacks.failure = [alive, shared, callOnFailure](const std::string& name, fw::LoadResourceStatus,
+                                                       const std::string& message, void*) {
+        if (alive.expired()) return;
+        GameLog::LogError("cannot load picture '{}': {}", name, message);
+        if (callOnFailure && *shared) (*shared)();
+    };
+    resources->LoadAsset(assetName, LOAD_PRIORITY, std::move(callbacks));
+}
+
+template <class Key>
+void GunModelComponent::UnloadTextures(std::map<Key, std::string>& cache)
+{
+    if (fw::ResourceComponent* resources = GameManager::Resource())
+        for (const auto& [key, asset] : cache) resources->UnloadAsset(asset);
+    cache.clear();
+}
+
+namespace {
+
+template <class Map, class Key>
+const std::string* Find(const Map& map, const Key& key)
+{
+    const auto it = map.find(key);
+    return it != map.end() ? &it->second : nullptr;
+}
+
+}  // namespace
+
+void GunModelComponent::LoadGunTexture(int gunId, std::function<void()> callback)
+{
+    const GunData* gun = FindGun(gunId);
+    const DRGunShop* shop = gun != nullptr ? gun->GunShopRow() : nullptr;
+    if (shop == nullptr) {
+        GameLog::LogError("gun {} has no gun-shop row; no picture to load", gunId);
+        return;
+    }
+    LoadTexture(m_GunTextures, gunId, AssetPaths::GetGunShowTextureAsset(shop->UIShowTex()), std::move(callback),
+                false);
+}
+
+const std::string* GunModelComponent::GetGunTexture(int gunId) const { return Find(m_GunTextures, gunId); }
+void GunModelComponent::UnloadGunTextures() { UnloadTextures(m_GunTextures); }
+
+void GunModelComponent::LoadComponentTexture(int componentId, std::function<void()> callback)
+{
+    const DataInstrumen* catalogue = m_DataInstrumen != nullptr ? m_DataInstrumen : GetDataManager<DataInstrumen>();
+    const ComponentInfo* info = catalogue != nullptr ? catalogue->GetComponentInfo(componentId) : nullptr;
+    const bool blank = info == nullptr || info->IconPath().find_first_not_of(" \t") == std::string::npos;
+    if (info == nullptr || info->IsModelEmpty() || blank) {
+        if (callback) callback();
+        return;
+    }
+    LoadTexture(m_PartTextures, componentId, AssetPaths::GetComponentTextureAsset(info->IconPath()),
+                std::move(callback), true);
+}
+
+const std::string* GunModelComponent::GetComponentTexture(int componentId) const
+{
+    return Find(m_PartTextures, componentId);
+}
+void GunModelComponent::UnloadComponentTextures() { UnloadTextures(m_PartTextures); }
+
+const std::string* GunModelComponent::HeroAsset(int heroId, bool skin) const
+{
+    const HeroInfo* hero = m_DataPlayer != nullptr ? m_DataPlayer->GetHeroInfo(heroId) : nullptr;
+    if (hero == nullptr) return nullptr;
+    return skin ? &hero->Row().SkinTex() : &hero->Row().UIIcon();
+}
+
+void GunModelComponent::LoadHeroIconTexture(int heroId, std::function<void()> callback)
+{
+    const std::string* icon = HeroAsset(heroId, false);
+    if (icon == nullptr) {
+        GameLog::LogError("hero {} is not in the tables; no icon to load", heroId);
+        if (callback) callback();
+        return;
+    }
+    LoadTexture(m_HeroIcons, *icon, AssetPaths::GetHeroIconAsset(*icon), std::move(callback), true);
+}
+
+const std::string* GunModelComponent::GetHeroIconTexture(int heroId) const
+{
+    const std::string* icon = HeroAsset(heroId, false);
+    return icon != nullptr ? Find(m_HeroIcons, *icon) : nullptr;
+}
+void GunModelComponent::UnloadHeroIconTextures() { UnloadTextures(m_HeroIcons); }
+
+void GunModelComponent::LoadHeroSkin(int heroId, std::function<void()> callback)
+{
+    const std::string* skin = HeroAsset(heroId, true);
+    if (skin == nullptr) {
+        GameLog::LogError("hero {} is not in the tables; no skin to load", heroId);
+        if (callback) callback();
+        return;
+    }
+    LoadTexture(m_HeroSkins, *skin, AssetPaths::GetHeroSkinTextureAsset(*skin), std::move(callback), true);
+}
+
+const std::string* GunModelComponent::GetHeroSkin(int heroId) const
+{
+    const std::string* skin = HeroAsset(heroId, true);
+    return skin != nullptr ? Find(m_HeroSkins, *skin) : nullptr;
+}
+void GunModelComponent::UnloadHeroSkins() { UnloadTextures(m_HeroSkins); }
 
 void GunModelComponent::LoadGunWithParts(int gunId, std::function<void()> callback, const GunAssembly::PartMap& partMap)
 {
@@ -333,7 +642,8 @@ void GunModelComponent::LoadGunModelAsset(int gunId, std::function<void()> callb
         m_GunAssets[gunId] = LoadedPrefab{assetName, prefab};
         NewGunEntity* body = GetGunModel(gunId);
         if (body == nullptr) {
-            eng::GameObject* root = Instantiate(*prefab, nullptr);
+            eng::Transform* parking = ParkingParent();
+            eng::GameObject* root = Instantiate(*prefab, parking != nullptr ? parking : &transform());
             body = root != nullptr ? root->GetComponent<NewGunEntity>() : nullptr;
             if (body == nullptr) {
                 GameLog::LogError("model '{}' carries no gun body", assetName);
@@ -343,7 +653,6 @@ void GunModelComponent::LoadGunModelAsset(int gunId, std::function<void()> callb
             }
             root->SetName(std::to_string(gunId));
             root->SetActive(false);
-            if (eng::Transform* parking = ParkingParent()) root->transform().SetParentKeepWorld(parking);
             m_GunModels[gunId] = body;
         }
         body->BindGun(gunId);
@@ -412,14 +721,14 @@ void GunModelComponent::LoadComponentModelAsset(int componentId, std::function<v
             m_PartAssets[componentId] = LoadedPrefab{assetName, prefab};
             GunComponentEntity* part = GetComponentModel(componentId);
             if (part == nullptr) {
-                eng::GameObject* root = Instantiate(*prefab, nullptr);
+                eng::Transform* parking = ParkingParent();
+                eng::GameObject* root = Instantiate(*prefab, parking != nullptr ? parking : &transform());
                 part = root != nullptr ? root->GetComponent<GunComponentEntity>() : nullptr;
                 if (part == nullptr) {
                     GameLog::LogError("model '{}' carries no gun part", assetName);
                     if (root != nullptr) gameObject().engine().Destroy(*root);
                 } else {
                     m_PartModels[componentId] = part;
-                    if (eng::Transform* parking = ParkingParent()) root->transform().SetParentKeepWorld(parking);
                     root->SetActive(false);
                 }
             }
@@ -435,7 +744,15 @@ void GunModelComponent::LoadComponentModelAsset(int componentId, std::function<v
 void GunModelComponent::UnloadGunModel(int gunId)
 {
     if (const auto it = m_GunModels.find(gunId); it != m_GunModels.end()) {
-        if (NewGunEntity* body = it->second.Get()) gameObject().engine().Destroy(body->gameObject());
+        if (NewGunEntity* body = it->second.Get()) {
+            // Parts are shared by the bodies: one mounted here must not go with this body.
+            eng::Transform* parking = ParkingParent();
+            for (GunComponentEntity* part : body->gameObject().GetComponentsInChildren<GunComponentEntity>(true)) {
+                part->transform().SetParentKeepWorld(parking != nullptr ? parking : &transform());
+                part->gameObject().SetActive(false);
+            }
+            gameObject().engine().Destroy(body->gameObject());
+        }
         m_GunModels.erase(it);
     }
     if (const auto it = m_GunAssets.find(gunId); it != m_GunAssets.end()) {
@@ -458,8 +775,8 @@ void GunModelComponent::UnloadComponentModel(int componentId)
 
 eng::Transform* GunModelComponent::ParkingParent() const
 {
-    eng::GameObject* go = m_TempParent.Get();
-    return go != nullptr ? &go->transform() : nullptr;
+    const ShopCameraEntity* shop = m_ShopCamera.Get();
+    return shop != nullptr ? shop->TempParent() : nullptr;
 }
 
 void GunModelComponent::FocusRefitCamera(eng::Transform& /*stare*/) {}

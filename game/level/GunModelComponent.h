@@ -37,6 +37,7 @@ class GunComponentEntity;
 class GunData;
 class NewGunEntity;
 class ProcedureMenu;
+class ShopCameraEntity;
 
 class GunModelComponent : public eng::Behaviour {
 public:
@@ -57,8 +58,18 @@ public:
     void InvokeGunResReady();
     void InvokeGunResCancel();
 
-    // The showroom and the menu guns have loaded; the main menu opens only from then on.
+    // The showroom and the menu guns have loaded (or failed, logged); the main menu opens only from
+    // then on.
     bool IsMenuGunReady() const { return m_IsMenuGunReady; }
+    // The menus' 3D stage; none before it has loaded.
+    ShopCameraEntity* ShopCamera() const;
+    // Menu resource name -> loaded: the showroom and the menu guns' download names.
+    const std::map<std::string, bool, std::less<>>& MenuFlags() const { return m_MenuFlags; }
+    // A build's gun joins the menu's pending resources; in the updatable modes its model and its
+    // parts' models go on the list of resources to fetch on demand.
+    void RegisterBuildResources(const GunBuildInfo& build);
+    // The showroom's download name; none for a gun without a gun-shop row.
+    std::string MenuFlagKey(int gunId) const;
     // Some gun, in id order, has reached its activation level but is still locked; false before
     // the gun-show level.
     bool FindActivatableGun();
@@ -94,10 +105,32 @@ public:
     // A copy of any object tree the gun components know how to copy.
     eng::GameObject* CopyObject(const eng::GameObject& original, eng::Transform& parent) const;
 
+    // Keeps the try gun, the refit gun and the equipped gun with exactly their builds' parts (and
+    // their fixed parts); every other model, assembly and picture is destroyed and unloaded.
+    void ReleaseUnusedModels();
+
+    // --- pictures (a texture is its loaded asset's name). A cached one answers at once.
+    // A gun's failure is only logged: its callback does not run.
+    void LoadGunTexture(int gunId, std::function<void()> callback);
+    const std::string* GetGunTexture(int gunId) const;
+    void UnloadGunTextures();
+    // A component without a model or icon answers at once with nothing.
+    void LoadComponentTexture(int componentId, std::function<void()> callback);
+    const std::string* GetComponentTexture(int componentId) const;
+    void UnloadComponentTextures();
+    void LoadHeroIconTexture(int heroId, std::function<void()> callback);
+    const std::string* GetHeroIconTexture(int heroId) const;
+    void UnloadHeroIconTextures();
+    void LoadHeroSkin(int heroId, std::function<void()> callback);
+    const std::string* GetHeroSkin(int heroId) const;
+    void UnloadHeroSkins();
+
     // Counts, for release checks.
     std::size_t GunModelCount() const { return m_GunModels.size(); }
     std::size_t ComponentModelCount() const { return m_PartModels.size(); }
     std::size_t AssemblyCount() const { return m_Assemblies.size(); }
+    std::size_t LoadedModelAssetCount() const { return m_GunAssets.size() + m_PartAssets.size(); }
+    std::size_t TextureCount() const { return m_GunTextures.size() + m_PartTextures.size(); }
 
     void OnDestroy() override;
 
@@ -109,6 +142,11 @@ private:
     using PrefabCallback = std::function<void(std::shared_ptr<eng::Prefab>)>;
 
     void RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel);
+    void LoadShowroom();
+    void LoadTryGunForMenu(const std::shared_ptr<const GunBuildInfo>& build);
+    void LoadEquippedMenuGun();
+    // Puts the build's assembled gun under the parent (none: where it stands) and shows it.
+    void ShowBuildAt(eng::Transform* parent, const GunBuildInfo& build);
     // Ready once every pending menu resource has loaded.
     void CheckMenuGunsReady();
     void IndexGuns();
@@ -119,6 +157,16 @@ private:
     // Loads and parses a prefab; failure (logged) hands over none.
     void LoadPrefab(const std::string& assetName, PrefabCallback callback);
     eng::GameObject* Instantiate(const eng::Prefab& prefab, eng::Transform* parent) const;
+    // The gun's equipped parts that name components.
+    GunAssembly::PartMap EquippedParts(int gunId) const;
+    const std::string* HeroAsset(int heroId, bool skin) const;
+    // Loads a picture into the cache under the key; `callOnFailure` decides whether a failed one
+    // still answers.
+    template <class Key>
+    void LoadTexture(std::map<Key, std::string>& cache, const Key& key, const std::string& assetName,
+                     std::function<void()> callback, bool callOnFailure);
+    template <class Key>
+    static void UnloadTextures(std::map<Key, std::string>& cache);
 
     ProcedureMenu* m_MenuProcedure = nullptr;
     std::function<void()> m_OnGunResReady;
@@ -137,7 +185,13 @@ private:
     std::map<int, eng::WeakRef<NewGunEntity>> m_GunModels;
     std::map<int, eng::WeakRef<GunComponentEntity>> m_PartModels;
     std::map<std::string, std::shared_ptr<GunAssembly>, std::less<>> m_Assemblies;
-    eng::WeakRef<eng::GameObject> m_TempParent;
+    eng::WeakRef<ShopCameraEntity> m_ShopCamera;
+    std::map<int, std::string> m_GunTextures;
+    std::map<int, std::string> m_PartTextures;
+    std::map<std::string, std::string> m_HeroIcons;
+    std::map<std::string, std::string> m_HeroSkins;
+    // Per key of one refit-view request: loaded.
+    std::map<std::string, bool, std::less<>> m_RefitFlags;
     eng::ObjectCopier m_Copier;
     // Loads in flight check it, so none reaches a component that is gone.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -87,6 +87,8 @@ const std::vector<Known>& KnownUpward()
         {"game/services/NoAdsPurchase.cpp", "game/models/DataManagers.h"},
         // The gun model component and the menu's navigator drive the menu procedure they serve.
         {"game/level/GunModelComponent.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        // The gun models live on the menus' stage, which the gun model component loads and keeps.
+        {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopCameraEntity.h"},
         {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureFlags.h"},
         {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureMenu.h"},
         // Task tips and notice marks are shown only while the menu procedure is the current one.

@@ -96,6 +96,9 @@ TEST(AssetPaths, BuildersFillTheirTemplatesWithTheNameUnchanged)
 {
     EXPECT_EQ(AssetPaths::GetComponentTextureAsset("icon_a"), AssetPaths::GetGunShowTextureAsset("icon_a"));
     EXPECT_EQ(AssetPaths::GetEntityAsset("Guns/Gun1"), AssetPaths::GetEntityPrefabAsset("Guns/Gun1"));
+    // A download fetches a gun's and a part's own prefabs.
+    EXPECT_EQ(AssetPaths::GetGunModelAsset("Gun1"), AssetPaths::GetEntityAsset("Gun1"));
+    EXPECT_EQ(AssetPaths::GetGunPartAsset("scope_4x"), AssetPaths::GetComponentModelAsset("scope_4x"));
 
     const std::string odd = " Odd{1}{0}Name ";
     const std::vector<std::string> oneArgument{
@@ -104,8 +107,8 @@ TEST(AssetPaths, BuildersFillTheirTemplatesWithTheNameUnchanged)
         AssetPaths::GetUIFormAsset(odd),
         AssetPaths::GetEntityAsset(odd),
         AssetPaths::GetLevelAsset(odd),
-        AssetPaths::GetGunModelAsset(odd),
-        AssetPaths::GetGunPartAsset(odd),
+        AssetPaths::GetGunModelFileAsset(odd),
+        AssetPaths::GetGunPartModelFileAsset(odd),
         AssetPaths::GetComponentModelAsset(odd),
         AssetPaths::GetComponentTextureAsset(odd),
         AssetPaths::GetHeroIconAsset(odd),

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/core/GameManager.h"
+#include "game/level/GunModelComponent.h"
 #include "game/frame/procedures/ProcedureCheckVersion.h"
 #include "game/frame/procedures/ProcedureInitResources.h"
 #include "game/frame/procedures/ProcedureLaunch.h"
@@ -90,7 +91,9 @@ TEST(Launch, StoredMutedSwitchMutesItsGroupBeforeTheFirstSound)
     auto& output = static_cast<fw::NullAudioOutput&>(sound->Output());
     EXPECT_TRUE(output.Voices().empty());
     ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game));
-    game.Step();  // the main menu opens in the menu's first update, with its music
+    // The main menu opens, with its music, in the menu's first update after the gun models are in.
+    ASSERT_TRUE(game.StepUntil([] { return GameManager::GunModel()->IsMenuGunReady(); }, 30));
+    game.Step();
     ASSERT_FALSE(output.Voices().empty());
     for (const auto& voice : output.Voices()) EXPECT_TRUE(voice.Mute) << voice.Start.AssetName;
 }

@@ -38,10 +38,14 @@ struct MenuGame {
     {
         test::ReadAssetsInUpdate(game);
         reached = test::StepUntilProcedure<ProcedureMenu>(game);
-        game.Step();  // the menu's first update opens the main menu once the gun models are ready
+        // The showroom and the menu guns load over a few frames; the menu's next update opens
+        // the main menu.
+        gunsReady = game.StepUntil([] { return GameManager::GunModel()->IsMenuGunReady(); }, 30);
+        game.Step();
     }
     test::TestGame game;
     bool reached = false;
+    bool gunsReady = false;
 };
 
 TEST(Menu, FirstEntryFromThePreloadDoesTheFullSetUp)
@@ -147,12 +151,14 @@ struct UpdatableMenuGame {
         // The player cancels while the gun resources are being looked for.
         if (cancel) ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, true);
         backInMenu = test::StepUntilProcedure<ProcedureMenu>(game, 3);
+        gunsReady = game.StepUntil([] { return GameManager::GunModel()->IsMenuGunReady(); }, 30);
         game.Step();
     }
     test::TestGame game;
     bool reachedPreload = false;
     bool sawCheck = false;
     bool backInMenu = false;
+    bool gunsReady = false;
 };
 
 TEST(Menu, BattleCanStartAfterTheFirstEntryWentThroughTheGunResourceCheck)
@@ -161,19 +167,19 @@ TEST(Menu, BattleCanStartAfterTheFirstEntryWentThroughTheGunResourceCheck)
     ASSERT_TRUE(menu.reachedPreload);
     ASSERT_TRUE(menu.sawCheck);
     ASSERT_TRUE(menu.backInMenu);
-    EXPECT_TRUE(GameManager::GunModel()->IsMenuGunReady()) << "the ready answer ran on the return";
+    EXPECT_TRUE(menu.gunsReady) << "the ready answer ran on the return";
     EXPECT_TRUE(Menu(menu.game).MainUI().IsActive());
     EXPECT_EQ(LoadLevelHandlers(), 1) << "the detour kept the level-load subscription";
     Menu(menu.game).MainUI().StartBattle("test");
     EXPECT_TRUE(test::StepUntilProcedure<game::ProcedureLoadingScene>(menu.game, 3));
 }
 
-TEST(Menu, ReturnFromACancelledGunUpdateRunsTheCancelledAnswer)
+TEST(Menu, ReturnFromACancelledGunUpdateStillOpensTheMainMenuWithWhatIsThere)
 {
     UpdatableMenuGame menu(true);
     ASSERT_TRUE(menu.backInMenu);
-    EXPECT_FALSE(GameManager::GunModel()->IsMenuGunReady()) << "the ready answer did not run";
-    EXPECT_FALSE(Menu(menu.game).MainUI().IsActive()) << "the main menu waits for the gun models";
+    EXPECT_TRUE(menu.gunsReady) << "the cancelled answer loads the guns that are present";
+    EXPECT_TRUE(Menu(menu.game).MainUI().IsActive());
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(test::BootToMenu(m_Game));
         m_Models = game::GameManager::GunModel();
         ASSERT_NE(m_Models, nullptr);
+        // The menu's own loads are done, so they move no model after this.
+        ASSERT_TRUE(m_Game.StepUntil([this] { return m_Models->IsMenuGunReady(); }, 30));
         m_Build =
             std::make_unique<game::GunBuildInfo>(game::GetDataManager<game::DataInstrumen>()->EquippedGunComInfo());
         ASSERT_FALSE(m_Build->PartMap().empty());
@@ -92,8 +94,7 @@ TEST_F(BattleGunTest, TheSpawnedCopyIsItsOwnAndTakeModelStripsItForTheLevel)
     NewGunEntity* body = assembly->GunModel();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(assembly->BuildKey(), m_Build->BuildKey());
-    // A build not yet cached is loaded anew each time and never cached.
-    EXPECT_EQ(m_Models->GetAssembly(m_Build->BuildKey()), nullptr);
+    EXPECT_EQ(assembly, m_Models->GetAssembly(m_Build->BuildKey())) << "the menu cached the equipped build";
 
     eng::GameObject& hand = Engine().CreateGameObject("GunPoint");
     hand.transform().SetPosition(eng::Vec3(5.0f, 1.0f, 2.0f));
@@ -168,6 +169,9 @@ TEST_F(BattleGunTest, AShotFlashesForItsTimeFromTheLastCallAndACaseFliesOnce)
     ASSERT_TRUE(shown) << "everything cached: the assembly completes inside the call";
     NewGunEntity* body = assembly->GunModel();
     ASSERT_NE(body, nullptr);
+    // On a stand of its own: the showroom it waits in is hidden.
+    assembly->PlaceAt(Engine().CreateGameObject("Stand").transform());
+    ASSERT_TRUE(body->gameObject().ActiveInHierarchy());
     game::MuzzleFlashes* flashes = body->GetMuzzleFlashes();
     ASSERT_NE(flashes, nullptr);
     ASSERT_NE(flashes->FlashObject(), nullptr);
