@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/targets/BoatTarget.h"
 #include "game/targets/BombTarget.h"
+#include "game/targets/CarrierHelicopter.h"
+#include "game/targets/DroneTarget.h"
+#include "game/targets/HelicopterTarget.h"
+#include "game/targets/HostageBoatTarget.h"
+#include "game/targets/MovingCarTarget.h"
 #include "game/targets/CargoBody.h"
 #include "game/targets/CargoTarget.h"
 #include "game/targets/CoinBoxTarget.h"
@@ -109,6 +115,12 @@ void RegisterMachineComponents(eng::ComponentRegistry& registry)
     registry.Register<CargoTarget>(CargoTarget::TypeName);
     registry.Register<CargoBody>(CargoBody::TypeName);
     registry.Register<CoinBoxTarget>(CoinBoxTarget::TypeName);
+    registry.Register<MovingCarTarget>(MovingCarTarget::TypeName);
+    registry.Register<HelicopterTarget>(HelicopterTarget::TypeName);
+    registry.Register<DroneTarget>(DroneTarget::TypeName);
+    registry.Register<BoatTarget>(BoatTarget::TypeName);
+    registry.Register<HostageBoatTarget>(HostageBoatTarget::TypeName);
+    registry.Register<CarrierHelicopter>(CarrierHelicopter::TypeName);
     Register<MovableSceneItem>(registry, [](GameObject& owner, const json& j, const SceneBuildContext&) {
         const ComponentFields f(j, {});
         return &owner.AddComponent<MovableSceneItem>();
