@@ -325,23 +325,51 @@ Json LoosePieces(Json& parent, const std::string& parentPath, int count, float s
 std::vector<Machine> Machines()
 {
     std::vector<Machine> machines;
+    // (A node's own children are added before its parent gets more: adding a sibling moves it.)
     const auto carDress = [](bool moving) {
         return [moving](Json& root, const std::string& rootName) {
-            HitPart(ChildNamed(root, "Car"), {0.0f, 0.9f, 0.0f}, {1.8f, 1.2f, 4.2f});
-            Json& fuel = Child(ChildNamed(root, "Car"), Object("FuelTank", {0.6f, 0.5f, -1.6f}));
-            HitPart(fuel, glm::vec3(0.0f), {0.4f, 0.3f, 0.5f});
+            {
+                Json& car = ChildNamed(root, "Car");
+                // Two parts: the body and the fuel tank.
+                ShootablePart(car, {0.0f, 0.9f, 0.0f}, {1.8f, 1.2f, 4.2f});
+                ShootablePart(Child(car, Object("FuelTank", {0.6f, 0.5f, -1.6f})), glm::vec3(0.0f), {0.4f, 0.3f, 0.5f});
+                if (moving) {
+                    Json& seats = Child(car, Object("Seats"));
+                    Child(seats, Object("DriverSeat", {-0.4f, 0.9f, 0.2f}));
+                    Child(seats, Object("PassengerSeat", {0.4f, 0.9f, 0.2f}));
+                    Child(seats, Object("BackSeat", {0.0f, 0.9f, -1.0f}));
+                }
+            }
             Child(root, Object("ExplodePoint", {0.0f, 0.8f, 0.0f}));
             Child(root, Object("ForcePoint", {0.0f, 0.2f, 0.0f}));
-            LoosePieces(root, rootName, 6, 3.0f);
+            const Json pieces = LoosePieces(root, rootName, 6, 3.0f);
             Json& broken = Child(root, Object("Broken"));
             broken["active"] = false;
             Component(broken, Json{{"type", "PrimitiveRenderer"},
                                    {"shape", "Cube"},
                                    {"color", Vec(glm::vec4(0.12f, 0.1f, 0.1f, 1.0f))}});
             broken["scale"] = Vec(glm::vec3(1.8f, 0.8f, 4.0f));
+            const Json parts = Json::array({rootName + "/Car", rootName + "/Car/FuelTank"});
             if (moving) {
-                Json& seat = Child(ChildNamed(root, "Car"), Object("DriverSeat", {-0.4f, 0.9f, 0.2f}));
-                (void)seat;
+                const std::string seats = rootName + "/Car/Seats/";
+                Component(root, Json{{"type", "MovingCarTarget"},
+                                     {"m_HitBodyScript", parts},
+                                     {"m_RigBody", pieces},
+                                     {"m_BodyCollider", pieces},
+                                     {"m_ForcePos", rootName + "/ForcePoint"},
+                                     {"m_ColliderObj", rootName + "/Car"},
+                                     {"m_TargetPointArr", Json::array({seats + "DriverSeat", seats + "PassengerSeat",
+                                                                       seats + "BackSeat"})}});
+            } else {
+                // A parked car: two parts to hit, then the wreck for the intact model.
+                Component(root, Json{{"type", "MultiHitDrumTarget"},
+                                     {"m_HitBodyScript", parts},
+                                     {"m_HitTimesExplode", 2},
+                                     {"m_RigBody", pieces},
+                                     {"m_BodyCollider", pieces},
+                                     {"m_ForcePos", rootName + "/ForcePoint"},
+                                     {"m_OriginObjectArr", Json::array({rootName + "/Car"})},
+                                     {"m_BrokenObjectArr", Json::array({rootName + "/Broken"})}});
             }
         };
     };
@@ -349,64 +377,106 @@ std::vector<Machine> Machines()
     machines.push_back(
         {"MoveCar", "Targets/TargetMoveCar", CarModel(0x4A6A3A, true), "animators/Car.json", carDress(true)});
 
-    const auto heliDress = [](bool seats) {
-        return [seats](Json& root, const std::string& rootName) {
-            Json& heli = ChildNamed(root, "Helicopter");
-            HitPart(ChildNamed(heli, "Body"), {0.0f, 1.4f, 0.6f}, {2.2f, 2.0f, 3.6f});
-            Json& tail = Child(heli, Object("TailHit", {0.0f, 1.7f, -3.0f}));
-            HitPart(tail, glm::vec3(0.0f), {0.7f, 0.7f, 4.0f});
-            Child(heli, Object("MuzzleLeft", {-1.2f, 0.9f, 1.5f}));
-            Child(heli, Object("MuzzleRight", {1.2f, 0.9f, 1.5f}));
-            if (seats) {
+    const auto heliDress = [](bool seats, int hits) {
+        return [seats, hits](Json& root, const std::string& rootName) {
+            {
+                Json& heli = ChildNamed(root, "Helicopter");
+                ShootablePart(ChildNamed(heli, "Body"), {0.0f, 1.4f, 0.6f}, {2.2f, 2.0f, 3.6f});
+                ShootablePart(Child(heli, Object("TailHit", {0.0f, 1.7f, -3.0f})), glm::vec3(0.0f), {0.7f, 0.7f, 4.0f});
+                Child(heli, Object("MuzzleLeft", {-1.2f, 0.9f, 1.5f}));
+                Child(heli, Object("MuzzleRight", {1.2f, 0.9f, 1.5f}));
                 Json& s = Child(heli, Object("Seats"));
                 Child(s, Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
-                Child(s, Object("HostageSeat1", {0.6f, 1.0f, -0.2f}));
-                Child(s, Object("HostageSeat2", {-0.6f, 1.0f, -0.2f}));
+                if (seats) {
+                    Child(s, Object("HostageSeat1", {0.6f, 1.0f, -0.2f}));
+                    Child(s, Object("HostageSeat2", {-0.6f, 1.0f, -0.2f}));
+                }
             }
             Child(root, Object("ExplodePoint", {0.0f, 1.4f, 0.0f}));
             Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
             Child(root, Object("LookPoint", {0.0f, 1.4f, 0.5f}));
-            LoosePieces(root, rootName, 6, 3.0f);
+            const Json pieces = LoosePieces(root, rootName, 6, 3.0f);
+            const std::string seatPath = rootName + "/Helicopter/Seats/";
+            Json seatList = Json::array({seatPath + "PlayerSeat"});
+            if (seats) {
+                seatList.push_back(seatPath + "HostageSeat1");
+                seatList.push_back(seatPath + "HostageSeat2");
+            }
+            Component(root, Json{{"type", "HelicopterTarget"},
+                                 {"m_HitBodyScript",
+                                  Json::array({rootName + "/Helicopter/Body", rootName + "/Helicopter/TailHit"})},
+                                 {"m_HitTimesExplode", hits},
+                                 {"m_RigBody", pieces},
+                                 {"m_BodyCollider", pieces},
+                                 {"m_ForcePos", rootName + "/ExplodePoint"},
+                                 {"m_ColliderObj", rootName + "/Helicopter"},
+                                 {"m_TargetPointArr", seatList}});
         };
     };
     machines.push_back({"Helicopter", "Targets/TargetHelicopter", HelicopterModel(0x4A5A3A, 1.0f),
-                        "animators/Helicopter.json", heliDress(false)});
+                        "animators/Helicopter.json", heliDress(false, 2)});
     machines.push_back({"HelicopterOneHit", "Targets/TargetHelicopterOneHit", HelicopterModel(0x2A2E33, 0.9f),
-                        "animators/Helicopter.json", heliDress(false)});
+                        "animators/Helicopter.json", heliDress(false, 1)});
     machines.push_back({"HelicopterOneHitTake", "Targets/TargetHelicopterOneHitTake", HelicopterModel(0x6A5A40, 1.1f),
-                        "animators/Helicopter.json", heliDress(true)});
-    machines.push_back({"CarrierHelicopter", "Carriers/Helicopter", HelicopterModel(0x3A4A5A, 1.15f),
-                        "animators/Helicopter.json", [](Json& root, const std::string&) {
-                            Json& heli = ChildNamed(root, "Helicopter");
-                            Child(heli, Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
-                            Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
-                            // The carrier's shadow object: a dark blob the carrier drags on the ground.
-                            Json& shadow = Child(root, Object("Shadow", {0.0f, 0.02f, 0.0f}));
-                            shadow["layer"] = "NoShadow";
-                            Component(shadow, Json{{"type", "PrimitiveRenderer"},
-                                                   {"shape", "Plane"},
-                                                   {"color", Vec(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))}});
-                            shadow["scale"] = Vec(glm::vec3(0.5f, 1.0f, 0.8f));
-                        }});
+                        "animators/Helicopter.json", heliDress(true, 1)});
     machines.push_back(
-        {"Drone", "Targets/TargetUAV", DroneModel(), "animators/Helicopter.json", [](Json& root, const std::string&) {
-             HitPart(ChildNamed(ChildNamed(root, "Drone"), "Body"), glm::vec3(0.0f), {1.0f, 0.25f, 1.0f});
-             Child(root, Object("ExplodePoint"));
+        {"CarrierHelicopter", "Carriers/Helicopter", HelicopterModel(0x3A4A5A, 1.15f), "animators/Helicopter.json",
+         [](Json& root, const std::string& rootName) {
+             Child(ChildNamed(root, "Helicopter"), Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
+             Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
+             // The carrier's shadow object: a dark blob the carrier drags on the ground.
+             Json& shadow = Child(root, Object("Shadow", {0.0f, 0.02f, 0.0f}));
+             shadow["layer"] = "NoShadow";
+             Component(shadow, Json{{"type", "PrimitiveRenderer"},
+                                    {"shape", "Plane"},
+                                    {"color", Vec(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))}});
+             shadow["scale"] = Vec(glm::vec3(0.5f, 1.0f, 0.8f));
+             Component(root, Json{{"type", "CarrierHelicopter"}, {"shadowObject", rootName + "/Shadow"}});
          }});
-    const auto boatDress = [](float length) {
-        return [length](Json& root, const std::string& rootName) {
-            // The hull stops shots and casts; the cabin is the hit part.
-            Json& boat = ChildNamed(root, "Boat");
-            HitPart(ChildNamed(boat, "Hull"), {0.0f, 0.3f, 0.0f}, {2.2f, 0.8f, length}, "Hull");
-            Json& cabin = Child(boat, Object("Cabin", {0.0f, 1.1f, -length * 0.15f}));
-            HitPart(cabin, glm::vec3(0.0f), {1.4f, 0.8f, length * 0.3f});
+    machines.push_back(
+        {"Drone", "Targets/TargetUAV", DroneModel(), "animators/Helicopter.json",
+         [](Json& root, const std::string& rootName) {
+             ShootablePart(ChildNamed(ChildNamed(root, "Drone"), "Body"), glm::vec3(0.0f), {1.0f, 0.25f, 1.0f});
+             Child(root, Object("ExplodePoint"));
+             Json& broken = Child(root, Object("Broken"));
+             broken["active"] = false;
+             const Json pieces = LoosePieces(broken, rootName + "/Broken", 4, 0.8f, 0.0f, 0.6f);
+             // One part: its first hit brings the drone down.
+             Component(root, Json{{"type", "DroneTarget"},
+                                  {"m_ExplodeEffect", 10008},
+                                  {"m_HitBodyScript", Json::array({rootName + "/Drone/Body"})},
+                                  {"m_HitTimesExplode", 1},
+                                  {"m_RigBody", pieces},
+                                  {"m_BodyCollider", pieces},
+                                  {"m_ForcePos", rootName + "/ExplodePoint"},
+                                  {"m_OriginObject", rootName + "/Drone"},
+                                  {"m_BrokenObject", rootName + "/Broken"}});
+         }});
+    const auto boatDress = [](float length, bool hostages) {
+        return [length, hostages](Json& root, const std::string& rootName) {
+            // The hull stops casts but is no target; the cabin's box is what a shot hits.
+            {
+                Json& boat = ChildNamed(root, "Boat");
+                HitPart(ChildNamed(boat, "Hull"), {0.0f, 0.3f, 0.0f}, {2.2f, 0.8f, length}, "Hull");
+                HitPart(Child(boat, Object("Cabin", {0.0f, 1.1f, -length * 0.15f})), glm::vec3(0.0f),
+                        {1.4f, 0.8f, length * 0.3f});
+                Json& seats = Child(boat, Object("Seats"));
+                Child(seats, Object("Seat1", {-0.5f, 0.8f, length * 0.25f}));
+                Child(seats, Object("Seat2", {0.5f, 0.8f, length * 0.25f}));
+                if (hostages) Child(seats, Object("HostageSeat", {0.0f, 0.8f, -length * 0.35f}));
+            }
             Child(root, Object("ExplodePoint", {0.0f, 1.0f, 0.0f}));
             Child(root, Object("Wake", {0.0f, 0.0f, -length * 0.5f}));
-            LoosePieces(root, rootName, 4, 2.0f);
+            const std::string seats = rootName + "/Boat/Seats/";
+            Json boatTarget{{"type", hostages ? "HostageBoatTarget" : "BoatTarget"},
+                            {"m_ColliderArr", Json::array({rootName + "/Boat/Hull"})},
+                            {"m_TargetPointArr", Json::array({seats + "Seat1", seats + "Seat2"})}};
+            if (hostages) boatTarget["m_TargetHostageArr"] = Json::array({seats + "HostageSeat"});
+            Component(root, boatTarget);
         };
     };
-    machines.push_back({"Boat1", "Targets/TargetBoat1", BoatModel(0x2A5A8A, 5.0f), "", boatDress(5.0f)});
-    machines.push_back({"Boat2", "Targets/TargetBoat2", BoatModel(0x8A2A2A, 7.0f), "", boatDress(7.0f)});
+    machines.push_back({"Boat1", "Targets/TargetBoat1", BoatModel(0x2A5A8A, 5.0f), "", boatDress(5.0f, false)});
+    machines.push_back({"Boat2", "Targets/TargetBoat2", BoatModel(0x8A2A2A, 7.0f), "", boatDress(7.0f, true)});
     const auto drum = [](std::uint32_t colour) {
         return SimpleModel("Drum", [colour](Mesh& m) {
             m.paint = Colour(colour);
