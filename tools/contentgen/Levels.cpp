@@ -32,6 +32,8 @@ constexpr double kGridMinZ = -100.0, kGridMaxZ = 500.0;
 constexpr int kGridW = static_cast<int>((kGridMaxX - kGridMinX) / kGridStep) + 1;
 constexpr int kGridD = static_cast<int>((kGridMaxZ - kGridMinZ) / kGridStep) + 1;
 
+constexpr const char* kGroundLayer = "NoShadow";
+
 // Level strips: level k of a scene plays around x = StripX(k), looking towards +z.
 constexpr double kStripSpacing = 70.0;
 constexpr double kStripHalfWidth = 25.0;
@@ -131,7 +133,7 @@ const std::vector<Place>& Places()
                 Colour(0x9A8C7C),
                 Colour(0x6E5440),
                 "Stone",
-                3.0f,
+                6.0f,
                 false,
                 0,
                 0,
@@ -429,12 +431,12 @@ public:
                 const double side = (i - (count - 1) * 0.5) * 7.0 + rng.Range(-1.5, 1.5);
                 const double lateral =
                     std::clamp(side, -std::min(kStripHalfWidth, 0.4 * d), std::min(kStripHalfWidth, 0.4 * d));
-                t.at = OnLand(m_Land, cx + lateral, area.hide.z + d);
+                t.at = Spot(area, cx, cx + lateral, area.hide.z + d, PostureHeadHeight(t.posture));
                 t.yaw = YawTowards(t.at, area.hide);
-                // One walker an area, from level 8 on.
+                // One walker an area, from level 8 on, where his whole walk is in view.
                 if (g >= 8 && i == 0 && t.posture == 1) {
                     const glm::dvec3 b = OnLand(m_Land, t.at.x + 8.0, t.at.z + 2.0);
-                    t.path = {t.at, b};
+                    if (Fits(area, cx, b, PostureHeadHeight(1))) t.path = {t.at, b};
                 }
                 area.targets.push_back(t);
             }
@@ -459,6 +461,32 @@ public:
     }
 
 private:
+    // Gentle land inside the strip, seen over the land from the hide point.
+    bool Fits(const AreaPlan& area, double cx, const glm::dvec3& p, double head) const
+    {
+        if (std::abs(p.x - cx) > kStripHalfWidth) return false;
+        if (m_Land.Highest(p.x, p.z, 1.5) - m_Land.Lowest(p.x, p.z, 1.5) > 0.45) return false;
+        const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
+        const glm::dvec3 aim = p + glm::dvec3(0.0, head, 0.0);
+        const double length = glm::length(aim - eye);
+        for (double s = 2.0; s < length - 1.0; s += 2.0) {
+            const glm::dvec3 q = eye + (aim - eye) * (s / length);
+            if (m_Land.Height(q.x, q.z) > q.y - 0.2) return false;
+        }
+        return true;
+    }
+
+    // The spot nearest the wanted one that fits: a few metres aside, then nearer or farther.
+    glm::dvec3 Spot(const AreaPlan& area, double cx, double x, double z, double head) const
+    {
+        for (double back : {0.0, 8.0, -8.0, 16.0, -16.0, 24.0, -24.0, 32.0, -32.0, 48.0, -48.0})
+            for (double aside : {0.0, 3.0, -3.0, 6.0, -6.0, 9.0, -9.0, 12.0, -12.0}) {
+                const glm::dvec3 p = OnLand(m_Land, x + aside, z - back);
+                if (Fits(area, cx, p, head)) return p;
+            }
+        throw std::logic_error(m_Kind.name + ": no spot in view near " + std::to_string(x) + ", " + std::to_string(z));
+    }
+
     void Add(AreaPlan& area, TargetType kind, const glm::dvec3& near, double side, double up)
     {
         TargetPlan t;
@@ -619,9 +647,10 @@ void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& g
     if (!files.Has(asset)) files.Add(asset, WriteGlb(model));
 
     // Untagged land: a miss shows dust.
+    // On the layer the blob shadows fall on; shots stop on it as on scenery.
     Json o = Object("Terrain");
     o["model"] = asset;
-    o["layer"] = "Scenery";
+    o["layer"] = kGroundLayer;
     Json vertices = Json::array();
     for (const glm::vec3& v : verts) {
         vertices.push_back(Number(v.x));
@@ -653,7 +682,7 @@ void AddVantage(Json& geometry, const Place& place, const Terrain& land, const s
     const double top = area.platformTop;
     const glm::vec4 colour = place.platformTag == "Wood" ? place.wood : place.building;
     Child(geometry, Solid(prefix + "Roof", {centre.x, (top + low) * 0.5, centre.z}, {8.0, top - low, 8.0}, colour,
-                          place.platformTag, area.yaw));
+                          place.platformTag, area.yaw, kGroundLayer));
     const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
     const glm::dvec3 c = area.hide + fwd * 1.2 + glm::dvec3(0.0, coverH * 0.5, 0.0);
     Child(geometry, Solid(prefix + "Cover", c, {3.0, coverH, 0.4}, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f),
@@ -661,8 +690,39 @@ void AddVantage(Json& geometry, const Place& place, const Terrain& land, const s
 }
 
 // Buildings behind the targets, huts and crates beside the men, containers by the machines.
+using Sight = std::pair<glm::dvec3, glm::dvec3>;
+
+// Every line of sight of a level: from each hide point's eye to each of its targets and the
+// points of their routes.
+std::vector<Sight> Sights(const LevelPlan& plan)
+{
+    std::vector<Sight> sights;
+    for (const AreaPlan& area : plan.areas) {
+        const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
+        for (const TargetPlan& t : area.targets) {
+            sights.emplace_back(eye, t.at + glm::dvec3(0.0, 1.0, 0.0));
+            for (const glm::dvec3& p : t.path) sights.emplace_back(eye, p + glm::dvec3(0.0, 1.0, 0.0));
+        }
+    }
+    return sights;
+}
+
+double DistanceToSegment(const glm::dvec3& p, const Sight& s)
+{
+    const glm::dvec3 d = s.second - s.first;
+    const double t = std::clamp(glm::dot(p - s.first, d) / glm::dot(d, d), 0.0, 1.0);
+    return glm::length(p - (s.first + d * t));
+}
+
+bool OffEverySight(const glm::dvec3& p, double radius, const std::vector<Sight>& sights)
+{
+    for (const Sight& s : sights)
+        if (DistanceToSegment(p, s) < radius) return false;
+    return true;
+}
+
 void AddScenery(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
-                const AreaPlan& area, Rng& rng)
+                const AreaPlan& area, int levelK, const std::vector<Sight>& sights, Rng& rng)
 {
     double far = 0.0;
     glm::dvec3 mid(0.0);
@@ -677,16 +737,21 @@ void AddScenery(Json& geometry, const Place& place, const Terrain& land, const s
     mid /= static_cast<double>(men);
     const bool stone = place.name != "Island";
     const glm::dvec3 size = stone ? glm::dvec3(12.0, 6.0, 8.0) : glm::dvec3(7.0, 3.5, 5.0);
-    const glm::dvec3 at(mid.x + rng.Range(-6.0, 6.0), 0.0, far + 14.0 + size.z * 0.5);
+    // Beside the view: lines of sight run between the hide points and the targets, all within the
+    // strip, so a house just outside it hides nothing of this level or the next.
+    const double cx = StripX(levelK);
+    const double side = (rng.Next() % 2 == 0 ? -1.0 : 1.0) * (kStripHalfWidth + 4.0 + size.x * 0.5);
+    const glm::dvec3 at(cx + side, 0.0, std::min(far, mid.z + 10.0) + rng.Range(-10.0, 10.0));
     const double base = land.Lowest(at.x, at.z, 6.0) - 0.5;
     Child(geometry, Solid(prefix + "House", {at.x, base + size.y * 0.5 + 0.25, at.z}, size + glm::dvec3(0, 0.5, 0),
-                          stone ? place.building : place.wood, stone ? "Stone" : "Wood", rng.Range(-8.0, 8.0)));
+                          stone ? place.building : place.wood, stone ? "Stone" : "Wood", rng.Range(-8.0, 8.0) + 90.0));
     int n = 0;
     for (const TargetPlan& t : area.targets) {
         if (!IsHuman(t.kind) || t.posture != 1 || !t.path.empty()) continue;
         // A crate behind the man's shoulder, off every line of sight to him.
         const glm::dvec3 c(t.at.x + (n % 2 == 0 ? 2.2 : -2.2), 0.0, t.at.z + 2.5);
         const double y = land.Lowest(c.x, c.z, 1.0);
+        if (!OffEverySight({c.x, y + 0.5, c.z}, 1.6, sights)) continue;
         Child(geometry, Solid(prefix + "Crate" + std::to_string(++n), {c.x, y + 0.45, c.z}, {1.0, 1.0, 1.0}, place.wood,
                               "Wood", rng.Range(0.0, 40.0)));
     }
@@ -720,9 +785,10 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     Rng sceneryRng(kind.seed ^ 0x5CE7E5ull);
 
     Json geometry = Object("Geometry");
-    Component(
-        geometry,
-        Json{{"type", "NavSurface"}, {"layers", Json::array({"Scenery"})}, {"cellSize", 0.5}, {"cellHeight", 0.1}});
+    Component(geometry, Json{{"type", "NavSurface"},
+                             {"layers", Json::array({"Scenery", kGroundLayer})},
+                             {"cellSize", 0.5},
+                             {"cellHeight", 0.1}});
     AddTerrain(files, place, land, geometry);
     if (place.roadZ > 0.0) {
         const double y = land.Height(0.0, place.roadZ);
@@ -737,6 +803,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     std::vector<game::LevelSerializationData> layouts;
     for (int k = 1; k <= 10; ++k) {
         const LevelPlan plan = planner.Plan(k);
+        const std::vector<Sight> sights = Sights(plan);
         const std::string levelPath = "Points/Level" + std::to_string(k);
         Json levelObj = Object("Level" + std::to_string(k));
         game::LevelSerializationData layout;
@@ -779,7 +846,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
             if (a > 0) {
                 const std::string prefix = "L" + std::to_string(k) + "A" + std::to_string(a);
                 AddVantage(geometry, place, land, prefix, area);
-                AddScenery(geometry, place, land, prefix, area, sceneryRng);
+                AddScenery(geometry, place, land, prefix, area, k, sights, sceneryRng);
             }
         }
         Child(points, std::move(levelObj));
@@ -822,9 +889,29 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     Component(layoutObj, std::move(holder));
     Component(layoutObj, std::move(lighting));
 
+    // The camera rig's objects, by the names its fields default to.
     Json rig = Object("CameraRig");
     rig["tag"] = "MainCamera";
     Component(rig, Json{{"type", "CameraRig"}});
+    Json normal = Object("NormalCamera");
+    Component(normal, Json{{"type", "Camera"}, {"fieldOfView", 50}, {"near", 0.3}, {"far", 1000}, {"depth", 0}});
+    Component(normal, Json{{"type", "CameraBrain"}, {"blendTime", 0.5}});
+    Child(rig, std::move(normal));
+    Json outer = Object("ParentRotate");
+    Json inner = Object("Rotate");
+    Json shoot = Object("ShootCamera");
+    shoot["active"] = false;  // the rig switches it on with the scope
+    Component(shoot, Json{{"type", "Camera"}, {"fieldOfView", 20}, {"near", 0.3}, {"far", 2000}, {"depth", 1}});
+    Child(inner, std::move(shoot));
+    Child(outer, std::move(inner));
+    Child(rig, std::move(outer));
+    Child(rig, Object("StartMoveRotate"));
+    Json follow = Object("FollowCamera");
+    Component(follow, Json{{"type", "VirtualCamera"}, {"priority", 10}});
+    Child(rig, std::move(follow));
+    Json cinematic = Object("CinematicCamera");
+    Component(cinematic, Json{{"type", "VirtualCamera"}, {"priority", 5}});
+    Child(rig, std::move(cinematic));
 
     // The sun: day at 50, -30, 0; night a low moon at 35, 60, 0, as the scene table's LightAngle.
     Json sun = Object("Sun", glm::vec3(0.0f), l.night ? glm::vec3(35.0f, 60.0f, 0.0f) : glm::vec3(50.0f, -30.0f, 0.0f));

@@ -1,0 +1,258 @@
+// The shipped layouts fit their scenes as physics and navigation see them: the player stands on a
+// roof behind cover he sees over, every target stands where its kind can (on the mesh, the ground,
+// the water or in the air), every target of an area is in view from its hide point within the
+// look limits and the far clip, and every path keeps to the ground, the water or the air.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/data/tables/DRScene.h"
+#include "game/models/LevelLayoutText.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/nav/NavComponents.h"
+#include "platform/engine/nav/NavSurface.h"
+#include "platform/engine/nav/NavWorld.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsComponents.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/rig/RigComponents.h"
+#include "platform/rig/SmoothPath.h"
+#include "tests/content/ContentSupport.h"
+#include "tools/contentgen/Levels.h"
+
+namespace {
+
+using namespace content_test;
+using namespace game;
+using eng::Vec3;
+
+constexpr float kMaxOffGround = 0.5f;
+constexpr float kMinAboveLand = 10.0f;
+const eng::LayerMask kSolid = eng::Layers::MaskOf(eng::Layers::kScenery) | eng::Layers::MaskOf(eng::Layers::kNoShadow);
+const eng::LayerMask kWater = eng::Layers::MaskOf(eng::Layers::kWater);
+
+enum class Moves { Ground, Water, Air };
+
+Moves HowItMoves(TargetType t)
+{
+    switch (t) {
+    case TargetType::TargetBoat1:
+    case TargetType::TargetBoat2: return Moves::Water;
+    case TargetType::TargetHelicopter:
+    case TargetType::TargetHelicopterOneHit:
+    case TargetType::TargetHelicopterOneHitTake:
+    case TargetType::TargetUAV: return Moves::Air;
+    default: return Moves::Ground;
+    }
+}
+
+bool IsHumanKind(TargetType t)
+{
+    switch (t) {
+    case TargetType::Target1:
+    case TargetType::Target2:
+    case TargetType::Target3:
+    case TargetType::TargetDefent:
+    case TargetType::TargetArmsdealer:
+    case TargetType::TargetBrask:
+    case TargetType::TargetTattooGuy:
+    case TargetType::TargetHostage: return true;
+    default: return false;
+    }
+}
+
+class LevelScene {
+public:
+    explicit LevelScene(const std::string& kind) : m_Kind(kind)
+    {
+        m_Registry.SetWarningSink([](std::string_view) {});  // the game's own types are not built here
+        m_Engine.Assets().AddRoot(kAssets);
+        eng::RegisterPhysicsComponents(m_Registry);
+        eng::RegisterNavComponents(m_Registry);
+        rig::RegisterRigComponents(m_Registry);
+        std::string error;
+        const auto doc = eng::SceneLoader::ReadAsset(kAssets, "scenes/Levels/" + kind + ".json", error);
+        EXPECT_TRUE(doc) << error;
+        if (doc) eng::SceneLoader::Build(*doc, m_Engine, m_Registry, kind);
+    }
+
+    eng::Transform* Find(const std::string& path)
+    {
+        const auto slash = path.find('/');
+        for (eng::GameObject* go : m_Engine.ObjectsInScene(m_Kind))
+            if (!go->transform().Parent() && go->Name() == path.substr(0, slash))
+                return slash == std::string::npos ? &go->transform() : go->transform().Find(path.substr(slash + 1));
+        return nullptr;
+    }
+    eng::NavSurface* Surface()
+    {
+        auto& surfaces = m_Engine.Navigation().Surfaces();
+        if (surfaces.size() != 1) return nullptr;
+        if (!surfaces[0]->IsBuilt()) surfaces[0]->Build();
+        return surfaces[0];
+    }
+    std::optional<eng::RaycastHit> Cast(const Vec3& from, const Vec3& to, eng::LayerMask mask)
+    {
+        const Vec3 d = to - from;
+        const float length = glm::length(d);
+        return m_Engine.Physics().CastRay({from, d / length}, length, mask, eng::Triggers::Ignore);
+    }
+    // Height of what is solid under the point, looking down from 50 m above it.
+    std::optional<float> SolidBelow(const Vec3& p)
+    {
+        const auto hit = Cast(p + Vec3(0, 50, 0), p - Vec3(0, 200, 0), kSolid);
+        if (!hit) return std::nullopt;
+        return hit->Point.y;
+    }
+
+private:
+    std::string m_Kind;
+    eng::Engine m_Engine;
+    eng::ComponentRegistry m_Registry;
+};
+
+// A path's world points every metre along it, ends included.
+std::vector<Vec3> Samples(const rig::SmoothPath& path)
+{
+    std::vector<Vec3> out;
+    const float length = path.PathLength();
+    for (float d = 0.0f; d < length; d += 1.0f) out.push_back(path.EvaluatePosition(d, rig::PositionUnits::Distance));
+    out.push_back(path.EvaluatePosition(length, rig::PositionUnits::Distance));
+    return out;
+}
+
+float Wrap(float degrees)
+{
+    while (degrees > 180.0f) degrees -= 360.0f;
+    while (degrees < -180.0f) degrees += 360.0f;
+    return degrees;
+}
+
+class LayoutFit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
+{
+    const std::string kind = GetParam();
+    const auto scenes = LoadTable<DRScene>("Scene");
+    const DRScene* row = scenes->FindDataRow([&](const DRScene& s) { return s.EnumName() == kind; });
+    ASSERT_NE(row, nullptr);
+    const float farClip = static_cast<float>(row->ShootFarClipPlane());
+
+    LevelScene scene(kind);
+    eng::NavSurface* surface = scene.Surface();
+    ASSERT_NE(surface, nullptr);
+    const auto text = LevelLayoutText::Read(ReadFile(kAssets / AssetPaths::GetLevelDataAsset(kind)));
+    ASSERT_TRUE(text.Ok());
+    ASSERT_EQ(text.Entries.size(), 10u);
+
+    for (const LevelSerializationEntry& entry : text.Entries) {
+        ASSERT_TRUE(entry.LevelData);
+        for (const SceneSerializationAreaData& area : entry.LevelData->m_ScenesAreaDatas) {
+            const std::string where =
+                kind + " level " + std::to_string(entry.LevelId) + " area " + std::to_string(area.m_AreaId);
+            SCOPED_TRACE(where);
+            const PlayerPointData& player = area.m_PlayerPointData;
+            eng::Transform* hide = scene.Find(player.m_PlayerHidePointTransform);
+            ASSERT_NE(hide, nullptr) << player.m_PlayerHidePointTransform;
+            const Vec3 feet = hide->Position();
+            const Vec3 forward = hide->Forward();
+            const float eyeHeight = contentgen::StanceEyeHeight(static_cast<int>(player.m_BlindageType));
+            const Vec3 eye = feet + Vec3(0, eyeHeight, 0);
+
+            if (player.m_CarrierType == CarrierType::None) {
+                const auto under = scene.SolidBelow(feet + Vec3(0, 0.2f, 0));
+                ASSERT_TRUE(under);
+                EXPECT_NEAR(*under, feet.y, 0.05f) << "the hide point does not stand on a surface";
+                if (area.m_AreaId > 0) {
+                    // Cover within reach in front, low enough to see over.
+                    const Vec3 flat = glm::normalize(Vec3(forward.x, 0, forward.z));
+                    const Vec3 low = eye - Vec3(0, contentgen::kCoverBelowEye + 0.1f, 0);
+                    EXPECT_TRUE(scene.Cast(low, low + flat * 2.0f, kSolid)) << "no cover in front";
+                    EXPECT_FALSE(scene.Cast(eye, eye + flat * 2.0f, kSolid)) << "the cover hides the view";
+                }
+            } else {
+                eng::Transform* flight = scene.Find(player.VehiclePath);
+                ASSERT_NE(flight, nullptr) << player.VehiclePath;
+                const auto* path = flight->gameObject().GetComponent<rig::SmoothPath>();
+                ASSERT_NE(path, nullptr);
+                ASSERT_FALSE(path->Waypoints().empty());
+                EXPECT_LT(glm::length(path->WaypointPosition(static_cast<int>(path->Waypoints().size()) - 1) - feet),
+                          0.05f)
+                    << "the carrier's flight ends elsewhere";
+            }
+
+            for (const TargetSerializableData& point : area.m_TargetPointDatas) {
+                SCOPED_TRACE(point.m_TargetPointTransform);
+                eng::Transform* at = scene.Find(point.m_TargetPointTransform);
+                ASSERT_NE(at, nullptr);
+                const Vec3 p = at->Position();
+                const Moves moves = HowItMoves(point.m_EnumTargetType);
+                const bool hung = point.m_EnumTargetType == TargetType::TargetCargo;
+
+                if (point.IsUseNav) {
+                    const auto on = surface->Nearest(p, kMaxOffGround, kMaxOffGround);
+                    ASSERT_TRUE(on) << "off the navigation mesh";
+                    EXPECT_LE(glm::length(*on - p), kMaxOffGround);
+                } else if (moves == Moves::Ground && !hung) {
+                    const auto under = scene.SolidBelow(p + Vec3(0, 0.3f, 0));
+                    ASSERT_TRUE(under);
+                    EXPECT_NEAR(*under, p.y, kMaxOffGround) << "not on the ground";
+                }
+
+                std::vector<Vec3> seen{p};
+                if (!point.TargetPatrolPath.empty()) {
+                    eng::Transform* route = scene.Find(point.TargetPatrolPath);
+                    ASSERT_NE(route, nullptr) << point.TargetPatrolPath;
+                    const auto* path = route->gameObject().GetComponent<rig::SmoothPath>();
+                    ASSERT_NE(path, nullptr);
+                    EXPECT_LT(glm::length(path->WaypointPosition(0) - p), 0.05f) << "the route starts elsewhere";
+                    for (const Vec3& s : Samples(*path)) {
+                        const auto land = scene.SolidBelow(s + Vec3(0, 0.3f, 0));
+                        ASSERT_TRUE(land);
+                        switch (moves) {
+                        case Moves::Ground:
+                            EXPECT_NEAR(*land, s.y, kMaxOffGround) << "the route leaves the ground";
+                            break;
+                        case Moves::Water:
+                            EXPECT_TRUE(scene.Cast(s + Vec3(0, 1, 0), s - Vec3(0, 1, 0), kWater)) << "not on the water";
+                            EXPECT_LT(*land, s.y - 1.0f) << "the boat runs aground";
+                            break;
+                        case Moves::Air: EXPECT_GE(s.y - *land, kMinAboveLand) << "too low over the land"; break;
+                        }
+                    }
+                    for (int w = 0; w < static_cast<int>(path->Waypoints().size()); ++w)
+                        seen.push_back(path->WaypointPosition(w));
+                }
+
+                const float head = moves == Moves::Ground && IsHumanKind(point.m_EnumTargetType)
+                                       ? contentgen::PostureHeadHeight(static_cast<int>(point.m_EnumTargetAttackType))
+                                       : 1.0f;
+                for (const Vec3& s : seen) {
+                    const Vec3 aim = s + Vec3(0, head, 0);
+                    const Vec3 to = aim - eye;
+                    const float distance = glm::length(to);
+                    EXPECT_LT(distance, farClip) << "beyond the far clip";
+                    const float yaw = Wrap(glm::degrees(std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)));
+                    const float pitch = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
+                    const LevelCameraParams& limits = area.m_LevelCameraSerializeData;
+                    EXPECT_TRUE(yaw >= limits.m_xLimit.x && yaw <= limits.m_xLimit.y) << "yaw " << yaw;
+                    EXPECT_TRUE(pitch >= limits.m_yLimit.x && pitch <= limits.m_yLimit.y) << "pitch " << pitch;
+                    const auto blocked = scene.Cast(eye, aim - glm::normalize(to) * 0.3f, kSolid);
+                    EXPECT_FALSE(blocked)
+                        << (blocked && blocked->GetCollider() ? blocked->GetCollider()->gameObject().Name() : "")
+                        << " hides it at " << (blocked ? blocked->Distance : 0.0f) << " of " << distance << " m";
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutFit,
+                         ::testing::Values("Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night",
+                                           "Snow_Night", "Valley_Night"));
+
+}  // namespace
