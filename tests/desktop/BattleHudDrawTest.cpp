@@ -11,6 +11,9 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/ui/battle/UIBattleForm.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RenderWorld.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
@@ -36,6 +39,10 @@ protected:
         test::StartBattle(*game, 1);
         ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureLevel>(*game); }));
         Frames(40);  // the loading cover and the splash fade out
+        // The HUD is measured against black: the level scene's own cameras are switched off.
+        for (eng::Camera* camera : game->App().Engine().Render().CamerasInOrder())
+            if (camera->gameObject().SceneName().starts_with("scenes/Levels/")) camera->SetEnabled(false);
+        Frames(1);
     }
     void TearDown() override
     {
