@@ -39,6 +39,7 @@ public:
 
     // Set by the creator before the first frame: whose shadow this is, and what it follows.
     bool m_IsPlayer = true;
+    void SetIsPlayer(bool isPlayer) { m_IsPlayer = isPlayer; }
     void SetFollow(eng::Transform* follow);
     eng::Transform* Follow() const;
     // Both the camera and the projector on or off.

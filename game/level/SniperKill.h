@@ -74,10 +74,17 @@ public:
     bool HasImpact() const { return m_Impact; }
     // L: the kill clip's length, 0 when it is missing.
     float KillClipLength() const;
-    eng::Camera* KillCamera() const { return m_KillMainCamera.Get(); }
-    rig::VirtualCamera* KillVirtualCamera() const { return m_KillVirtualCamera.Get(); }
-    KillTimeBlur* Blur() const { return m_KillTime_Blur.Get(); }
+    // The parts of the asset; each null when the asset lacks it. The components are looked up on
+    // their objects, so they may come in any order while the asset is built.
+    eng::Camera* KillCamera() const;
+    rig::VirtualCamera* KillVirtualCamera() const;
+    rig::CameraBrain* KillCameraBrain() const;
+    KillTimeBlur* Blur() const;
+    eng::Animator* CameraAnimator() const;
+    eng::Animator* BulletAnimator() const;
+    eng::ParticleEffect* MuzzleEffect() const;
     eng::GameObject* Bullet() const { return m_BulletObj.Get(); }
+    eng::GameObject* BulletFlight() const { return m_BulletTrans.Get(); }
 
     KillTimeSettings m_KillTimeData;
     KillBlurSettings m_BlurData;
@@ -91,17 +98,20 @@ private:
     void StartImpact();
     void SetGameSpeed(float speed);
     void StopTweens();
+    void Show(eng::GameObject* go, bool shown);
+    eng::Vec3 GunPosition() const;
 
-    eng::WeakRef<rig::VirtualCamera> m_KillVirtualCamera;
-    eng::WeakRef<rig::CameraBrain> m_KillCameraBrain;
-    eng::WeakRef<KillTimeBlur> m_KillTime_Blur;
-    eng::WeakRef<eng::Camera> m_KillMainCamera;
+    // Objects by the asset's paths; their components are taken on Awake, once all exist.
+    eng::WeakRef<eng::GameObject> m_CameraObject;
+    eng::WeakRef<eng::GameObject> m_VirtualCameraObject;
+    eng::WeakRef<eng::GameObject> m_CameraAnimObject;
+    eng::WeakRef<eng::GameObject> m_BulletAnimObject;
+    eng::WeakRef<eng::GameObject> m_MuzzleObject;
+
+    eng::WeakRef<eng::GameObject> m_BulletTrans;
     eng::WeakRef<eng::GameObject> m_BulletObj;
-    eng::WeakRef<eng::Animator> m_BulletAnim;
     eng::WeakRef<eng::GameObject> m_EffBulletSmoke;
-    eng::WeakRef<eng::ParticleEffect> m_EffOpenFire;
-    eng::WeakRef<eng::Animator> m_CameraAnim;
-    float m_AssetDepth = 0.0f;
+    std::optional<float> m_AssetDepth;  // the kill camera's, read before the first play changes it
 
     eng::Vec3 m_TargetPoint{0.0f};
     std::function<void()> m_OnHit;

@@ -983,10 +983,18 @@ void AddMachines(FileSet& files)
                                                     {"floats", {{"_Strength", 0.25}, {"_Samples", 8}}},
                                                     {"vectors", {{"_Center", Json::array({0.5, 0.5})}}}});
 
-    // The kill-cam: a camera that circles the bullet, and the bullet's spin.
+    // The kill-cam: the bullet's flight, carrying a camera that circles it, and the bullet's spin;
+    // a virtual camera for the closing view, the muzzle flash and a smoke trail.
     {
+        Json smoke =
+            ParticleFile("materials/ParticlePuff.json", {0.8f, 0.8f, 0.8f, 0.6f}, 0.12f, 0.15f, 0.6f, 0, -0.05f);
+        smoke["loop"] = true;
+        smoke["rate"] = 60;
+        smoke["maxParticles"] = 48;
+        smoke["seed"] = 91;
+        files.AddJson("particles/BulletSmoke.json", smoke);
         Model m;
-        const int root = m.AddNode("KillCam", -1);
+        const int root = m.AddNode("Flight", -1);
         const int pivot = m.AddNode("Pivot", root);
         const int camera = m.AddNode("Camera", pivot, {0.0f, 0.1f, -0.6f});
         Mesh bullet;
@@ -997,10 +1005,11 @@ void AddMachines(FileSet& files)
         m.meshes.push_back(bullet);
         const int bulletNode = m.AddNode("Bullet", root);
         m.nodes[static_cast<std::size_t>(bulletNode)].mesh = 0;
-        Channel orbit = Turn(pivot, {0.0f, 1.0f, 2.0f}, {glm::vec3(0.0f), {0.0f, 90.0f, 0.0f}, {0.0f, 180.0f, 0.0f}});
+        // The kill clip is 1 s long: the flight takes nine tenths of it.
+        Channel orbit = Turn(pivot, {0.0f, 0.5f, 1.0f}, {glm::vec3(0.0f), {0.0f, 90.0f, 0.0f}, {0.0f, 180.0f, 0.0f}});
         Channel push;
         push.node = camera;
-        push.times = {0.0f, 2.0f};
+        push.times = {0.0f, 1.0f};
         push.translations = {{0.0f, 0.1f, -0.6f}, {0.0f, 0.05f, -0.3f}};
         m.clips.push_back({"KillCam_Idle", {Turn(pivot, {0.0f, 1.0f}, {glm::vec3(0.0f), glm::vec3(0.0f)})}});
         m.clips.push_back({"KillCam_Kill", {orbit, push, Spin(bulletNode, 0.2f, {0, 0, 1})}});
@@ -1023,16 +1032,27 @@ void AddMachines(FileSet& files)
         Json prefab = Object("KillCam");
         MirrorModel(prefab, m, "models/KillCam.glb");
         Component(prefab, Json{{"type", "Animator"}, {"controller", ka::Controller}});
-        Json& cam = AtPath(prefab, "KillCam/Pivot/Camera");
-        Component(cam, Json{{"type", "Camera"},
-                            {"fieldOfView", 40},
-                            {"near", 0.01},
-                            {"far", 800},
-                            {"depth", 5},
-                            {"enabled", false}});
-        Component(prefab, Json{{"type", "KillCamEntity"},
-                               {"camera", "KillCam/KillCam/Pivot/Camera"},
-                               {"blurMaterial", "materials/RadialBlur.json"}});
+        Json& cam = AtPath(prefab, "Flight/Pivot/Camera");
+        Component(cam, Json{{"type", "Camera"}, {"fieldOfView", 40}, {"near", 0.01}, {"far", 800}, {"depth", 5}});
+        Component(cam, Json{{"type", "KillTimeBlur"}, {"material", "materials/RadialBlur.json"}, {"enabled", false}});
+        Component(cam, Json{{"type", "CameraBrain"}, {"blendTime", 0.0}, {"enabled", false}});
+        Json& trail = Child(AtPath(prefab, "Flight"), Object("Smoke", {0.0f, 0.0f, -0.4f}));
+        trail["active"] = false;
+        Component(trail, Json{{"type", "ParticleEffect"}, {"settings", "particles/BulletSmoke.json"}});
+        Json& vcam = Child(prefab, Object("VirtualCam"));
+        Component(vcam, Json{{"type", "VirtualCamera"}, {"priority", 100}, {"fieldOfView", 40}});
+        Json& muzzle = Child(prefab, Object("Muzzle"));
+        Component(muzzle, Json{{"type", "ParticleEffect"}, {"settings", "particles/MuzzleFlash.json"}});
+        Component(prefab, Json{{"type", "SniperKill"},
+                               {"camera", "KillCam/Flight/Pivot/Camera"},
+                               {"virtualCamera", "KillCam/VirtualCam"},
+                               {"bullet", "KillCam/Flight"},
+                               {"bulletModel", "KillCam/Flight/Bullet"},
+                               {"smoke", "KillCam/Flight/Smoke"},
+                               {"muzzle", "KillCam/Muzzle"},
+                               {"cameraAnimator", "KillCam"},
+                               {"cameraFov", 40},
+                               {"bodyOffset", Vec(glm::vec3(1.5f, 1.2f, -5.0f))}});
         files.AddJson("prefabs/level/KillCam.json", PrefabFile(std::move(prefab)));
     }
 }

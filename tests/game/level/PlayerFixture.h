@@ -21,9 +21,11 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/nav/NavSurface.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityComponent.h"
@@ -31,6 +33,8 @@
 #include "platform/framework/scene/SceneComponent.h"
 #include "platform/framework/sound/NullAudioOutput.h"
 #include "platform/framework/sound/SoundComponent.h"
+#include "platform/rig/RigComponents.h"
+#include "platform/tween/TweenManager.h"
 #include "tests/game/models/ModelsFixture.h"
 
 namespace game::testing {
@@ -68,6 +72,14 @@ protected:
         m_Assets->SetLoadInBackground(false);
         m_Scenes = &m_Host->Add<fw::SceneComponent>(*m_Engine, *m_Events, kAssets);
         PlayerComponentTypes::Register(m_Scenes->GetComponentRegistry());
+        rig::RegisterRigComponents(m_Scenes->GetComponentRegistry());
+        m_Base = &m_Host->Add<fw::BaseComponent>();
+        m_Base->SetTimeScaleSink([this](float scale) { m_Engine->SetTimeScale(scale); });
+        m_Base->SetFixedDeltaTimeSink([this](float step) { m_Engine->SetFixedDeltaTime(step); });
+        GameManager::SetBase(m_Base);
+        m_Tweens = std::make_unique<tween::TweenManager>();
+        m_Engine->AddHook(eng::FrameStage::Tweens,
+                          [this](const eng::Time& t) { m_Tweens->Update(t.DeltaTime, t.UnscaledDeltaTime); });
         m_Entities =
             &m_Host->Add<fw::EntityComponent>(*m_Engine, *m_Events, *m_Assets, m_Scenes->GetComponentRegistry());
         EntityExtension::Configure(*m_Entities);
@@ -92,7 +104,15 @@ protected:
     {
         if (m_PlayerId != 0 && m_Entities->HasEntity(m_PlayerId)) m_Entities->HideEntity(m_PlayerId);
         m_Host->Shutdown();
+        // What goes down with the engine must not reach the framework parts already gone.
+        GameManager::SetBase(nullptr);
+        GameManager::SetFsm(nullptr);
+        GameManager::SetSound(nullptr);
+        GameManager::SetResource(nullptr);
+        GameManager::SetScene(nullptr);
+        GameManager::SetEntity(nullptr);
         m_Host.reset();
+        m_Tweens.reset();
         m_Engine.reset();
         m_PlayerId = 0;
         GameManager::ClearRegistry();
@@ -147,6 +167,15 @@ protected:
         return *entity->LogicAs<PlayerEntity>();
     }
 
+    // A copy of a shipped prefab, built with the scene component's types.
+    eng::GameObject& Instantiate(const std::string& asset)
+    {
+        std::string error;
+        std::optional<eng::Prefab> prefab = eng::Prefab::Load(kAssets, asset, error);
+        EXPECT_TRUE(prefab) << error;
+        return prefab->Instantiate(*m_Engine, m_Scenes->GetComponentRegistry());
+    }
+
     void Step(int frames = 1, float dt = kPlayerFrame)
     {
         for (int i = 0; i < frames; ++i) m_Engine->Tick(dt);
@@ -166,6 +195,8 @@ protected:
 
     std::unique_ptr<eng::Engine> m_Engine;
     std::unique_ptr<fw::FrameworkHost> m_Host;
+    std::unique_ptr<tween::TweenManager> m_Tweens;
+    fw::BaseComponent* m_Base = nullptr;
     fw::NullAudioOutput* m_Audio = nullptr;
     fw::SoundComponent* m_Sound = nullptr;
     fw::ResourceComponent* m_Assets = nullptr;
