@@ -8,6 +8,7 @@
 #include "platform/framework/ui/FormLogic.h"
 #include "platform/framework/ui/UIGroup.h"
 #include "platform/framework/ui/UIGroupHelper.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Node.h"
 
 namespace fw {
@@ -28,6 +29,13 @@ std::string FormNodeName(std::string_view assetName)
 
 UIComponent::UIComponent(ui::Node& parent)
 {
+    ui::Node& adjunct = parent.AddChild("Target Adjunct Instances");
+    adjunct.Transform().StretchToParent();
+    ui::Canvas& adjunctCanvas = adjunct.AddComponent<ui::Canvas>();
+    adjunctCanvas.SetOverrideSorting(true);
+    adjunctCanvas.SetSortingOrder(kTargetAdjunctSortingOrder);
+    m_TargetAdjunctInstanceRoot = &adjunct;
+    m_UICanvas = parent.GetComponentInParent<ui::Canvas>(true);
     ui::Node& root = parent.AddChild("UI Form Instances");
     root.Transform().StretchToParent();
     m_InstanceRoot = &root;
@@ -39,6 +47,7 @@ UIComponent::~UIComponent()
     m_FreeInstances.clear();
     m_Groups.clear();
     if (ui::Node* root = m_InstanceRoot.Get()) root->Destroy();
+    if (ui::Node* adjunct = m_TargetAdjunctInstanceRoot.Get()) adjunct->Destroy();
 }
 
 void UIComponent::Update(float elapseSeconds, float realElapseSeconds)

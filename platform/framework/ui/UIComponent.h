@@ -13,8 +13,9 @@
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
+class Canvas;
 class Node;
-}
+}  // namespace ui
 
 namespace fw {
 
@@ -103,12 +104,20 @@ public:
     bool IsShutdown() const { return m_IsShutdown; }
     // The node the groups live under; null once it has been destroyed.
     ui::Node* InstanceRoot() const { return m_InstanceRoot.Get(); }
+    // Widgets that follow things of the 3D view (target indicators): on a canvas of its own, drawn
+    // above the view and below every group.
+    static constexpr int kTargetAdjunctSortingOrder = -1000;
+    ui::Node* TargetAdjunctInstanceRoot() const { return m_TargetAdjunctInstanceRoot.Get(); }
+    // The canvas of the interface's root; null when the component stands outside a UI root.
+    ui::Canvas* UICanvas() const { return m_UICanvas.Get(); }
 
 private:
     std::unique_ptr<UIForm> TakeFreeInstance(std::string_view assetName);
     std::unique_ptr<UIForm> TakeOpenForm(UIForm& form);
 
     ui::WeakRef<ui::Node> m_InstanceRoot;
+    ui::WeakRef<ui::Node> m_TargetAdjunctInstanceRoot;
+    ui::WeakRef<ui::Canvas> m_UICanvas;
     std::map<std::string, FormFactory, std::less<>> m_Factories;
     GroupHelperFactory m_GroupHelperFactory;
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
