@@ -9,18 +9,26 @@
 #include "game/frame/events/OpenShootCameraEventArgs.h"
 #include "game/frame/events/PlayerAreaChangeEventArgs.h"
 #include "game/frame/events/ShootCameraClosedEventArgs.h"
+#include "game/level/BattleGunEntity.h"
+#include "game/level/GunAssembly.h"
+#include "game/level/GunBuildInfo.h"
+#include "game/level/GunModelComponent.h"
 #include "game/level/LevelSession.h"
+#include "game/level/NewGunEntity.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerStates.h"
 #include "game/level/ProjectorShadow.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
+#include "game/models/DataTryGun.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SceneBuildContext.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Transform.h"
@@ -266,10 +274,57 @@ void PlayerEntity::OnAnimationEvent(std::string_view name)
 
 void PlayerEntity::LoadGun()
 {
-    // The battle gun comes with the gun assembly; until then the hand stays empty.
+    // The gun lent for this battle, else the equipped build.
+    std::optional<GunBuildInfo> chosen;
+    const DataTryGun* tryGun = GetDataManager<DataTryGun>();
+    if (tryGun && tryGun->GetCurBattleTryGunId()) {
+        chosen = *tryGun->GetCurBattleTryGunId();
+    } else if (const DataInstrumen* arms = GetDataManager<DataInstrumen>()) {
+        chosen = arms->EquippedGunComInfo();
+    }
+    if (!chosen) return;
+    const GunBuildInfo& build = *chosen;
+    GunModelComponent* models = GameManager::GunModel();
+    if (!models || build.GunId() <= 0) {
+        GameLog::LogWarning("player: no gun to hold (gun {})", build.GunId());
+        return;
+    }
+    const int serial = GetEntityId();
+    const int gunId = build.GunId();
+    models->LoadGunAssembly(build.BuildKey(), build, [this, serial, gunId](std::shared_ptr<GunAssembly> assembly) {
+        // A load that finishes after this show ended belongs to nobody.
+        if (!assembly || !Available() || GetEntityId() != serial) return;
+        eng::Transform* point = GunPoint();
+        if (!point) return;
+        assembly->SpawnModel(*point, [this, serial, gunId](NewGunEntity* model) {
+            if (!model || !Available() || GetEntityId() != serial) return;
+            eng::GameObject& go = model->gameObject();
+            model->BindGun(gunId);
+            BattleGunEntity* gun = go.GetComponent<BattleGunEntity>();
+            if (!gun) gun = &go.AddComponent<BattleGunEntity>();
+            gun->TakeModel(*model);
+            go.SetActive(true);
+            for (eng::Renderer* r : go.GetComponentsInChildren<eng::Renderer>(true))
+                r->gameObject().SetLayer(eng::Layers::kPlayer);
+            m_GunObject = &go;
+            m_GunLocalPosition = go.transform().LocalPosition();
+            m_GunLocalRotation = go.transform().LocalRotation();
+            if (auto* data = dynamic_cast<BattleGunEntityData*>(m_EntityData.get())) data->BattleGun = gun;
+            OnGunReady();
+        });
+    });
 }
 
-void PlayerEntity::OnGunReady() {}
+void PlayerEntity::OnGunReady()
+{
+    // The supporting hand's IK comes with the figure's IK controller.
+}
+
+BattleGunEntity* PlayerEntity::BattleGun() const
+{
+    eng::GameObject* go = m_GunObject.Get();
+    return go ? go->GetComponent<BattleGunEntity>() : nullptr;
+}
 
 void PlayerEntity::ReturnGunToHand()
 {

@@ -39,6 +39,7 @@ class EventArgs;
 
 namespace game {
 
+class BattleGunEntity;
 class BattleGunEntityData;
 class DataLevel;
 class ProjectorShadow;
@@ -82,6 +83,7 @@ public:
     // The gun in his hand once built (null before, and after the hide); the level aims it and
     // lends it to the kill-cam.
     eng::GameObject* BattleGunObject() const { return m_GunObject.Get(); }
+    BattleGunEntity* BattleGun() const;
     // The gun back in the hand with the pose it was spawned with (after the kill-cam had it).
     void ReturnGunToHand();
     eng::Transform* GunPoint() const;

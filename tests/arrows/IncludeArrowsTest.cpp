@@ -94,6 +94,8 @@ const std::vector<Known>& KnownUpward()
         // Task tips and notice marks are shown only while the menu procedure is the current one.
         {"game/models/DataUITask.cpp", "game/frame/procedures/ProcedureMenu.h"},
         {"game/models/DataUINotice.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        // Target indicators are placed only while the level procedure is the current one.
+        {"game/level/TargetAdjunctComponent.cpp", "game/frame/procedures/ProcedureLevel.h"},
     };
     return known;
 }

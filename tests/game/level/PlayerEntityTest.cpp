@@ -72,12 +72,13 @@ TEST_F(PlayerEntityTest, TheFirstMoveGoesRoundTheWallArrivesOnceAimsAndIdles)
     EXPECT_EQ(m_Log.Count(fw::LogLevel::Error), 0u);
 
     // The hide takes the machine, the shadow and the agent away.
-    eng::GameObject* shadow = &p.Shadow()->gameObject();
+    const eng::WeakRef<eng::GameObject> shadow = &p.Shadow()->gameObject();
     m_Entities->HideEntity(m_PlayerId);
     Step();
     EXPECT_EQ(p.GetFsm(), nullptr);
     EXPECT_EQ(m_Host->Get<fw::FsmComponent>()->Count(), 0u);
-    EXPECT_TRUE(shadow->Destroyed() || p.Shadow() == nullptr);
+    EXPECT_TRUE(shadow.Expired() || shadow->Destroyed());
+    EXPECT_EQ(p.Shadow(), nullptr);
     EXPECT_FALSE(Agent(p).Enabled());
 }
 
