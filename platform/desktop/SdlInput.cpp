@@ -66,8 +66,7 @@ void SdlInput::Handle(const SDL_Event& e, eng::Input& input, glm::ivec2 windowSi
             const glm::vec2 p = ToDrawable(e.motion.x, e.motion.y, windowSize, drawableSize);
             const glm::vec2 delta = p - m_Last;
             m_Last = p;
-            input.QueueTouch({0, p, delta, eng::TouchPhase::Moved});
-            input.AddAxes(delta * eng::Input::kLookAxisPerPixel);
+            input.QueueMove(0, p, delta);
         }
         break;
     case SDL_MOUSEBUTTONUP:

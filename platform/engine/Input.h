@@ -33,6 +33,13 @@ public:
     static constexpr float kLookAxisPerPixel = 0.1f;
     void QueueAxes(const Vec2& look) { m_QueuedAxes = look; }
     void AddAxes(const Vec2& delta) { m_QueuedAxes += delta; }
+    // A held finger moved by `delta` drawable pixels to `position`: its Moved touch and the look
+    // axes that move gives. Back ends and the test harness move a finger only through here.
+    void QueueMove(int fingerId, const Vec2& position, const Vec2& delta)
+    {
+        QueueTouch({fingerId, position, delta, TouchPhase::Moved});
+        AddAxes(delta * kLookAxisPerPixel);
+    }
     void SetGyroGravity(const Vec3& g) { m_Gravity = g; }
     void SetGyroAttitude(const Quat& q) { m_Attitude = q; }
 

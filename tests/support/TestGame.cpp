@@ -4,6 +4,9 @@
 #include <random>
 #include <system_error>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+
 namespace test {
 
 TempDir::TempDir()
@@ -38,6 +41,44 @@ TestGame::~TestGame() { m_App.reset(); }
 void TestGame::Step(int frames, float dt)
 {
     for (int i = 0; i < frames; ++i) m_App->Tick(dt);
+}
+
+void TestGame::Tap(glm::vec2 point)
+{
+    eng::Input& input = m_App->Engine().GetInput();
+    input.QueueTouch({0, point, glm::vec2(0.0f), eng::TouchPhase::Began});
+    input.QueueTouch({0, point, glm::vec2(0.0f), eng::TouchPhase::Ended});
+    Step();
+}
+
+void TestGame::Press(glm::vec2 point)
+{
+    m_App->Engine().GetInput().QueueTouch({0, point, glm::vec2(0.0f), eng::TouchPhase::Began});
+    Step();
+}
+
+void TestGame::Release(glm::vec2 point)
+{
+    m_App->Engine().GetInput().QueueTouch({0, point, glm::vec2(0.0f), eng::TouchPhase::Ended});
+    Step();
+}
+
+void TestGame::Move(glm::vec2 from, glm::vec2 to)
+{
+    m_App->Engine().GetInput().QueueMove(0, to, to - from);
+    Step();
+}
+
+void TestGame::Drag(glm::vec2 from, glm::vec2 to, int frames)
+{
+    Press(from);
+    glm::vec2 last = from;
+    for (int i = 1; i <= frames; ++i) {
+        const glm::vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        Move(last, p);
+        last = p;
+    }
+    Release(to);
 }
 
 void TestGame::Restart(const std::function<void()>& betweenRuns)

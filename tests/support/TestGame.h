@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "game/frame/procedures/GameApp.h"
 #include "platform/framework/base/LogCapture.h"
 
@@ -38,6 +40,16 @@ public:
     fw::LogCapture& Log() { return m_Log; }
 
     void Step(int frames = 1, float dt = kFrame);
+    // One finger on the engine's input, a frame at a time, as the window back end feeds it (points
+    // in the interface's screen pixels, y up): a tap is its touch-down and lift in one frame; a
+    // drag presses at `from`, moves in equal steps to `to` over `frames` frames (each move with
+    // the look axes it gives) and lifts there.
+    void Tap(glm::vec2 point);
+    void Press(glm::vec2 point);
+    void Release(glm::vec2 point);
+    // The pressed finger moves from one point to another during one frame.
+    void Move(glm::vec2 from, glm::vec2 to);
+    void Drag(glm::vec2 from, glm::vec2 to, int frames);
     // Steps until the predicate holds or `maxFrames` have run; true when it held.
     template <class Pred>
     bool StepUntil(Pred&& pred, int maxFrames = 600, float dt = kFrame)

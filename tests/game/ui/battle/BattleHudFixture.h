@@ -127,10 +127,10 @@ public:
         return node != nullptr && node->ActiveInHierarchy();
     }
 
-    ui::EventSystem& Touches() { return m_Game.App().UIRoot().Events(); }
     // A point of the screen relay away from every button.
     static glm::vec2 Middle() { return {540.0f, 700.0f}; }
-    void Tap() { Touches().Tap(Middle()); }
+    // A tap there, in one frame of the engine's input.
+    void Tap() { m_Game.Tap(Middle()); }
 
     void WaitForScope() { test::ChangeLevelState(m_Game, game::LevelState::WaitingOpenScope); }
     // Waiting for the scope, one tap, and the frame that delivers its events.

@@ -10,6 +10,7 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "game/ui/battle/ScopeAnimator.h"
 #include "tests/game/ui/battle/BattleHudFixture.h"
 
@@ -91,19 +92,36 @@ TEST(BattleHud, DragSignalsFollowTheFingerAndItsRests)
         SCOPED_TRACE(c.name);
         BattleHud hud;
         glm::vec2 at = BattleHud::Middle();
-        hud.Touches().PointerDown(at);
-        hud.Step();
+        hud.Game().Press(at);
         for (const char* s = c.script; *s != '\0'; ++s) {
             if (*s == 'm') {
+                hud.Game().Move(at, at + glm::vec2(30.0f, 0.0f));
                 at.x += 30.0f;
-                hud.Touches().PointerMove(at);
+            } else {
+                hud.Step();
             }
-            hud.Step();
         }
-        hud.Touches().PointerUp(at);
+        hud.Game().Release(at);
         hud.Step(2);
         EXPECT_EQ(hud.inputs, c.expected);
     }
+}
+
+// A drag on the screen turns the view: each frame's move gives the look axes the window's mouse
+// would, while the HUD hears the same drag.
+TEST(BattleHud, ADragFeedsTheLookAxesAsTheWindowDoes)
+{
+    BattleHud hud;
+    const glm::vec2 from = BattleHud::Middle();
+    hud.Game().Press(from);
+    hud.Game().Move(from, from + glm::vec2(40.0f, -10.0f));
+    const glm::vec2 axes = hud.Game().App().Engine().GetInput().LookAxes();
+    EXPECT_FLOAT_EQ(axes.x, 40.0f * eng::Input::kLookAxisPerPixel);
+    EXPECT_FLOAT_EQ(axes.y, -10.0f * eng::Input::kLookAxisPerPixel);
+    hud.Game().Release(from + glm::vec2(40.0f, -10.0f));
+    EXPECT_EQ(hud.Game().App().Engine().GetInput().LookAxes(), glm::vec2(0.0f));
+    hud.Step();
+    EXPECT_EQ(hud.log, (std::vector<std::string>{"aim", "fire"}));
 }
 
 // The close event's action runs, and the closed layout returns, 0.5 s of real time after the
