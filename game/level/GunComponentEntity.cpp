@@ -7,6 +7,7 @@
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
+#include "game/targets/OutlineRenderer.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -206,21 +207,34 @@ void GunComponentEntity::SetDisplayTilt(bool tilted)
                                                            : eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+std::vector<OutlineRenderer*> GunComponentEntity::Outlines() const
+{
+    std::vector<OutlineRenderer*> out;
+    for (const auto& ref : m_Outline)
+        if (eng::GameObject* go = ref.Get())
+            if (auto* outline = go->GetComponent<OutlineRenderer>()) out.push_back(outline);
+    return out;
+}
+
 void GunComponentEntity::SetHighlighted(bool on)
 {
-    if (m_Highlighted == on) return;
     m_Highlighted = on;
-    if (on) {
-        m_OutlineColourOn = true;
-        m_HighlightLevel = 0.0f;
+    if (on) m_HighlightLevel = 0.0f;
+    for (OutlineRenderer* outline : Outlines()) {
+        if (outline->Enabled() == on) continue;
+        if (on) {
+            outline->EnableOuline = true;
+            outline->SetEnableColor(0.0f);
+            outline->UpdateMaterialProperties();
+        }
+        outline->SetEnabled(on);
     }
-    ApplyOutline();
 }
 
 void GunComponentEntity::SetHighlightLevel(float level)
 {
     m_HighlightLevel = level;
-    ApplyOutline();
+    for (OutlineRenderer* outline : Outlines()) outline->SetEnableColor(level);
 }
 
 void GunComponentEntity::StopHighlightTween()
@@ -233,7 +247,11 @@ void GunComponentEntity::FlashHighlight()
 {
     StopHighlightTween();
     m_Highlighted = true;
-    m_OutlineColourOn = false;
+    for (OutlineRenderer* outline : Outlines()) {
+        outline->EnableOuline = false;
+        outline->UpdateMaterialProperties();
+        outline->SetEnabled(true);
+    }
     SetHighlightLevel(0.0f);
     tween::TweenManager* tweens = tween::TweenManager::Current();
     if (tweens == nullptr) return;
@@ -249,12 +267,6 @@ void GunComponentEntity::FlashHighlight()
                            .OnComplete([self] {
                                if (GunComponentEntity* part = self.Get()) part->SetHighlighted(false);
                            });
-}
-
-void GunComponentEntity::ApplyOutline()
-{
-    // The outline drawing comes with the outline renderer; until then the state lives here.
-    (void)m_Outline;
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class Transform;
 namespace game {
 
 class ComponentInfo;
+class OutlineRenderer;
 
 class GunComponentEntity : public eng::Behaviour {
 public:
@@ -86,9 +87,9 @@ public:
 
     void OnDestroy() override;
 
-private:
-    void ApplyOutline();
+    std::vector<OutlineRenderer*> Outlines() const;
 
+private:
     int m_ComponentId = -1;
     const ComponentInfo* m_ComponentInfo = nullptr;
     eng::WeakRef<eng::GameObject> m_StarePoint;
@@ -102,8 +103,6 @@ private:
     eng::Vec3 m_ConnectOffset{0.0f};
     float m_DisplaySize = 0.0f;
     bool m_Highlighted = false;
-    // The outline shows its colour only in a blink.
-    bool m_OutlineColourOn = true;
     float m_HighlightLevel = 0.0f;
     tween::Tween m_HighlightTween;
 };

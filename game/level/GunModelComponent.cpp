@@ -27,6 +27,10 @@
 #include "game/models/RefitGunInfo.h"
 #include "game/services/RemoteSwitches.h"
 #include "game/ui/menu/ShopCameraEntity.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/targets/SceneLighting.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +39,8 @@
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/scene/SceneComponent.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 
 namespace game {
 
@@ -779,7 +785,236 @@ eng::Transform* GunModelComponent::ParkingParent() const
     return shop != nullptr ? shop->TempParent() : nullptr;
 }
 
-void GunModelComponent::FocusRefitCamera(eng::Transform& /*stare*/) {}
+// --- the showcase
+
+void GunModelComponent::OpenGunView(UIFormId form)
+{
+    ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr) return;
+    shop->gameObject().SetActive(true);
+    shop->ShowGunView(form);
+}
+
+void GunModelComponent::OpenHeroView(UIFormId form)
+{
+    ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr) return;
+    shop->gameObject().SetActive(true);
+    shop->ShowHeroView(form);
+}
+
+void GunModelComponent::HideShopCamera()
+{
+    if (ShopCameraEntity* shop = ShopCamera()) shop->gameObject().SetActive(false);
+}
+
+void GunModelComponent::ApplyShowcaseLighting()
+{
+    const ShopCameraEntity* shop = ShopCamera();
+    if (const SceneLighting* lighting = shop != nullptr ? shop->Lighting() : nullptr) lighting->ApplyLighting();
+}
+
+void GunModelComponent::ShowEquippedGun()
+{
+    OpenGunView(UIFormId::UIMainNewForm);
+    const ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr || m_DataInstrumen == nullptr) return;
+    const int gunId = m_DataInstrumen->EquippedGunId();
+    eng::WeakRef<eng::GameObject> parent(&shop->GetGunParent(UIFormId::UIMainNewForm)->gameObject());
+    GunAssembly::PartMap parts = EquippedParts(gunId);
+    std::vector<int> ids;
+    for (const auto& [kind, id] : parts) ids.push_back(id);
+    RegisterBuildResources(GunBuildInfo(gunId, ids));
+    std::weak_ptr<bool> alive = m_Alive;
+    const auto place = [this, alive, gunId, parent] {
+        if (alive.expired()) return;
+        if (eng::GameObject* under = parent.Get()) PlaceGunAt(gunId, under->transform(), {});
+    };
+    RequestGunResourceCheck(place, nullptr);
+}
+
+void GunModelComponent::ShowMainMenuGunReset(int gunId, std::function<void()> callback)
+{
+    OpenGunView(UIFormId::UIMainNewForm);
+    ResetRefitCamera(gunId);
+    if (const ShopCameraEntity* shop = ShopCamera())
+        PlaceGunAt(gunId, *shop->GetGunParent(UIFormId::UIMainNewForm), std::move(callback));
+    ApplyShowcaseLighting();
+}
+
+void GunModelComponent::HideOtherGuns(int gunId)
+{
+    for (const auto& [id, model] : m_GunModels)
+        if (NewGunEntity* body = model.Get(); id != gunId && body != nullptr && body->gameObject().ActiveSelf())
+            body->gameObject().SetActive(false);
+}
+
+void GunModelComponent::PlaceGunAt(int gunId, eng::Transform& parent, std::function<void()> callback)
+{
+    eng::WeakRef<eng::GameObject> parentRef(&parent.gameObject());
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadGun(gunId, [this, alive, gunId, parentRef, callback = std::move(callback)] {
+        if (alive.expired()) return;
+        HideOtherGuns(gunId);
+        const GunAssembly::PartMap parts = EquippedParts(gunId);
+        std::vector<int> ids;
+        for (const auto& [kind, id] : parts) ids.push_back(id);
+        const GunBuildInfo build(gunId, ids, [&parts](int id) -> std::optional<GunPartKind> {
+            for (const auto& [kind, value] : parts)
+                if (value == id) return kind;
+            return std::nullopt;
+        });
+        LoadGunAssembly(build.BuildKey(), build, [parentRef, callback](std::shared_ptr<GunAssembly> assembly) {
+            if (!assembly) return;
+            assembly->Assemble(true, [assembly, parentRef, callback] {
+                if (eng::GameObject* under = parentRef.Get()) assembly->PlaceAt(under->transform());
+                if (callback) callback();
+            });
+        });
+        if (GunData* gun = m_DataInstrumen != nullptr ? m_DataInstrumen->GetGunData(gunId) : nullptr)
+            gun->GetRefitGunInfo().ResetPreview();
+    });
+}
+
+float GunModelComponent::FocusDuration(float distance) { return std::clamp(distance * 0.5f, 0.5f, 1.0f); }
+
+bool GunModelComponent::FocusEasesExponentially(float duration) { return duration > 0.5f; }
+
+void GunModelComponent::FocusRefitCamera(eng::Transform& stare)
+{
+    ShopCameraEntity* shop = ShopCamera();
+    eng::Camera* camera = shop != nullptr ? shop->GetFormCamera(UIFormId::UIRefitGunForm) : nullptr;
+    tween::TweenManager* tweens = tween::TweenManager::Current();
+    if (camera == nullptr || tweens == nullptr) return;
+    eng::Transform& t = camera->transform();
+    tweens->KillTarget(&t);
+    const float duration = FocusDuration(glm::length(stare.Position() - t.Position()));
+    const tween::Ease ease = FocusEasesExponentially(duration) ? tween::Ease::OutExpo : tween::Ease::OutQuad;
+    eng::WeakRef<ShopCameraEntity> shopRef(shop);
+    eng::WeakRef<eng::GameObject> cameraRef(&camera->gameObject());
+    m_RefitCameraMove = tween::Move(*tweens, t, stare.Position(), duration).SetEase(ease);
+    m_RefitCameraTurn = tweens
+                            ->ToQuat(
+                                [cameraRef] {
+                                    eng::GameObject* go = cameraRef.Get();
+                                    return go != nullptr ? go->transform().Rotation() : eng::Quat(1, 0, 0, 0);
+                                },
+                                [cameraRef, shopRef](eng::Quat rotation) {
+                                    eng::GameObject* go = cameraRef.Get();
+                                    if (go == nullptr) return;
+                                    go->transform().SetRotation(rotation);
+                                    if (ShopCameraEntity* s = shopRef.Get()) s->SyncFollowCameraRot(go->transform());
+                                },
+                                stare.Rotation(), duration)
+                            .SetEase(ease)
+                            .SetTarget(&t);
+    shop->SetDirLightAngle(25.0f);
+    if (eng::GameObject* stage = shop->GunAnimatorObject())
+        if (auto* animator = stage->GetComponent<eng::Animator>()) animator->SetEnabled(false);
+}
+
+void GunModelComponent::ResetRefitCamera(int gunId)
+{
+    ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr) return;
+    if (eng::Camera* camera = shop->GetFormCamera(UIFormId::UIRefitGunForm)) {
+        eng::Transform& t = camera->transform();
+        if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->KillTarget(&t);
+        t.SetLocalPosition(eng::Vec3(0.0f));
+        t.SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        t.SetLocalScale(eng::Vec3(1.0f));
+        shop->SyncFollowCameraRot(t);
+    }
+    if (NewGunEntity* body = GetGunModel(gunId)) body->StopPartHighlights();
+    shop->SetDirLightAngle(10.0f);
+    if (eng::GameObject* stage = shop->GunAnimatorObject())
+        if (auto* animator = stage->GetComponent<eng::Animator>()) animator->SetEnabled(true);
+}
+
+void GunModelComponent::PreviewComponent(int componentId)
+{
+    OpenGunView(UIFormId::UIRefitGunForm);
+    const DataInstrumen* catalogue = m_DataInstrumen;
+    const RefitGunInfo* refit = catalogue != nullptr ? catalogue->GetRefitGunInfo() : nullptr;
+    const ComponentInfo* info = catalogue != nullptr ? catalogue->GetComponentInfo(componentId) : nullptr;
+    if (refit == nullptr || info == nullptr) {
+        GameLog::LogError("component {} cannot be previewed: no refit gun or no such component", componentId);
+        return;
+    }
+    CutComponent(refit->GunId(), info->PartKind(), componentId, {});
+}
+
+void GunModelComponent::CutComponent(int gunId, GunPartKind part, int componentId, std::function<void()> callback)
+{
+    eng::WeakRef<NewGunEntity> body(GetGunModel(gunId));
+    if (!body) {
+        GameLog::LogError("gun {} has no model to fit a component to", gunId);
+        return;
+    }
+    if (componentId < 0) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadComponentPreviewBuild(componentId, [this, alive, body, part, componentId, callback = std::move(callback)] {
+        if (alive.expired()) return;
+        if (RefitGunInfo* refit = m_DataInstrumen != nullptr ? m_DataInstrumen->GetRefitGunInfo() : nullptr)
+            refit->SetPreviewComponent(part, componentId);
+        GunComponentEntity* model = GetComponentModel(componentId);
+        if (NewGunEntity* gun = body.Get(); gun != nullptr && model != nullptr) gun->CutComponent(part, model);
+        if (callback) callback();
+    });
+}
+
+void GunModelComponent::LoadComponentPreviewBuild(int componentId, std::function<void()> callback)
+{
+    const ComponentInfo* info = m_DataInstrumen != nullptr ? m_DataInstrumen->GetComponentInfo(componentId) : nullptr;
+    const std::vector<int>* guns = info != nullptr ? &info->Row().ApplyToGunId() : nullptr;
+    const GunData* gun = guns != nullptr && !guns->empty() ? FindGun(guns->front()) : nullptr;
+    if (gun == nullptr) {
+        GameLog::LogError("component {} fits no gun of the catalogue", componentId);
+        if (callback) callback();
+        return;
+    }
+    const RefitGunInfo& refit = gun->GetRefitGunInfo();
+    GunAssembly::PartMap map;
+    for (const auto& [kind, id] : refit.PreviewComponents())
+        if (id >= 0 && m_DataInstrumen->GetComponentInfo(id) != nullptr) map[kind] = id;
+    map[info->PartKind()] = componentId;
+    std::vector<int> ids;
+    for (const auto& [kind, id] : map) ids.push_back(id);
+    RegisterBuildResources(GunBuildInfo(refit.GunId(), ids));
+    const int gunId = refit.GunId();
+    std::weak_ptr<bool> alive = m_Alive;
+    RequestGunResourceCheck(
+        [this, alive, gunId, map, callback] {
+            if (!alive.expired()) LoadGunWithParts(gunId, callback, map);
+        },
+        nullptr);
+}
+
+void GunModelComponent::UnlockGun(int /*gunClass*/, int gunId)
+{
+    if (m_DataUnlock != nullptr) m_DataUnlock->SetGunUnlock(gunId);
+    if (PlayerDataCenter* player = GetPlayerData()) player->SetEquippedGun(gunId);
+    if (DataTryGun* tryGuns = GetDataManager<DataTryGun>()) {
+        tryGuns->ResetNextBattleTryGunnId();
+        tryGuns->CheckLoadTempBattleTryGun();
+    }
+}
+
+void GunModelComponent::UnlockComponent(int componentId, const std::string& source)
+{
+    if (m_DataUnlock != nullptr) m_DataUnlock->SetComponentUnlock(componentId);
+    if (DataTryGun* tryGuns = GetDataManager<DataTryGun>()) {
+        tryGuns->ResetNextBattleTryGunnId();
+        tryGuns->CheckLoadTempBattleTryGun();
+    }
+    GameLog::LogInfo("component {} unlocked ({})", componentId, source);
+}
+
+void GunModelComponent::UnlockHero(int heroId)
+{
+    if (m_DataUnlock != nullptr) m_DataUnlock->SetHeroUnlock(heroId);
+    if (PlayerDataCenter* player = GetPlayerData()) player->SetEquippedHero(heroId);
+}
 
 NewGunEntity* GunModelComponent::CopyGunModel(const NewGunEntity& body, eng::Transform& parent) const
 {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "game/level/GunAssembly.h"
+#include "game/data/tables/UIFormId.h"
 #include "game/level/GunBuildInfo.h"
+#include "platform/tween/Tween.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectCopy.h"
 #include "platform/engine/WeakRef.h"
@@ -97,8 +99,40 @@ public:
 
     // Where parts and bodies not on show wait: the showroom's parking place, none before it loads.
     eng::Transform* ParkingParent() const;
+    // --- the showcase: views, guns in views, the refit camera, unlocks
+    void OpenGunView(UIFormId form);
+    void OpenHeroView(UIFormId form);
+    void HideShopCamera();
+    void ApplyShowcaseLighting();
+    // The equipped gun in the main-menu view, after the resource check.
+    void ShowEquippedGun();
+    void ShowMainMenuGunReset(int gunId, std::function<void()> callback);
+    // The gun with its equipped parts, alone, under the parent; its previewed parts reset.
+    void PlaceGunAt(int gunId, eng::Transform& parent, std::function<void()> callback);
+    void HideOtherGuns(int gunId);
+    // Seconds the refit camera takes to reach a point that far away, and whether it eases out
+    // exponentially (longer moves) or quadratically.
+    static float FocusDuration(float distance);
+    static bool FocusEasesExponentially(float duration);
     // Turns the refit camera to look at the point (nothing without the showroom).
     void FocusRefitCamera(eng::Transform& stare);
+    // The running move of the refit camera; inactive when none.
+    const tween::Tween& RefitCameraMove() const { return m_RefitCameraMove; }
+    void ResetRefitCamera(int gunId);
+    // The refit gun previews the component in its slot; the slot's part is outlined alone.
+    void PreviewComponent(int componentId);
+    // On the gun's cached body: mounts the component's part, outlines it and focuses on it. Nothing
+    // (logged) without the body, nothing at all for an id below 0.
+    void CutComponent(int gunId, GunPartKind part, int componentId, std::function<void()> callback);
+    void ChangeComponent(int gunId, GunPartKind part, int componentId, std::function<void()> callback)
+    {
+        CutComponent(gunId, part, componentId, std::move(callback));
+    }
+    // Stored, equipped, and the next try gun offer is drawn again.
+    void UnlockGun(int gunClass, int gunId);
+    // Stored and reported, not equipped.
+    void UnlockComponent(int componentId, const std::string& source);
+    void UnlockHero(int heroId);
 
     // A copy of the body with its mounted parts, under the parent; its references are its own.
     NewGunEntity* CopyGunModel(const NewGunEntity& body, eng::Transform& parent) const;
@@ -150,6 +184,7 @@ private:
     // Ready once every pending menu resource has loaded.
     void CheckMenuGunsReady();
     void IndexGuns();
+    void LoadComponentPreviewBuild(int componentId, std::function<void()> callback);
     const GunData* FindGun(int gunId) const;
     void LoadGunModelAsset(int gunId, std::function<void()> callback, const std::string& assetName);
     void LoadFixedParts(int gunId, std::function<void()> callback);
@@ -186,6 +221,8 @@ private:
     std::map<int, eng::WeakRef<GunComponentEntity>> m_PartModels;
     std::map<std::string, std::shared_ptr<GunAssembly>, std::less<>> m_Assemblies;
     eng::WeakRef<ShopCameraEntity> m_ShopCamera;
+    tween::Tween m_RefitCameraMove;
+    tween::Tween m_RefitCameraTurn;
     std::map<int, std::string> m_GunTextures;
     std::map<int, std::string> m_PartTextures;
     std::map<std::string, std::string> m_HeroIcons;

@@ -9,7 +9,9 @@
 
 #include "game/level/GunComponentEntity.h"
 #include "game/level/NewGunEntity.h"
+#include "game/targets/OutlineRenderer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PrimitiveRenderer.h"
 #include "platform/engine/SceneBuildContext.h"
 #include "platform/tween/TweenManager.h"
 
@@ -71,14 +73,22 @@ protected:
     }
 
     // A part whose connect point sits `connect` from its origin, with `outlines` outlined meshes.
-    GunComponentEntity& MakePart(const std::string& name, const eng::Vec3& connect)
+    GunComponentEntity& MakePart(const std::string& name, const eng::Vec3& connect, int outlines = 0)
     {
         eng::GameObject& root = m_Engine.CreateGameObject(name);
         Child(root, "ConnectPoint", connect);
         Child(root, "StarePoint");
+        json meshes = json::array();
+        for (int i = 0; i < outlines; ++i) {
+            eng::GameObject& mesh = Child(root, "Mesh" + std::to_string(i));
+            mesh.AddComponent<eng::PrimitiveRenderer>();
+            mesh.AddComponent<game::OutlineRenderer>();
+            meshes.push_back(name + "/Mesh" + std::to_string(i));
+        }
         const eng::SceneBuildContext context("", "test", {&root});
         return root.AddComponent<GunComponentEntity>(
-            json{{"ConnectPoint", name + "/ConnectPoint"}, {"StarePoint", name + "/StarePoint"}}, context);
+            json{{"ConnectPoint", name + "/ConnectPoint"}, {"StarePoint", name + "/StarePoint"}, {"m_Outline", meshes}},
+            context);
     }
 
     void Step(int frames, float dt)
@@ -163,16 +173,22 @@ TEST_F(GunLayoutTest, WithoutAFireSlotTheMuzzleFollowsTheAttachmentOrTheBodyRoot
 
 TEST_F(GunLayoutTest, AFlashBlinksThreeTimesOverOneAndAHalfSecondsThenTheOutlineIsOff)
 {
-    GunComponentEntity& part = MakePart("mag", {0.0f, 0.0f, 0.0f});
+    GunComponentEntity& part = MakePart("mag", {0.0f, 0.0f, 0.0f}, 2);
+    const std::vector<game::OutlineRenderer*> outlines = part.Outlines();
+    ASSERT_EQ(outlines.size(), 2u);
+    part.SetHighlighted(false);
+    for (const game::OutlineRenderer* outline : outlines) EXPECT_FALSE(outline->Enabled());
     part.FlashHighlight();
     EXPECT_TRUE(part.IsHighlighted());
     EXPECT_FLOAT_EQ(part.HighlightLevel(), 0.0f);
+    for (const game::OutlineRenderer* outline : outlines) EXPECT_TRUE(outline->Enabled());
 
     constexpr float kDt = 0.05f;
     std::vector<float> levels;
     for (int i = 0; i < 29; ++i) {
         Step(1, kDt);
         levels.push_back(part.HighlightLevel());
+        for (const game::OutlineRenderer* outline : outlines) EXPECT_FLOAT_EQ(outline->EnableColor(), levels.back());
     }
     EXPECT_TRUE(part.IsHighlighted()) << "still blinking at 1.45 s";
     // Three rises from 0 to 1: the level falls back twice.
@@ -183,6 +199,7 @@ TEST_F(GunLayoutTest, AFlashBlinksThreeTimesOverOneAndAHalfSecondsThenTheOutline
     Step(3, kDt);
     EXPECT_FALSE(part.IsHighlighted());
     EXPECT_FALSE(part.IsFlashing());
+    for (const game::OutlineRenderer* outline : outlines) EXPECT_FALSE(outline->Enabled()) << "both off at the end";
 
     // A new flash, then a stop: the blink is gone at once.
     part.FlashHighlight();
