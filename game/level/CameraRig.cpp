@@ -2,11 +2,13 @@
 
 #include "game/data/progress/LevelData.h"
 #include "game/frame/events/OpenShootCameraEventArgs.h"
+#include "game/frame/events/ScopeAnimationEventArgs.h"
 #include "game/frame/events/ShootCameraClosedEventArgs.h"
 #include "game/frame/events/ShootCameraInputEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataGM.h"
+#include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"
 
@@ -87,5 +89,53 @@ void CameraRig::RefreshGunDragLerp()
 {
     if (const DataGM* gm = GetDataManager<DataGM>()) m_GunDragLerp = gm->GunDragLerp();
 }
+
+void CameraRig::StartOpening(eng::Transform* /*player*/) { m_IsOpening = true; }
+
+void CameraRig::MoveToNextArea(eng::Transform* /*player*/) { m_IsOpening = true; }
+
+void CameraRig::OnAreaReached()
+{
+    m_IsOpening = false;
+    SettleInArea();
+}
+
+void CameraRig::SettleInArea()
+{
+    m_LookatPoint = m_TempLookAt;
+    if (m_IsOpening) return;
+    if (DataLevel* level = GetDataManager<DataLevel>()) level->MoveCameraFinish();
+}
+
+void CameraRig::SetScope(bool normal) { m_IsShootCameraOn = !normal; }
+
+void CameraRig::StartLook()
+{
+    m_IsLookInput = true;
+    m_IsSway = true;
+}
+
+void CameraRig::StopLook()
+{
+    m_IsLookInput = false;
+    m_IsSway = false;
+}
+
+void CameraRig::PlayRecoil()
+{
+    if (fw::EventComponent* events = GameManager::Event()) events->Fire(this, ScopeAnimationEventArgs::Create());
+}
+
+void CameraRig::FaceFirstTarget() {}
+
+void CameraRig::ResetFov() {}
+
+void CameraRig::SetFollowCamera(bool /*on*/) {}
+
+void CameraRig::SetTempLookAt(eng::Transform* lookAt) { m_TempLookAt = lookAt; }
+
+void CameraRig::RestoreLookPoint() { m_LookatPoint = m_TempLookAt; }
+
+bool CameraRig::IsShootLayer(int layer) { return eng::Layers::IsLayerInMask(eng::Layers::kTargetMask, layer); }
 
 }  // namespace game

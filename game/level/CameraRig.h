@@ -9,9 +9,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/data/progress/SniperSensitivity.h"
+#include "game/targets/EntityShowData.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/framework/events/EventComponent.h"
+
+namespace eng {
+class Transform;
+}
 
 namespace game {
 
@@ -38,6 +45,27 @@ public:
     void Resume();
     // The level starts over: back on the normal camera, not paused.
     void Restart();
+    // The opening camera runs for the level's start; the next area's move after an area.
+    void StartOpening(eng::Transform* player);
+    void MoveToNextArea(eng::Transform* player);
+    // The player stands in the area: the opening is over and the rig settles at the hide point.
+    void OnAreaReached();
+    // The normal camera (true) or the scope camera.
+    void SetScope(bool normal);
+    // The aim press starts the drag's look and sway, the fire press stops them.
+    void StartLook();
+    void StopLook();
+    // After each shot.
+    void PlayRecoil();
+    void FaceFirstTarget();
+    void ResetFov();
+    void SetFollowCamera(bool on);
+    void SetTempLookAt(eng::Transform* lookAt);
+    void RestoreLookPoint();
+    // A collider on this layer can be a target.
+    static bool IsShootLayer(int layer);
+    bool IsOpening() const { return m_IsOpening; }
+    bool IsLookInput() const { return m_IsLookInput; }
     // The aim sensitivity := the player model's current pair (none while it has none).
     void RefreshSensitivity();
     // The drag smoothing := the debug override's.
@@ -58,6 +86,7 @@ public:
 
 private:
     void Unsubscribe();
+    void SettleInArea();
 
     LevelSession* m_Session = nullptr;
     std::vector<fw::SubscriptionId> m_Subscriptions;
@@ -68,6 +97,11 @@ private:
     std::optional<SniperSensitivity> m_Sensitivity;
     float m_ShootFarClipPlane = 0.0f;
     bool m_IsNightVision = false;
+    bool m_IsOpening = false;
+    bool m_IsLookInput = false;
+    bool m_IsSway = false;
+    TransformRef m_LookatPoint;
+    TransformRef m_TempLookAt;
 };
 
 }  // namespace game

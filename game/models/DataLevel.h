@@ -83,6 +83,8 @@ public:
     int CurrentLevelIndex() const { return m_CurrentLevelIndex; }
     bool IsInLevel() const { return m_CurrentLevelIndex != NONE_LEVEL_INDEX; }
     bool IsOpenScope() const { return m_IsOpenScope; }
+    // The scope has closed (the level controller, when the close is done).
+    void SetIsOpenScope(bool open) { m_IsOpenScope = open; }
     bool IsOpeningScope() const { return m_IsOpeningScope; }
     // Set by the shot resolution for a non-human target: this hit completes it.
     bool IsClearTarget() const { return m_IsClearTarget; }

@@ -14,7 +14,8 @@
 #include "game/models/HeroInfo.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ray.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/engine/physics/RaycastHit.h"
 
 namespace eng {
 class Collider;
@@ -70,8 +71,9 @@ public:
     // kept, the nearest hit is all zero and the aim point lies EMPTY_AIM_DISTANCE along the ray.
     void SetAimCast(const eng::Ray& ray, std::vector<eng::RaycastHit> hits);
     eng::Vec3 RayPoint{0.0f};
-    // The first collider of the shot being resolved; the bullet clears it on arrival.
-    eng::Collider* HitCollider = nullptr;
+    // The first collider of the shot being resolved; the bullet clears it on arrival. Empty once
+    // the collider is gone.
+    eng::WeakRef<eng::Collider> HitCollider;
 
     PlayerEntity* EntityPlayer() const { return m_EntityPlayer; }
     void SetEntityPlayer(PlayerEntity* player) { m_EntityPlayer = player; }

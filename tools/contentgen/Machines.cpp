@@ -949,9 +949,12 @@ void AddMachines(FileSet& files)
         Json& body = Child(root, Object("Round", {}, {90.0f, 0.0f, 0.0f}));
         Component(body, Json{{"type", "PrimitiveRenderer"}, {"shape", "Capsule"}, {"color", Vec(colour)}});
         body["scale"] = Vec(glm::vec3(0.03f, 0.06f, 0.03f));
-        Component(root, Json{{"type", "BulletEntity"},
-                             {"m_MoveSpeed", name == "NormalBullet" ? 300 : 120},
-                             {"m_ActualHitTime", 0.05}});
+        // The enemies' tracer takes speed and life time from its firer.
+        if (name == "NormalBullet") {
+            Component(root, Json{{"type", "BulletEntity"}, {"m_MoveSpeed", 300}, {"m_ActualHitTime", 0.05}});
+        } else {
+            Component(root, Json{{"type", "TargetBulletEntity"}});
+        }
         files.AddJson("prefabs/entities/Bullets/" + name + ".json", PrefabFile(std::move(root)));
     }
 

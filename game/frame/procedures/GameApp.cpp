@@ -22,7 +22,9 @@
 #include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "game/level/PlayerComponentTypes.h"
+#include "game/level/BulletEntity.h"
 #include "game/level/CameraRig.h"
+#include "game/level/TargetBulletEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataBattleCoin.h"
@@ -201,6 +203,8 @@ void GameApp::AddFrameworkComponents()
     scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
     scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
     scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
+    scenes.GetComponentRegistry().Register<BulletEntity>(BulletEntity::TypeName);
+    scenes.GetComponentRegistry().Register<TargetBulletEntity>(TargetBulletEntity::TypeName);
     PlayerComponentTypes::Register(scenes.GetComponentRegistry());
     RegisterMachineComponents(scenes.GetComponentRegistry());
     rig::RegisterRigComponents(scenes.GetComponentRegistry());

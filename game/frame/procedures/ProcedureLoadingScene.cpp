@@ -34,6 +34,12 @@ void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
             [this](const void*, const fw::LoadSceneUpdateEventArgs& e) { OnLoadSceneUpdate(e); }));
         m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneDependencyAssetEventArgs>(
             [this](const void*, const fw::LoadSceneDependencyAssetEventArgs& e) { OnLoadSceneDependencyAsset(e); }));
+        // The level is entered once the level model has heard of the load (it subscribed first), so
+        // the level controller finds it prepared.
+        m_Subscriptions.push_back(
+            events->Subscribe<LoadSceneFinishEventArgs>([this](const void*, const LoadSceneFinishEventArgs& e) {
+                if (e.SceneId() == m_LoadingSceneId) m_LoadSceneCompleted = true;
+            }));
     }
     if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadedUIForms();
     if (SplashComponent* splash = GameManager::Splash()) splash->ShowLoading();
@@ -72,7 +78,6 @@ void ProcedureLoadingScene::CheckLoadScene(const std::string& sceneAssetName)
 
 void ProcedureLoadingScene::LoadSceneFinish()
 {
-    m_LoadSceneCompleted = true;
     if (fw::EventComponent* events = GameManager::Event()) {
         events->Fire(this, LoadSceneFinishEventArgs::Create(m_LoadingSceneId));
     }

@@ -49,7 +49,9 @@ void LeaveLevel(test::TestGame& game)
     ASSERT_TRUE(test::StepUntilProcedure<ProcedureMenu>(game, 5));
 }
 
-TEST(LoadingScene, ALevelOfTheLoadedSceneLoadsNothingAndReachesTheLevelInTheNextFrame)
+// The level is entered in the frame the level model hears of the load, the one after the loading
+// phase began.
+TEST(LoadingScene, ALevelOfTheLoadedSceneLoadsNothingAndReachesTheLevelOnceTheLoadIsHeard)
 {
     test::TestGame game;
     ASSERT_TRUE(test::BootToMenu(game));
@@ -61,10 +63,11 @@ TEST(LoadingScene, ALevelOfTheLoadedSceneLoadsNothingAndReachesTheLevelInTheNext
     ASSERT_TRUE(test::StepUntilProcedure<ProcedureLoadingScene>(game, 5));
     const auto& loading = *test::Procedures(game).GetProcedure<ProcedureLoadingScene>();
     EXPECT_EQ(loading.LoadingSceneId(), 1);
-    EXPECT_TRUE(loading.IsLoadSceneCompleted());
+    EXPECT_FALSE(loading.IsLoadSceneCompleted());
     EXPECT_FALSE(test::Scenes(game).SceneIsLoading(kDesert));
     game.Step();
     EXPECT_TRUE(test::InProcedure<ProcedureLevel>(game));
+    EXPECT_EQ(test::Level().GetLevelState(), game::LevelState::ProcessingArea);
     EXPECT_EQ(loading.LoadingSceneId(), -1);
 
     game.Step();

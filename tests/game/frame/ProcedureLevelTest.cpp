@@ -43,7 +43,7 @@ LevelControl& Control(test::TestGame& game)
     return *control;
 }
 
-// A game in level 1, in state Prepare (the scene finished loading).
+// A game in level 1, its first area in preparation (the scene finished loading).
 class InLevel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(test::BootToMenu(m_Game));
         ASSERT_TRUE(test::EnterLevel(m_Game, 1));
         m_Game.Step();
-        ASSERT_EQ(test::Level().GetLevelState(), LevelState::Prepare);
+        ASSERT_EQ(test::Level().GetLevelState(), LevelState::ProcessingArea);
     }
 
     test::TestGame m_Game;

@@ -45,7 +45,7 @@ TEST_F(PlayerModel, AnEmptyCastKeepsOneEmptyHitAndAimsAHundredAndTwentyAhead)
     ASSERT_EQ(Player().RaycastHitArray().size(), 1u);
     const eng::RaycastHit& empty = Player().RaycastHitArray().front();
     EXPECT_EQ(empty.Distance, 0.0f);
-    EXPECT_EQ(empty.Collider, nullptr);
+    EXPECT_EQ(empty.GetCollider(), nullptr);
     EXPECT_EQ(Player().RaycastHit().Point, eng::Vec3(0.0f));
     EXPECT_EQ(Player().RayPoint, eng::Vec3(1.0f, 2.0f, 123.0f));
     EXPECT_EQ(Player().Ray().Origin, ray.Origin);

@@ -36,7 +36,8 @@ protected:
         ASSERT_TRUE(test::BootToMenu(game));
         ASSERT_TRUE(test::EnterLevel(game, levelId));
         game.Step();
-        ASSERT_EQ(test::Level().GetLevelState(), LevelState::Prepare);
+        // The level controller has begun the preparation of the first area.
+        ASSERT_EQ(test::Level().GetLevelState(), LevelState::ProcessingArea);
     }
     game::LevelSession& Session() { return *test::Level().CurrentLevel(); }
 };
@@ -46,7 +47,6 @@ TEST_F(LevelRoad, AnAreaIsPreparedWaitsForTheScopeAndOpensItForPlay)
     test::TestGame game;
     Enter(game, 1);
     game::DataLevel& level = test::Level();
-    level.ProcessingArea();
     level.CreateAreaTargetFinish();
     level.MoveCameraFinish();
     level.HeroMoveAreaFinish();
@@ -67,6 +67,8 @@ TEST_F(LevelRoad, AClearedAreaShowsTheNextTargetsAndMovesOnAfterARealSecond)
 {
     test::TestGame game;
     Enter(game, 1);
+    // The controller's own start of the level (first targets, the start's scope close) is over.
+    game.Step(5);
     fw::EventComponent& events = *game::GameManager::Event();
     std::vector<int> spawned;
     std::vector<std::pair<bool, bool>> closes;
@@ -92,8 +94,8 @@ TEST_F(LevelRoad, AClearedAreaShowsTheNextTargetsAndMovesOnAfterARealSecond)
     game.Step();
     EXPECT_EQ(spawned.size(), nextPoints.size());
     int frames = 0;
+    // The controller ticks the session every frame.
     while (closes.empty() && frames < 120) {
-        session.Tick(test::TestGame::kFrame * 0.1f, test::TestGame::kFrame);
         game.Step();
         ++frames;
     }
@@ -173,9 +175,8 @@ TEST_F(LevelRoad, ALossWithMostTargetsDownOffersTheContinueFormAndItsRevivalGoes
     level.GameRevive();
     EXPECT_EQ(level.CurLevelBulletCount(), 3);
     game.Step(2);
-    EXPECT_EQ(level.GetLevelState(), LevelState::ReLive);
-    level.GameReviveFinish();
     EXPECT_NE(level.GetLevelState(), LevelState::ReLive);
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Error, "GameReviveFinish refused"), 0u);
     game::GameManager::Event()->Unsubscribe(subscription);
 }
 
