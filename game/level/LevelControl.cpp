@@ -27,6 +27,7 @@
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/LevelSession.h"
+#include "game/level/PlayerEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"
@@ -151,7 +152,7 @@ void LevelControl::Clear()
     m_EntityTracker.reset();
     m_DataLevel = nullptr;
     m_DataPlayer = nullptr;
-    if (m_DataTarget != nullptr) m_DataTarget->DicEntityTarget().Clear();
+    // The registry was emptied at the exit; at shutdown the target model may be gone already.
     m_DataTarget = nullptr;
     m_SetPieceManager = nullptr;
     m_BattleFormSerialId.reset();
@@ -223,8 +224,8 @@ void LevelControl::Init()
         std::shared_ptr<EntityShowData> data = BattleGunEntityData::Create(
             m_DataPlayer->CurUseGun(), start != nullptr ? start->Position() : eng::Vec3{0.0f},
             start != nullptr ? start->Rotation() : eng::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-        // The player's own logic is the player entity's; until it is built any of the game's
-        // entity logics on the player's prefab stands in.
+        // Any of the game's entity logics on the player's prefab: the shipped one is the player
+        // entity, and a stand-in may play him.
         m_PlayerShowId = ShowEntity(
             hero->GetEntityId(), std::type_index(typeid(ExtendedEntityLogic)),
             [this](fw::Entity& entity) { OnPlayerShown(entity); }, std::move(data));
@@ -265,11 +266,13 @@ void LevelControl::OnPlayerShown(fw::Entity& entity)
         return;
     }
     const int heroId = hero->GetHeroId();
-    models->LoadHeroSkin(heroId, [this, entityId, alive = StillServing()] {
+    models->LoadHeroSkin(heroId, [this, entityId, heroId, alive = StillServing()] {
         if (!alive()) return;
         fw::Entity* player = m_EntityTracker ? m_EntityTracker->GetEntity(entityId) : nullptr;
         if (player == nullptr) return;
-        // The skin is the player entity's to wear; without one the figure keeps its own.
+        const std::string skin = GameManager::GunModel() != nullptr ? GameManager::GunModel()->GetHeroSkin(heroId) : "";
+        if (auto* figure = player->LogicAs<PlayerEntity>(); figure != nullptr && !skin.empty())
+            figure->SetSkinTexture(skin);
         OnPlayerReady(player);
     });
 }
@@ -277,7 +280,10 @@ void LevelControl::OnPlayerShown(fw::Entity& entity)
 void LevelControl::OnPlayerReady(fw::Entity* entity)
 {
     m_PlayerEntityId = entity != nullptr ? entity->Id() : 0;
-    if (m_DataPlayer != nullptr) m_DataPlayer->IsLoadFinishPlayer = true;
+    if (m_DataPlayer != nullptr) {
+        m_DataPlayer->SetEntityPlayer(entity != nullptr ? entity->LogicAs<PlayerEntity>() : nullptr);
+        m_DataPlayer->IsLoadFinishPlayer = true;
+    }
     eng::GameObject* handle = entity != nullptr ? entity->Handle() : nullptr;
     if (m_CameraRig != nullptr) m_CameraRig->StartOpening(handle != nullptr ? &handle->transform() : nullptr);
     if (m_LevelSession != nullptr) {

@@ -14,7 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/RenderWorld.h"
 #include "platform/engine/SceneBuildContext.h"
 #include "platform/engine/Transform.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/physics/Collider.h"
@@ -136,7 +136,7 @@ void HumanTargetEntity::FallFromHit()
 
 void HumanTargetEntity::RememberHit(const eng::RaycastHit& hit)
 {
-    m_LastHitCollider = hit.Collider;
+    m_LastHitCollider = hit.GetCollider();
     m_LastHitPoint = hit.Point;
 }
 

@@ -34,7 +34,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/SceneBuildContext.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
@@ -183,7 +183,7 @@ void TerroristTarget::TakeBulletDamage(float damage, const eng::RaycastHit& hit)
     m_IsBlastDeath = false;
     m_NoHitFall = false;
     ApplyDamage(damage);
-    ShowBloodEffect(hit.Point, hit.Normal, hit.Collider != nullptr ? &hit.Collider->transform() : nullptr);
+    ShowBloodEffect(hit.Point, hit.Normal, hit.GetCollider() != nullptr ? &hit.GetCollider()->transform() : nullptr);
 }
 
 void TerroristTarget::TakeDamageFrom(float damage, const eng::Vec3& source)

@@ -499,7 +499,7 @@ void UIBattleForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
         m_ProbeAccumulator += realElapseSeconds;
         if (m_ProbeAccumulator >= PROBE_INTERVAL) {
             m_ProbeAccumulator = 0.0f;
-            ProbeAimedTarget(m_DataPlayer != nullptr ? m_DataPlayer->RaycastHit().Collider : nullptr);
+            ProbeAimedTarget(m_DataPlayer != nullptr ? m_DataPlayer->RaycastHit().GetCollider() : nullptr);
         }
     }
 }

@@ -52,6 +52,10 @@ protected:
         ASSERT_TRUE(test::EnterLevel(m_Game, 1));
         m_Game.Step();
         ASSERT_EQ(test::Level().GetLevelState(), LevelState::ProcessingArea);
+        // The controller's own start (the player shown, the first area's targets asked for and
+        // the start's scope close delivered) is over.
+        ASSERT_TRUE(m_Game.StepUntil([] { return test::Level().CurrentLevel()->AreaTargetCount > 0; }, 300));
+        m_Game.Step(3);
     }
 
     test::TestGame m_Game;

@@ -4,7 +4,7 @@
 #include "game/targets/HostageDeathState.h"
 #include "game/targets/HostageIdleState.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "tests/game/targets/HumanTargetFixture.h"
@@ -27,7 +27,7 @@ TEST_F(Hostage, ShotInPlayHeFailsTheLevelAtOnceWithoutARevive)
     eng::RaycastHit hit;
     eng::Transform* chest = hostage.transform().Find("Armature/Spine/Chest");
     ASSERT_NE(chest, nullptr);
-    hit.Collider = chest->gameObject().GetComponent<eng::Collider>();
+    hit.ColliderRef = chest->gameObject().GetComponent<eng::Collider>();
     hit.Point = chest->Position();
     hostage.TakeBulletDamage(1000.0f, hit);
     EXPECT_EQ(Level().GetLevelState(), LevelState::Gameover);

@@ -23,7 +23,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/entity/Entity.h"

@@ -12,7 +12,7 @@
 #include "game/targets/TerroristDeathState.h"
 #include "game/targets/TerroristIdleState.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/RaycastHit.h"
+#include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "game/services/RemoteSwitches.h"
@@ -45,7 +45,7 @@ protected:
         eng::RaycastHit hit;
         eng::Transform* bone = man.transform().Find(bonePath);
         EXPECT_NE(bone, nullptr) << bonePath;
-        hit.Collider = bone != nullptr ? bone->gameObject().GetComponent<eng::Collider>() : nullptr;
+        hit.ColliderRef = bone != nullptr ? bone->gameObject().GetComponent<eng::Collider>() : nullptr;
         hit.Point = bone != nullptr ? bone->Position() : eng::Vec3(0.0f);
         hit.Normal = {0.0f, 0.0f, -1.0f};
         return hit;

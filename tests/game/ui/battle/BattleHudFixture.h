@@ -82,6 +82,9 @@ public:
                 std::make_shared<const game::GunBuildInfo>(setup.tryGunId, std::vector<int>{}), 0);
         }
         EXPECT_TRUE(test::EnterLevel(m_Game, 1));
+        // The level controller's own start (the player shown, the first area's targets asked for
+        // and the start's scope close delivered) is over.
+        EXPECT_TRUE(m_Game.StepUntil([] { return test::Level().CurrentLevel()->AreaTargetCount > 0; }, 300));
         m_Game.Step(30);
         fw::EventComponent* events = game::GameManager::Event();
         m_Subscriptions.push_back(events->Subscribe<game::AimPressEventArgs>(
