@@ -130,7 +130,7 @@ TEST_F(Hostage, HisBodyFallsAlongTheShotAndAKillWithoutAHitOfThisShowThrowsNothi
     eng::Transform* chest = hostage.transform().Find("Armature/Spine/Chest");
     ASSERT_NE(chest, nullptr);
     eng::RaycastHit hit;
-    hit.Collider = chest->gameObject().GetComponent<eng::Collider>();
+    hit.ColliderRef = chest->gameObject().GetComponent<eng::Collider>();
     hit.Point = chest->Position();
     hostage.TakeBulletDamage(1000.0f, hit);
     ASSERT_TRUE(hostage.LastThrow().has_value());

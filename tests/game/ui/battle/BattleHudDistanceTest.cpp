@@ -29,6 +29,8 @@ struct StandingTarget {
         collider = &object.AddComponent<eng::SphereCollider>();
         auto* targets = game::GetDataManager<game::DataTarget>();
         target->Show(9001, *targets->GetTargetInfo(game::TargetType::Target1), at);
+        // The only live target: the level's own targets are registered by the level controller.
+        targets->DicEntityTarget().Clear();
         targets->DicEntityTarget().Add(9001, *target);
     }
     ~StandingTarget() { game::GetDataManager<game::DataTarget>()->DicEntityTarget().Remove(9001); }
@@ -36,7 +38,7 @@ struct StandingTarget {
     void Aim() const
     {
         eng::RaycastHit hit;
-        hit.Collider = collider;
+        hit.ColliderRef = collider;
         hit.Distance = 1.0f;
         game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {hit});
     }
@@ -107,6 +109,7 @@ TEST(BattleHudDistance, DeadTargetsKillShotsAndEmptyRegistries)
     }
     {
         BattleHud hud;
+        game::GetDataManager<game::DataTarget>()->DicEntityTarget().Clear();
         hud.OpenScope();
         EXPECT_FLOAT_EQ(hud.Form()->StartDistance(), 0.0f);
         EXPECT_FLOAT_EQ(hud.Form()->LastDistance(), 0.0f);

@@ -184,7 +184,10 @@ TEST(BattleHudTimer, TheTimerMovesOnlyWhileTheScopeIsOpen)
         EXPECT_LT(moving, 1.0f);
         EXPECT_GT(moving, 0.9f) << "the bar moves by the frame's game time";
         hud.StepSeconds(8.0f);
-        EXPECT_NEAR(hud.Widget("Hud/Timer/TimeBack/TimeBar")->Transform().LocalScale().x, 0.9f, 0.01f);
+        // The level controller runs the level's clock while the scope is open; the bar shows it.
+        const float left = 1.0f - test::Level().CurLevelTime() / test::Level().LevelLoseTime();
+        EXPECT_LT(left, 0.9f);
+        EXPECT_NEAR(hud.Widget("Hud/Timer/TimeBack/TimeBar")->Transform().LocalScale().x, left, 0.01f);
     }
     {
         BattleHud hud(LevelSetup{.levelTime = -1.0f});
