@@ -11,7 +11,6 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRGunShop.h"
-#include "game/frame/events/MainThreadDispatcher.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/GunComponentEntity.h"
@@ -1027,14 +1026,5 @@ eng::GameObject* GunModelComponent::CopyObject(const eng::GameObject& original, 
 {
     return &m_Copier.Copy(original, &parent);
 }
-
-void GunModelComponent::LoadHeroSkin(int /*heroId*/, std::function<void()> callback)
-{
-    if (!callback) return;
-    if (!MainThreadDispatcher::TryPost(std::move(callback)))
-        GameLog::LogError("GunModelComponent: no dispatcher to answer the hero skin load");
-}
-
-std::string GunModelComponent::GetHeroSkin(int /*heroId*/) const { return {}; }
 
 }  // namespace game

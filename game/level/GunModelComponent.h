@@ -53,10 +53,6 @@ public:
 
     // When the preload ends: caches emptied, the managers bound, the menu not ready.
     void InitCaches();
-    // The hero's skin picture for a level; the callback runs on the next frame. Hero skins come
-    // with the showcase: until then none is ever loaded and GetHeroSkin answers empty.
-    void LoadHeroSkin(int heroId, std::function<void()> callback);
-    std::string GetHeroSkin(int heroId) const;
     // At a menu entry: remembers the menu procedure; until the menu guns are ready, registers
     // what they need and asks the menu for a gun-resource check, whose ready answer loads them.
     void PrepareMenuGuns(ProcedureMenu& menu);

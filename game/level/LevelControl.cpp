@@ -7,6 +7,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/core/AssetPaths.h"
+#include "game/frame/events/HideShootCameraEventArgs.h"
+#include "game/frame/events/KillCamEventArgs.h"
+#include "game/level/ProjectorShadow.h"
+#include "game/level/SniperKill.h"
+#include "platform/engine/Prefab.h"
+#include "platform/framework/resource/ResourceComponent.h"
+#include "platform/framework/scene/SceneComponent.h"
+#include <glm/gtc/quaternion.hpp>
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/data/progress/GunInfo.h"
@@ -41,6 +50,7 @@
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/EntityShowData.h"
 #include "game/targets/ExtendedEntityLogic.h"
+#include "game/targets/HelicopterFollowPoints.h"
 #include "game/targets/IPausable.h"
 #include "game/targets/SceneSetPieceManager.h"
 #include "game/targets/SceneTowerTrigger.h"
@@ -145,6 +155,7 @@ void LevelControl::Clear()
 {
     CancelTimers();
     Unsubscribe();
+    UnloadLevelObjects();
     ++m_Generation;
     m_Procedure = nullptr;
     m_LevelSession = nullptr;
@@ -270,9 +281,10 @@ void LevelControl::OnPlayerShown(fw::Entity& entity)
         if (!alive()) return;
         fw::Entity* player = m_EntityTracker ? m_EntityTracker->GetEntity(entityId) : nullptr;
         if (player == nullptr) return;
-        const std::string skin = GameManager::GunModel() != nullptr ? GameManager::GunModel()->GetHeroSkin(heroId) : "";
-        if (auto* figure = player->LogicAs<PlayerEntity>(); figure != nullptr && !skin.empty())
-            figure->SetSkinTexture(skin);
+        const std::string* skin =
+            GameManager::GunModel() != nullptr ? GameManager::GunModel()->GetHeroSkin(heroId) : nullptr;
+        if (auto* figure = player->LogicAs<PlayerEntity>(); figure != nullptr && skin != nullptr && !skin->empty())
+            figure->SetSkinTexture(*skin);
         OnPlayerReady(player);
     });
 }
@@ -306,11 +318,100 @@ eng::Transform* LevelControl::GetPlayerTransform() const
     return handle != nullptr ? &handle->transform() : nullptr;
 }
 
+void LevelControl::LoadLevelObject(const std::string& assetName, std::function<void(eng::GameObject&)> onLoaded,
+                                   bool logFailure)
+{
+    fw::ResourceComponent* resources = GameManager::Resource();
+    if (resources == nullptr) return;
+    resources->LoadAsset(
+        assetName, 0,
+        {[alive = StillServing(), onLoaded = std::move(onLoaded)](const std::string& name, const fw::AssetBytes& bytes,
+                                                                  float, void*) {
+             if (!alive()) return;
+             std::string error;
+             std::optional<eng::Prefab> prefab =
+                 eng::Prefab::Parse(std::string(bytes.begin(), bytes.end()), name, error);
+             fw::SceneComponent* scenes = GameManager::Scene();
+             eng::Engine* engine = eng::Engine::Current();
+             if (!prefab || scenes == nullptr || engine == nullptr) {
+                 GameLog::LogError("LevelControl: '{}' is no prefab: {}", name, error);
+                 return;
+             }
+             onLoaded(prefab->Instantiate(*engine, scenes->GetComponentRegistry()));
+         },
+         [logFailure](const std::string& name, fw::LoadResourceStatus, const std::string& message, void*) {
+             if (logFailure) GameLog::LogError("LevelControl: '{}' did not load: {}", name, message);
+         }});
+}
+
 void LevelControl::LoadKillCam()
 {
-    // The kill-cam is the kill-cam's own object; until it exists a shot it would show flies as
-    // the bullet (see DeliverShot).
-    GameLog::LogDebug("LevelControl: no kill-cam in this build; every shot flies as a bullet");
+    if (m_KillCamObject) return;
+    LoadLevelObject(
+        AssetPaths::GetLevelAsset(KILL_CAM_ASSET),
+        [this](eng::GameObject& object) {
+            m_KillCamObject = &object;
+            m_SniperKill = object.GetComponentInChildren<SniperKill>();
+            // Without it a shot meant for the kill-cam flies as the bullet.
+            if (!m_SniperKill) GameLog::LogWarning("LevelControl: the kill-cam asset carries no kill-cam");
+            if (eng::Transform* player = GetPlayerTransform()) object.transform().SetParent(player);
+            object.transform().SetLocalPosition(eng::Vec3{0.0f});
+            object.transform().SetLocalRotation(eng::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+            object.transform().SetLocalScale(eng::Vec3{1.0f});
+            object.SetActive(false);
+        },
+        true);
+}
+
+void LevelControl::LoadShadow()
+{
+    if (m_ShadowObject || m_IsShadowLoading) return;
+    m_IsShadowLoading = true;
+    // Without its asset the level plays without a shadow.
+    LoadLevelObject(
+        PlayerEntity::SHADOW_ASSET,
+        [this](eng::GameObject& object) {
+            m_IsShadowLoading = false;
+            m_ShadowObject = &object;
+            m_Shadow = object.GetComponent<ProjectorShadow>();
+            if (ProjectorShadow* shadow = m_Shadow.Get()) {
+                shadow->m_IsPlayer = false;
+                ShadowFollowFirstTarget();
+            }
+            const SceneData* scene = m_LevelSession != nullptr ? m_LevelSession->GetSceneData() : nullptr;
+            if (scene != nullptr && scene->GetLightAngle().size() >= 3) {
+                const auto& a = scene->GetLightAngle();
+                object.transform().SetLocalEulerAngles(eng::Vec3(a[0], a[1], a[2]));
+            }
+        },
+        false);
+}
+
+void LevelControl::ShadowFollowFirstTarget()
+{
+    ProjectorShadow* shadow = m_Shadow.Get();
+    if (shadow == nullptr || m_DataTarget == nullptr || m_DataTarget->DicEntityTarget().empty()) return;
+    shadow->SetFollow(&m_DataTarget->DicEntityTarget().Entries().front().second->transform());
+}
+
+void LevelControl::UnloadLevelObjects()
+{
+    if (eng::GameObject* killCam = m_KillCamObject.Get()) {
+        if (SniperKill* kill = m_SniperKill.Get(); kill != nullptr && kill->IsPlaying()) kill->Park();
+        if (eng::Engine* engine = eng::Engine::Current()) engine->Destroy(*killCam);
+    }
+    if (eng::GameObject* shadow = m_ShadowObject.Get()) {
+        if (eng::Engine* engine = eng::Engine::Current()) engine->Destroy(*shadow);
+    }
+    m_KillCamObject.Reset();
+    m_SniperKill.Reset();
+    m_ShadowObject.Reset();
+    m_Shadow.Reset();
+    m_IsShadowLoading = false;
+    if (fw::ResourceComponent* resources = GameManager::Resource()) {
+        resources->UnloadAsset(AssetPaths::GetLevelAsset(KILL_CAM_ASSET));
+        resources->UnloadAsset(PlayerEntity::SHADOW_ASSET);
+    }
 }
 
 void LevelControl::Update(float elapseSeconds, float realElapseSeconds)
@@ -424,6 +525,11 @@ void LevelControl::CountTargetShown()
     ++m_ShownTargetCount;
     if (m_LevelSession == nullptr || m_ShownTargetCount != m_LevelSession->AreaTargetCount) return;
     if (m_DataLevel != nullptr) m_DataLevel->CreateAreaTargetFinish();
+    if (m_ShadowObject.Get() == nullptr) {
+        LoadShadow();
+    } else {
+        ShadowFollowFirstTarget();
+    }
     AttachHelicopterFollowers();
     if (m_LevelSession->AreaIndex() == 0 && m_DataTarget != nullptr) m_DataTarget->SetAreaEntityTargetList();
 }
@@ -444,10 +550,43 @@ fw::Entity* LevelControl::FindTargetAtPoint(const eng::Transform* point) const
 void LevelControl::AttachHelicopterFollowers()
 {
     if (m_CameraRig != nullptr) m_CameraRig->SetTempLookAt(nullptr);
-    // Helicopter groups are set pieces of the vehicles' own; none exists in this build's layouts.
+    if (m_SetPieceManager == nullptr || m_LevelSession == nullptr) return;
+    const std::string wanted = std::to_string(m_LevelSession->AreaIndex() + 1);
+    fw::EntityComponent* entities = GameManager::Entity();
+    for (SceneSetPiece* piece : m_SetPieceManager->SceneOrigins()) {
+        auto* group = dynamic_cast<HelicopterFollowPoints*>(piece);
+        if (group == nullptr || group->gameObject().Name() != wanted) continue;
+        fw::Entity* helicopter =
+            group->HelicopterPoint != nullptr ? FindTargetAtPoint(&group->HelicopterPoint->transform()) : nullptr;
+        if (helicopter == nullptr) return;
+        eng::GameObject* handle = helicopter->Handle();
+        if (m_CameraRig != nullptr && handle != nullptr) m_CameraRig->SetTempLookAt(&handle->transform());
+        for (std::size_t i = 0; i < group->FollowTargetPoints.size(); ++i) {
+            eng::GameObject* point = group->FollowTargetPoints[i];
+            if (point == nullptr) {
+                GameLog::LogError("LevelControl: helicopter group '{}' has no follow point {}", wanted, i);
+                continue;
+            }
+            fw::Entity* follower = FindTargetAtPoint(&point->transform());
+            if (follower != nullptr && entities != nullptr) entities->AttachEntity(follower->Id(), helicopter->Id());
+        }
+    }
 }
 
-void LevelControl::DetachHelicopterFollowers(bool /*all*/) {}
+void LevelControl::DetachHelicopterFollowers(bool all)
+{
+    if (m_SetPieceManager == nullptr || m_LevelSession == nullptr) return;
+    fw::EntityComponent* entities = GameManager::Entity();
+    const int wave = all ? m_LevelSession->AreaIndex() : m_LevelSession->AreaIndex() - 1;
+    for (SceneSetPiece* piece : m_SetPieceManager->SceneOrigins()) {
+        auto* group = dynamic_cast<HelicopterFollowPoints*>(piece);
+        if (group == nullptr) continue;
+        if (!all && static_cast<int>(group->m_ExcuteWaveNum) != wave) continue;
+        fw::Entity* helicopter =
+            group->HelicopterPoint != nullptr ? FindTargetAtPoint(&group->HelicopterPoint->transform()) : nullptr;
+        if (helicopter != nullptr && entities != nullptr) entities->DetachChildEntities(helicopter->Id());
+    }
+}
 
 void LevelControl::HideEntity(int entityId)
 {
@@ -887,6 +1026,19 @@ void LevelControl::FinishShot(const std::shared_ptr<Shot>& shot)
 void LevelControl::DeliverShot(const std::shared_ptr<Shot>& shot)
 {
     if (m_LevelSession->IsKillCamShot) {
+        if (m_SniperKill.Get() != nullptr) {
+            if (m_DataTarget != nullptr) m_DataTarget->KillTimeClose();
+            const eng::RaycastHit& first = shot->PiercedHits.front().second;
+            if (eng::GameObject* gun = PlayerGunObject()) {
+                const eng::Vec3 toPoint = first.Point - gun->transform().Position();
+                if (glm::length(toPoint) > 0.0f)
+                    gun->transform().SetRotation(
+                        glm::quatLookAtLH(glm::normalize(toPoint), eng::Vec3{0.0f, 1.0f, 0.0f}));
+            }
+            PlayKillShot(first.Point, shot);
+            m_LevelSession->SetTowerOutlines(false);
+            return;
+        }
         // Without a kill-cam the shot flies as the bullet rather than having no effect at all.
         GameLog::LogWarning("LevelControl: no kill-cam to show the finishing shot; it flies as a bullet");
         m_LevelSession->IsKillCamShot = false;
@@ -906,6 +1058,54 @@ void LevelControl::DeliverShot(const std::shared_ptr<Shot>& shot)
         },
         nullptr);
     m_LevelSession->SetTowerOutlines(false);
+}
+
+eng::GameObject* LevelControl::PlayerGunObject() const
+{
+    const fw::Entity* player = GetPlayerEntity();
+    const auto* figure = player != nullptr ? player->LogicAs<PlayerEntity>() : nullptr;
+    return figure != nullptr ? figure->BattleGunObject() : nullptr;
+}
+
+void LevelControl::PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Shot>& shot)
+{
+    SniperKill* kill = m_SniperKill.Get();
+    eng::GameObject* killCam = m_KillCamObject.Get();
+    if (kill == nullptr || killCam == nullptr) {
+        GameLog::LogError("LevelControl: no kill-cam to play the shot");
+        return;
+    }
+    Fire(this, KillCamEventArgs::Create(true));
+    const eng::Vec3 toPoint = point - killCam->transform().Position();
+    if (glm::length(toPoint) > 0.0f)
+        killCam->transform().SetRotation(glm::quatLookAtLH(glm::normalize(toPoint), eng::Vec3{0.0f, 1.0f, 0.0f}));
+    m_DataLevel->LevelPause();
+    m_CameraRig->SetFollowCamera(false);
+    if (eng::GameObject* gun = PlayerGunObject()) {
+        gun->transform().SetParent(&killCam->transform());
+        gun->transform().SetLocalRotation(eng::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+    }
+    killCam->SetActive(true);
+    kill->Play(
+        point,
+        [this, shot, alive = StillServing()] {
+            if (alive()) OnKillShotFinished(shot);
+        },
+        [this, alive = StillServing()] {
+            // A shot that did not win hands the view back: the gun to the hand, the kill-cam parked.
+            if (!alive() || m_DataLevel == nullptr || m_DataLevel->GetLevelState() == LevelState::Gameover) return;
+            const fw::Entity* player = GetPlayerEntity();
+            if (auto* figure = player != nullptr ? player->LogicAs<PlayerEntity>() : nullptr) figure->ReturnGunToHand();
+            if (SniperKill* k = m_SniperKill.Get()) k->Park();
+            if (m_CameraRig != nullptr) m_CameraRig->SetFollowCamera(true);
+        });
+}
+
+void LevelControl::OnKillShotFinished(const std::shared_ptr<Shot>& shot)
+{
+    m_DataLevel->LevelResume();
+    ApplyHits(*shot);
+    Fire(this, HideShootCameraEventArgs::Create(false, false));
 }
 
 void LevelControl::ShowPlayerBullet(const eng::Vec3& point, std::function<void()> onArrive, eng::Collider* missCollider)

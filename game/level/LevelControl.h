@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 
 namespace eng {
 class Collider;
+class GameObject;
 class Transform;
 }  // namespace eng
 
@@ -48,7 +50,9 @@ class DataTarget;
 class EntityShowData;
 class LevelSession;
 class ProcedureLevel;
+class ProjectorShadow;
 class SceneSetPieceManager;
+class SniperKill;
 class TargetableEntity;
 class TimerTask;
 struct TargetSerializableData;
@@ -70,6 +74,8 @@ public:
     static constexpr float SLOW_MOTION_SPEED = 0.1f;
     static constexpr float SLOW_MOTION_RECOVER_RATE = 1.0f;
     static constexpr float SLOW_MOTION_DURATION = 1.0f;
+    // The kill-cam's level asset.
+    static constexpr const char* KILL_CAM_ASSET = "KillCam";
     // Real seconds after the player stands until the loading layer is gone.
     static constexpr float FINISH_LOADING_DURATION = 0.1f;
 
@@ -190,6 +196,14 @@ private:
     void CloseBattleForm();
     void CancelTimers();
     void LoadKillCam();
+    void LoadShadow();
+    void ShadowFollowFirstTarget();
+    void UnloadLevelObjects();
+    // Loads a level prefab and makes one instance; the callback runs only while this level lasts.
+    void LoadLevelObject(const std::string& assetName, std::function<void(eng::GameObject&)> onLoaded, bool logFailure);
+    eng::GameObject* PlayerGunObject() const;
+    void PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Shot>& shot);
+    void OnKillShotFinished(const std::shared_ptr<Shot>& shot);
 
     // The shot, in the order it runs.
     void ResolveShot();
@@ -239,6 +253,11 @@ private:
     std::shared_ptr<TimerTask> m_ResultTimer;
     std::shared_ptr<TimerTask> m_ResultFormTimer;
     std::shared_ptr<Shot> m_Shot;
+    eng::WeakRef<eng::GameObject> m_KillCamObject;
+    eng::WeakRef<SniperKill> m_SniperKill;
+    eng::WeakRef<eng::GameObject> m_ShadowObject;
+    eng::WeakRef<ProjectorShadow> m_Shadow;
+    bool m_IsShadowLoading = false;
     bool m_IsSlowMotion = false;
     float m_SlowMotionTime = 0.0f;
     float m_SlowMotionDuration = SLOW_MOTION_DURATION;

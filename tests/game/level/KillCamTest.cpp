@@ -138,7 +138,8 @@ TEST_F(KillCamTest, TheImpactSlowsOnceEvenWhenTheBulletCrossesFiveMetresAgain)
             ++pushed;
         }
     });
-    m_Kill->Play(kTarget, [] {}, [] {});
+    m_Kill->Play(
+        kTarget, [] {}, [] {});
     ASSERT_GE(StepUntil([&] { return m_Kill->HasImpact(); }, 600), 0);
     // At once the bullet is held 20 m out for eight frames, then flies in across the mark again.
     pushBack = true;

@@ -86,7 +86,7 @@ protected:
             hit.Distance = distance;
             hits.push_back(hit);
         }
-        Player().SetAimCast(eng::Ray{from, eng::Vec3{0.0f, 0.0f, 1.0f}}, std::move(hits));
+        m_Aim = std::move(hits);
     }
 
     static eng::Collider* Part(FixtureTarget& target, const char* name)
@@ -100,6 +100,8 @@ protected:
     void FireNow()
     {
         m_Game.Step(1, 0.2f);
+        // After the scope's own cast of that frame: the press is handled before the next one.
+        Player().SetAimCast(eng::Ray{}, m_Aim);
         m_Hud.Fire();
         m_Game.Step();
     }
@@ -107,6 +109,8 @@ protected:
     // Frames until every bullet in flight has landed.
     void LetBulletsLand() { m_Game.Step(30); }
 
+    // What the aim cast meets at the next press.
+    std::vector<eng::RaycastHit> m_Aim;
     test::FixtureAssets m_Assets;
     test::TestGame m_Game{m_Assets.Options()};
     test::HudDriver m_Hud{m_Game};
@@ -228,8 +232,10 @@ TEST_F(LevelPlay, FirePressesCloserThanTheIntervalAreDropped)
         const int bullets = Level().CurLevelBulletCount();
         const int shots = m_Hud.ShotsFired();
         m_Game.Step(1, 0.5f);
+        Player().SetAimCast(eng::Ray{}, {});
         m_Hud.Fire();
         m_Game.Step();
+        Player().SetAimCast(eng::Ray{}, {});
         m_Hud.Fire();
         m_Game.Step(1, gap);
         m_Game.Step(2);

@@ -1,0 +1,289 @@
+// Level play on fixture targets, beyond one shot's walk: the last bullet, slow motion, the
+// bullets themselves, and the controller's counting, music, corpses and result timing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/core/GameManager.h"
+#include "game/data/tables/MusicId.h"
+#include "game/data/tables/UIFormId.h"
+#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/level/LevelControl.h"
+#include "game/level/LevelSession.h"
+#include "game/level/TargetBulletEntity.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
+#include "game/models/DataTarget.h"
+#include "game/models/SceneSerializationAreaData.h"
+#include "platform/engine/physics/Collider.h"
+#include "game/targets/EntityShowData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/events/EventComponent.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+#include "tests/support/LevelFixture.h"
+
+namespace {
+
+using game::LevelControl;
+using game::LevelState;
+using test::FixtureTarget;
+
+constexpr int kTarget1 = 1;  // a counted man of 100 health
+constexpr int kTarget2 = 2;  // a counted man of 150 health
+
+class LevelFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::RegisterFixtureTypes(m_Game);
+        ASSERT_TRUE(test::BootToMenu(m_Game));
+        // Level 3: two areas, so the first is not the last.
+        ASSERT_TRUE(test::EnterLevel(m_Game, 3));
+        ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::WaitingOpenScope; }, 600));
+        ASSERT_FALSE(Session().IsLastArea());
+        ASSERT_TRUE(m_Hud.OpenScope());
+        ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
+    }
+
+    static game::DataLevel& Level() { return test::Level(); }
+    static game::LevelSession& Session() { return *Level().CurrentLevel(); }
+    static game::DataTarget& Targets() { return *game::GetDataManager<game::DataTarget>(); }
+    static game::DataPlayer& Player() { return *game::GetDataManager<game::DataPlayer>(); }
+    static fw::BaseComponent& Base() { return *game::GameManager::Base(); }
+    LevelControl& Control() { return *test::LevelProcedure(m_Game).GetLevelControl(); }
+
+    FixtureTarget& Spawn(int targetId)
+    {
+        const auto& points = Session().GetCurrentArea()->m_TargetPointDatas;
+        const std::size_t before = Targets().DicEntityTarget().size();
+        Control().SpawnTarget(targetId, &points.front());
+        EXPECT_TRUE(m_Game.StepUntil([&] { return Targets().DicEntityTarget().size() > before; }, 10));
+        return *dynamic_cast<FixtureTarget*>(Targets().DicEntityTarget().Entries().back().second);
+    }
+
+    // The aim rests on the target's body (or on nothing).
+    void AimAt(FixtureTarget* target)
+    {
+        std::vector<eng::RaycastHit> hits;
+        if (target != nullptr) {
+            eng::RaycastHit hit;
+            hit.ColliderRef = target->transform().Find("Body")->gameObject().GetComponent<eng::Collider>();
+            hit.Point = target->transform().Position() + eng::Vec3{0.0f, 0.8f, 0.0f};
+            hits.push_back(hit);
+        }
+        m_Aim = std::move(hits);
+    }
+
+    void FireNow()
+    {
+        m_Game.Step(1, 0.2f);
+        // After the scope's own cast of that frame: the press is handled before the next one.
+        Player().SetAimCast(eng::Ray{}, m_Aim);
+        m_Hud.Fire();
+        m_Game.Step();
+    }
+
+    // Leaves this many bullets.
+    void KeepBullets(int left)
+    {
+        while (Level().CurLevelBulletCount() > left) Level().RecudeBullet();
+    }
+
+    // Only these targets are left to the area's count.
+    void CountedLeft(int left) { Session().AreaPassKillCount = Session().AreaPassTargetCount - left; }
+
+    // What the aim cast meets at the next press.
+    std::vector<eng::RaycastHit> m_Aim;
+    test::FixtureAssets m_Assets;
+    test::TestGame m_Game{m_Assets.Options()};
+    test::HudDriver m_Hud{m_Game};
+};
+
+// The last bullet: a miss fails at once, before the bullet lands; into a man who lives, once the
+// hit is applied (the level waited forever before).
+TEST_F(LevelFlow, TheLastBulletFailsTheLevelAsSoonAsItCanNoLongerWin)
+{
+    KeepBullets(1);
+    FixtureTarget& man = Spawn(kTarget2);
+    AimAt(&man);
+    FireNow();
+    EXPECT_EQ(Level().GetLevelState(), LevelState::Normal) << "the bullet is still in flight";
+    ASSERT_TRUE(m_Game.StepUntil([&] { return man.BulletHits() == 1; }, 30));
+    EXPECT_EQ(Level().GetLevelState(), LevelState::Gameover);
+    EXPECT_FALSE(man.IsDead());
+}
+
+TEST_F(LevelFlow, ALastBulletThatMissesFailsBeforeItLands)
+{
+    KeepBullets(1);
+    AimAt(nullptr);
+    FireNow();
+    EXPECT_EQ(Level().GetLevelState(), LevelState::Gameover);
+}
+
+// Slow motion after the hit on the single counted target left of an area that allows it: 0.1 at
+// the hit, a linear climb on real time, exactly 1 and the default physics step after 1 s.
+TEST_F(LevelFlow, SlowMotionFollowsTheLastCountedTargetOfAnAreaAndEndsAtExactlyOne)
+{
+    FixtureTarget& man = Spawn(kTarget1);
+    CountedLeft(1);
+    AimAt(&man);
+    FireNow();
+    ASSERT_TRUE(m_Game.StepUntil([&] { return man.BulletHits() == 1; }, 30));
+    ASSERT_TRUE(Control().IsSlowMotion());
+    EXPECT_FLOAT_EQ(Base().GameSpeed(), 0.1f);
+    EXPECT_FLOAT_EQ(Base().FixedDeltaTime(), Base().DefaultFixdeltaTime() * 0.1f);
+    m_Game.Step(27);  // 0.45 s of real time
+    EXPECT_NEAR(Base().GameSpeed(), 0.1f + 0.45f, 0.02f);
+    m_Game.Step(33);  // 1.0 s
+    m_Game.Step(2);
+    EXPECT_FALSE(Control().IsSlowMotion());
+    EXPECT_EQ(Base().GameSpeed(), 1.0f);
+    EXPECT_EQ(Base().FixedDeltaTime(), Base().DefaultFixdeltaTime());
+}
+
+TEST_F(LevelFlow, NoSlowMotionWithTwoCountedTargetsLeftOrARowThatRefusesIt)
+{
+    struct Case {
+        const char* name;
+        int row;
+        int countedLeft;
+    };
+    // The hostage's row refuses slow time.
+    for (const Case& c : {Case{"two left", kTarget1, 2}, Case{"a row that refuses", 10, 1}}) {
+        SCOPED_TRACE(c.name);
+        FixtureTarget& target = Spawn(c.row);
+        CountedLeft(c.countedLeft);
+        AimAt(&target);
+        FireNow();
+        ASSERT_TRUE(m_Game.StepUntil([&] { return target.BulletHits() == 1; }, 30));
+        EXPECT_FALSE(Control().IsSlowMotion());
+        EXPECT_EQ(Base().GameSpeed(), 1.0f);
+    }
+}
+
+// Leaving the level ends slow motion.
+TEST_F(LevelFlow, TheExitEndsSlowMotion)
+{
+    FixtureTarget& man = Spawn(kTarget1);
+    CountedLeft(1);
+    AimAt(&man);
+    FireNow();
+    ASSERT_TRUE(m_Game.StepUntil([&] { return Control().IsSlowMotion(); }, 30));
+    test::ChangeLevelState(m_Game, LevelState::Exit);
+    m_Game.Step(2);
+    EXPECT_EQ(Base().GameSpeed(), 1.0f);
+    EXPECT_EQ(Base().FixedDeltaTime(), Base().DefaultFixdeltaTime());
+}
+
+// Music by the share of the level's counted targets down, on every counted kill; a kill that is
+// not counted changes nothing; a resume plays the chosen music again.
+TEST_F(LevelFlow, TheBattleMusicRisesWithTheShareOfCountedTargetsDown)
+{
+    EXPECT_EQ(Control().BattleMusic(), game::MusicId::None);
+    FixtureTarget& hostage = Spawn(10);
+    AimAt(&hostage);
+    FireNow();
+    ASSERT_TRUE(m_Game.StepUntil([&] { return hostage.BulletHits() == 1; }, 30));
+    m_Game.Step(3);
+    EXPECT_EQ(Control().BattleMusic(), game::MusicId::None);
+    EXPECT_EQ(Session().KillCount(), 0);
+
+    const int total = Session().LevelPassTargetCount();
+    ASSERT_GT(total, 0);
+    FixtureTarget& man = Spawn(kTarget1);
+    AimAt(&man);
+    FireNow();
+    m_Game.Step(30);
+    AimAt(&man);
+    FireNow();
+    ASSERT_TRUE(m_Game.StepUntil([&] { return man.IsDead(); }, 60));
+    m_Game.Step(3);
+    EXPECT_EQ(Session().KillCount(), 1);
+    const float ratio = 100.0f / static_cast<float>(total);
+    const game::MusicId expected = ratio < 30.0f   ? game::MusicId::bgm_sniper_low
+                                   : ratio < 60.0f ? game::MusicId::bgm_sniper_med
+                                                   : game::MusicId::bgm_sniper_high;
+    EXPECT_EQ(Control().BattleMusic(), expected);
+}
+
+// The result form: 1.0 + 0.2 s of game time after the game over of a failure, 1.8 + 0.2 s after a
+// success; the timers stop while paused.
+TEST_F(LevelFlow, TheResultFormOpensAfterTheResultsDelayOnGameTime)
+{
+    KeepBullets(1);
+    AimAt(nullptr);
+    FireNow();
+    ASSERT_EQ(Level().GetLevelState(), LevelState::Gameover);
+    // The game-over step runs on the procedure's next update.
+    m_Game.Step();
+    const int frames =
+        static_cast<int>((LevelControl::FAIL_RESULT_DELAY + LevelControl::RESULT_FORM_DELAY) / test::TestGame::kFrame);
+    m_Game.Step(frames - 3);
+    EXPECT_EQ(Level().GameType(), game::LevelResult::None);
+    m_Game.Step(6);
+    EXPECT_EQ(Level().GameType(), game::LevelResult::Fail);
+}
+
+// The enemy bullet: 500 m/s toward a point 30 m away arrives after 0.06 s of game time and runs its
+// action once; toward 1200 m it asks to be hidden after 2 s, about 1000 m out, its action never
+// run; outside Normal it stands still.
+TEST_F(LevelFlow, TheEnemyBulletFliesOnGameTimeOnlyInNormal)
+{
+    for (const float distance : {30.0f, 1200.0f}) {
+        SCOPED_TRACE(distance);
+        auto arrivals = std::make_shared<int>(0);
+        auto hides = std::make_shared<int>(0);
+        fw::EventComponent& events = *game::GameManager::Event();
+        game::TargetBulletEntity* bullet = nullptr;
+        int bulletId = 0;
+        const auto subscription = events.Subscribe<game::HideEntityInLevelEventArgs>(
+            [hides, &bulletId](const void*, const game::HideEntityInLevelEventArgs& e) {
+                if (bulletId != 0 && e.EntityId() == bulletId) ++*hides;
+            });
+        std::shared_ptr<game::EntityShowData> data = game::TargetBulletData::Create(
+            0, eng::Vec3{0.0f, 1.0f, 0.0f}, eng::Quat{1.0f, 0.0f, 0.0f, 0.0f}, eng::Vec3{0.0f, 1.0f, distance}, 500.0f,
+            2.0f, true, [arrivals] { ++*arrivals; });
+        Control().ShowEntity(
+            20002, std::type_index(typeid(game::TargetBulletEntity)),
+            [&bullet, &bulletId](fw::Entity& e) {
+                bullet = e.LogicAs<game::TargetBulletEntity>();
+                bulletId = e.Id();
+            },
+            data);
+        ASSERT_TRUE(m_Game.StepUntil([&] { return bullet != nullptr; }, 10));
+        // Outside Normal nothing moves.
+        Level().ChangeLevelState(LevelState::OpenShootCam);
+        const float flown = bullet->FlightTime;
+        const eng::Vec3 at = bullet->transform().Position();
+        m_Game.Step(1, 0.05f);
+        EXPECT_FLOAT_EQ(bullet->FlightTime, flown);
+        EXPECT_EQ(bullet->transform().Position(), at);
+        Level().ChangeLevelState(LevelState::Normal);
+        float flight = flown;
+        while (*arrivals == 0 && !bullet->HasArrived && flight < 1.99f) {
+            m_Game.Step(1, 0.01f);
+            flight = bullet->FlightTime;
+        }
+        if (distance < 100.0f) {
+            EXPECT_EQ(*arrivals, 1);
+            EXPECT_NEAR(bullet->FlightTime, 0.06f, 0.011f);
+        } else {
+            m_Game.Step(3, 0.01f);
+            EXPECT_EQ(*arrivals, 0);
+            EXPECT_NEAR(bullet->transform().Position().z, 1000.0f, 6.0f);
+        }
+        m_Game.Step(2);
+        EXPECT_GE(*hides, 1);
+        EXPECT_EQ(*arrivals, distance < 100.0f ? 1 : 0);
+        events.Unsubscribe(subscription);
+    }
+}
+
+}  // namespace
