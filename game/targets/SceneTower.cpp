@@ -1,6 +1,9 @@
 #include "game/targets/SceneTower.h"
 
+#include "game/core/GameManager.h"
+#include "game/level/TargetAdjunctComponent.h"
 #include "game/targets/MovableSceneItem.h"
+#include "game/targets/OutlineHighlight.h"
 #include "game/targets/SceneTowerTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -59,6 +62,27 @@ void SceneTower::Trigger()
             body->AddTorque(TORQUE, eng::ForceMode::Force);
         }
     }
+}
+
+void SceneTower::Tick()
+{
+    if (TowerTrigger != nullptr && TowerTrigger->OutlineCustom != nullptr) TowerTrigger->OutlineCustom->Refresh();
+}
+
+void SceneTower::ShowIndicator()
+{
+    m_IndicatorShown = true;
+    if (IndicateTrans == nullptr) return;
+    if (TargetAdjunctComponent* adjunct = GameManager::TargetAdjunct())
+        adjunct->ShowIndicator(IndicateTrans->transform(), false);
+}
+
+void SceneTower::HideIndicator()
+{
+    m_IndicatorShown = false;
+    if (IndicateTrans == nullptr) return;
+    if (TargetAdjunctComponent* adjunct = GameManager::TargetAdjunct())
+        adjunct->HideIndicator(IndicateTrans->transform());
 }
 
 void SceneTower::Restore()

@@ -29,6 +29,8 @@ public:
 
     void Prepare() override;
     void Trigger() override;
+    // The trigger's outline follows the aim.
+    void Tick() override;
     void Restore() override;
 
     eng::GameObject* m_OriginForcePoint = nullptr;
@@ -41,9 +43,10 @@ public:
     // The objects of the items (their MovableSceneItem is looked up when used).
     std::vector<eng::GameObject*> m_MoveObjItem;
 
-    // The indicator arrow on the tower's indicator point (drawn only where the tower has one).
-    void ShowIndicator() { m_IndicatorShown = true; }
-    void HideIndicator() { m_IndicatorShown = false; }
+    // The indicator arrow on the tower's indicator point, as a non-human target's (drawn only where
+    // the tower has a point).
+    void ShowIndicator();
+    void HideIndicator();
     bool IsIndicatorShown() const { return m_IndicatorShown; }
 
     float ExplosionForce() const { return explosionForce; }

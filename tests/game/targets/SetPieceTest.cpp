@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/frame/ui/TimerComponent.h"
+#include "game/level/TargetAdjunctComponent.h"
 #include "game/targets/HelicopterFollowPoints.h"
 #include "game/targets/MovableSceneItem.h"
 #include "game/targets/OutlineHighlight.h"
@@ -181,8 +182,13 @@ TEST_F(SetPieces, AGunTowersTriggerCrushesEveryTargetButOnlyInItsWave)
     GoToWave(2);
     m_Manager.PrepareAll();
     trigger.OutlineCustom->SetHighlight(true);
+    auto& adjunct = m_Engine.CreateGameObject("adjunct").AddComponent<TargetAdjunctComponent>();
+    GameManager::SetTargetAdjunct(&adjunct);
     tower.ShowIndicator();
+    EXPECT_TRUE(adjunct.HasIndicator(tower.IndicateTrans->transform()));
+    EXPECT_FALSE(adjunct.IsHumanIndicator(tower.IndicateTrans->transform()));
     trigger.OnShot();
+    EXPECT_FALSE(adjunct.HasIndicator(tower.IndicateTrans->transform())) << "the arrow goes with the tower";
     EXPECT_TRUE(tower.IsFallen());
     EXPECT_FLOAT_EQ(tower.ExplosionForce(), SceneTower::GUN_FORCE);
     EXPECT_FLOAT_EQ(tower.UpwardsModifier(), SceneTower::GUN_UPWARD);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/TargetAdjunctComponent.h"
 #include "game/targets/BoatStates.h"
 #include "game/targets/CarAnimator.h"
 #include "game/targets/EntityShowData.h"
@@ -15,6 +16,7 @@
 #include "game/targets/MovingCarStates.h"
 #include "game/targets/TerroristTarget.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/SceneBuildContext.h"
 #include "platform/rig/SmoothPath.h"
 #include "tests/game/targets/MachineTargetFixture.h"
 
@@ -181,6 +183,27 @@ TEST_F(Vehicles, ACarDiesOnItsFirstPartWhateverItsAssetSaysAndComesBackIntactAft
         EXPECT_LT(glm::distance(piece.transform().LocalPosition(), Vec3(1, 0.5f, 0)), 1e-4f);
         EXPECT_TRUE(body.gameObject().ActiveSelf());
     }
+}
+
+TEST_F(Vehicles, AHelicopterPartThatDoesNotKillLosesItsHitTipAtOnce)
+{
+    auto& adjunct = Object("adjunct").AddComponent<TargetAdjunctComponent>();
+    GameManager::SetTargetAdjunct(&adjunct);
+    eng::GameObject& root = Object("heli");
+    eng::GameObject& body = Object("Body", &root);
+    eng::GameObject& tip = Object("Tip", &body);
+    body.AddComponent<eng::BoxCollider>();
+    const eng::SceneBuildContext context("level", "heli.json", {&root});
+    body.AddComponent<TargetHitPart>(nlohmann::json::parse(R"({"hitTip": "heli/Body/Tip"})"), context);
+    auto& heli = root.AddComponent<Driven<HelicopterTarget>>();
+    heli.SetHitBodyObjects({&body});
+    // Same-part mode keeps a part's tip in the base; the helicopter takes it all the same.
+    heli.m_isSameHitBody = true;
+    Show(heli, T::TargetHelicopter);
+    adjunct.ShowIndicator(tip.transform(), false);
+    EXPECT_FALSE(heli.RegisterHitPart(body.GetComponent<TargetHitPart>()));
+    EXPECT_FALSE(adjunct.HasIndicator(tip.transform()));
+    EXPECT_TRUE(body.GetComponent<eng::BoxCollider>()->Enabled());
 }
 
 class Riders : public Vehicles {
