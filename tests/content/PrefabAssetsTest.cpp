@@ -21,9 +21,11 @@
 #include "game/data/tables/DRHitObs.h"
 #include "game/data/tables/DRTarget.h"
 #include "game/level/GunAnimator.h"
+#include "game/level/GunModelComponent.h"
 #include "game/level/KillCamAnimator.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/targets/CarAnimator.h"
+#include "game/targets/HumanTargetComponents.h"
 #include "game/targets/MachineComponents.h"
 #include "game/targets/TargetComponents.h"
 #include "game/targets/CargoAnimator.h"
@@ -39,6 +41,9 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Warnings.h"
+#include "platform/engine/nav/NavComponents.h"
+#include "platform/engine/physics/PhysicsComponents.h"
+#include "platform/rig/RigComponents.h"
 #include "tests/content/ContentSupport.h"
 
 namespace {
@@ -55,8 +60,13 @@ public:
         m_Engine.Assets().AddRoot(kAssets);
         eng::RegisterEngineComponents(m_Registry);
         m_Registry.Register<game::SceneLighting>(game::SceneLighting::TypeName);
+        eng::RegisterPhysicsComponents(m_Registry);
+        eng::RegisterNavComponents(m_Registry);
+        rig::RegisterRigComponents(m_Registry);
         game::RegisterTargetComponents(m_Registry);
         game::RegisterMachineComponents(m_Registry);
+        game::RegisterHumanTargetComponents(m_Registry);
+        game::GunModelComponent::RegisterComponents(m_Registry);
         m_Registry.SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
         eng::SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
     }

@@ -135,7 +135,8 @@ TEST(TableAssetsTest, IdTablesHoldEveryMember)
 
     // Besides the text ids, the texts hold the level names, keyed by the level rows' NameId.
     std::set<int> levelNames;
-    for (const DRLevel* level : Load<DRLevel>("Level")->GetAllDataRows()) levelNames.insert(level->NameId());
+    const auto levels = Load<DRLevel>("Level");
+    for (const DRLevel* level : levels->GetAllDataRows()) levelNames.insert(level->NameId());
     const auto texts = Load<DRLocalization>("Localization");
     std::set<int> textIds;
     for (int id : Ids(texts))
