@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/targets/OutlineHighlight.h"
+#include "game/targets/OutlineRenderer.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/RenderTarget.h"
 #include "platform/engine/RenderWorld.h"
 #include "platform/engine/Shaders.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -306,6 +309,34 @@ TEST_F(Scene3D, ParticlesFaceTheCameraBlendOrAddAndHideBehindWhatIsNearer)
         // The quad is 2 m across at 5 m: well inside the frame, not at its corner.
         EXPECT_TRUE(f.Near(1, 1, {51, 51, 51}, 2));
     }
+}
+
+TEST_F(Scene3D, AnAimedTargetByDayIsRingedInItsOutlineColourAndTintedByItsHighlight)
+{
+    tween::TweenManager tweens;
+    engine.AddHook(eng::FrameStage::Tweens,
+                   [&](const eng::Time& t) { tweens.Update(t.DeltaTime, t.UnscaledDeltaTime); });
+    engine.GetRenderSettings().AmbientSkyColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    AddCamera({0.0f, 0.0f, -6.0f});
+    auto& man = AddShape(eng::PrimitiveShape::Capsule, glm::vec3(0.0f), {0.0f, 0.0f, 1.0f, 1.0f});
+    auto& outline = man.gameObject().AddComponent<game::OutlineRenderer>();
+    outline.SetOutlineColor({0.0f, 1.0f, 0.0f, 1.0f});
+    outline.SetOutlineWidth(4.0f);
+    auto& highlight = man.gameObject().AddComponent<game::OutlineHighlight>();
+    highlight.Init(false, 0.0f);
+    highlight.SetHighlight(true);
+    highlight.IsAim = true;
+    for (int i = 0; i < 40; ++i) {
+        highlight.Refresh();
+        Frame();
+    }
+    const test::Frame f = Frame();
+    const glm::ivec4 body = f.At(Center().x, Center().y);
+    EXPECT_GT(body.r, 100) << "the day highlight tints the body at level 1";
+    EXPECT_GT(body.b, 20);
+    int x = Center().x;
+    while (x > 0 && !f.Near(x, Center().y, {0, 0, 0}, 8) && !f.Near(x, Center().y, {0, 255, 0}, 8)) --x;
+    EXPECT_TRUE(f.Near(x, Center().y, {0, 255, 0}, 8)) << "the ring at the body's edge";
 }
 
 TEST_F(Scene3D, AProjectorDarkensTheGroundUnderACubeAndNotOnceItIsHidden)
