@@ -136,7 +136,9 @@ void TargetableEntity::OnHide(bool isShutdown, const std::any& userData)
     // A level tween or a delayed show left running would act on the pooled instance.
     for (OutlineHighlight* outline : m_Outline_SkinRenderer) outline->Stop();
     m_DeathHandlers.clear();
+    // The row belongs to the target model, which may reload while the instance waits in its pool.
     m_TargetData = nullptr;
+    m_TargetInfo = nullptr;
 }
 
 void TargetableEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)

@@ -51,7 +51,7 @@ public:
 
     // The show data of the current show; null before the first show and after a hide.
     const TargetEntityData* TargetData() const { return m_TargetData; }
-    // The show's row; null before the first show.
+    // The show's row; null before the first show and after a hide.
     const TargetInfo* GetTargetInfo() const { return m_TargetInfo; }
     TargetType GetTargetType() const;
 

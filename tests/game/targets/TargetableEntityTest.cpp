@@ -107,12 +107,19 @@ protected:
         fs::remove_all(m_Root);
     }
 
+    // A row's view, kept with the row for the whole test: a view holds its row by reference.
+    const TargetInfo& Info(const DRTarget& row)
+    {
+        m_Rows.push_back(std::make_unique<DRTarget>(row));
+        m_Infos.push_back(std::make_unique<TargetInfo>(*m_Rows.back()));
+        return *m_Infos.back();
+    }
     // A target outside the entity component, at full health of the row.
     TargetableEntity& Plain(const DRTarget& row, int id = -7)
     {
-        m_Infos.push_back(std::make_unique<TargetInfo>(row));
+        const TargetInfo& info = Info(row);
         auto& target = m_Engine.CreateGameObject("plain").AddComponent<TargetableEntity>();
-        target.Show(id, *m_Infos.back(), {});
+        target.Show(id, info, {});
         return target;
     }
     void Frames(int count = 2)
@@ -127,6 +134,7 @@ protected:
     fw::EventComponent* m_Events = nullptr;
     fw::EntityComponent* m_Entities = nullptr;
     AnalyticsEvents::EventSender m_Sender;
+    std::vector<std::unique_ptr<DRTarget>> m_Rows;
     std::vector<std::unique_ptr<TargetInfo>> m_Infos;
     std::vector<int> hidden;
     std::vector<std::shared_ptr<const std::vector<KillKind>>> killed;
@@ -220,8 +228,7 @@ TEST_F(TargetableEntityTest, AKillIsReportedWithItsKindsAndReachesTheHudOnlyWith
 
 TEST_F(TargetableEntityTest, ALevelShowTakesTheKindAndAPooledShowStartsClean)
 {
-    m_Infos.push_back(std::make_unique<TargetInfo>(Row("icon")));
-    const TargetInfo& info = *m_Infos.back();
+    const TargetInfo& info = Info(Row("icon"));
     auto show = [&] {
         const int id = EntityExtension::GenerateSerialId();
         std::shared_ptr<EntityShowData> data(TargetEntityData::Create(&info, {1.0f, 0.0f, 0.0f}, eng::Quat(1, 0, 0, 0),
