@@ -310,7 +310,12 @@ void UIBattleForm::OnBuild(ui::Node& root)
     hud.AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false);
     m_KillCamObjects = {&hud};
 
-    // Top: level caption, target strip and the level timer.
+    // Top: level caption, target strip and the level timer, on a shade that keeps them readable
+    // over a bright sky; the bullets row and the caption get one at the bottom.
+    AddImage(Add(hud, "TopShade", top, {700.0f, 300.0f}, {0.0f, -150.0f}), bs::PanelDark)
+        .SetType(ui::Image::Type::Sliced);
+    AddImage(Add(hud, "BottomShade", bottom, {3000.0f, 260.0f}, {0.0f, 130.0f}), bs::White,
+             glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
     ui::Node& caption = Add(hud, "LevelTxt", top, {600.0f, 60.0f}, {0.0f, -90.0f});
     m_LevelText = &AddText(caption, 40);
     m_Obj_LevelTxt = &caption;
