@@ -1,6 +1,6 @@
 #pragma once
-// The component types of the player, the kill-cam, the shadows and the image effects, by the names
-// their prefabs and scenes write.
+// The component types of the player, the kill-cam, the shadows, the image effects and the scene's
+// render markers and authoring holders, by the names their prefabs and scenes write.
 namespace eng {
 class ComponentRegistry;
 }
