@@ -15,6 +15,7 @@
 #include "game/level/GunModelComponent.h"
 #include "game/level/LevelSession.h"
 #include "game/level/NewGunEntity.h"
+#include "game/targets/CarrierHelicopter.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerStates.h"
 #include "game/level/ProjectorShadow.h"
@@ -33,7 +34,10 @@
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityComponent.h"
 #include "platform/framework/procedure/FsmComponent.h"
+#include "platform/rig/SmoothPath.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/scene/SceneComponent.h"
 
@@ -121,6 +125,10 @@ void PlayerEntity::OnShow(const std::any& userData)
 
 void PlayerEntity::OnHide(bool isShutdown, const std::any& userData)
 {
+    // Off the carrier first: hiding the carrier must not take the player with it.
+    if (fw::EntityComponent* entities = GameManager::Entity(); entities && entities->GetParentEntity(GetEntityId()))
+        entities->DetachEntity(GetEntityId());
+    m_CarrierId = 0;
     ExtendedEntityLogic::OnHide(isShutdown, userData);
     if (eng::Animator* animator = m_Animator.Get()) animator->SetSpeed(1.0f);
     DestroyFsm();
@@ -338,7 +346,29 @@ void PlayerEntity::ReturnGunToHand()
 
 void PlayerEntity::ShowCarrier()
 {
-    // The carrier helicopter comes with the vehicles.
+    if (m_CarrierType == CarrierType::None) return;
+    LevelSession* session = m_DataLevel ? m_DataLevel->CurrentLevel() : nullptr;
+    eng::GameObject* pathObject = session ? session->GetVehiclePath() : nullptr;
+    auto* path = pathObject ? pathObject->GetComponent<rig::SmoothPath>() : nullptr;
+    if (!path) return;
+    const eng::Transform& at = pathObject->transform();
+    std::shared_ptr<EntityShowData> data(PathEntityData::Create(at.Position(), at.Rotation(), path));
+    const int serial = GetEntityId();
+    m_CarrierId = ShowChildEntity(
+        EntityTypeId::Helicopter, typeid(CarrierHelicopter),
+        [this, serial](fw::Entity& carrier) {
+            if (!Available() || GetEntityId() != serial) return;
+            OnCarrierShown(carrier);
+        },
+        data);
+}
+
+void PlayerEntity::OnCarrierShown(fw::Entity& carrier)
+{
+    fw::EntityComponent* entities = GameManager::Entity();
+    if (!entities) return;
+    entities->AttachEntity(GetEntityId(), carrier.Id());
+    transform().SetLocalPosition(CARRIER_SEAT);
 }
 
 void PlayerEntity::LoadShadow()

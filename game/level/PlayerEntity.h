@@ -34,8 +34,9 @@ class Transform;
 }  // namespace eng
 
 namespace fw {
+class Entity;
 class EventArgs;
-}
+}  // namespace fw
 
 namespace game {
 
@@ -88,6 +89,8 @@ public:
     void ReturnGunToHand();
     eng::Transform* GunPoint() const;
     ProjectorShadow* Shadow() const;
+    // The carrier helicopter's entity id in a helicopter area, else 0.
+    int CarrierId() const { return m_CarrierId; }
 
     // For the level and the checks.
     Stance PassStance() const { return m_PassAreaType; }
@@ -123,6 +126,7 @@ private:
     void LoadGun();
     void OnGunReady();
     void ShowCarrier();
+    void OnCarrierShown(fw::Entity& carrier);
     void LoadShadow();
     void OnShadowLoaded(const std::string& name, const std::vector<std::uint8_t>& bytes);
     void UnloadShadow();
@@ -154,6 +158,7 @@ private:
     bool m_RootMotion = false;
     bool m_IsPaused = false;
     bool m_LoggedNonePass = false;
+    int m_CarrierId = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerStates.h"
 #include "game/level/ProjectorShadow.h"
+#include "platform/rig/SmoothPath.h"
 #include "tests/game/level/PlayerFixture.h"
 
 namespace game::testing {
@@ -217,6 +218,34 @@ TEST_F(PlayerEntityTest, AFirstMoveWithoutAPassStanceStillArrives)
     PlayerEntity& still = ShowPlayer();
     EXPECT_GE(StepUntil([&] { return FiredCount<PlayerMoveToNewAreaFinishEventArgs>() > 0; }, 120), 0);
     EXPECT_TRUE(Finite(still.transform().Position()));
+}
+
+// In a helicopter area he rides the carrier: his machine starts idle, the area start gives no Run
+// order, and the hide takes him off the carrier before the carrier goes with the player's children.
+TEST_F(PlayerEntityTest, InAHelicopterAreaHeRidesTheCarrierAndLeavesItBeforeItGoes)
+{
+    eng::GameObject& pathObject = m_Engine->CreateGameObject("CarrierPath", kYardScene);
+    pathObject.AddComponent<rig::SmoothPath>().SetWaypoints({{Vec3(0, 10, -20)}, {Vec3(0, 10, 0)}});
+    Layout({{Vec3(0, 0, -5), 0.0f, Stance::Stand, Stance::Stand, CarrierType::Helicopter, "CarrierPath"},
+            {Vec3(0, 0, 5), 0.0f, Stance::Stand}});
+    PlayerEntity& p = ShowPlayer();
+    EXPECT_TRUE(InState(p, "PlayerIdleState"));
+    ASSERT_GE(StepUntil([&] { return p.CarrierId() != 0 && m_Entities->HasEntity(p.CarrierId()); }, 30), 0);
+    Step();
+    fw::Entity* carrier = m_Entities->GetEntity(p.CarrierId());
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(m_Entities->GetParentEntity(m_PlayerId), carrier);
+    EXPECT_EQ(p.transform().LocalPosition(), PlayerEntity::CARRIER_SEAT);
+    m_Events->Fire(nullptr, AreaStartEventArgs::Create());
+    Step(2);
+    EXPECT_NE(p.Action(), PlayerAction::Run);
+
+    const int carrierId = p.CarrierId();
+    m_Entities->HideEntity(m_PlayerId);
+    Step();
+    EXPECT_FALSE(m_Entities->HasEntity(carrierId)) << "the carrier went with the player's hide";
+    EXPECT_EQ(m_Entities->GetParentEntity(m_PlayerId), nullptr);
+    EXPECT_FALSE(p.gameObject().Destroyed());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/level/PlayerEntity.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/EntityExtension.h"
+#include "game/targets/MachineComponents.h"
 #include "game/targets/EntityShowData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -48,6 +49,8 @@ struct YardArea {
     float yaw = 0.0f;  // degrees
     Stance blindage = Stance::Stand;
     Stance pass = Stance::Stand;
+    CarrierType carrier = CarrierType::None;
+    std::string vehiclePath{};  // path of an object of the yard
 };
 
 class PlayerFixture : public ModelsFixture {
@@ -73,6 +76,7 @@ protected:
         m_Scenes = &m_Host->Add<fw::SceneComponent>(*m_Engine, *m_Events, kAssets);
         PlayerComponentTypes::Register(m_Scenes->GetComponentRegistry());
         rig::RegisterRigComponents(m_Scenes->GetComponentRegistry());
+        RegisterMachineComponents(m_Scenes->GetComponentRegistry());
         m_Base = &m_Host->Add<fw::BaseComponent>();
         m_Base->SetTimeScaleSink([this](float scale) { m_Engine->SetTimeScale(scale); });
         m_Base->SetFixedDeltaTimeSink([this](float step) { m_Engine->SetFixedDeltaTime(step); });
@@ -143,6 +147,8 @@ protected:
             area.m_PlayerPointData.m_PlayerHidePointTransform = name;
             area.m_PlayerPointData.m_BlindageType = areas[i].blindage;
             area.m_PlayerPointData.m_PassAreaType = areas[i].pass;
+            area.m_PlayerPointData.m_CarrierType = areas[i].carrier;
+            area.m_PlayerPointData.VehiclePath = areas[i].vehiclePath;
         }
         m_Surface->Build();
         Level().LoadLevel();
