@@ -25,6 +25,7 @@
 #include "game/models/GunData.h"
 #include "game/models/HeroInfo.h"
 #include "game/models/RefitGunInfo.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
 #include "game/ui/menu/ShopCameraEntity.h"
 #include "game/data/progress/PlayerDataCenter.h"
@@ -990,6 +991,47 @@ void GunModelComponent::LoadComponentPreviewBuild(int componentId, std::function
         nullptr);
 }
 
+void GunModelComponent::ShowComponentAlone(int componentId, UIFormId form, std::function<void()> callback)
+{
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadComponentPreviewBuild(componentId, [this, alive, componentId, form, callback = std::move(callback)] {
+        if (alive.expired()) return;
+        ShopCameraEntity* shop = ShopCamera();
+        GunComponentEntity* part = GetComponentModel(componentId);
+        if (shop != nullptr) shop->SetDirLightAngle(-25.0f);
+        if (shop != nullptr && part != nullptr) {
+            part->PlaceUnder(*shop->GetGunParent(form));
+            part->gameObject().SetActive(true);
+            part->SetHighlighted(false);
+        }
+        if (callback) callback();
+    });
+}
+
+void GunModelComponent::ShowUnlockComponentModel(int componentId)
+{
+    OpenGunView(UIFormId::UIUnlockComForm);
+    ShowComponentAlone(componentId, UIFormId::UIUnlockComForm, [this, componentId] {
+        ShopCameraEntity* shop = ShopCamera();
+        GunComponentEntity* part = GetComponentModel(componentId);
+        if (shop == nullptr || part == nullptr) return;
+        shop->FitUnlockComponent(*part);
+        part->SetDisplayTilt(true);
+    });
+}
+
+void GunModelComponent::ShowBuyComponentModel(int componentId)
+{
+    if (ShopCamera() == nullptr) return;
+    OpenGunView(UIFormId::UIBuyComForm);
+    // The bought part hangs on the unlock view's mount while the buy view's mount is scaled.
+    ShowComponentAlone(componentId, UIFormId::UIUnlockComForm, [this, componentId] {
+        ShopCameraEntity* shop = ShopCamera();
+        GunComponentEntity* part = GetComponentModel(componentId);
+        if (shop != nullptr && part != nullptr) shop->FitBuyComponent(*part);
+    });
+}
+
 void GunModelComponent::UnlockGun(int /*gunClass*/, int gunId)
 {
     if (m_DataUnlock != nullptr) m_DataUnlock->SetGunUnlock(gunId);
@@ -1007,7 +1049,7 @@ void GunModelComponent::UnlockComponent(int componentId, const std::string& sour
         tryGuns->ResetNextBattleTryGunnId();
         tryGuns->CheckLoadTempBattleTryGun();
     }
-    GameLog::LogInfo("component {} unlocked ({})", componentId, source);
+    AnalyticsEvents::Instance().ComponentUnlock(componentId, source);
 }
 
 void GunModelComponent::UnlockHero(int heroId)

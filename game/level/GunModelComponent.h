@@ -128,6 +128,10 @@ public:
     {
         CutComponent(gunId, part, componentId, std::move(callback));
     }
+    // A part alone on the view's mount, lit from below; the unlock and buy views fit it to size.
+    void ShowComponentAlone(int componentId, UIFormId form, std::function<void()> callback);
+    void ShowUnlockComponentModel(int componentId);
+    void ShowBuyComponentModel(int componentId);
     // Stored, equipped, and the next try gun offer is drawn again.
     void UnlockGun(int gunClass, int gunId);
     // Stored and reported, not equipped.

@@ -126,6 +126,11 @@ void AnalyticsEvents::CheckIn(int day, bool withVideo)
 
 void AnalyticsEvents::TasksSucceed(int taskId) { Send("task_succeed", {"task"}, {std::to_string(taskId)}); }
 
+void AnalyticsEvents::ComponentUnlock(int componentId, std::string_view source)
+{
+    Send("component_unlock", {"component", "source"}, {std::to_string(componentId), std::string(source)});
+}
+
 void AnalyticsEvents::BoxPopTime(int boxId, int amount, int extra)
 {
     Send("box_open_time", {"box", "amount", "extra"},

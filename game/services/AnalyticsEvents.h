@@ -45,6 +45,8 @@ public:
     // an online box opened for its time reward or claimed by video, an airdrop shown.
     void CheckIn(int day, bool withVideo);
     void TasksSucceed(int taskId);
+    // A gun part unlocked, and where (the form or offer that unlocked it).
+    void ComponentUnlock(int componentId, std::string_view source);
     void BoxPopTime(int boxId, int amount, int extra);
     void BoxPopAds(int rowId, int amount);
     void AirPlaneDisplay();

@@ -3,6 +3,8 @@
 // refit camera's timing, and unlocks that survive a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
@@ -12,6 +14,7 @@
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
 #include "game/models/GunData.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/ShopCameraEntity.h"
 #include "platform/engine/Camera.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
@@ -104,12 +107,37 @@ TEST_F(ShowcaseTest, APreviewedSightIsCutInOutlinedAloneAndTheRefitCameraTurnsTo
     EXPECT_EQ(m_Models->ShopCamera()->FollowCameraRot()->Rotation(), camera->transform().Rotation());
 }
 
+TEST_F(ShowcaseTest, AnUnlockedPartStandsAloneOnItsMountScaledToOneSize)
+{
+    m_Models->ShowUnlockComponentModel(5003);
+    ASSERT_TRUE(m_Game.StepUntil(
+        [this] {
+            const game::GunComponentEntity* part = m_Models->GetComponentModel(5003);
+            return part != nullptr && part->gameObject().ActiveInHierarchy();
+        },
+        30));
+    m_Game.Step();
+    const game::GunComponentEntity* part = m_Models->GetComponentModel(5003);
+    const eng::Transform* mount = m_Models->ShopCamera()->GetGunParent(UIFormId::UIUnlockComForm);
+    EXPECT_EQ(part->transform().Parent(), mount);
+    const float size = std::clamp(part->DisplaySize(), 0.25f, 0.9f);
+    EXPECT_NEAR(mount->LocalScale().x, 1.0f / size, 1e-4f);
+    EXPECT_GT(part->DisplaySize(), 0.0f) << "measured from its renderer";
+}
+
 TEST_F(ShowcaseTest, AnUnlockedGunIsEquippedAnUnlockedComponentIsNotAndBothSurviveARestart)
 {
     const int gunId = 3, componentId = 3002;
     const int equippedBefore = m_Catalogue->EquippedGunId();
     ASSERT_NE(equippedBefore, gunId);
-    m_Models->UnlockComponent(componentId, "test");
+    std::vector<std::string> report;
+    const auto previous = game::AnalyticsEvents::Instance().SetEventSender(
+        [&report](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>& values) {
+            if (name == "component_unlock") report = values;
+        });
+    m_Models->UnlockComponent(componentId, "refit");
+    game::AnalyticsEvents::Instance().SetEventSender(previous);
+    EXPECT_EQ(report, (std::vector<std::string>{"3002", "refit"}));
     const int barrelBefore =
         m_Catalogue->GetGunData(equippedBefore)->GetRefitGunInfo().GetEquippedComponentId(GunPartKind::GunBarrel);
     EXPECT_NE(barrelBefore, componentId) << "unlocking does not equip";
