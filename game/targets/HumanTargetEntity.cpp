@@ -9,6 +9,8 @@
 #include "game/models/TaskType.h"
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/EntityShowData.h"
+#include "game/targets/IKController.h"
+#include "game/targets/RagdollManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"
@@ -36,6 +38,9 @@ HumanTargetEntity::~HumanTargetEntity() = default;
 
 void HumanTargetEntity::SetNavAgent(eng::NavAgent* agent) { m_NavAgent = agent; }
 void HumanTargetEntity::SetBodyAnimator(eng::Animator* animator) { m_BodyAnimator = animator; }
+IKController* HumanTargetEntity::HandIK() const { return m_HandIK.Get(); }
+void HumanTargetEntity::SetHandIK(IKController* ik) { m_HandIK = ik; }
+RagdollManagerHum* HumanTargetEntity::GetRagdollManager() const { return m_RagdollManager.Get(); }
 
 eng::Random& HumanTargetEntity::TargetRandom() const
 {
@@ -56,6 +61,8 @@ void HumanTargetEntity::OnInit(const std::any& userData)
     TargetableEntity::OnInit(userData);
     eng::GameObject& self = gameObject();
     m_BodyAnimator = self.GetComponent<eng::Animator>();
+    m_HandIK = self.GetComponent<IKController>();
+    m_RagdollManager = self.GetComponent<RagdollManagerHum>();
     m_NavAgent = self.GetComponent<eng::NavAgent>();
 }
 
@@ -78,6 +85,7 @@ void HumanTargetEntity::OnShow(const std::any& userData)
     m_Throw.reset();
     BuildFsm();
     m_IsRagdolled = false;
+    if (RagdollManagerHum* manager = GetRagdollManager()) manager->OnBlendEnd = nullptr;
 }
 
 void HumanTargetEntity::OnHide(bool isShutdown, const std::any& userData)
@@ -90,18 +98,35 @@ void HumanTargetEntity::OnHide(bool isShutdown, const std::any& userData)
     Resume();
 }
 
-void HumanTargetEntity::ResetRagdoll() { m_IsRagdolled = false; }
+void HumanTargetEntity::ResetRagdoll()
+{
+    m_IsRagdolled = false;
+    if (RagdollManagerHum* manager = GetRagdollManager()) {
+        manager->BlendToAnimation();
+        manager->ProcessRequests();
+    }
+}
 
 void HumanTargetEntity::SnapToAnimation()
 {
     ResetRagdoll();
+    if (RagdollManagerHum* manager = GetRagdollManager()) manager->ResetToAnimated();
     m_DroppedNow = false;
     m_Throw.reset();
 }
 
-void HumanTargetEntity::RagdollNow() { m_DroppedNow = true; }
+void HumanTargetEntity::RagdollNow()
+{
+    m_DroppedNow = true;
+    if (RagdollManagerHum* manager = GetRagdollManager()) manager->RagdollNow();
+}
 
-void HumanTargetEntity::Throw(RagdollThrow fall) { m_Throw = std::move(fall); }
+void HumanTargetEntity::Throw(RagdollThrow fall)
+{
+    RagdollManager* manager = fall.Manager != nullptr ? fall.Manager : GetRagdollManager();
+    if (manager != nullptr) manager->StartRagdoll(fall.Bones, fall.HitForce, fall.OverallVelocity, false);
+    m_Throw = std::move(fall);
+}
 
 void HumanTargetEntity::Die()
 {

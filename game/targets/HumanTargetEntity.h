@@ -27,7 +27,9 @@ namespace game {
 
 class DataLevel;
 class DataTarget;
+class IKController;
 class RagdollManager;
+class RagdollManagerHum;
 
 class HumanTargetEntity : public TargetableEntity {
 public:
@@ -51,6 +53,9 @@ public:
     void SetNavAgent(eng::NavAgent* agent);
     eng::Animator* BodyAnimator() const { return m_BodyAnimator.Get(); }
     void SetBodyAnimator(eng::Animator* animator);
+    IKController* HandIK() const;
+    void SetHandIK(IKController* ik);
+    RagdollManagerHum* GetRagdollManager() const;
     TargetType GetHumanTargetType() const { return m_TargetType; }
     void SetHumanTargetType(TargetType type) { m_TargetType = type; }
     DataTarget* GetDataTarget() const { return m_DataTarget; }
@@ -133,6 +138,8 @@ protected:
 private:
     eng::WeakRef<eng::NavAgent> m_NavAgent;
     eng::WeakRef<eng::Animator> m_BodyAnimator;
+    eng::WeakRef<IKController> m_HandIK;
+    eng::WeakRef<RagdollManagerHum> m_RagdollManager;
     TargetType m_TargetType = TargetType::None;
     HumanAction m_CurrentAction = HumanAction::None;
     HumanAction m_PreviousAction = HumanAction::None;

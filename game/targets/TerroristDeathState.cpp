@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/targets/IKController.h"
 #include "game/targets/TerroristTarget.h"
 #include "platform/framework/events/EventComponent.h"
 
@@ -19,6 +20,7 @@ void TerroristDeathState::OnEnter(fw::Fsm<TerroristTarget>& fsm)
     m_Owner = &fsm.Owner();
     m_Timer = 0.0f;
     m_Done = false;
+    if (IKController* ik = m_Owner->HandIK()) ik->SetIKActive(false);
 }
 
 void TerroristDeathState::OnUpdate(fw::Fsm<TerroristTarget>&, float elapseSeconds, float)

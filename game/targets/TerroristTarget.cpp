@@ -22,6 +22,8 @@
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"
 #include "game/targets/BodyColliderScript.h"
+#include "game/targets/IKController.h"
+#include "game/targets/RagdollManager.h"
 #include "game/targets/TerroristAttackState.h"
 #include "game/targets/TerroristDeathState.h"
 #include "game/targets/TerroristIdleState.h"
@@ -161,12 +163,14 @@ void TerroristTarget::OnShow(const std::any& userData)
     m_IsBlastDeath = false;
     m_NoHitFall = false;
     if (eng::GameObject* box = m_FreeBoxObject.Get()) box->SetLayer(eng::Layers::kTargetBody);
+    if (IKController* ik = HandIK()) ik->SetIKActive(true);
     CancelOutlineTimer();
 }
 
 void TerroristTarget::OnHide(bool isShutdown, const std::any& userData)
 {
     HumanTargetEntity::OnHide(isShutdown, userData);
+    if (IKController* ik = HandIK()) ik->SetIKActive(false);
     // Nothing of this show may fire into the next one of the pooled man.
     CancelBursts();
     CancelOutlineTimer();
@@ -331,12 +335,10 @@ void TerroristTarget::FallFromHit()
 void TerroristTarget::BlastFall()
 {
     // Every ragdoll bone of the body, in bone order.
+    RagdollManagerHum* manager = GetRagdollManager();
+    if (manager == nullptr || manager->BodyPartCount() <= 0) return;
     std::vector<int> bones;
-    for (const BodyColliderScript* tag : gameObject().GetComponentsInChildren<BodyColliderScript>(true)) {
-        if (tag->index >= 0) bones.push_back(tag->index);
-    }
-    if (bones.empty()) return;
-    std::sort(bones.begin(), bones.end());
+    for (const RagdollBone& bone : manager->RagdollBones()) bones.push_back(bone.index);
     // Away from the blast with the same strength at any distance.
     const eng::Vec3 away = transform().Position() - m_BlastSource;
     const float length = glm::length(away);

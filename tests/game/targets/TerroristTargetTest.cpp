@@ -8,6 +8,7 @@
 #include "game/level/LevelSession.h"
 #include "game/models/DataUITask.h"
 #include "game/targets/OutlineHighlight.h"
+#include "game/targets/RagdollManager.h"
 #include "game/targets/TerroristAttackState.h"
 #include "game/targets/TerroristDeathState.h"
 #include "game/targets/TerroristIdleState.h"
@@ -245,6 +246,8 @@ TEST_F(Terrorist, HisBodyBoxLivesWithHimAndEveryShowStartsAFreshMachine)
 
     TerroristTarget& again = Crouching();
     ASSERT_EQ(&again, &man);
+    ASSERT_NE(again.GetRagdollManager(), nullptr);
+    EXPECT_EQ(again.GetRagdollManager()->State(), RagdollState::Animated) << "no corpse pose in a new show";
     EXPECT_TRUE(again.FreeBox()->Enabled());
     EXPECT_FALSE(again.IsDead());
     EXPECT_TRUE(In<TerroristIdleState>(again));
@@ -294,6 +297,9 @@ TEST_F(Terrorist, ABulletThrowsTheHitBoneAlongTheShootersForwardAndAHitWithoutCo
         const eng::RaycastHit hit = c.bone != nullptr ? HitOn(man, c.bone) : eng::RaycastHit{};
         man.TakeBulletDamage(1000.0f, hit);
         ASSERT_TRUE(man.IsDead());
+        Frames(1);
+        ASSERT_NE(man.GetRagdollManager(), nullptr);
+        EXPECT_EQ(man.GetRagdollManager()->State() == RagdollState::Ragdoll, c.thrown >= 0);
         if (c.thrown < 0) {
             EXPECT_FALSE(man.LastThrow().has_value());
         } else {
