@@ -15,6 +15,7 @@
 #include "game/frame/ui/TimerTask.h"
 #include "game/level/LevelSession.h"
 #include "game/level/MuzzleFlashes.h"
+#include "game/level/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataTarget.h"
@@ -379,8 +380,9 @@ void TerroristTarget::FireShot(const eng::Vec3& aimPoint, std::vector<float>& of
     std::shared_ptr<EntityShowData> data =
         TargetBulletData::Create(GetEntityId(), from.Position(), from.Rotation(), target, BULLET_SPEED, BULLET_LIFE,
                                  hitsPlayer, [hitsPlayer] { OnBulletArrived(hitsPlayer); });
-    FireEvent(this, ShowEntityInLevelEventArgs::Create(static_cast<int>(EntityTypeId::NormalTargetBullet), std::nullopt,
-                                                       nullptr, std::move(data)));
+    FireEvent(this, ShowEntityInLevelEventArgs::Create(static_cast<int>(EntityTypeId::NormalTargetBullet),
+                                                       std::type_index(typeid(TargetBulletEntity)), nullptr,
+                                                       std::move(data)));
 }
 
 void TerroristTarget::OnBulletArrived(bool hitsPlayer)
