@@ -683,6 +683,18 @@ void AddVantage(Json& geometry, const Place& place, const Terrain& land, const s
     const glm::vec4 colour = place.platformTag == "Wood" ? place.wood : place.building;
     Child(geometry, Solid(prefix + "Roof", {centre.x, (top + low) * 0.5, centre.z}, {8.0, top - low, 8.0}, colour,
                           place.platformTag, area.yaw, kGroundLayer));
+    // Stairs down the back of the roof, each step within the agent's climb, so the player walks up.
+    constexpr double kRise = 0.3;
+    constexpr double kRun = 1.2;
+    const glm::dvec3 back = centre - fwd * 4.0;
+    for (int step = 1; step <= 60; ++step) {
+        const double stepTop = top - step * kRise;
+        const glm::dvec3 at = back - fwd * (kRun * (step - 0.5));
+        if (stepTop <= land.Highest(at.x, at.z, kRun) + 0.05) break;
+        const double stepLow = land.Lowest(at.x, at.z, 1.5) - 0.5;
+        Child(geometry, Solid(prefix + "Step" + std::to_string(step), {at.x, (stepTop + stepLow) * 0.5, at.z},
+                              {2.4, stepTop - stepLow, kRun}, colour, place.platformTag, area.yaw, kGroundLayer));
+    }
     const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
     const glm::dvec3 c = area.hide + fwd * 1.2 + glm::dvec3(0.0, coverH * 0.5, 0.0);
     Child(geometry, Solid(prefix + "Cover", c, {3.0, coverH, 0.4}, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f),
