@@ -384,7 +384,7 @@ public:
 
         AreaPlan start;
         start.stance = 2;
-        start.hide = OnLand(m_Land, cx - 14.0, -12.0);
+        start.hide = OnLand(m_Land, cx - 17.0, -21.0);
         start.platformTop = start.hide.y;
         level.areas.push_back(start);
 
