@@ -800,11 +800,11 @@ Model HumanSkeleton() { return Skeleton(); }
 std::vector<std::pair<std::string, Model>> FigureModels()
 {
     std::vector<std::pair<std::string, Model>> out;
-    for (const FigureSpec& spec : FigureSpecs()) {
+    for (const FigureSpec& figure : FigureSpecs()) {
         Model model = Skeleton();
-        model.meshes.push_back(Figure(model, spec.look, false));
+        model.meshes.push_back(Figure(model, figure.look, false));
         model.AddMeshNode(0, "Body", -1);
-        out.emplace_back(spec.name, std::move(model));
+        out.emplace_back(figure.name, std::move(model));
     }
     return out;
 }
@@ -817,7 +817,7 @@ void AddFigures(FileSet& files)
     {
         Model clips = Skeleton();
         clips.joints.clear();
-        for (const ClipSpec& spec : HumanClips()) clips.clips.push_back(MakeClip(clips, spec.name, spec.keys));
+        for (const ClipSpec& clip : HumanClips()) clips.clips.push_back(MakeClip(clips, clip.name, clip.keys));
         files.Add(kClipModel, WriteGlb(clips));
     }
     files.AddJson("animators/Terrorist.json", TerroristController());
@@ -825,31 +825,31 @@ void AddFigures(FileSet& files)
     files.AddJson("animators/Player.json", PlayerController());
     files.AddJson(kFlatMaterial, Json{{"shader", "Lit"}});
 
-    for (const FigureSpec& spec : FigureSpecs()) {
+    for (const FigureSpec& figure : FigureSpecs()) {
         Model model = Skeleton();
-        const bool palette = spec.kind == FigureSpec::Player;
-        model.meshes.push_back(Figure(model, spec.look, palette));
+        const bool palette = figure.kind == FigureSpec::Player;
+        model.meshes.push_back(Figure(model, figure.look, palette));
         model.AddMeshNode(0, "Body", -1);
-        const std::string modelAsset = "models/" + spec.name + ".glb";
+        const std::string modelAsset = "models/" + figure.name + ".glb";
         files.Add(modelAsset, WriteGlb(model));
 
         // The figure's icon for the forms: a front view in its rest pose.
-        if (spec.kind != FigureSpec::Player) {
+        if (figure.kind != FigureSpec::Player) {
             Canvas icon(96, 96);
             RenderModel(icon, model, View{{0.35f, 0.15f, 1.0f}});
-            files.Add("ui/textures/icon_" + spec.name + ".png", icon.EncodePng());
+            files.Add("ui/textures/icon_" + figure.name + ".png", icon.EncodePng());
         }
 
         const auto prefab = [&](const std::string& rootName, bool showcase) {
             Json root = Object(rootName);
             MirrorModel(root, model, modelAsset);
-            const std::string controller = spec.kind == FigureSpec::Hostage  ? "animators/Hostage.json"
-                                           : spec.kind == FigureSpec::Player ? "animators/Player.json"
-                                                                             : "animators/Terrorist.json";
+            const std::string controller = figure.kind == FigureSpec::Hostage  ? "animators/Hostage.json"
+                                           : figure.kind == FigureSpec::Player ? "animators/Player.json"
+                                                                               : "animators/Terrorist.json";
             Component(root, Json{{"type", "Animator"}, {"controller", controller}, {"rootMotion", false}});
             // The skin is drawn on the figure's layer, which the shadow camera of its kind renders.
-            if (!showcase) AtPath(root, "Body")["layer"] = spec.kind == FigureSpec::Player ? "Player" : "TargetModel";
-            if (!showcase && spec.kind == FigureSpec::Player) {
+            if (!showcase) AtPath(root, "Body")["layer"] = figure.kind == FigureSpec::Player ? "Player" : "TargetModel";
+            if (!showcase && figure.kind == FigureSpec::Player) {
                 // The sniper walks on the navigation mesh and is never a target: no body box.
                 root["layer"] = "Player";
                 AddRagdoll(root, model);
@@ -870,7 +870,7 @@ void AddFigures(FileSet& files)
             } else if (!showcase) {
                 root["layer"] = "TargetModel";
                 AddRagdoll(root, model);
-                Json manager = RagdollManager(model, spec.kind == FigureSpec::Armed);
+                Json manager = RagdollManager(model, figure.kind == FigureSpec::Armed);
                 RootPaths(manager, rootName);
                 Component(root, manager);
                 Json& box = Child(root, Object("BodyBox"));
@@ -882,7 +882,7 @@ void AddFigures(FileSet& files)
                                  {"ikActive", false}});
             // Where the hit tip shows over the figure.
             Child(root, Object("HitTipPoint", {0.0f, 2.1f, 0.0f}));
-            if (spec.kind == FigureSpec::Armed) {
+            if (figure.kind == FigureSpec::Armed) {
                 Json& holder = AtPath(root, model.Path(model.Find("GunHolder")));
                 Json& muzzle = Child(holder, Object("Muzzle", {0.0f, 0.02f, 0.86f}));
                 if (!showcase) {
@@ -896,7 +896,7 @@ void AddFigures(FileSet& files)
                                                                "/Muzzle/MuzzleFlash/Flash"}});
                 }
             }
-            if (spec.kind == FigureSpec::Armed && !showcase) {
+            if (figure.kind == FigureSpec::Armed && !showcase) {
                 // The point the aim is measured with: turned at the muzzle, read in the body's frame.
                 Child(root, Object("AimPoint", BoneAt("GunHolder")));
                 Component(root, Json{{"type", "NavAgent"},
@@ -916,7 +916,7 @@ void AddFigures(FileSet& files)
                                       rootName + "/" + model.Path(model.Find("GunHolder")) + "/Muzzle/MuzzleFlash"},
                                      {"m_FreeBox", rootName + "/BodyBox"}});
             }
-            if (spec.kind == FigureSpec::Hostage) {
+            if (figure.kind == FigureSpec::Hostage) {
                 // The help bubble over the head; its parent's scale shows it when the hostage calls.
                 Json& bubbleParent = Child(root, Object("HelpBubbleParent", {0.0f, 2.1f, 0.0f}));
                 bubbleParent["scale"] = Vec(glm::vec3(0.0f));
@@ -937,7 +937,7 @@ void AddFigures(FileSet& files)
                                          {"m_trans_help_parent", rootName + "/HelpBubbleParent"}});
                 }
             }
-            if (spec.kind == FigureSpec::Player || showcase) {
+            if (figure.kind == FigureSpec::Player || showcase) {
                 // Where the gun goes and where the left hand reaches for it.
                 Child(root, Object("GunMount", BoneAt("GunHolder")));
                 if (showcase) {
@@ -952,8 +952,8 @@ void AddFigures(FileSet& files)
             return PrefabFile(std::move(root));
         };
 
-        if (spec.kind == FigureSpec::Player) {
-            files.AddJson("prefabs/entities/" + spec.prefab + ".json", prefab(spec.name, false));
+        if (figure.kind == FigureSpec::Player) {
+            files.AddJson("prefabs/entities/" + figure.prefab + ".json", prefab(figure.name, false));
             for (std::size_t skin = 0; skin < kHeroPalettes.size(); ++skin) {
                 const std::string n = std::to_string(skin + 1);
                 // The skin picture: the palette's cells, 16 pixels each.
@@ -973,7 +973,7 @@ void AddFigures(FileSet& files)
                 // The hero's icon: the figure in this skin's colours.
                 Model coloured = Skeleton();
                 const auto& pal = kHeroPalettes[skin];
-                Look look = spec.look;
+                Look look = figure.look;
                 look.skin = pal[kSkinCell];
                 look.shirt = pal[kShirtCell];
                 look.pants = pal[kPantsCell];
@@ -987,7 +987,7 @@ void AddFigures(FileSet& files)
                 files.Add("ui/heroes/hero_icon_" + n + ".png", icon.EncodePng());
             }
         } else {
-            files.AddJson("prefabs/entities/" + spec.prefab + ".json", prefab(spec.name, false));
+            files.AddJson("prefabs/entities/" + figure.prefab + ".json", prefab(figure.name, false));
         }
     }
 }
