@@ -13,7 +13,7 @@
 
 namespace game {
 
-DeferredNightVisionEffect::DeferredNightVisionEffect(eng::GameObject& owner) : eng::Behaviour(owner) {}
+DeferredNightVisionEffect::DeferredNightVisionEffect(eng::GameObject& owner) : CameraFrameEffect(owner) {}
 
 DeferredNightVisionEffect::DeferredNightVisionEffect(eng::GameObject& owner, const nlohmann::json& fields)
     : DeferredNightVisionEffect(owner)
@@ -26,38 +26,9 @@ DeferredNightVisionEffect::DeferredNightVisionEffect(eng::GameObject& owner, con
 
 DeferredNightVisionEffect::~DeferredNightVisionEffect() = default;
 
-void DeferredNightVisionEffect::OnEnable() { m_Camera = gameObject().GetComponent<eng::Camera>(); }
-
-void DeferredNightVisionEffect::OnDisable()
+void DeferredNightVisionEffect::Present(eng::RenderWorld& render, eng::RenderTarget& frame)
 {
-    if (m_Frame) {
-        if (m_Camera && m_Camera->TargetTexture() == m_Frame) m_Camera->SetTargetTexture(nullptr);
-        gameObject().engine().Render().ReturnTemporary(m_Frame);
-        m_Frame.reset();
-    }
-}
-
-void DeferredNightVisionEffect::OnBeforeRender(eng::Camera& camera)
-{
-    if (&camera != m_Camera) return;
-    eng::RenderWorld& render = gameObject().engine().Render();
-    const eng::Vec2 screen = render.ScreenSize();
-    eng::RenderTargetDesc desc;
-    desc.Width = static_cast<int>(screen.x);
-    desc.Height = static_cast<int>(screen.y);
-    desc.DepthBits = 24;
-    m_Frame = render.TakeTemporary(desc);
-    camera.SetTargetTexture(m_Frame);
-}
-
-void DeferredNightVisionEffect::OnAfterRender(eng::Camera& camera)
-{
-    if (&camera != m_Camera || !m_Frame) return;
-    eng::RenderWorld& render = gameObject().engine().Render();
-    camera.SetTargetTexture(nullptr);
-    render.Blit(m_Frame.get(), nullptr, m_Material.get(), -1);
-    render.ReturnTemporary(m_Frame);
-    m_Frame.reset();
+    render.Blit(&frame, nullptr, m_Material.get(), -1);
 }
 
 }  // namespace game

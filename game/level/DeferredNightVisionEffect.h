@@ -5,16 +5,17 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/Component.h"
+#include "game/level/CameraFrameEffect.h"
 
 namespace eng {
 class Material;
 class RenderTarget;
+class RenderWorld;
 }  // namespace eng
 
 namespace game {
 
-class DeferredNightVisionEffect : public eng::Behaviour {
+class DeferredNightVisionEffect : public CameraFrameEffect {
 public:
     static constexpr const char* TypeName = "DeferredNightVisionEffect";
     static constexpr const char* DEFAULT_MATERIAL = "materials/NightVision.json";
@@ -26,14 +27,8 @@ public:
 
     std::shared_ptr<eng::Material> m_Material;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnBeforeRender(eng::Camera& camera) override;
-    void OnAfterRender(eng::Camera& camera) override;
-
-private:
-    eng::Camera* m_Camera = nullptr;
-    std::shared_ptr<eng::RenderTarget> m_Frame;
+protected:
+    void Present(eng::RenderWorld& render, eng::RenderTarget& frame) override;
 };
 
 }  // namespace game

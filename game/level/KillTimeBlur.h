@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/Component.h"
+#include "game/level/CameraFrameEffect.h"
 
 namespace eng {
 class Material;
@@ -15,7 +15,7 @@ class RenderWorld;
 
 namespace game {
 
-class KillTimeBlur : public eng::Behaviour {
+class KillTimeBlur : public CameraFrameEffect {
 public:
     static constexpr const char* TypeName = "KillTimeBlur";
     static constexpr float DEFAULT_SAMPLE_DIST = 0.17f;
@@ -32,14 +32,8 @@ public:
     float m_SampleStrength = DEFAULT_SAMPLE_STRENGTH;
     std::shared_ptr<eng::Material> m_RadialBlur_Material;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnBeforeRender(eng::Camera& camera) override;
-    void OnAfterRender(eng::Camera& camera) override;
-
-private:
-    eng::Camera* m_Camera = nullptr;
-    std::shared_ptr<eng::RenderTarget> m_Frame;
+protected:
+    void Present(eng::RenderWorld& render, eng::RenderTarget& frame) override;
 };
 
 }  // namespace game
