@@ -455,6 +455,8 @@ void DataLevel::HitToHostage()
 {
     m_IsHitToHoStage = true;
     GameFail();
+    // A hit the level did not end on must not cost a later loss of this level its revival.
+    m_IsHitToHoStage = false;
 }
 
 void DataLevel::LoseLevel()

@@ -248,6 +248,30 @@ TEST(Progression, TheLevelsCoverEveryNameSceneAndTargetKind)
     EXPECT_TRUE(carrier) << "no area is reached by carrier";
 }
 
+// What a shot at a thing that is not a man sets off: every machine and explosive blows up with a
+// blast that reaches and hurts, and the props a player shoots for their effect (drums, bombs, cargo,
+// the coin box) give way to one shot of the gun he starts with.
+TEST(Progression, EveryExplosiveBlastsAndEveryPropGivesWayToTheFirstShot)
+{
+    Tables t;
+    const DRGunShop* free = nullptr;
+    for (const DRGunShop* row : t.shop->GetAllDataRows())
+        if (row->UnlockType() == kCostNone && (free == nullptr || row->Sort() < free->Sort())) free = row;
+    ASSERT_NE(free, nullptr);
+    const float firstDamage = t.guns->GetDataRow(free->Id())->AttackValue();
+    for (const DRTarget* row : t.targets->GetAllDataRows()) {
+        if (row->IsHumanTarget()) continue;
+        SCOPED_TRACE(row->TargetType());
+        if (row->Id() != static_cast<int>(TargetType::TargetCoinBox)) {
+            EXPECT_GT(row->BlastDamage(), 0.0f);
+            EXPECT_GT(row->ExplosionRange(), 0);
+        }
+        if (!row->IsPassTarget()) {
+            EXPECT_LE(row->Health(), firstDamage);
+        }
+    }
+}
+
 // A table cell holds a number as a person writes it, never a binary float's long tail.
 TEST(Progression, NoTableCellHoldsAFloatArtefact)
 {

@@ -213,6 +213,30 @@ TEST_F(LevelFlow, ALossOffersTheRevivalOnlyWhenTheRulesAllowIt)
     EXPECT_EQ(m_Results, std::vector<LevelResult>{LevelResult::Fail});
 }
 
+TEST_F(LevelFlow, AHostageHitTheLevelDidNotEndOnLeavesALaterLossItsRevival)
+{
+    for (const LevelState state : {LevelState::OpenShootCam, LevelState::Pause}) {
+        SCOPED_TRACE(DataLevel::StateName(state));
+        Shut();
+        m_Results.clear();
+        Start(false);
+        Store().SetReviveChance(1);
+        ToNormal();
+        Kill(6);
+        Level().ChangeLevelState(state);
+        Level().HitToHostage();
+        Deliver();
+        EXPECT_EQ(Level().GetLevelState(), state) << "not ended outside play";
+        EXPECT_TRUE(m_Results.empty());
+
+        Level().ChangeLevelState(LevelState::Normal);
+        Level().GameFail();
+        Deliver();
+        EXPECT_TRUE(m_Results.empty()) << "the continue form is offered";
+        EXPECT_EQ(Store().GetReviveChance(), 0);
+    }
+}
+
 TEST_F(LevelFlow, ARevivalReplacesTheBulletsAndOnlyTheFirstEndOfALevelCounts)
 {
     Start(false);
