@@ -609,10 +609,14 @@ std::map<std::string, Recipe, std::less<>> Recipes()
         270, 480, std::nullopt, [](Canvas& c) { DrawBackdrop(c, Hex(0x1A2440), Hex(0xF0A060), Hex(0x1B1A24)); }};
     r[std::string(sn::LoadingBackdrop)] = {
         270, 480, std::nullopt, [](Canvas& c) { DrawBackdrop(c, Hex(0x0E1428), Hex(0x5A4A7A), Hex(0x12121A)); }};
-    r[std::string(sn::LoadingTrack)] = {256, 24, std::nullopt,
-                                        [](Canvas& c) { c.Fill(Box(0, 0, 256, 24, 11), Hex(0x101620, 0.85)); }};
-    r[std::string(sn::LoadingBar)] = {
-        256, 24, std::nullopt, [](Canvas& c) { c.FillGradient(Box(2, 2, 254, 22, 9), Hex(0xFFE27A), Hex(0xE5A81C)); }};
+    for (const auto& [trackName, barName] :
+         {std::pair{sn::LoadingTrack, sn::LoadingBar}, std::pair{sn::UpdateTrack, sn::UpdateBar}}) {
+        r[std::string(trackName)] = {256, 24, std::nullopt,
+                                     [](Canvas& c) { c.Fill(Box(0, 0, 256, 24, 11), Hex(0x101620, 0.85)); }};
+        r[std::string(barName)] = {256, 24, std::nullopt, [](Canvas& c) {
+                                       c.FillGradient(Box(2, 2, 254, 22, 9), Hex(0xFFE27A), Hex(0xE5A81C));
+                                   }};
+    }
     for (int kind = 0; kind < 7; ++kind) {
         r[std::string(sn::Products[static_cast<std::size_t>(kind)])] = {96, 96, std::nullopt,
                                                                         [kind](Canvas& c) { DrawProduct(c, kind); }};

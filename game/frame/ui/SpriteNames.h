@@ -92,6 +92,9 @@ inline constexpr std::string_view SplashBackdrop = "splash_bg";
 inline constexpr std::string_view LoadingBackdrop = "loading_bg";
 inline constexpr std::string_view LoadingTrack = "loading_track";
 inline constexpr std::string_view LoadingBar = "loading_bar";
+// The resource update's bar, in the loading bar's look.
+inline constexpr std::string_view UpdateTrack = "update_track";
+inline constexpr std::string_view UpdateBar = "update_bar";
 
 // Products of the purchase shop, by ProductType.
 inline constexpr std::array<std::string_view, 7> Products{
@@ -153,7 +156,8 @@ inline constexpr std::array All{
     Maps[1],        Maps[2],        Maps[3],
     Maps[4],        Maps[5],        Maps[6],
     Maps[7],        SplashBackdrop, LoadingBackdrop,
-    LoadingTrack,   LoadingBar,
+    LoadingTrack,   LoadingBar,     UpdateTrack,
+    UpdateBar,
 };
 
 }  // namespace game::SpriteNames
