@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "game/level/KillCamAnimator.h"
 #include "game/targets/CargoAnimator.h"
@@ -573,107 +574,156 @@ std::vector<Machine> Machines()
     return machines;
 }
 
+// A loose piece of a prop: its own node, drawn around the node and boxed by `size` there.
+struct Piece {
+    std::string name;
+    glm::vec3 at;
+    glm::vec3 euler;
+    glm::vec3 size;
+    std::uint32_t paint;
+    float topScale = 1.0f;  // below 1, a tapered box
+};
+
+Model PiecesModel(const std::vector<Piece>& pieces)
+{
+    Model m;
+    for (const Piece& p : pieces) {
+        Mesh mesh;
+        mesh.name = p.name;
+        mesh.paint = Colour(p.paint);
+        if (p.topScale < 1.0f)
+            mesh.Taper(glm::vec3(0.0f), p.size, p.topScale);
+        else
+            mesh.Box(glm::vec3(0.0f), p.size);
+        m.meshes.push_back(mesh);
+        const int node = m.AddMeshNode(static_cast<int>(m.meshes.size()) - 1, p.name, -1, p.at);
+        m.nodes[static_cast<std::size_t>(node)].rotation = EulerToQuat(p.euler);
+    }
+    return m;
+}
+
+// Each piece a still body on the scenery layer until its set piece lets it go; their paths.
+Json DressPieces(Json& root, const std::string& rootName, const std::vector<Piece>& pieces, const char* tag, float mass,
+                 bool movable)
+{
+    Json paths = Json::array();
+    for (const Piece& p : pieces) {
+        Json& o = ChildNamed(root, p.name);
+        o["layer"] = "Scenery";
+        o["tag"] = tag;
+        Component(o, BoxCollider(glm::vec3(0.0f), p.size));
+        Component(o, Rigidbody(mass, true, false));
+        if (movable) Component(o, Json{{"type", "MovableSceneItem"}});
+        paths.push_back(rootName + "/" + p.name);
+    }
+    return paths;
+}
+
+// Four legs, the lookout's floor and walls, and its roof.
+std::vector<Piece> TowerPieces()
+{
+    std::vector<Piece> pieces;
+    int leg = 0;
+    for (float x : {-1.1f, 1.1f})
+        for (float z : {-1.1f, 1.1f})
+            pieces.push_back({"Leg" + std::to_string(++leg), {x, 4.0f, z}, {}, {0.2f, 8.0f, 0.2f}, 0x7A5230});
+    pieces.push_back({"Floor", {0.0f, 8.075f, 0.0f}, {}, {2.6f, 0.15f, 2.6f}, 0x9A7248});
+    pieces.push_back({"WallFront", {0.0f, 8.65f, 1.25f}, {}, {2.6f, 1.0f, 0.1f}, 0x9A7248});
+    pieces.push_back({"WallBack", {0.0f, 8.65f, -1.25f}, {}, {2.6f, 1.0f, 0.1f}, 0x9A7248});
+    pieces.push_back({"Roof", {0.0f, 10.0f, 0.0f}, {}, {3.0f, 0.8f, 3.0f}, 0x5A3A20, 0.1f});
+    return pieces;
+}
+
+// Two cloth sides leaning on each other over two poles.
+std::vector<Piece> TentPieces()
+{
+    constexpr float lean = 36.87f;  // the sides meet 2 m above a 3 m base
+    return {{"ClothLeft", {-0.75f, 1.0f, 0.0f}, {0.0f, 0.0f, -lean}, {0.06f, 2.5f, 4.0f}, 0x7A7A4A},
+            {"ClothRight", {0.75f, 1.0f, 0.0f}, {0.0f, 0.0f, lean}, {0.06f, 2.5f, 4.0f}, 0x6E6E42},
+            {"PoleFront", {0.0f, 0.9f, 1.9f}, {}, {0.1f, 1.8f, 0.1f}, 0x3A2A1A},
+            {"PoleBack", {0.0f, 0.9f, -1.9f}, {}, {0.1f, 1.8f, 0.1f}, 0x3A2A1A}};
+}
+
+// Three containers side by side and one on top.
+std::vector<Piece> ContainerPieces()
+{
+    const glm::vec3 size{6.0f, 2.6f, 2.5f};
+    return {{"Container1", {0.0f, 1.3f, -2.6f}, {}, size, 0xB03A2A},
+            {"Container2", {0.0f, 1.3f, 0.0f}, {}, size, 0x2A6AB0},
+            {"Container3", {0.0f, 1.3f, 2.6f}, {}, size, 0x4A7A3A},
+            {"Container4", {0.0f, 3.9f, 0.0f}, {}, size, 0xC89A30}};
+}
+
+// Planks and a crate of a wrecked boat, afloat.
+std::vector<Piece> DebrisPieces()
+{
+    return {{"Plank1", {0.0f, 0.1f, 0.0f}, {0.0f, 20.0f, 5.0f}, {1.5f, 0.2f, 0.4f}, 0x5A4A3A},
+            {"Plank2", {1.0f, 0.1f, 0.8f}, {0.0f, -35.0f, 0.0f}, {1.0f, 0.15f, 0.3f}, 0x5A4A3A},
+            {"Crate", {-0.8f, 0.15f, 0.6f}, {10.0f, 60.0f, 0.0f}, {0.8f, 0.3f, 0.6f}, 0x2A5A8A}};
+}
+
 // Towers, tents, containers, debris and clouds the level scenes place.
 std::vector<Machine> Props()
 {
     std::vector<Machine> props;
-    props.push_back(
-        {"Tower", "",
-         SimpleModel("Tower",
-                     [](Mesh& m) {
-                         m.paint = Colour(0x7A5230);
-                         for (float x : {-1.2f, 1.2f})
-                             for (float z : {-1.2f, 1.2f})
-                                 m.Cylinder({x, 0.0f, z}, {x * 0.8f, 8.0f, z * 0.8f}, 0.12f, 6);
-                         m.paint = Colour(0x9A7248);
-                         m.Box({0.0f, 8.05f, 0.0f}, {2.6f, 0.15f, 2.6f});
-                         m.Box({0.0f, 8.6f, 1.25f}, {2.6f, 1.0f, 0.1f});
-                         m.Box({0.0f, 8.6f, -1.25f}, {2.6f, 1.0f, 0.1f});
-                         m.paint = Colour(0x5A3A20);
-                         m.Taper({0.0f, 10.0f, 0.0f}, {3.0f, 0.8f, 3.0f}, 0.1f);
-                     }),
-         "", [](Json& root, const std::string& rootName) {
-             Json& trigger = Child(root, Object("TowerTrigger", {0.0f, 4.0f, 0.0f}));
-             trigger["layer"] = "Scenery";
-             trigger["tag"] = "TowerTrigger";
-             Component(trigger, BoxCollider(glm::vec3(0.0f), {2.6f, 8.0f, 2.6f}));
-             Component(trigger, Json{{"type", "SceneTowerTrigger"}, {"m_PerentTower", rootName}});
-             Child(root, Object("ForcePoint", {0.0f, 0.5f, 0.0f}));
-             Json& hit = Child(root, Object("HitCollider", {0.0f, 8.6f, 0.0f}));
-             hit["layer"] = "Scenery";
-             hit["tag"] = "Wood";
-             Component(hit, BoxCollider(glm::vec3(0.0f), {2.6f, 1.2f, 2.6f}));
-             Child(root, Object("IndicatorPoint", {0.0f, 11.0f, 0.0f}));
-             Json& items = Child(root, Object("MovableItems", {0.0f, 8.2f, 0.0f}));
-             Json list = Json::array();
-             for (int i = 0; i < 3; ++i) {
-                 const std::string n = "Item" + std::to_string(i + 1);
-                 Json& item = Child(items, Object(n, {-0.8f + 0.8f * i, 0.3f, 0.0f}));
-                 Component(item,
-                           Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(Colour(0x6A4A2A))}});
-                 item["scale"] = Vec(glm::vec3(0.5f));
-                 Component(item, BoxCollider(glm::vec3(0.0f), glm::vec3(1.0f)));
-                 Component(item, Rigidbody(15.0f, true, true));
-                 Component(item, Json{{"type", "MovableSceneItem"}});
-                 list.push_back(rootName + "/MovableItems/" + n);
-             }
-             // A tower of the first wave that falls to a shot at its trigger; a level scene that
-             // places it elsewhere in its fight gives its own wave.
-             Component(root, Json{{"type", "SceneTower"},
-                                  {"m_ExcuteWaveNum", 1},
-                                  {"m_TriggerType", "Gun"},
-                                  {"TowerTrigger", rootName + "/TowerTrigger"},
-                                  {"IndicateTrans", rootName + "/IndicatorPoint"},
-                                  {"hitCollider", rootName + "/HitCollider"},
-                                  {"m_OriginForcePoint", rootName + "/ForcePoint"},
-                                  {"m_MoveObjItem", list}});
-         }});
-    props.push_back({"Tent", "",
-                     SimpleModel("Tent",
-                                 [](Mesh& m) {
-                                     m.paint = Colour(0x7A7A4A);
-                                     m.Taper({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}, 0.05f);
-                                     m.paint = Colour(0x2A2A1A);
-                                     m.Box({0.0f, 0.6f, 1.98f}, {0.8f, 1.2f, 0.05f});
-                                 }),
-                     "", [](Json& root, const std::string&) {
-                         Json& t = ChildNamed(root, "Tent");
-                         t["layer"] = "Scenery";
-                         t["tag"] = "Wood";
-                         Component(t, BoxCollider({0.0f, 1.0f, 0.0f}, {3.0f, 2.0f, 4.0f}));
+    props.push_back({"Tower", "", PiecesModel(TowerPieces()), "", [](Json& root, const std::string& rootName) {
+                         // Every piece of the tower falls; light, so the small push of its fall
+                         // topples it.
+                         const Json items = DressPieces(root, rootName, TowerPieces(), "Wood", 0.05f, true);
+                         // Shot through, as the scope's cast meets triggers, and fallen through.
+                         Json& trigger = Child(root, Object("TowerTrigger", {0.0f, 4.0f, 0.0f}));
+                         trigger["layer"] = "Scenery";
+                         trigger["tag"] = "TowerTrigger";
+                         Component(trigger, BoxCollider(glm::vec3(0.0f), {2.6f, 8.0f, 2.6f}, true));
+                         Component(trigger, Json{{"type", "SceneTowerTrigger"}, {"m_PerentTower", rootName}});
+                         Child(root, Object("ForcePoint", {0.0f, 0.5f, 0.0f}));
+                         // What stops shots at the lookout while the tower stands.
+                         Json& hit = Child(root, Object("HitCollider", {0.0f, 8.6f, 0.0f}));
+                         hit["layer"] = "Scenery";
+                         hit["tag"] = "Wood";
+                         Component(hit, BoxCollider(glm::vec3(0.0f), {2.6f, 1.2f, 2.6f}));
+                         Child(root, Object("IndicatorPoint", {0.0f, 11.0f, 0.0f}));
+                         // A tower of the first wave that falls to a shot at its trigger; a level
+                         // scene that places it elsewhere in its fight gives its own wave.
+                         Component(root, Json{{"type", "SceneTower"},
+                                              {"m_ExcuteWaveNum", 1},
+                                              {"m_TriggerType", "Gun"},
+                                              {"TowerTrigger", rootName + "/TowerTrigger"},
+                                              {"IndicateTrans", rootName + "/IndicatorPoint"},
+                                              {"hitCollider", rootName + "/HitCollider"},
+                                              {"m_OriginForcePoint", rootName + "/ForcePoint"},
+                                              {"m_MoveObjItem", items}});
                      }});
-    props.push_back({"Containers", "",
-                     SimpleModel("Containers",
-                                 [](Mesh& m) {
-                                     const std::array<std::uint32_t, 4> colours{0xB03A2A, 0x2A6AB0, 0x4A7A3A, 0xC89A30};
-                                     for (int i = 0; i < 4; ++i) {
-                                         m.paint = Colour(colours[static_cast<std::size_t>(i)]);
-                                         m.Box({i < 3 ? 0.0f : 0.0f, 1.3f + 2.6f * (i == 3 ? 1.0f : 0.0f),
-                                                i < 3 ? -2.6f + 2.6f * i : 0.0f},
-                                               {6.0f, 2.6f, 2.5f});
-                                     }
-                                 }),
-                     "", [](Json& root, const std::string&) {
-                         Json& c = ChildNamed(root, "Containers");
-                         c["layer"] = "Scenery";
-                         c["tag"] = "Iron";
-                         Component(c, BoxCollider({0.0f, 1.3f, 0.0f}, {6.0f, 2.6f, 7.7f}));
-                         Component(c, BoxCollider({0.0f, 3.9f, 0.0f}, {6.0f, 2.6f, 2.5f}));
+    props.push_back({"Tent", "", PiecesModel(TentPieces()), "", [](Json& root, const std::string& rootName) {
+                         // Standing, the pieces let shots through; a body landing in the volume
+                         // brings them down as scenery.
+                         const Json items = DressPieces(root, rootName, TentPieces(), "Wood", 10.0f, true);
+                         Component(root, BoxCollider({0.0f, 1.1f, 0.0f}, {3.4f, 2.2f, 4.4f}, true));
+                         Component(root, Json{{"type", "SceneTent"},
+                                              {"m_ExcuteWaveNum", 1},
+                                              {"m_MoveObjItem", items},
+                                              {"TriggerCollider", rootName}});
                      }});
-    props.push_back({"BoatDebris",
-                     "",
-                     SimpleModel("BoatDebris",
-                                 [](Mesh& m) {
-                                     m.paint = Colour(0x5A4A3A);
-                                     m.Box({0.0f, 0.1f, 0.0f}, {1.5f, 0.2f, 0.4f}, Place{{}, {0.0f, 20.0f, 5.0f}});
-                                     m.Box({1.0f, 0.1f, 0.8f}, {1.0f, 0.15f, 0.3f}, Place{{}, {0.0f, -35.0f, 0.0f}});
-                                     m.paint = Colour(0x2A5A8A);
-                                     m.Box({-0.8f, 0.15f, 0.6f}, {0.8f, 0.3f, 0.6f}, Place{{}, {10.0f, 60.0f, 0.0f}});
-                                 }),
-                     "",
-                     {}});
-    props.push_back({"Cloud",
-                     "",
+    props.push_back({"Containers", "", PiecesModel(ContainerPieces()), "", [](Json& root, const std::string& rootName) {
+                         // Light enough that the blast visibly tips them over.
+                         const Json bodies = DressPieces(root, rootName, ContainerPieces(), "Iron", 1.0f, false);
+                         Child(root, Object("ForcePoint", {3.5f, 0.5f, 0.0f}));
+                         Component(root, Json{{"type", "SceneContainerStack"},
+                                              {"m_ExcuteWaveNum", 1},
+                                              {"m_RagArr", bodies},
+                                              {"m_BoxContainArr", bodies},
+                                              {"m_OriginForcePoint", rootName + "/ForcePoint"}});
+                     }});
+    props.push_back({"BoatDebris", "", PiecesModel(DebrisPieces()), "", [](Json& root, const std::string& rootName) {
+                         const Json bodies = DressPieces(root, rootName, DebrisPieces(), "Wood", 1.0f, false);
+                         Child(root, Object("ForcePoint", {0.0f, -0.5f, 0.0f}));
+                         Component(root, Json{{"type", "SceneBoatDebris"},
+                                              {"m_ExcuteWaveNum", 1},
+                                              {"m_RagArr", bodies},
+                                              {"m_BoxContainArr", bodies},
+                                              {"m_OriginForcePoint", rootName + "/ForcePoint"}});
+                     }});
+    props.push_back({"Cloud", "",
                      SimpleModel("Cloud",
                                  [](Mesh& m) {
                                      m.paint = Colour(0xF4F6F8);
@@ -681,8 +731,9 @@ std::vector<Machine> Props()
                                      m.Sphere({4.0f, -0.5f, 1.0f}, {4.0f, 2.0f, 3.0f});
                                      m.Sphere({-4.5f, -0.6f, -0.5f}, {4.0f, 1.8f, 3.0f});
                                  }),
-                     "",
-                     {}});
+                     "", [](Json& root, const std::string&) {
+                         Component(root, Json{{"type", "SceneCloudEffect"}, {"m_ExcuteWaveNum", 1}});
+                     }});
     return props;
 }
 
@@ -827,6 +878,19 @@ void AddShowroom(FileSet& files)
     files.AddJson("prefabs/showroom/Showroom.json", PrefabFile(std::move(root)));
 }
 
+std::string ModelAsset(const Machine& machine) { return "models/" + machine.name + ".glb"; }
+
+// The machine's object tree named `name`, its fields naming their objects below `path`.
+Json DressedRoot(const Machine& machine, const std::string& name, const std::string& path)
+{
+    Json root = Object(name);
+    root["layer"] = "TargetModel";
+    MirrorModel(root, machine.model, ModelAsset(machine));
+    if (!machine.controller.empty()) Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
+    if (machine.dress) machine.dress(root, path);
+    return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Model>> MachineModels()
@@ -837,21 +901,33 @@ std::vector<std::pair<std::string, Model>> MachineModels()
     return out;
 }
 
+std::vector<std::string> PropNames()
+{
+    std::vector<std::string> names;
+    for (const Machine& p : Props()) names.push_back(p.name);
+    return names;
+}
+
+Json PropObject(const std::string& prop, const std::string& path, int wave)
+{
+    for (const Machine& p : Props()) {
+        if (p.name != prop) continue;
+        Json root = DressedRoot(p, path.substr(path.rfind('/') + 1), path);
+        for (Json& component : root["components"])
+            if (component.contains("m_ExcuteWaveNum")) component["m_ExcuteWaveNum"] = wave;
+        return root;
+    }
+    throw std::invalid_argument("no level prop named " + prop);
+}
+
 void AddMachines(FileSet& files)
 {
     AddShowroom(files);
     const auto write = [&](const Machine& machine, const std::string& prefabAsset, const std::string& iconAsset) {
-        const std::string modelAsset = "models/" + machine.name + ".glb";
-        files.Add(modelAsset, WriteGlb(machine.model));
+        files.Add(ModelAsset(machine), WriteGlb(machine.model));
         const std::string rootName =
             machine.entity.empty() ? machine.name : machine.entity.substr(machine.entity.find('/') + 1);
-        Json root = Object(rootName);
-        root["layer"] = "TargetModel";
-        MirrorModel(root, machine.model, modelAsset);
-        if (!machine.controller.empty())
-            Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
-        if (machine.dress) machine.dress(root, rootName);
-        files.AddJson(prefabAsset, PrefabFile(std::move(root)));
+        files.AddJson(prefabAsset, PrefabFile(DressedRoot(machine, rootName, rootName)));
         if (!iconAsset.empty()) {
             Canvas icon(96, 96);
             RenderModel(icon, machine.model, View{{0.8f, 0.45f, 0.7f}});
