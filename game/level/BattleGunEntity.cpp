@@ -1,13 +1,22 @@
 #include "game/level/BattleGunEntity.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/level/GunComponentEntity.h"
 #include "game/level/MuzzleFlashes.h"
 #include "game/level/NewGunEntity.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace game {
+
+BattleGunEntity::BattleGunEntity(eng::GameObject& owner, const nlohmann::json& fields) : eng::Behaviour(owner)
+{
+    const eng::ComponentFields f(fields, {"GunId"});
+    m_GunId = f.Int("GunId", -1, -1, 1 << 20);
+}
 
 void BattleGunEntity::TakeModel(NewGunEntity& model)
 {

@@ -2,6 +2,8 @@
 // The player's gun in a level: a copy of the assembled body, converted once by TakeModel. It loses
 // what belongs to the menus (the round and shell templates, the colliders, the body component) and
 // keeps what the level needs: the supporting hand's target, the muzzle point and the flash.
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 
@@ -18,7 +20,11 @@ class NewGunEntity;
 
 class BattleGunEntity : public eng::Behaviour {
 public:
+    static constexpr const char* TypeName = "BattleGunEntity";
+
     using eng::Behaviour::Behaviour;
+    // Fields: "GunId", the gun the entity carries until it takes a model.
+    BattleGunEntity(eng::GameObject& owner, const nlohmann::json& fields);
 
     // Takes the body's gun and transforms, then strips the copy (the model is the NewGunEntity of
     // this object).

@@ -1,6 +1,7 @@
 #include "game/level/GunModelComponent.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 #include <vector>
@@ -27,11 +28,15 @@
 #include "game/models/RefitGunInfo.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
+#include "game/frame/widgets/AutoDragSpin.h"
+#include "game/ui/menu/CanvasRawImage.h"
 #include "game/ui/menu/ShopCameraEntity.h"
+#include "game/ui/menu/ShopHeroEntity.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/targets/SceneLighting.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +101,19 @@ void GunModelComponent::RegisterComponents(eng::ComponentRegistry& registry)
     RegisterPart<NewGunEntity>(registry, NewGunEntity::TypeName);
     RegisterPart<MuzzleFlashes>(registry, MuzzleFlashes::TypeName);
     RegisterPart<ShopCameraEntity>(registry, ShopCameraEntity::TypeName);
+    RegisterPart<CanvasRawImage>(registry, CanvasRawImage::TypeName);
+    RegisterPart<ShopHeroEntity>(registry, ShopHeroEntity::TypeName);
+    RegisterPart<ShopGunEntity>(registry, ShopGunEntity::TypeName);
+    RegisterPart<BattleGunEntity>(registry, BattleGunEntity::TypeName);
+    if (!registry.Has("AutoDragSpin"))
+        registry.Register(
+            "AutoDragSpin",
+            [](eng::GameObject& owner, const nlohmann::json& fields, const eng::SceneBuildContext&) -> eng::Component* {
+                const eng::ComponentFields f(fields, {"spinTempo"});
+                auto& spin = owner.AddComponent<AutoDragSpin>();
+                spin.SetSpinTempo(f.Float("spinTempo", spin.SpinTempo()));
+                return &spin;
+            });
     RegisterPart<GunAttachmentsComEntity>(registry, "GunAttachmentsComEntity");
     RegisterPart<GunBarrelComEntity>(registry, "GunBarrelComEntity");
     RegisterPart<GunBoltComEntity>(registry, "GunBoltComEntity");

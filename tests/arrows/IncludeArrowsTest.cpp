@@ -89,6 +89,8 @@ const std::vector<Known>& KnownUpward()
         {"game/level/GunModelComponent.cpp", "game/frame/procedures/ProcedureMenu.h"},
         // The gun models live on the menus' stage, which the gun model component loads and keeps.
         {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopCameraEntity.h"},
+        {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopHeroEntity.h"},
+        {"game/level/GunModelComponent.cpp", "game/ui/menu/CanvasRawImage.h"},
         {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureFlags.h"},
         {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureMenu.h"},
         // Task tips and notice marks are shown only while the menu procedure is the current one.

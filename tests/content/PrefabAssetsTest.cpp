@@ -1,12 +1,10 @@
 // Every prefab, model, picture and animator name the tables lead the game to loads, and builds in
-// the engine with no field refused by a registered component; types that no layer registers yet
-// are listed, not failed.
+// the engine with every component type known and no field refused.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 #include <tiny_gltf.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,7 +21,10 @@
 #include "game/level/GunAnimator.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/KillCamAnimator.h"
+#include "game/level/BulletEntity.h"
 #include "game/level/PlayerAnimator.h"
+#include "game/level/PlayerComponentTypes.h"
+#include "game/level/TargetBulletEntity.h"
 #include "game/targets/CarAnimator.h"
 #include "game/targets/HumanTargetComponents.h"
 #include "game/targets/MachineComponents.h"
@@ -52,7 +53,7 @@ using namespace content_test;
 using game::AssetPaths;
 namespace fs = std::filesystem;
 
-// Builds prefabs in a bare engine with the engine's components registered, keeping every warning.
+// Builds prefabs in a bare engine with the component types the game registers, keeping every warning.
 class PrefabBuilder {
 public:
     PrefabBuilder()
@@ -67,6 +68,9 @@ public:
         game::RegisterMachineComponents(m_Registry);
         game::RegisterHumanTargetComponents(m_Registry);
         game::GunModelComponent::RegisterComponents(m_Registry);
+        game::PlayerComponentTypes::Register(m_Registry);
+        m_Registry.Register<game::BulletEntity>(game::BulletEntity::TypeName);
+        m_Registry.Register<game::TargetBulletEntity>(game::TargetBulletEntity::TypeName);
         m_Registry.SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
         eng::SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
     }
@@ -166,7 +170,7 @@ TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds)
 
     std::string listed;
     for (const std::string& type : builder.Unregistered()) listed += " " + type;
-    std::printf("component types no layer registers yet:%s\n", listed.c_str());
+    EXPECT_TRUE(builder.Unregistered().empty()) << "component types no layer registers:" << listed;
 }
 
 // Every model file reads through the engine's model reader: meshes, skins and clips checked.

@@ -295,7 +295,11 @@ Json GunController()
 
 Json Outline()
 {
-    return Json{{"type", "OutlineRenderer"}, {"color", Vec(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f))}, {"width", 2}};
+    // Off until the part is highlighted.
+    return Json{{"type", "OutlineRenderer"},
+                {"enabled", false},
+                {"color", Vec(glm::vec4(1.0f, 0.85f, 0.2f, 1.0f))},
+                {"width", 2}};
 }
 
 // The parts a fully fitted gun shows: the standard ones, the stock of its range, a 4x scope.

@@ -810,7 +810,6 @@ void AddShowroom(FileSet& files)
     const std::vector<ViewSpec> views{
         {"UIMainNewForm", 1001, false, {0.0f, 1.1f, 1.6f}, 35.0f, true},
         {"UITryUseForm", 1009, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
-        {"UIGunShopForm", 1011, false, {0.0f, 1.1f, 1.5f}, 32.0f, true},
         {"UIGunBoxForm", 1020, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
         {"UIUnlockGunForm", 1022, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
         {"UIRefitGunForm", 1025, false, {0.0f, 1.2f, 1.3f}, 30.0f, true},
@@ -819,6 +818,7 @@ void AddShowroom(FileSet& files)
         {"UINewBuyGunForm", 1028, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
         {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 0.8f}, 30.0f, false},
         {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 0.8f}, 30.0f, false},
+        {"UIGunShopForm", 1011, true, {0.0f, 1.0f, 3.2f}, 35.0f, true},
         {"UIHeroBoxForm", 1021, true, {0.0f, 1.0f, 3.0f}, 35.0f, true},
         {"UIUnlockActorForm", 1030, true, {0.0f, 1.0f, 3.0f}, 35.0f, true},
     };
@@ -829,25 +829,30 @@ void AddShowroom(FileSet& files)
         Json& parent = ChildNamed(root, v.hero ? "Hero" : "Gun");
         const std::string base = std::string("Showroom/") + (v.hero ? "Hero/" : "Gun/") + v.form;
         Json& view = Child(parent, Object(v.form));
-        Json& mount = Child(view, Object("Mount", {0.0f, 1.0f, 0.0f}, {0.0f, v.hero ? 180.0f : 90.0f, 0.0f}));
+        // A hero stands on the floor; a gun hangs at the camera's height.
+        const float pitch = v.hero ? 2.0f : 8.0f;
+        Json& mount =
+            Child(view, Object("Mount", {0.0f, v.hero ? 0.0f : 1.0f, 0.0f}, {0.0f, v.hero ? 180.0f : 90.0f, 0.0f}));
         mount["active"] = false;
-        Json& pose = Child(view, Object("CameraPos", v.camera, {8.0f, 180.0f, 0.0f}));
+        // The hero shop turns its hero by itself and by the player's drag.
+        if (std::string_view(v.form) == "UIGunShopForm") Component(mount, Json{{"type", "AutoDragSpin"}});
+        Json& pose = Child(view, Object("CameraPos", v.camera, {pitch, 180.0f, 0.0f}));
         (void)pose;
-        Json& cam = Child(view, Object("Camera", v.camera, {8.0f, 180.0f, 0.0f}));
+        Json& cam = Child(view, Object("Camera", v.camera, {pitch, 180.0f, 0.0f}));
         Component(cam, Json{{"type", "Camera"},
                             {"fieldOfView", v.fov},
                             {"near", 0.05},
                             {"far", 50},
                             {"depth", 2},
                             {"clear", "SolidColor"},
-                            {"background", Vec(glm::vec4(0.12f, 0.15f, 0.2f, 1.0f))},
-                            {"enabled", false}});
+                            {"background", Vec(glm::vec4(0.12f, 0.15f, 0.2f, 1.0f))}});
         Json record{{"Name", v.form},
                     {"UIForm", v.id},
                     {"GunParent", base + "/Mount"},
                     {"CurCamera", base + "/Camera"},
                     {"CameraPos", base + "/CameraPos"},
-                    {"NeedShowBgCanvas", ""},
+                    // The heroes stand before the picture, the guns over the floor.
+                    {"NeedShowBgCanvas", v.hero ? "Showroom/BgCanvas" : ""},
                     {"Tex_Bg", "textures/showroom/background.png"},
                     {"obj_BgMesh", "Showroom/RefitBg/Floor"},
                     {"isNeedDirLight", v.light}};

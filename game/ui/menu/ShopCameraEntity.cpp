@@ -7,6 +7,7 @@
 #include "game/core/GameLog.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/targets/SceneLighting.h"
+#include "game/ui/menu/CanvasRawImage.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
@@ -94,6 +95,8 @@ void ShowcaseView::PlaceCamera() const
         camera->transform().SetPosition(pose->transform().Position());
         camera->transform().SetRotation(pose->transform().Rotation());
     }
+    if (eng::GameObject* canvas = NeedShowBgCanvas.Get())
+        if (auto* picture = canvas->GetComponent<CanvasRawImage>()) picture->SetWorldCamera(Camera());
 }
 
 ShopCameraEntity::ShopCameraEntity(eng::GameObject& owner) : eng::Behaviour(owner) {}
@@ -208,6 +211,8 @@ void ShopCameraEntity::ApplyBackground(const ShowcaseView& view)
 {
     const bool canvas = view.NeedShowBgCanvas.Get() != nullptr;
     SetActive(m_ImgBg.Get(), canvas);
+    if (eng::GameObject* image = m_ImgBg.Get(); image != nullptr && canvas)
+        if (auto* picture = image->GetComponent<CanvasRawImage>()) picture->SetTexture(view.Tex_Bg);
     for (const auto& mesh : m_RefitBg)
         SetActive(mesh.Get(), !canvas && mesh.Get() != nullptr && mesh.Get() == view.obj_BgMesh.Get());
 }

@@ -1,11 +1,15 @@
 // The menus' 3D stage as the game loads it: the gun cameras' field of view by screen shape, a gun
-// view showing only its own camera, mount and background, the hero view, and parts fitted to size.
+// view showing only its own camera, mount and background, the hero view with its background
+// picture filling its camera's view, and parts fitted to size.
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
 #include "game/level/GunModelComponent.h"
+#include "game/ui/menu/CanvasRawImage.h"
 #include "game/ui/menu/ShopCameraEntity.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/PrimitiveRenderer.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
@@ -53,6 +57,31 @@ TEST(Showroom, AGunViewShowsOnlyItsCameraAndMountAndTheHeroViewKeepsThem)
     EXPECT_FALSE(shop.GunRoot()->ActiveSelf());
     EXPECT_TRUE(shop.HeroRoot()->ActiveSelf());
     EXPECT_TRUE(refit->CurCamera->ActiveSelf()) << "the last gun view's camera stays";
+
+    // The hero view's background is the picture on its canvas, filmed by the view's camera: the
+    // meshes go, and the picture's corners are the corners of that camera's view.
+    const game::ShowcaseView* heroes = shop.GetShowcaseView(UIFormId::UIHeroBoxForm);
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(heroes->NeedShowBgCanvas.Get(), nullptr);
+    for (const auto& mesh : shop.Backgrounds()) EXPECT_FALSE(mesh->ActiveSelf()) << mesh->Name();
+    auto* image = shop.BackgroundImage()->GetComponent<game::CanvasRawImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->WorldCamera(), heroes->Camera());
+    EXPECT_EQ(image->Texture(), heroes->Tex_Bg);
+    eng::PrimitiveRenderer* picture = image->Picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->IsVisible());
+    EXPECT_EQ(picture->GetMaterial()->GetTexture().asset, heroes->Tex_Bg);
+    const eng::Mat4 world = picture->transform().LocalToWorld();
+    const eng::Camera& camera = *heroes->Camera();
+    for (const eng::Vec2 corner : {eng::Vec2(-0.5f, -0.5f), eng::Vec2(0.5f, 0.5f), eng::Vec2(0.5f, -0.5f)}) {
+        const eng::Vec3 at = camera.WorldToViewport(eng::Vec3(world * eng::Vec4(corner, 0.0f, 1.0f)));
+        EXPECT_NEAR(at.x, corner.x + 0.5f, 1e-3f);
+        EXPECT_NEAR(at.y, corner.y + 0.5f, 1e-3f);
+        EXPECT_GT(at.z, 2.0f) << "behind whatever the view shows";
+    }
+    shop.ShowGunView(UIFormId::UIRefitGunForm);
+    EXPECT_FALSE(picture->IsVisible()) << "a gun view over the floor shows no picture";
 
     // A form without a view falls back on the parking mount.
     EXPECT_EQ(shop.GetGunParent(UIFormId::UISettingForm), shop.TempParent());
