@@ -1,19 +1,26 @@
 #pragma once
 // Helpers for the tests of the road into a level and back: the level model and the two level
 // procedures of a running game, a battle started from the menu as the battle button starts it, the
-// level state changed as the level model changes it, and the saves of the progress counted.
+// level state changed as the level model changes it, the saves of the progress counted, and a game
+// standing in level 1.
 #include <memory>
 #include <string>
+#include <utility>
 
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureLevel.h"
 #include "game/frame/procedures/ProcedureLoadingScene.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/framework/scene/SceneComponent.h"
 #include "platform/framework/data/SettingComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 
 namespace test {
@@ -75,6 +82,33 @@ public:
 
 private:
     std::shared_ptr<int> m_Count;
+};
+
+inline void Fire(fw::PoolPtr<fw::EventArgs> e) { game::GameManager::Event()->Fire(nullptr, std::move(e)); }
+
+inline game::LevelControl& Control(TestGame& game)
+{
+    game::LevelControl* control = LevelProcedure(game).GetLevelControl();
+    EXPECT_NE(control, nullptr);
+    return *control;
+}
+
+// A game in level 1, its first area in preparation (the scene finished loading).
+class InLevel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(BootToMenu(m_Game));
+        ASSERT_TRUE(EnterLevel(m_Game, 1));
+        m_Game.Step();
+        ASSERT_EQ(Level().GetLevelState(), game::LevelState::ProcessingArea);
+        // The controller's own start (the player shown, the first area's targets asked for and
+        // the start's scope close delivered) is over.
+        ASSERT_TRUE(m_Game.StepUntil([] { return Level().CurrentLevel()->AreaTargetCount > 0; }, 300));
+        m_Game.Step(3);
+    }
+
+    TestGame m_Game;
 };
 
 }  // namespace test
