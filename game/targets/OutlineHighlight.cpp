@@ -71,6 +71,9 @@ void CopyOnce(std::shared_ptr<eng::Material>& copy, const std::shared_ptr<const 
     }
 }
 
+constexpr eng::Vec4 kDayColour{1.0f, 0.25f, 0.2f, 0.6f};
+constexpr eng::Vec4 kNightColour{1.0f, 0.95f, 0.4f, 0.8f};
+
 }  // namespace
 
 OutlineHighlight::OutlineHighlight(eng::GameObject& owner) : eng::Behaviour(owner) {}
@@ -98,8 +101,21 @@ void OutlineHighlight::Awake()
     m_Renderer = gameObject().GetComponent<eng::Renderer>();
     if (!mat_Normal && m_Renderer != nullptr) mat_Normal = m_Renderer->GetMaterial();
     if (mat_Normal) {
-        if (!mat_Day) mat_Day = Highlighted(*mat_Normal, {1.0f, 0.25f, 0.2f, 0.6f});
-        if (!mat_Night) mat_Night = Highlighted(*mat_Normal, {1.0f, 0.95f, 0.4f, 0.8f});
+        if (!mat_Day) mat_Day = Highlighted(*mat_Normal, kDayColour);
+        if (!mat_Night) mat_Night = Highlighted(*mat_Normal, kNightColour);
+    }
+    // The model's other parts take the same looks, made from their own materials.
+    m_Parts.clear();
+    if (m_Renderer == nullptr) return;
+    const auto& own = m_Renderer->Materials();
+    for (std::size_t i = 1; i < own.size(); ++i) {
+        // An outline enabled before this component keeps its own two after the model's.
+        if (!own[i] || own[i]->Shader() == sh::kOutlineMask || own[i]->Shader() == sh::kOutlineFill) break;
+        PartLooks part;
+        part.source[0] = own[i];
+        part.source[1] = Highlighted(*own[i], kDayColour);
+        part.source[2] = Highlighted(*own[i], kNightColour);
+        m_Parts.push_back(std::move(part));
     }
 }
 
@@ -111,6 +127,7 @@ void OutlineHighlight::OnDestroy()
     m_NightMaterial.reset();
     m_IdleMaterial.reset();
     m_AimMaterial.reset();
+    m_Parts.clear();
 }
 
 void OutlineHighlight::Stop()
@@ -140,6 +157,9 @@ void OutlineHighlight::Init(bool isNight, float showDelay)
     CopyOnce(m_NormalMaterial, mat_Normal);
     CopyOnce(m_DayMaterial, mat_Day);
     CopyOnce(m_NightMaterial, mat_Night);
+    for (PartLooks& part : m_Parts) {
+        for (int look = 0; look < 3; ++look) CopyOnce(part.copy[look], part.source[look]);
+    }
     m_IsNight = isNight;
     CancelShow();
     if (m_Renderer == nullptr) m_Renderer = gameObject().GetComponent<eng::Renderer>();
@@ -148,6 +168,8 @@ void OutlineHighlight::Init(bool isNight, float showDelay)
     UpdateAim();
     m_IdleMaterial = isNight ? m_NightMaterial : m_NormalMaterial;
     if (m_DayMaterial) m_DayMaterial->SetFloat(sh::kHighlightLevel, m_BaseLevel);
+    for (PartLooks& part : m_Parts)
+        if (part.copy[1]) part.copy[1]->SetFloat(sh::kHighlightLevel, m_BaseLevel);
     IsAim = false;
     m_AppliedAim = false;
     if (m_LevelTween.IsActive()) m_LevelTween.Kill();
@@ -231,13 +253,24 @@ void OutlineHighlight::ApplyLevel(float level)
     if (m_Renderer == nullptr) return;
     if (const std::shared_ptr<eng::Material> current = m_Renderer->GetMaterial())
         current->SetFloat(sh::kHighlightLevel, level);
+    const auto& shown = m_Renderer->Materials();
+    for (std::size_t i = 1; i <= m_Parts.size() && i < shown.size(); ++i)
+        if (shown[i]) shown[i]->SetFloat(sh::kHighlightLevel, level);
 }
 
 void OutlineHighlight::RestoreMaterial() { Show(m_HighlightOn ? m_IdleMaterial : m_NormalMaterial); }
 
 void OutlineHighlight::Show(const std::shared_ptr<eng::Material>& material)
 {
-    if (m_Renderer != nullptr && material) m_Renderer->SetMaterial(material);
+    if (m_Renderer == nullptr || !material) return;
+    m_Renderer->SetMaterial(material);
+    if (m_Parts.empty()) return;
+    const int look = material == m_DayMaterial ? 1 : material == m_NightMaterial ? 2 : 0;
+    // The outline's materials follow the model's own; they stay where they are.
+    std::vector<std::shared_ptr<eng::Material>> shown = m_Renderer->Materials();
+    for (std::size_t i = 1; i <= m_Parts.size() && i < shown.size(); ++i)
+        if (m_Parts[i - 1].copy[look]) shown[i] = m_Parts[i - 1].copy[look];
+    m_Renderer->SetMaterials(std::move(shown));
 }
 
 void OutlineHighlight::SetOutlineEnabled(bool on)

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
@@ -21,7 +22,8 @@ class TimerTask;
 // The highlight of one renderer of a shootable object. While its owner highlights it, the renderer
 // shows the idle material (outlined by day) at the base level; while the aim rests on it (IsAim,
 // taken up at the next Refresh) it shows the aim material and its level rises to 1. Night levels
-// carry no outline and a base level of 0.5. The level is the material's "_Level".
+// carry no outline and a base level of 0.5. The level is the material's "_Level". A model of
+// several parts (one material each) shows the same look and level on every part.
 class OutlineHighlight : public eng::Behaviour {
 public:
     static constexpr const char* TypeName = "OutlineHighlight";
@@ -67,6 +69,12 @@ protected:
     void RestoreMaterial();
 
 private:
+    // The normal, day and night copies of one further part of the model.
+    struct PartLooks {
+        std::shared_ptr<const eng::Material> source[3];
+        std::shared_ptr<eng::Material> copy[3];
+    };
+
     void Show(const std::shared_ptr<eng::Material>& material);
     void SetOutlineEnabled(bool on);
     void CancelShow();
@@ -91,6 +99,8 @@ private:
     bool m_HighlightOn = false;
     float m_ShowDelay = 0.0f;
     std::shared_ptr<TimerTask> m_ShowTimer;
+    // Parts 1 and on of the renderer's own materials.
+    std::vector<PartLooks> m_Parts;
 };
 
 }  // namespace game

@@ -849,6 +849,16 @@ void AddFigures(FileSet& files)
             Component(root, Json{{"type", "Animator"}, {"controller", controller}, {"rootMotion", false}});
             // The skin is drawn on the figure's layer, which the shadow camera of its kind renders.
             if (!showcase) AtPath(root, "Body")["layer"] = figure.kind == FigureSpec::Player ? "Player" : "TargetModel";
+            if (!showcase && figure.kind != FigureSpec::Player) {
+                // The skin's highlight and outline; the target switches them on with the scope. A hostage
+                // is ringed in another colour than the men, so the player tells them apart.
+                Json& body = AtPath(root, "Body");
+                const glm::vec4 ring = figure.kind == FigureSpec::Hostage ? glm::vec4(0.3f, 0.85f, 1.0f, 1.0f)
+                                                                          : glm::vec4(1.0f, 0.2f, 0.12f, 1.0f);
+                Component(body,
+                          Json{{"type", "OutlineRenderer"}, {"enabled", false}, {"color", Vec(ring)}, {"width", 2}});
+                Component(body, Json{{"type", "HumanOutlineHighlight"}});
+            }
             if (!showcase && figure.kind == FigureSpec::Player) {
                 // The sniper walks on the navigation mesh and is never a target: no body box.
                 root["layer"] = "Player";

@@ -213,4 +213,45 @@ TEST_F(OutlineTest, SmoothedNormalsAreWrittenOncePerMeshAndAverageOverSharedPosi
     EXPECT_EQ(mesh->SubmeshCount(), 3);
 }
 
+// A model of several parts, one material each: every part takes the look and the level, and the
+// outline's two materials stay after the model's own.
+TEST_F(OutlineTest, EveryPartOfAModelOfSeveralMaterialsIsHighlightedAndTheOutlineStaysLast)
+{
+    eng::GameObject& body = m_Engine.CreateGameObject("body");
+    auto& renderer = body.AddComponent<eng::PrimitiveRenderer>();
+    const auto shirt = std::make_shared<eng::Material>(sh::kLit);
+    const auto pants = std::make_shared<eng::Material>(sh::kLit);
+    pants->SetColor(sh::kColor, {0.2f, 0.2f, 0.2f, 1.0f});
+    renderer.SetMaterials({shirt, pants});
+    auto& outline = body.AddComponent<OutlineRenderer>();
+    auto& highlight = body.AddComponent<OutlineHighlight>();
+    highlight.Init(false, 0.0f);
+    highlight.SetHighlight(true);
+    Run(0.05f);
+    ASSERT_EQ(renderer.Materials().size(), 4u);
+    EXPECT_EQ(renderer.Materials()[2], outline.MaskMaterial());
+    EXPECT_EQ(renderer.Materials()[3], outline.FillMaterial());
+
+    highlight.IsAim = true;
+    highlight.Refresh();
+    Run(0.5f);
+    const auto& aimed = renderer.Materials();
+    ASSERT_EQ(aimed.size(), 4u);
+    EXPECT_EQ(aimed[0], highlight.DayMaterial());
+    EXPECT_EQ(aimed[1]->Shader(), sh::kLitHighlight);
+    EXPECT_NEAR(aimed[1]->GetFloat(sh::kHighlightLevel), 1.0f, 1e-4f);
+    EXPECT_EQ(aimed[1]->GetColor(sh::kColor), pants->GetColor(sh::kColor)) << "made from its own part";
+    EXPECT_NE(aimed[1], pants) << "a copy, the shared material untouched";
+    EXPECT_EQ(aimed[2], outline.MaskMaterial());
+
+    highlight.IsAim = false;
+    highlight.Refresh();
+    Run(0.5f);
+    EXPECT_EQ(renderer.Materials()[1]->Shader(), sh::kLit);
+    highlight.SetHighlight(false);
+    ASSERT_EQ(renderer.Materials().size(), 2u);
+    EXPECT_EQ(renderer.Materials()[1]->Shader(), sh::kLit);
+    EXPECT_FALSE(pants->HasProperty(sh::kHighlightLevel));
+}
+
 }  // namespace
