@@ -16,6 +16,7 @@
 #include "game/level/LevelSession.h"
 #include "game/level/NewGunEntity.h"
 #include "game/targets/CarrierHelicopter.h"
+#include "game/targets/IKController.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerStates.h"
 #include "game/level/ProjectorShadow.h"
@@ -88,6 +89,7 @@ void PlayerEntity::OnInit(const std::any& userData)
     ExtendedEntityLogic::OnInit(userData);
     m_Agent = gameObject().GetComponent<eng::NavAgent>();
     m_Animator = gameObject().GetComponent<eng::Animator>();
+    m_IK = gameObject().GetComponent<IKController>();
     if (!m_GunPoint) m_GunPoint = &gameObject();
 }
 
@@ -325,7 +327,12 @@ void PlayerEntity::LoadGun()
 
 void PlayerEntity::OnGunReady()
 {
-    // The supporting hand's IK comes with the figure's IK controller.
+    IKController* ik = m_IK.Get();
+    if (!ik) return;
+    ik->SetIKActive(true);
+    // The supporting hand holds the fore-end of whatever gun he was given.
+    const BattleGunEntity* gun = BattleGun();
+    if (eng::Transform* grip = gun ? gun->TransformWeaponIK() : nullptr) ik->SetLeftHandIKTarget(grip);
 }
 
 BattleGunEntity* PlayerEntity::BattleGun() const

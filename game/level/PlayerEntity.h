@@ -43,6 +43,7 @@ namespace game {
 class BattleGunEntity;
 class BattleGunEntityData;
 class DataLevel;
+class IKController;
 class ProjectorShadow;
 
 // The move order the level gives the player.
@@ -137,6 +138,7 @@ private:
     std::vector<eng::WeakRef<eng::SkinnedMeshRenderer>> m_skin_renderer;
     eng::WeakRef<eng::NavAgent> m_Agent;
     eng::WeakRef<eng::Animator> m_Animator;
+    eng::WeakRef<IKController> m_IK;
     DataLevel* m_DataLevel = nullptr;
     fw::Fsm<PlayerEntity>* m_Fsm = nullptr;  // owned by the framework's state machines
     eng::WeakRef<eng::GameObject> m_GunObject;
