@@ -20,18 +20,20 @@ bool IsNamedCharacter(TargetType type)
 
 }  // namespace
 
+bool SceneTargetPoint::PassFlagOf(TargetType kind, bool authored)
+{
+    if (IsArmedMan(kind) || IsNamedCharacter(kind)) return true;
+    // The author decides for these.
+    if (kind == TargetType::TargetMoveCar || static_cast<int>(kind) > static_cast<int>(TargetType::TargetUAV))
+        return authored;
+    return false;
+}
+
 void SceneTargetPoint::Validate()
 {
     if (m_TargetType == lastValidatedType) return;
     lastValidatedType = m_TargetType;
-    if (IsArmedMan(m_TargetType) || IsNamedCharacter(m_TargetType)) {
-        IsPassTarget = true;
-    } else if (m_TargetType == TargetType::TargetMoveCar ||
-               static_cast<int>(m_TargetType) > static_cast<int>(TargetType::TargetUAV)) {
-        // The author decides for these.
-    } else {
-        IsPassTarget = false;
-    }
+    IsPassTarget = PassFlagOf(m_TargetType, IsPassTarget);
 }
 
 void SceneTargetPoint::Reset()

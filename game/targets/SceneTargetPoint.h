@@ -31,6 +31,9 @@ public:
     // characters do; moving cars and the kinds after the drone keep what the author set; every
     // other kind does not.
     void Validate();
+    // The count flag Validate gives a marker of `kind` whose author set `authored`; the content
+    // generator applies it to the markers it writes.
+    static bool PassFlagOf(TargetType kind, bool authored);
     // A new marker: the kinds up to the hostage get their count flag (only the armed men count),
     // and the marker takes its parent's name.
     void Reset();

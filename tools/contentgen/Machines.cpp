@@ -287,16 +287,24 @@ struct Machine {
     std::function<void(Json& root, const std::string& rootName)> dress;
 };
 
-void HitPart(Json& object, const glm::vec3& centre, const glm::vec3& size, const char* layer = "TargetBody")
+void BoxOn(Json& object, const glm::vec3& centre, const glm::vec3& size, const char* layer)
 {
     object["layer"] = layer;
     Component(object, BoxCollider(centre, size));
 }
 
-// A shootable part of a machine: its own object with a box on the target layer.
+// What the shot hits on a target of one part: a box on the target layer that names the prefab's
+// root, so a hit on it is a hit on the target.
+void HitPart(Json& object, const glm::vec3& centre, const glm::vec3& size)
+{
+    BoxOn(object, centre, size, "TargetBody");
+    Component(object, Json{{"type", "BodyColliderScript"}});
+}
+
+// A shootable part of a machine of several: its own object with a box on the target layer.
 void ShootablePart(Json& object, const glm::vec3& centre, const glm::vec3& size)
 {
-    HitPart(object, centre, size);
+    BoxOn(object, centre, size, "TargetBody");
     Component(object, Json{{"type", "TargetHitPart"}});
 }
 
@@ -458,7 +466,7 @@ std::vector<Machine> Machines()
             // The hull stops casts but is no target; the cabin's box is what a shot hits.
             {
                 Json& boat = ChildNamed(root, "Boat");
-                HitPart(ChildNamed(boat, "Hull"), {0.0f, 0.3f, 0.0f}, {2.2f, 0.8f, length}, "Hull");
+                BoxOn(ChildNamed(boat, "Hull"), {0.0f, 0.3f, 0.0f}, {2.2f, 0.8f, length}, "Hull");
                 HitPart(Child(boat, Object("Cabin", {0.0f, 1.1f, -length * 0.15f})), glm::vec3(0.0f),
                         {1.4f, 0.8f, length * 0.3f});
                 Json& seats = Child(boat, Object("Seats"));

@@ -1,0 +1,150 @@
+// Machine targets of the shipped levels, played headless through the harness: shot through the
+// HUD's fire, dying as their kind does, moving on their paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/core/GameManager.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/frame/events/CoinChangedEventArgs.h"
+#include "game/frame/events/CoinTargetHitEventArgs.h"
+#include "game/targets/BombTarget.h"
+#include "game/targets/CoinBoxTarget.h"
+#include "game/targets/DroneTarget.h"
+#include "game/targets/DrumTarget.h"
+#include "game/targets/HelicopterTarget.h"
+#include "game/targets/HostageBoatTarget.h"
+#include "game/targets/MovingCarTarget.h"
+#include "game/targets/TargetType.h"
+#include "tests/game/e2e/MachinesInPlaySupport.h"
+
+namespace {
+
+using game::TargetType;
+
+bool IsKind(game::TargetableEntity& target, TargetType kind)
+{
+    return target.GetTargetInfo() != nullptr && target.GetTargetInfo()->GetTargetType() == kind;
+}
+
+game::TargetableEntity* LiveOfKind(TargetType kind)
+{
+    for (game::TargetableEntity* target : test::LiveTargets())
+        if (IsKind(*target, kind)) return target;
+    return nullptr;
+}
+
+bool Shown(game::TargetableEntity* target)
+{
+    return target != nullptr && test::Targets().DicEntityTarget().Holds(target->EntityId(), target);
+}
+
+// Level 23 shows a drum by a bomb and two men in its first fought area.
+TEST(MachinesInPlay, AShotDrumBlowsUpAndItsBlastTakesTheBombAndTheMenInItsRange)
+{
+    test::MachinePlay play;
+    ASSERT_TRUE(play.PlayUntil(23, [] { return LiveOfKind(TargetType::TargetDrum) != nullptr; }));
+    auto* drum = test::FindTarget<game::DrumTarget>();
+    auto* bomb = test::FindTarget<game::BombTarget>();
+    ASSERT_NE(drum, nullptr);
+    ASSERT_NE(bomb, nullptr);
+    const float range = drum->GetTargetInfo()->ExplosionRange();
+    ASSERT_LT(glm::distance(drum->Position(), bomb->Position()), range) << "the level puts the bomb in reach";
+    std::vector<game::TargetableEntity*> near, far;
+    for (game::TargetableEntity* target : test::LiveTargets()) {
+        if (target == drum || target == bomb) continue;
+        const float fromDrum = glm::distance(drum->Position(), target->Position());
+        const float fromBomb = glm::distance(bomb->Position(), target->Position());
+        // Men walking near an edge are left out: either answer would be right.
+        if (fromDrum < range - 1.0f) near.push_back(target);
+        if (fromDrum > range + 1.0f && fromBomb > bomb->GetTargetInfo()->ExplosionRange() + 1.0f) far.push_back(target);
+    }
+    ASSERT_FALSE(near.empty());
+    eng::Collider* collider = test::ShootableCollider(*drum);
+    ASSERT_NE(collider, nullptr) << "the shot can hit the drum";
+
+    play.Shoot(*collider);
+    play.Game().Step(30);
+    EXPECT_TRUE(drum->IsDead());
+    EXPECT_TRUE(drum->m_BrokenObject.Get() != nullptr && drum->m_BrokenObject.Get()->ActiveSelf());
+    EXPECT_TRUE(bomb->IsDead() || !Shown(bomb)) << "the bomb goes off in the drum's blast";
+    for (game::TargetableEntity* target : near) EXPECT_TRUE(target->IsDead() || !Shown(target));
+    for (game::TargetableEntity* target : far) EXPECT_FALSE(target->IsDead()) << "out of both blasts";
+}
+
+// A coin box of level 8 pays once, whatever else reaches it after the shot.
+TEST(MachinesInPlay, AShotCoinBoxPaysItsRewardOnce)
+{
+    test::MachinePlay play;
+    ASSERT_TRUE(play.PlayUntil(8, [] { return LiveOfKind(TargetType::TargetCoinBox) != nullptr; }));
+    auto* box = test::FindTarget<game::CoinBoxTarget>();
+    ASSERT_NE(box, nullptr);
+    const double headKill = test::Level().GetOneTargetHeadKillReward(test::Level().GetCurLevelIdAtMost());
+    ASSERT_GT(headKill, 0.0);
+    std::vector<double> flown;
+    int changed = 0;
+    game::GameManager::Event()->Subscribe<game::CoinTargetHitEventArgs>(
+        [&](const void*, const game::CoinTargetHitEventArgs& e) { flown.push_back(e.Amount()); });
+    game::GameManager::Event()->Subscribe<game::CoinChangedEventArgs>(
+        [&](const void*, const game::CoinChangedEventArgs&) { ++changed; });
+    const float before = game::GetPlayerData()->GetCoin();
+    eng::Collider* collider = test::ShootableCollider(*box);
+    ASSERT_NE(collider, nullptr) << "the shot can hit the box";
+
+    play.Shoot(*collider);
+    play.Game().Step(5);
+    EXPECT_TRUE(box->IsDead());
+    box->TakeBlastDamage(1000.0f);
+    play.Game().Step(5);
+    ASSERT_EQ(flown.size(), 1u) << "the HUD flies the coins once";
+    const double paid = game::GetPlayerData()->GetCoin() - before;
+    EXPECT_NEAR(paid, flown.front(), 1e-3);
+    // One or two head-kill rewards, as the box's multiplier drew.
+    EXPECT_TRUE(std::abs(paid - headKill) < 1e-3 || std::abs(paid - 2.0 * headKill) < 1e-3) << paid;
+    EXPECT_GE(changed, 1);
+}
+
+struct Mover {
+    int level;
+    TargetType kind;
+    const char* what;
+};
+
+class MovingMachine : public ::testing::TestWithParam<Mover> {};
+
+// Each moving kind in the first level that shows it: it travels its path while the player looks
+// on, and the player's bullets bring it down.
+TEST_P(MovingMachine, TravelsItsPathAndIsShotDown)
+{
+    const Mover m = GetParam();
+    test::MachinePlay play;
+    ASSERT_TRUE(play.PlayUntil(
+        m.level, [&] { return LiveOfKind(m.kind) != nullptr; },
+        [&](game::TargetableEntity& target) { return IsKind(target, m.kind); }));
+    game::TargetableEntity* machine = LiveOfKind(m.kind);
+    const eng::Vec3 start = machine->Position();
+    play.Game().Step(60);
+    EXPECT_GT(glm::distance(machine->Position(), start), 2.0f) << "on its way";
+
+    int shots = 0;
+    while (!machine->IsDead() && shots < 12 && test::Level().CurLevelBulletCount() > 0) {
+        eng::Collider* collider = test::ShootableCollider(*machine);
+        ASSERT_NE(collider, nullptr) << "the shot can still hit it after " << shots << " shots";
+        play.Shoot(*collider);
+        play.Game().Step(10);
+        ++shots;
+    }
+    EXPECT_TRUE(machine->IsDead()) << shots << " shots";
+    EXPECT_TRUE(play.StepUntil([&] { return !Shown(machine); }, 900)) << "the wreck is taken away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MovingMachine,
+                         ::testing::Values(Mover{23, TargetType::TargetMoveCar, "car"},
+                                           Mover{33, TargetType::TargetHelicopter, "helicopter"},
+                                           Mover{52, TargetType::TargetUAV, "drone"},
+                                           Mover{12, TargetType::TargetBoat2, "boat"}),
+                         [](const ::testing::TestParamInfo<Mover>& info) { return std::string(info.param.what); });
+
+}  // namespace
