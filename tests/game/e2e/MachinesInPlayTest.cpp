@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,12 @@
 #include "game/targets/HelicopterTarget.h"
 #include "game/targets/HostageBoatTarget.h"
 #include "game/targets/MovingCarTarget.h"
+#include "game/targets/TargetHitPart.h"
 #include "game/targets/TargetType.h"
+#include "platform/engine/physics/RigidBody.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityComponent.h"
+#include "platform/framework/procedure/FsmComponent.h"
 #include "tests/game/e2e/MachinesInPlaySupport.h"
 
 namespace {
@@ -34,6 +40,14 @@ game::TargetableEntity* LiveOfKind(TargetType kind)
     for (game::TargetableEntity* target : test::LiveTargets())
         if (IsKind(*target, kind)) return target;
     return nullptr;
+}
+
+std::multiset<std::string> LoadedEntities()
+{
+    std::multiset<std::string> names;
+    for (fw::Entity* entity : game::GameManager::Entity()->GetAllLoadedEntities())
+        names.insert(entity->EntityAssetName());
+    return names;
 }
 
 bool Shown(game::TargetableEntity* target)
@@ -146,5 +160,52 @@ INSTANTIATE_TEST_SUITE_P(Shipped, MovingMachine,
                                            Mover{52, TargetType::TargetUAV, "drone"},
                                            Mover{12, TargetType::TargetBoat2, "boat"}),
                          [](const ::testing::TestParamInfo<Mover>& info) { return std::string(info.param.what); });
+
+// The machines still on screen when the player leaves: a car breaking apart, a shot drone, men and
+// a hostage. Level 23's car drives in its last area.
+TEST(MachinesInPlay, AWreckedCarIsWholeAgainAfterARestartAndLeavingTheLevelLeavesNoMachineBehind)
+{
+    test::MachinePlay play;
+    auto* machines = game::GameManager::Fsm();
+    ASSERT_NE(machines, nullptr);
+    const std::size_t menuMachines = machines->Count();
+    const std::multiset<std::string> menuEntities = LoadedEntities();
+    const auto carShown = [] { return test::FindTarget<game::MovingCarTarget>() != nullptr; };
+    const auto spareCar = [](game::TargetableEntity& t) { return IsKind(t, TargetType::TargetMoveCar); };
+    ASSERT_TRUE(play.PlayUntil(23, carShown, spareCar));
+    auto* car = test::FindTarget<game::MovingCarTarget>();
+    car->TakeBlastDamage(1.0e6f);
+    play.Game().Step(30);
+    ASSERT_TRUE(car->IsDead());
+    ASSERT_FALSE(car->Pieces().Bodies().empty());
+    EXPECT_FALSE(car->Pieces().Bodies().front()->IsKinematic()) << "broken apart";
+
+    // As the pause menu's restart does.
+    test::Level().ReStartGame();
+    play.Game().Step();
+    ASSERT_TRUE(play.Continue(carShown, spareCar));
+    car = test::FindTarget<game::MovingCarTarget>();
+    EXPECT_FALSE(car->IsDead());
+    for (eng::RigidBody* piece : car->Pieces().Bodies()) {
+        EXPECT_TRUE(piece->IsKinematic());
+        const auto rest = car->Pieces().RestPositions().find(piece->gameObject().InstanceId());
+        ASSERT_NE(rest, car->Pieces().RestPositions().end());
+        EXPECT_LT(glm::distance(piece->transform().LocalPosition(), rest->second), 1e-3f) << "at its recorded pose";
+    }
+    for (game::TargetHitPart* part : car->HitBodyScript()) {
+        EXPECT_TRUE(part->gameObject().ActiveSelf());
+        EXPECT_TRUE(part->collider() != nullptr && part->collider()->Enabled());
+    }
+
+    // Leave with the machine mid-way: shot, burning, a chained blast's steps still to come.
+    play.Shoot(*test::ShootableCollider(*car));
+    test::Targets().InterlinkBomb(*car, 1000.0f, 1.0f);
+    test::ChangeLevelState(play.Game(), game::LevelState::Exit);
+    ASSERT_TRUE(test::InProcedure<game::ProcedureMenu>(play.Game()));
+    play.Game().Step(120);
+    EXPECT_TRUE(test::Targets().DicEntityTarget().empty());
+    EXPECT_EQ(machines->Count(), menuMachines) << "every target's and machine's state machine is gone";
+    EXPECT_EQ(LoadedEntities(), menuEntities) << "no machine, rider, effect or carrier is left shown";
+}
 
 }  // namespace
