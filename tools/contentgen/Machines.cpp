@@ -893,6 +893,30 @@ void AddShowroom(FileSet& files)
 
 std::string ModelAsset(const Machine& machine) { return "models/" + machine.name + ".glb"; }
 
+// Every drawn part of an intact machine ringed and tinted by its target while the scope is open
+// and the aim rests on it; the wreck is not.
+void AddOutlines(Json& root, const Model& model, const std::string& path)
+{
+    Json* target = nullptr;
+    for (Json& component : root["components"]) {
+        const std::string type = component["type"];
+        if (type.size() >= 6 && type.compare(type.size() - 6, 6, "Target") == 0) target = &component;
+    }
+    if (target == nullptr) return;
+    const glm::vec4 ring(1.0f, 0.62f, 0.1f, 1.0f);
+    Json drawn = Json::array();
+    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+        if (model.nodes[i].mesh < 0) continue;
+        const std::string nodePath = model.Path(static_cast<int>(i));
+        if (nodePath.find("Broken") != std::string::npos) continue;
+        Json& object = AtPath(root, nodePath);
+        Component(object, Json{{"type", "OutlineRenderer"}, {"enabled", false}, {"color", Vec(ring)}, {"width", 2}});
+        Component(object, Json{{"type", "ObjectOutlineHighlight"}});
+        drawn.push_back(path + "/" + nodePath);
+    }
+    (*target)["m_Outline_SkinRenderer"] = std::move(drawn);
+}
+
 // The machine's object tree named `name`, its fields naming their objects below `path`.
 Json DressedRoot(const Machine& machine, const std::string& name, const std::string& path)
 {
@@ -901,6 +925,7 @@ Json DressedRoot(const Machine& machine, const std::string& name, const std::str
     MirrorModel(root, machine.model, ModelAsset(machine));
     if (!machine.controller.empty()) Component(root, Json{{"type", "Animator"}, {"controller", machine.controller}});
     if (machine.dress) machine.dress(root, path);
+    if (machine.entity.rfind("Targets/", 0) == 0) AddOutlines(root, machine.model, path);
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "game/targets/HelicopterTarget.h"
 #include "game/targets/HostageBoatTarget.h"
 #include "game/targets/MovingCarTarget.h"
+#include "game/targets/OutlineHighlight.h"
 #include "game/targets/TargetHitPart.h"
 #include "game/targets/TargetType.h"
 #include "platform/engine/physics/RigidBody.h"
@@ -141,6 +142,9 @@ TEST_P(MovingMachine, TravelsItsPathAndIsShotDown)
     const eng::Vec3 start = machine->Position();
     play.Game().Step(60);
     EXPECT_GT(glm::distance(machine->Position(), start), 2.0f) << "on its way";
+    EXPECT_FALSE(machine->Outlines().empty());
+    for (game::OutlineHighlight* outline : machine->Outlines())
+        EXPECT_TRUE(outline->IsHighlighted()) << "ringed while the scope is open";
 
     int shots = 0;
     while (!machine->IsDead() && shots < 12 && test::Level().CurLevelBulletCount() > 0) {
