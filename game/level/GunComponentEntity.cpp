@@ -1,5 +1,6 @@
 #include "game/level/GunComponentEntity.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameLog.h"
@@ -81,6 +82,7 @@ void GunComponentEntity::CopyFrom(const GunComponentEntity& other, const eng::Ob
     m_Outline = mapList(other.m_Outline);
     m_BattleMat = other.m_BattleMat;
     m_RefitMat = other.m_RefitMat;
+    m_ModelMaterials = other.m_ModelMaterials;
     m_ConnectOffset = other.m_ConnectOffset;
     m_DisplaySize = other.m_DisplaySize;
 }
@@ -91,9 +93,17 @@ void GunComponentEntity::Init(int componentId)
     const DataInstrumen* catalogue = GetDataManager<DataInstrumen>();
     m_ComponentInfo = catalogue != nullptr ? catalogue->GetComponentInfo(componentId) : nullptr;
     m_ConnectOffset = eng::Vec3(0.0f);
+    if (m_ModelMaterials.empty())
+        for (const eng::Renderer* r : MeshRenderers()) {
+            // The outline's materials follow the model's own, one per submesh.
+            const eng::Mesh* mesh = r->DrawnMesh();
+            const std::size_t own = mesh != nullptr ? std::size_t(std::max(mesh->SubmeshCount(), 1)) : 1;
+            const auto& materials = r->Materials();
+            m_ModelMaterials.emplace_back(materials.begin(), materials.begin() + std::min(own, materials.size()));
+        }
     // Each load makes new copies; the old ones go with the renderers that drop them.
-    m_BattleCopy = m_BattleMat ? m_BattleMat->Copy() : nullptr;
-    m_RefitCopy = m_RefitMat ? m_RefitMat->Copy() : nullptr;
+    m_BattleCopies.clear();
+    m_RefitCopies.clear();
     eng::Transform& t = transform();
     t.SetLocalPosition(eng::Vec3(0.0f));
     t.SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -170,19 +180,36 @@ void GunComponentEntity::ShowMounted()
     ApplyOffset();
 }
 
-void GunComponentEntity::UseRefitMaterial()
-{
-    for (eng::Renderer* r : MeshRenderers()) r->SetMaterial(m_RefitMat);
-}
-
 void GunComponentEntity::UseMaterial(bool battle)
 {
     const std::vector<eng::Renderer*> renderers = MeshRenderers();
-    if (renderers.empty()) return;
-    std::shared_ptr<eng::Material>& copy = battle ? m_BattleCopy : m_RefitCopy;
     const std::shared_ptr<eng::Material>& source = battle ? m_BattleMat : m_RefitMat;
-    if (!copy && source) copy = source->Copy();
-    for (eng::Renderer* r : renderers) r->SetMaterial(copy);
+    if (renderers.empty() || !source) return;
+    auto& copies = battle ? m_BattleCopies : m_RefitCopies;
+    if (copies.empty())
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            std::vector<std::shared_ptr<eng::Material>>& list = copies.emplace_back();
+            const auto* own = i < m_ModelMaterials.size() ? &m_ModelMaterials[i] : nullptr;
+            const std::size_t count = own != nullptr ? std::max<std::size_t>(own->size(), 1) : 1;
+            for (std::size_t m = 0; m < count; ++m) {
+                std::shared_ptr<eng::Material> copy = source->Copy();
+                if (own != nullptr && m < own->size() && (*own)[m]) {
+                    const eng::Material& model = *(*own)[m];
+                    copy->SetColor(model.GetColor());
+                    if (const eng::Material::Texture picture = model.GetTexture(); !picture.asset.empty())
+                        copy->SetTexture(eng::Material::kMainTexture, picture.asset);
+                }
+                list.push_back(std::move(copy));
+            }
+        }
+    for (std::size_t i = 0; i < renderers.size() && i < copies.size(); ++i) {
+        // Materials added after the model's own (an outline's) stay.
+        std::vector<std::shared_ptr<eng::Material>> materials = copies[i];
+        const auto& current = renderers[i]->Materials();
+        const std::size_t own = i < m_ModelMaterials.size() ? std::max<std::size_t>(m_ModelMaterials[i].size(), 1) : 1;
+        if (current.size() > own) materials.insert(materials.end(), current.begin() + own, current.end());
+        renderers[i]->SetMaterials(std::move(materials));
+    }
 }
 
 void GunComponentEntity::MeasureSize()

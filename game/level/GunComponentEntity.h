@@ -62,11 +62,15 @@ public:
     void PlaceUnder(eng::Transform& parent);
     void ShowMounted();
 
-    void UseRefitMaterial();
-    // The battle or the menu look through this part's own copy of the material.
+    void UseRefitMaterial() { UseMaterial(false); }
+    // The battle or the menu look through this part's own copies of that material, one per
+    // colour of the model (each copy takes the colour and picture of the model's own material).
     void UseMaterial(bool battle);
-    const std::shared_ptr<eng::Material>& BattleMaterialCopy() const { return m_BattleCopy; }
-    const std::shared_ptr<eng::Material>& RefitMaterialCopy() const { return m_RefitCopy; }
+    // Per renderer of MeshRenderers, the copies that look draws with; empty before it was used.
+    const std::vector<std::vector<std::shared_ptr<eng::Material>>>& MaterialCopies(bool battle) const
+    {
+        return battle ? m_BattleCopies : m_RefitCopies;
+    }
     void MeasureSize();
     float DisplaySize() const { return m_DisplaySize; }
     ComponentInteraction GetInteractionKind() const;
@@ -98,8 +102,10 @@ private:
     std::vector<eng::WeakRef<eng::GameObject>> m_Outline;
     std::shared_ptr<eng::Material> m_BattleMat;
     std::shared_ptr<eng::Material> m_RefitMat;
-    std::shared_ptr<eng::Material> m_BattleCopy;
-    std::shared_ptr<eng::Material> m_RefitCopy;
+    // Per renderer: the model's own materials (kept from the first load), and the copies of each look.
+    std::vector<std::vector<std::shared_ptr<eng::Material>>> m_ModelMaterials;
+    std::vector<std::vector<std::shared_ptr<eng::Material>>> m_BattleCopies;
+    std::vector<std::vector<std::shared_ptr<eng::Material>>> m_RefitCopies;
     eng::Vec3 m_ConnectOffset{0.0f};
     float m_DisplaySize = 0.0f;
     bool m_Highlighted = false;

@@ -1,6 +1,7 @@
 #include "game/level/GunModelComponent.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTryGun.h"
 #include "game/data/tables/DRHero.h"
+#include "platform/engine/SceneBuildContext.h"
 #include "game/models/GunData.h"
 #include "game/models/HeroInfo.h"
 #include "game/models/RefitGunInfo.h"
@@ -58,6 +60,18 @@ template <class T>
 void RegisterPart(eng::ComponentRegistry& registry, const char* name)
 {
     if (!registry.Has(name)) registry.Register<T>(name);
+}
+
+// A build whose parts are named by the map, so no catalogue is asked for their kinds.
+GunBuildInfo BuildOf(int gunId, const GunAssembly::PartMap& parts)
+{
+    std::vector<int> ids;
+    for (const auto& [kind, id] : parts) ids.push_back(id);
+    return GunBuildInfo(gunId, ids, [&parts](int id) -> std::optional<GunPartKind> {
+        for (const auto& [kind, value] : parts)
+            if (value == id) return kind;
+        return std::nullopt;
+    });
 }
 
 template <class T>
@@ -138,6 +152,7 @@ void GunModelComponent::InitCaches()
     m_DataInstrumen = GetDataManager<DataInstrumen>();
     m_IsMenuGunReady = false;
     IndexGuns();
+    ResetHeroCaches();
 }
 
 void GunModelComponent::IndexGuns()
@@ -245,6 +260,7 @@ void GunModelComponent::LoadShowroom()
         }
         m_ShopCamera = shop;
         shop->InitViews();
+        BindShopSpin();
         m_MenuFlags[asset] = true;
         CheckMenuGunsReady();
         root->SetActive(false);
@@ -875,14 +891,7 @@ void GunModelComponent::PlaceGunAt(int gunId, eng::Transform& parent, std::funct
     LoadGun(gunId, [this, alive, gunId, parentRef, callback = std::move(callback)] {
         if (alive.expired()) return;
         HideOtherGuns(gunId);
-        const GunAssembly::PartMap parts = EquippedParts(gunId);
-        std::vector<int> ids;
-        for (const auto& [kind, id] : parts) ids.push_back(id);
-        const GunBuildInfo build(gunId, ids, [&parts](int id) -> std::optional<GunPartKind> {
-            for (const auto& [kind, value] : parts)
-                if (value == id) return kind;
-            return std::nullopt;
-        });
+        const GunBuildInfo build = BuildOf(gunId, EquippedParts(gunId));
         LoadGunAssembly(build.BuildKey(), build, [parentRef, callback](std::shared_ptr<GunAssembly> assembly) {
             if (!assembly) return;
             assembly->Assemble(true, [assembly, parentRef, callback] {
@@ -1085,6 +1094,209 @@ NewGunEntity* GunModelComponent::CopyGunModel(const NewGunEntity& body, eng::Tra
 eng::GameObject* GunModelComponent::CopyObject(const eng::GameObject& original, eng::Transform& parent) const
 {
     return &m_Copier.Copy(original, &parent);
+}
+
+// --- heroes
+
+void GunModelComponent::ResetHeroCaches()
+{
+    m_HeroModels.clear();
+    m_ShownHero = -1;
+    m_HeroLoads.clear();
+    ComputeHeroAttrBounds();
+    m_HeroIcons.clear();
+    m_HeroSkins.clear();
+}
+
+void GunModelComponent::ComputeHeroAttrBounds()
+{
+    constexpr std::size_t kAttributes = 3;
+    m_HeroAttrMax.assign(kAttributes, 0.0f);
+    m_HeroAttrMin.assign(kAttributes, std::numeric_limits<float>::infinity());
+    const fw::DataTableComponent* tables = GameManager::DataTable();
+    const auto* heroes = tables != nullptr ? tables->GetDataTable<DRHero>() : nullptr;
+    if (heroes == nullptr || m_DataPlayer == nullptr) return;
+    for (const DRHero* row : heroes->GetAllDataRows()) {
+        const HeroInfo* hero = m_DataPlayer->GetHeroInfo(row->Id());
+        if (hero == nullptr) continue;
+        const std::vector<float> values = hero->GetAttrValues();
+        for (std::size_t i = 0; i < kAttributes && i < values.size(); ++i) {
+            m_HeroAttrMax[i] = std::max(m_HeroAttrMax[i], values[i]);
+            m_HeroAttrMin[i] = std::min(m_HeroAttrMin[i], values[i]);
+        }
+    }
+}
+
+void GunModelComponent::BindShopSpin()
+{
+    const ShopCameraEntity* shop = ShopCamera();
+    eng::Transform* mount = shop != nullptr ? shop->GetGunParent(UIFormId::UIGunShopForm) : nullptr;
+    m_ShopSpin = mount != nullptr ? mount->gameObject().GetComponent<AutoDragSpin>() : nullptr;
+}
+
+ShopHeroEntity* GunModelComponent::GetHeroModel(int heroId) const
+{
+    const auto it = m_HeroModels.find(heroId);
+    return it != m_HeroModels.end() ? it->second.Get() : nullptr;
+}
+
+void GunModelComponent::LoadHeroModel(int heroId, std::function<void()> callback)
+{
+    if (GetHeroModel(heroId) != nullptr) {
+        if (callback) callback();
+        return;
+    }
+    const HeroInfo* hero = m_DataPlayer != nullptr ? m_DataPlayer->GetHeroInfo(heroId) : nullptr;
+    if (hero == nullptr) {
+        GameLog::LogError("hero {} is not in the tables; no model to load", heroId);
+        if (callback) callback();
+        return;
+    }
+    const std::string asset = AssetPaths::GetHeroShopModelAsset(hero->Row().ShopPath());
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadPrefab(asset,
+               [this, alive, heroId, asset, callback = std::move(callback)](std::shared_ptr<eng::Prefab> prefab) {
+                   if (alive.expired()) return;
+                   if (GetHeroModel(heroId) == nullptr && prefab) {
+                       eng::GameObject* root = Instantiate(*prefab, &transform());
+                       ShopHeroEntity* model = root != nullptr ? root->GetComponent<ShopHeroEntity>() : nullptr;
+                       if (model == nullptr) {
+                           GameLog::LogError("model '{}' of hero {} carries no shop hero", asset, heroId);
+                           if (root != nullptr) gameObject().engine().Destroy(*root);
+                       } else {
+                           root->SetActive(false);
+                           m_HeroModels[heroId] = model;
+                           if (const ShopCameraEntity* shop = ShopCamera()) {
+                               eng::Transform& t = model->transform();
+                               t.SetParent(shop->GetGunParent(UIFormId::UIGunShopForm));
+                               t.SetLocalPosition(eng::Vec3(0.0f));
+                               t.SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+                               t.SetLocalScale(eng::Vec3(1.0f));
+                           }
+                       }
+                   }
+                   // A failed load (logged) counts as done, so the show it belongs to still ends.
+                   if (callback) callback();
+               });
+}
+
+void GunModelComponent::ShowHero(int heroId, std::function<void()> callback)
+{
+    HideShownHeroes();
+    LoadAndShowHero(heroId, std::move(callback));
+}
+
+void GunModelComponent::LoadAndShowHero(int heroId, std::function<void()> callback)
+{
+    m_HeroLoads[heroId] = HeroLoad{};
+    m_ShownHero = heroId;
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadHeroModel(heroId, [this, alive, heroId, callback] {
+        if (!alive.expired()) OnHeroLoadStep(heroId, 0, callback);
+    });
+    LoadHeroSkin(heroId, [this, alive, heroId, callback] {
+        if (!alive.expired()) OnHeroLoadStep(heroId, 1, callback);
+    });
+}
+
+void GunModelComponent::OnHeroLoadStep(int heroId, int step, const std::function<void()>& callback)
+{
+    HeroLoad& load = m_HeroLoads[heroId];
+    (step == 0 ? load.Model : load.Skin) = true;
+    if (!load.Model || !load.Skin || load.Shown) return;
+    load.Shown = true;
+    HideShownHeroes();
+    if (ShopHeroEntity* hero = GetHeroModel(heroId)) ShowHeroWithGun(heroId, *hero);
+    if (callback) callback();
+}
+
+void GunModelComponent::ShowHeroWithGun(int heroId, ShopHeroEntity& hero)
+{
+    hero.Show();
+    if (m_DataInstrumen != nullptr) AttachEquippedGunToHero(m_DataInstrumen->EquippedGunId(), hero.GunMount());
+    if (const std::string* skin = GetHeroSkin(heroId)) hero.SetSkinTexture(*skin);
+    if (NewGunEntity* gun = HeroGun(); gun != nullptr && !gun->gameObject().ActiveSelf())
+        gun->gameObject().SetActive(true);
+}
+
+void GunModelComponent::AttachEquippedGunToHero(int gunId, eng::Transform& holder)
+{
+    if (NewGunEntity* gun = HeroGun()) {
+        gun->transform().SetParentKeepWorld(&holder);
+        return;
+    }
+    // The copy on its way goes to whichever hero is shown when it arrives.
+    if (m_HeroGunPending) return;
+    const GunAssembly::PartMap parts = EquippedParts(gunId);
+    const GunBuildInfo build = BuildOf(gunId, parts);
+    if (build.BuildKey().empty()) return;
+    m_HeroGunPending = true;
+    const int generation = m_HeroGunGeneration;
+    eng::WeakRef<eng::GameObject> holderRef(&holder.gameObject());
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadGunAssembly(
+        build.BuildKey(), build, [this, alive, gunId, generation, holderRef](std::shared_ptr<GunAssembly> assembly) {
+            if (alive.expired()) return;
+            eng::GameObject* under = holderRef.Get();
+            if (!assembly || under == nullptr || generation != m_HeroGunGeneration) {
+                if (generation == m_HeroGunGeneration) m_HeroGunPending = false;
+                return;
+            }
+            assembly->SpawnModel(under->transform(), [this, alive, assembly, gunId, generation](NewGunEntity* copy) {
+                if (alive.expired()) return;
+                if (generation != m_HeroGunGeneration) {
+                    // Dropped while it was on its way.
+                    if (copy != nullptr) gameObject().engine().Destroy(copy->gameObject());
+                    return;
+                }
+                m_HeroGunPending = false;
+                if (copy == nullptr) return;
+                copy->BindGun(gunId);
+                m_HeroGun = copy;
+                // The equipped build was not cached (a gun unlocked since): the hero was shown without
+                // it, so it shows now if its hero is still on show.
+                ShopHeroEntity* shown = GetHeroModel(m_ShownHero);
+                if (shown != nullptr && shown->gameObject().ActiveInHierarchy()) {
+                    if (copy->transform().Parent() != &shown->GunMount())
+                        copy->transform().SetParent(&shown->GunMount());
+                    copy->gameObject().SetActive(true);
+                }
+            });
+        });
+}
+
+void GunModelComponent::HideShownHeroes()
+{
+    for (const auto& [id, model] : m_HeroModels)
+        if (ShopHeroEntity* hero = model.Get(); hero != nullptr && hero->gameObject().ActiveInHierarchy()) hero->Hide();
+}
+
+void GunModelComponent::DropHeroGun()
+{
+    if (NewGunEntity* gun = HeroGun()) gameObject().engine().Destroy(gun->gameObject());
+    m_HeroGun = nullptr;
+    m_HeroGunPending = false;
+    ++m_HeroGunGeneration;
+}
+
+void GunModelComponent::CloseGunShopView()
+{
+    if (ShopCamera() == nullptr) return;
+    OpenHeroView(UIFormId::UIGunShopForm);
+    DropHeroGun();
+}
+
+void GunModelComponent::CloseHeroShop()
+{
+    if (m_DataInstrumen != nullptr) ShowMainMenuGunReset(m_DataInstrumen->EquippedGunId(), {});
+    DropHeroGun();
+    m_ShownHero = -1;
+    for (const auto& [id, model] : m_HeroModels)
+        if (ShopHeroEntity* hero = model.Get()) gameObject().engine().Destroy(hero->gameObject());
+    UnloadHeroIconTextures();
+    m_HeroModels.clear();
+    m_HeroLoads.clear();
+    UnloadHeroSkins();
 }
 
 }  // namespace game

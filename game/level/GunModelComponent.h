@@ -31,6 +31,7 @@ class ResourceComponent;
 
 namespace game {
 
+class AutoDragSpin;
 class DataPlayer;
 class DataGamePrefs;
 class DataUnlock;
@@ -40,6 +41,7 @@ class GunData;
 class NewGunEntity;
 class ProcedureMenu;
 class ShopCameraEntity;
+class ShopHeroEntity;
 
 class GunModelComponent : public eng::Behaviour {
 public:
@@ -163,6 +165,30 @@ public:
     const std::string* GetHeroSkin(int heroId) const;
     void UnloadHeroSkins();
 
+    // --- heroes of the hero shop
+    // Per attribute (the order of HeroInfo::GetAttrValues), the largest and the smallest value
+    // over every hero, for the forms' attribute bars.
+    const std::vector<float>& HeroAttrMaxValues() const { return m_HeroAttrMax; }
+    const std::vector<float>& HeroAttrMinValues() const { return m_HeroAttrMin; }
+    // Hides the heroes on show, then shows this one with its skin and a copy of the equipped gun
+    // once its model and skin are in. Overlapping requests for one hero show it once.
+    void ShowHero(int heroId, std::function<void()> callback);
+    // The hero view of the gun shop; the hero's gun copy is dropped (the next shown hero gets a
+    // new one).
+    void CloseGunShopView();
+    // Back to the main-menu gun; every hero model, icon and skin is let go.
+    void CloseHeroShop();
+    // Instantiated once, inactive, on the gun shop's hero mount.
+    void LoadHeroModel(int heroId, std::function<void()> callback);
+    ShopHeroEntity* GetHeroModel(int heroId) const;
+    // The hero whose show is in progress or done; -1 none.
+    int ShownHero() const { return m_ShownHero; }
+    // The shown hero's copy of the equipped gun; none before it arrives.
+    NewGunEntity* HeroGun() const { return m_HeroGun.Get(); }
+    // The drag spin of the gun shop's hero mount; none without the showroom.
+    AutoDragSpin* ShopSpin() const { return m_ShopSpin.Get(); }
+    std::size_t HeroModelCount() const { return m_HeroModels.size(); }
+
     // Counts, for release checks.
     std::size_t GunModelCount() const { return m_GunModels.size(); }
     std::size_t ComponentModelCount() const { return m_PartModels.size(); }
@@ -188,6 +214,17 @@ private:
     // Ready once every pending menu resource has loaded.
     void CheckMenuGunsReady();
     void IndexGuns();
+    void ResetHeroCaches();
+    void ComputeHeroAttrBounds();
+    void BindShopSpin();
+    void LoadAndShowHero(int heroId, std::function<void()> callback);
+    // Step 0 the model, 1 the skin; the show happens when both are in.
+    void OnHeroLoadStep(int heroId, int step, const std::function<void()>& callback);
+    void ShowHeroWithGun(int heroId, ShopHeroEntity& hero);
+    void AttachEquippedGunToHero(int gunId, eng::Transform& holder);
+    void HideShownHeroes();
+    // Destroys the hero's gun copy, and any copy still on its way.
+    void DropHeroGun();
     void LoadComponentPreviewBuild(int componentId, std::function<void()> callback);
     const GunData* FindGun(int gunId) const;
     void LoadGunModelAsset(int gunId, std::function<void()> callback, const std::string& assetName);
@@ -231,6 +268,21 @@ private:
     std::map<int, std::string> m_PartTextures;
     std::map<std::string, std::string> m_HeroIcons;
     std::map<std::string, std::string> m_HeroSkins;
+    std::map<int, eng::WeakRef<ShopHeroEntity>> m_HeroModels;
+    int m_ShownHero = -1;
+    std::vector<float> m_HeroAttrMax;
+    std::vector<float> m_HeroAttrMin;
+    struct HeroLoad {
+        bool Model = false;
+        bool Skin = false;
+        bool Shown = false;
+    };
+    std::map<int, HeroLoad> m_HeroLoads;
+    eng::WeakRef<NewGunEntity> m_HeroGun;
+    // Bumped whenever the hero gun is dropped, so a copy that arrives after is destroyed.
+    int m_HeroGunGeneration = 0;
+    bool m_HeroGunPending = false;
+    eng::WeakRef<AutoDragSpin> m_ShopSpin;
     // Per key of one refit-view request: loaded.
     std::map<std::string, bool, std::less<>> m_RefitFlags;
     eng::ObjectCopier m_Copier;

@@ -27,7 +27,7 @@ struct PartSpec {
     std::string name;  // the component row's ModelPath
     GunPartKind kind;
     glm::vec3 connect;  // ConnectPoint, local
-    glm::vec3 stare;    // StarePoint, local
+    glm::vec3 stare;    // the point the refit camera looks at, local
 };
 
 const char* KindEntity(GunPartKind kind)
@@ -112,6 +112,9 @@ Mesh PartMesh(const std::string& name)
     }
     return m;
 }
+
+// How far from a part the refit camera stands to look at it.
+constexpr float kStareDistance = 1.2f;
 
 std::vector<PartSpec> PartSpecs()
 {
@@ -363,7 +366,8 @@ void AddGuns(FileSet& files)
         Component(mesh, Outline());
         mesh["layer"] = "Picking";
         Child(root, Object("ConnectPoint", part.connect));
-        Child(root, Object("StarePoint", part.stare));
+        // The refit camera looks at the part from the gun's left, the side the showroom shows.
+        Child(root, Object("StarePoint", part.stare + glm::vec3(-kStareDistance, 0.0f, 0.0f), {0.0f, 90.0f, 0.0f}));
         const glm::vec3 lo = model.meshes[0].Min(), hi = model.meshes[0].Max();
         Component(root, BoxCollider((lo + hi) * 0.5f, glm::max(hi - lo, glm::vec3(0.01f))));
         Component(root, Json{{"type", KindEntity(part.kind)},

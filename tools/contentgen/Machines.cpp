@@ -800,7 +800,8 @@ void AddShowroom(FileSet& files)
     MirrorModel(root, m, "models/Showroom.glb");
     Child(root, Object("TempParent", {0.0f, -50.0f, 0.0f}));
     Child(root, Object("FollowCameraRot"));
-    Json& light = Child(root, Object("Light"));
+    // The light comes from behind the cameras, so the sides they film are lit.
+    Json& light = Child(root, Object("Light", {}, {0.0f, 180.0f, 0.0f}));
     Json& dir = Child(light, Object("DirLight", {}, {40.0f, 0.0f, 0.0f}));
     Component(dir, Json{{"type", "Light"}, {"kind", "Directional"}, {"intensity", 1.1}});
     Json& canvas = Child(root, Object("BgCanvas"));
@@ -816,48 +817,58 @@ void AddShowroom(FileSet& files)
         bool light;
     };
     const std::vector<ViewSpec> views{
-        {"UIMainNewForm", 1001, false, {0.0f, 1.1f, 1.6f}, 35.0f, true},
-        {"UITryUseForm", 1009, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
-        {"UIGunBoxForm", 1020, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
-        {"UIUnlockGunForm", 1022, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
-        {"UIRefitGunForm", 1025, false, {0.0f, 1.2f, 1.3f}, 30.0f, true},
-        {"UIGunComBoxForm", 1026, false, {0.0f, 1.1f, 1.2f}, 35.0f, true},
-        {"UIFireForm", 1027, false, {0.8f, 1.1f, 0.8f}, 40.0f, true},
-        {"UINewBuyGunForm", 1028, false, {0.0f, 1.1f, 1.4f}, 35.0f, true},
-        {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 0.8f}, 30.0f, false},
-        {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 0.8f}, 30.0f, false},
-        {"UIGunShopForm", 1011, true, {0.0f, 1.0f, 3.2f}, 35.0f, true},
-        {"UIHeroBoxForm", 1021, true, {0.0f, 1.0f, 3.0f}, 35.0f, true},
-        {"UIUnlockActorForm", 1030, true, {0.0f, 1.0f, 3.0f}, 35.0f, true},
+        {"UIMainNewForm", 1001, false, {0.0f, 1.1f, 4.4f}, 23.0f, true},
+        {"UITryUseForm", 1009, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
+        {"UIGunBoxForm", 1020, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
+        {"UIUnlockGunForm", 1022, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
+        {"UIRefitGunForm", 1025, false, {0.0f, 1.2f, 4.6f}, 23.0f, true},
+        {"UIGunComBoxForm", 1026, false, {0.0f, 1.1f, 4.0f}, 23.0f, true},
+        {"UIFireForm", 1027, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
+        {"UINewBuyGunForm", 1028, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
+        {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 4.0f}, 23.0f, false},
+        {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 4.0f}, 23.0f, false},
+        {"UIGunShopForm", 1011, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
+        {"UIHeroBoxForm", 1021, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
+        {"UIUnlockActorForm", 1030, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
     };
     Child(root, Object("Gun"));
-    Child(root, Object("Hero"))["active"] = false;
-    Json gunViews = Json::array(), heroViews = Json::array(), cameras = Json::array(), mounts = Json::array();
-    for (const ViewSpec& v : views) {
-        Json& parent = ChildNamed(root, v.hero ? "Hero" : "Gun");
-        const std::string base = std::string("Showroom/") + (v.hero ? "Hero/" : "Gun/") + v.form;
-        Json& view = Child(parent, Object(v.form));
-        // A hero stands on the floor; a gun hangs at the camera's height.
-        const float pitch = v.hero ? 2.0f : 8.0f;
-        Json& mount =
-            Child(view, Object("Mount", {0.0f, v.hero ? 0.0f : 1.0f, 0.0f}, {0.0f, v.hero ? 180.0f : 90.0f, 0.0f}));
-        mount["active"] = false;
-        // The hero shop turns its hero by itself and by the player's drag.
-        if (std::string_view(v.form) == "UIGunShopForm") Component(mount, Json{{"type", "AutoDragSpin"}});
-        Json& pose = Child(view, Object("CameraPos", v.camera, {pitch, 180.0f, 0.0f}));
-        (void)pose;
-        Json& cam = Child(view, Object("Camera", v.camera, {pitch, 180.0f, 0.0f}));
+    Json& heroRoot = Child(root, Object("Hero"));
+    heroRoot["active"] = false;
+    // The hero views share one camera, which each view places at its own pose; the hero mounts
+    // stay on while the hero root is, as only the gun views switch mounts.
+    const auto camera = [](const glm::vec3& at, float pitch, float fov) {
+        Json cam = Object("Camera", at, {pitch, 180.0f, 0.0f});
         Component(cam, Json{{"type", "Camera"},
-                            {"fieldOfView", v.fov},
+                            {"fieldOfView", fov},
                             {"near", 0.05},
                             {"far", 50},
                             {"depth", 2},
                             {"clear", "SolidColor"},
                             {"background", Vec(glm::vec4(0.12f, 0.15f, 0.2f, 1.0f))}});
+        return cam;
+    };
+    constexpr float kHeroPitch = 2.0f, kGunPitch = 2.0f;
+    Child(heroRoot, camera({0.0f, 1.0f, 3.0f}, kHeroPitch, 35.0f));
+    Json gunViews = Json::array(), heroViews = Json::array(), cameras = Json::array(), mounts = Json::array();
+    for (const ViewSpec& v : views) {
+        Json& parent = ChildNamed(root, v.hero ? "Hero" : "Gun");
+        const std::string base = std::string("Showroom/") + (v.hero ? "Hero/" : "Gun/") + v.form;
+        Json& view = Child(parent, Object(v.form));
+        // A hero stands on the floor, turned a little from the camera; a gun hangs at the
+        // camera's height, its barrel to the left, moved right so that the whole gun shows.
+        const float pitch = v.hero ? kHeroPitch : kGunPitch;
+        Json& mount = Child(view, Object("Mount", v.hero ? glm::vec3(0.0f) : glm::vec3(-0.22f, 1.0f, 0.0f),
+                                         {0.0f, v.hero ? 20.0f : 90.0f, 0.0f}));
+        if (!v.hero) mount["active"] = false;
+        // The hero shop turns its hero by itself and by the player's drag.
+        if (std::string_view(v.form) == "UIGunShopForm") Component(mount, Json{{"type", "AutoDragSpin"}});
+        // A gun view's camera rests at its pose (the refit camera's reset is to its local origin).
+        Json& pose = Child(view, Object("CameraPos", v.camera, {pitch, 180.0f, 0.0f}));
+        if (!v.hero) Child(pose, camera({}, 0.0f, v.fov));
         Json record{{"Name", v.form},
                     {"UIForm", v.id},
                     {"GunParent", base + "/Mount"},
-                    {"CurCamera", base + "/Camera"},
+                    {"CurCamera", v.hero ? std::string("Showroom/Hero/Camera") : base + "/CameraPos/Camera"},
                     {"CameraPos", base + "/CameraPos"},
                     // The heroes stand before the picture, the guns over the floor.
                     {"NeedShowBgCanvas", v.hero ? "Showroom/BgCanvas" : ""},
@@ -865,8 +876,10 @@ void AddShowroom(FileSet& files)
                     {"obj_BgMesh", "Showroom/RefitBg/Floor"},
                     {"isNeedDirLight", v.light}};
         (v.hero ? heroViews : gunViews).push_back(record);
-        if (!v.hero) cameras.push_back(base + "/Camera");
-        mounts.push_back(base + "/Mount");
+        if (!v.hero) {
+            cameras.push_back(base + "/CameraPos/Camera");
+            mounts.push_back(base + "/Mount");
+        }
     }
     Component(root, Json{{"type", "ShopCameraEntity"},
                          {"TempParent", "Showroom/TempParent"},

@@ -3,6 +3,7 @@
 // acts out on a body: the flash with the gun's sound, the shell cases and the reload rounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -144,18 +145,32 @@ TEST_F(BattleGunTest, TheSpawnedCopyIsItsOwnAndTakeModelStripsItForTheLevel)
     EXPECT_TRUE(IsBelow(&battle.GetMuzzleFlashes()->transform(), battle.transform()));
     const auto parts = battle.gameObject().GetComponentsInChildren<GunComponentEntity>(true);
     ASSERT_EQ(parts.size(), ModelledParts());
-    for (GunComponentEntity* part : parts)
-        for (eng::Renderer* r : part->MeshRenderers()) {
-            ASSERT_NE(part->BattleMaterialCopy(), nullptr);
-            EXPECT_EQ(r->GetMaterial(), part->BattleMaterialCopy()) << "the battle look, through the part's own copy";
+    const auto isCopyOf = [](const GunComponentEntity& part, const std::shared_ptr<eng::Material>& material) {
+        for (const auto& list : part.MaterialCopies(true))
+            if (std::find(list.begin(), list.end(), material) != list.end()) return true;
+        return false;
+    };
+    for (GunComponentEntity* part : parts) {
+        const auto renderers = part->MeshRenderers();
+        ASSERT_EQ(part->MaterialCopies(true).size(), renderers.size());
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            // One copy per colour of the model, in the model's order, ahead of anything else.
+            const auto& copies = part->MaterialCopies(true)[i];
+            ASSERT_FALSE(copies.empty());
+            ASSERT_GE(renderers[i]->Materials().size(), copies.size());
+            for (std::size_t m = 0; m < copies.size(); ++m)
+                EXPECT_EQ(renderers[i]->Materials()[m], copies[m]) << "the battle look, through the part's own copies";
+            EXPECT_NE(copies.front()->GetColor(), eng::Vec4(1.0f)) << part->gameObject().Name() << " keeps its paint";
         }
-    // The body the menus show keeps its own parts and look.
+    }
+    // The body the menus show keeps its own parts and look, in the colours of their models.
     for (const game::GunPartMount& slot : body->Slots()) {
         GunComponentEntity* part = slot.CurCom.Get();
         if (part == nullptr) continue;
         for (eng::Renderer* r : part->MeshRenderers()) {
-            EXPECT_NE(r->GetMaterial(), nullptr);
-            for (GunComponentEntity* copied : parts) EXPECT_NE(r->GetMaterial(), copied->BattleMaterialCopy());
+            ASSERT_FALSE(r->Materials().empty());
+            for (GunComponentEntity* copied : parts) EXPECT_FALSE(isCopyOf(*copied, r->GetMaterial()));
+            EXPECT_NE(r->GetMaterial()->GetColor(), eng::Vec4(1.0f)) << part->gameObject().Name() << " is painted";
         }
     }
 }

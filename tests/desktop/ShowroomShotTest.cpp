@@ -1,0 +1,144 @@
+// The menus' stage drawn in a real window: the equipped gun in the main-menu view, the refit gun
+// with the 8x scope previewed, and a hero of the hero shop holding the equipped gun before the
+// background picture. LONGSHOT_SHOWROOM_SHOT=DIR keeps the three frames there.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/DesktopSession.h"
+#include "game/core/GameManager.h"
+#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/level/GunComponentEntity.h"
+#include "game/level/GunModelComponent.h"
+#include "game/level/NewGunEntity.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/DataManagers.h"
+#include "game/models/GunData.h"
+#include "game/ui/menu/ShopCameraEntity.h"
+#include "game/ui/menu/ShopHeroEntity.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+
+namespace {
+
+using game::UIFormId;
+
+class ShowroomShot : public test::DesktopTest {
+protected:
+    void SetUp() override
+    {
+        desk::WindowOptions options;
+        options.Size = {540, 960};
+        options.Hidden = true;
+        options.Vsync = false;
+        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
+        std::string why;
+        m_Platform = desk::DesktopPlatform::Open(options, why);
+        ASSERT_NE(m_Platform, nullptr) << why;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        game = std::make_unique<test::TestGame>();
+        session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
+        test::ReadAssetsInUpdate(*game);
+        ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureMenu>(*game); }));
+        models = game::GameManager::GunModel();
+        ASSERT_TRUE(FramesUntil([this] { return models->IsMenuGunReady(); }));
+        ASSERT_NE(models->ShopCamera(), nullptr);
+        catalogue = game::GetDataManager<game::DataInstrumen>();
+        Frames(40);  // the loading cover and the splash fade out
+    }
+    void TearDown() override
+    {
+        session.reset();
+        game.reset();
+        m_Platform.reset();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60.0f);
+    }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int most = 600)
+    {
+        for (int i = 0; i < most && !pred(); ++i) Frames(1);
+        return pred();
+    }
+    // Pixels that change when the object is hidden for one frame: what it draws.
+    int Drawn(eng::GameObject& object)
+    {
+        Frames(1);
+        const test::Frame with = Read();
+        object.SetActive(false);
+        Frames(1);
+        const test::Frame without = Read();
+        object.SetActive(true);
+        Frames(1);
+        int changed = 0;
+        for (int y = 0; y < with.size.y; ++y)
+            for (int x = 0; x < with.size.x; ++x) {
+                const glm::ivec4 a = with.At(x, y), b = without.At(x, y);
+                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(12))) ? 1 : 0;
+            }
+        return changed;
+    }
+    void Keep(const char* name) const
+    {
+        if (const char* dir = std::getenv("LONGSHOT_SHOWROOM_SHOT")) Read().Save(std::filesystem::path(dir) / name);
+    }
+
+    std::unique_ptr<test::TestGame> game;
+    std::unique_ptr<DesktopSession> session;
+    game::GunModelComponent* models = nullptr;
+    game::DataInstrumen* catalogue = nullptr;
+};
+
+TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
+{
+    const int gunId = catalogue->EquippedGunId();
+    models->ShowEquippedGun();
+    ASSERT_TRUE(FramesUntil([&] {
+        const game::NewGunEntity* body = models->GetGunModel(gunId);
+        return body != nullptr && body->gameObject().ActiveInHierarchy();
+    }));
+    Frames(2);
+    Keep("showroom-main.png");
+    game::NewGunEntity& body = *models->GetGunModel(gunId);
+    EXPECT_GT(Drawn(body.gameObject()), 540 * 960 / 100) << "the gun in the main-menu view";
+
+    catalogue->SetRefitGunInfo(&catalogue->GetGunData(gunId)->GetRefitGunInfo());
+    models->OpenGunView(UIFormId::UIRefitGunForm);
+    bool placed = false;
+    models->PlaceGunAt(gunId, *models->ShopCamera()->GetGunParent(UIFormId::UIRefitGunForm),
+                       [&placed] { placed = true; });
+    ASSERT_TRUE(FramesUntil([&placed] { return placed; }));
+    models->PreviewComponent(5003);  // the 8x scope
+    ASSERT_TRUE(FramesUntil([&] {
+        const game::GunComponentEntity* scope = models->GetComponentModel(5003);
+        return scope != nullptr && scope->gameObject().ActiveInHierarchy();
+    }));
+    Frames(70);  // the refit camera reaches the scope
+    Keep("showroom-scope.png");
+    EXPECT_GT(Drawn(models->GetComponentModel(5003)->gameObject()), 540 * 960 / 50) << "the scope, close up";
+
+    models->CloseGunShopView();
+    bool shown = false;
+    models->ShowHero(1, [&shown] { shown = true; });
+    ASSERT_TRUE(FramesUntil([&shown] { return shown; }));
+    ASSERT_NE(models->HeroGun(), nullptr);
+    Frames(2);
+    Keep("showroom-hero.png");
+    EXPECT_GT(Drawn(models->GetHeroModel(1)->gameObject()), 540 * 960 / 50) << "the hero";
+    EXPECT_GT(Drawn(models->HeroGun()->gameObject()), 200) << "the gun in his hands";
+    // Behind him the background picture, from its light top to its dark bottom.
+    const test::Frame hero = Read();
+    const auto rgb = [&hero](int x, int y) {
+        const glm::ivec4 c = hero.At(x, y);
+        return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    };
+    EXPECT_TRUE(hero.Near(10, 950, {0x3A, 0x4A, 0x66}, 16)) << rgb(10, 950);
+    EXPECT_TRUE(hero.Near(10, 10, {0x10, 0x14, 0x1C}, 16)) << rgb(10, 10);
+}
+
+}  // namespace
