@@ -5,11 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/tables/DRScene.h"
 #include "game/models/LevelLayoutText.h"
+#include "game/targets/HelicopterFollowPoints.h"
+#include "game/targets/MachineComponents.h"
+#include "game/targets/SceneSetPieceManager.h"
+#include "game/targets/SceneTower.h"
+#include "game/targets/SceneTowerTrigger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoader.h"
@@ -69,15 +79,32 @@ class LevelScene {
 public:
     explicit LevelScene(const std::string& kind) : m_Kind(kind)
     {
-        m_Registry.SetWarningSink([](std::string_view) {});  // the game's own types are not built here
+        // Of the game's own types only the set pieces and markers are built here: a fault in one of
+        // those is kept, the others' "unknown type" notes are not.
+        m_Registry.SetWarningSink([this](std::string_view w) {
+            if (w.find("skipped") != std::string_view::npos &&
+                w.find("unknown component type") == std::string_view::npos)
+                m_Faults.emplace_back(w);
+        });
         m_Engine.Assets().AddRoot(kAssets);
         eng::RegisterPhysicsComponents(m_Registry);
         eng::RegisterNavComponents(m_Registry);
         rig::RegisterRigComponents(m_Registry);
+        RegisterMachineComponents(m_Registry);
         std::string error;
         const auto doc = eng::SceneLoader::ReadAsset(kAssets, "scenes/Levels/" + kind + ".json", error);
         EXPECT_TRUE(doc) << error;
         if (doc) eng::SceneLoader::Build(*doc, m_Engine, m_Registry, kind);
+    }
+
+    const std::vector<std::string>& Faults() const { return m_Faults; }
+    template <class T>
+    std::vector<T*> All()
+    {
+        std::vector<T*> out;
+        for (eng::GameObject* go : m_Engine.ObjectsInScene(m_Kind))
+            if (T* c = go->GetComponent<T>()) out.push_back(c);
+        return out;
     }
 
     eng::Transform* Find(const std::string& path)
@@ -95,11 +122,14 @@ public:
         if (!surfaces[0]->IsBuilt()) surfaces[0]->Build();
         return surfaces[0];
     }
-    std::optional<eng::RaycastHit> Cast(const Vec3& from, const Vec3& to, eng::LayerMask mask)
+    // The scope's aim cast meets triggers on its layers too (a tower's trigger), so the sight checks
+    // ask for them.
+    std::optional<eng::RaycastHit> Cast(const Vec3& from, const Vec3& to, eng::LayerMask mask,
+                                        eng::Triggers triggers = eng::Triggers::Ignore)
     {
         const Vec3 d = to - from;
         const float length = glm::length(d);
-        return m_Engine.Physics().CastRay({from, d / length}, length, mask, eng::Triggers::Ignore);
+        return m_Engine.Physics().CastRay({from, d / length}, length, mask, triggers);
     }
     // Height of what is solid under the point, looking down from 50 m above it.
     std::optional<float> SolidBelow(const Vec3& p)
@@ -113,6 +143,7 @@ private:
     std::string m_Kind;
     eng::Engine m_Engine;
     eng::ComponentRegistry m_Registry;
+    std::vector<std::string> m_Faults;
 };
 
 // A path's world points every metre along it, ends included.
@@ -148,6 +179,11 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
     const auto text = LevelLayoutText::Read(ReadFile(kAssets / AssetPaths::GetLevelDataAsset(kind)));
     ASSERT_TRUE(text.Ok());
     ASSERT_EQ(text.Entries.size(), 10u);
+    EXPECT_EQ(scene.Faults(), std::vector<std::string>{});
+    // Riders sit in their helicopter, so they stand where it does.
+    std::map<eng::GameObject*, eng::GameObject*> rides;
+    for (const HelicopterFollowPoints* group : scene.All<HelicopterFollowPoints>())
+        for (eng::GameObject* rider : group->FollowTargetPoints) rides[rider] = group->HelicopterPoint;
 
     for (const LevelSerializationEntry& entry : text.Entries) {
         ASSERT_TRUE(entry.LevelData);
@@ -193,7 +229,11 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
                 const Moves moves = HowItMoves(point.m_EnumTargetType);
                 const bool hung = point.m_EnumTargetType == TargetType::TargetCargo;
 
-                if (point.IsUseNav) {
+                if (rides.contains(&at->gameObject())) {
+                    ASSERT_NE(rides[&at->gameObject()], nullptr);
+                    EXPECT_LT(glm::length(rides[&at->gameObject()]->transform().Position() - p), 0.05f)
+                        << "a rider away from his helicopter";
+                } else if (point.IsUseNav) {
                     const auto on = surface->Nearest(p, kMaxOffGround, kMaxOffGround);
                     ASSERT_TRUE(on) << "off the navigation mesh";
                     EXPECT_LE(glm::length(*on - p), kMaxOffGround);
@@ -241,7 +281,8 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
                     const LevelCameraParams& limits = area.m_LevelCameraSerializeData;
                     EXPECT_TRUE(yaw >= limits.m_xLimit.x && yaw <= limits.m_xLimit.y) << "yaw " << yaw;
                     EXPECT_TRUE(pitch >= limits.m_yLimit.x && pitch <= limits.m_yLimit.y) << "pitch " << pitch;
-                    const auto blocked = scene.Cast(eye, aim - glm::normalize(to) * 0.3f, kSolid);
+                    const auto blocked =
+                        scene.Cast(eye, aim - glm::normalize(to) * 0.3f, kSolid, eng::Triggers::Include);
                     EXPECT_FALSE(blocked)
                         << (blocked && blocked->GetCollider() ? blocked->GetCollider()->gameObject().Name() : "")
                         << " hides it at " << (blocked ? blocked->Distance : 0.0f) << " of " << distance << " m";
@@ -249,6 +290,79 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
             }
         }
     }
+}
+
+// Each level's set pieces: its manager lists them, each is bound to a wave the level has, a tower's
+// trigger is in view from the hide point of its wave, and a helicopter's riders are that area's men.
+TEST_P(LayoutFit, SetPiecesBelongToTheirLevelsAndWaves)
+{
+    const std::string kind = GetParam();
+    LevelScene scene(kind);
+    const auto text = LevelLayoutText::Read(ReadFile(kAssets / AssetPaths::GetLevelDataAsset(kind)));
+    ASSERT_TRUE(text.Ok());
+    for (const LevelSerializationEntry& entry : text.Entries) {
+        ASSERT_TRUE(entry.LevelData);
+        const LevelSerializationData& layout = *entry.LevelData;
+        SCOPED_TRACE(kind + " level " + std::to_string(entry.LevelId));
+        eng::Transform* holder = scene.Find(layout.m_SceneOriginMgr);
+        ASSERT_NE(holder, nullptr) << layout.m_SceneOriginMgr;
+        auto* manager = holder->gameObject().GetComponent<SceneSetPieceManager>();
+        ASSERT_NE(manager, nullptr);
+        const auto& areas = layout.m_ScenesAreaDatas;
+        for (SceneSetPiece* piece : manager->SceneOrigins()) {
+            SCOPED_TRACE(piece->gameObject().Name());
+            const int wave = static_cast<int>(piece->m_ExcuteWaveNum);
+            ASSERT_LT(wave, static_cast<int>(areas.size())) << "a wave the level does not have";
+            if (auto* tower = dynamic_cast<SceneTower*>(piece)) {
+                ASSERT_GE(wave, 1);
+                ASSERT_NE(tower->TowerTrigger, nullptr);
+                const SceneSerializationAreaData& area = areas[static_cast<std::size_t>(wave)];
+                eng::Transform* hide = scene.Find(area.m_PlayerPointData.m_PlayerHidePointTransform);
+                ASSERT_NE(hide, nullptr);
+                const Vec3 eye =
+                    hide->Position() +
+                    Vec3(0, contentgen::StanceEyeHeight(static_cast<int>(area.m_PlayerPointData.m_BlindageType)), 0);
+                const Vec3 trigger = tower->TowerTrigger->gameObject().transform().Position();
+                const auto hit = scene.Cast(eye, trigger, kSolid, eng::Triggers::Include);
+                ASSERT_TRUE(hit);
+                ASSERT_NE(hit->GetCollider(), nullptr);
+                EXPECT_EQ(&hit->GetCollider()->gameObject(), &tower->TowerTrigger->gameObject())
+                    << hit->GetCollider()->gameObject().Name() << " stands before the trigger";
+            }
+            if (auto* group = dynamic_cast<HelicopterFollowPoints*>(piece)) {
+                EXPECT_EQ(group->gameObject().Name(), std::to_string(wave)) << "named for another area";
+                ASSERT_GE(wave, 1);
+                std::map<eng::GameObject*, TargetType> kinds;
+                for (const TargetSerializableData& point : areas[static_cast<std::size_t>(wave)].m_TargetPointDatas)
+                    if (eng::Transform* at = scene.Find(point.m_TargetPointTransform))
+                        kinds[&at->gameObject()] = point.m_EnumTargetType;
+                ASSERT_TRUE(kinds.contains(group->HelicopterPoint)) << "the helicopter is not of its area";
+                EXPECT_EQ(HowItMoves(kinds[group->HelicopterPoint]), Moves::Air);
+                EXPECT_FALSE(group->FollowTargetPoints.empty());
+                for (eng::GameObject* rider : group->FollowTargetPoints) {
+                    ASSERT_TRUE(kinds.contains(rider)) << "a rider of another area";
+                    EXPECT_TRUE(IsHumanKind(kinds[rider]));
+                }
+            }
+        }
+    }
+}
+
+// Across the scenes every kind of set piece is placed.
+TEST(LayoutFitAll, EverySetPieceKindIsPlaced)
+{
+    std::set<std::string> placed;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+        for (const auto& c : o.value("components", nlohmann::json::array())) placed.insert(c.value("type", ""));
+        for (const auto& child : o.value("children", nlohmann::json::array())) walk(child);
+    };
+    for (const std::string& kind : contentgen::ChapterKinds()) {
+        const auto doc = nlohmann::json::parse(ReadFile(kAssets / ("scenes/Levels/" + kind + ".json")));
+        for (const auto& o : doc["objects"]) walk(o);
+    }
+    for (const char* type : {"SceneTower", "SceneTent", "SceneContainerStack", "SceneBoatDebris", "SceneCloudEffect",
+                             "HelicopterFollowPoints"})
+        EXPECT_TRUE(placed.contains(type)) << type << " is placed in no scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutFit,

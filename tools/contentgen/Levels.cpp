@@ -13,6 +13,7 @@
 #include "game/models/LevelLayoutText.h"
 #include "game/models/LevelSerializationData.h"
 #include "tools/contentgen/Gltf.h"
+#include "tools/contentgen/Machines.h"
 #include "tools/contentgen/Mesh.h"
 #include "tools/contentgen/PrefabJson.h"
 #include "tools/contentgen/Rng.h"
@@ -274,6 +275,7 @@ struct TargetPlan {
     double yaw = 180.0;
     std::vector<glm::dvec3> path;  // patrol or travel route; empty: stands
     bool useNav = true;
+    int ridesOn = -1;  // index in its area of the helicopter it rides; -1: none
 };
 
 struct AreaPlan {
@@ -536,6 +538,20 @@ private:
         }
         }
         area.targets.push_back(t);
+        // The passenger helicopter takes two men aboard; riders are bound to a wave, of which there
+        // are three.
+        if (t.kind == TargetType::TargetHelicopterOneHitTake && a <= 3) {
+            const int heli = static_cast<int>(area.targets.size()) - 1;
+            for (int r = 0; r < 2; ++r) {
+                TargetPlan rider;
+                rider.kind = HumanPool(g).front();
+                rider.at = t.at;
+                rider.yaw = t.yaw;
+                rider.useNav = false;
+                rider.ridesOn = heli;
+                area.targets.push_back(rider);
+            }
+        }
     }
 
     // The hide point faces the middle of its targets and may look a little past the outermost.
@@ -734,13 +750,14 @@ bool OffEverySight(const glm::dvec3& p, double radius, const std::vector<Sight>&
 }
 
 void AddScenery(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
-                const AreaPlan& area, int levelK, const std::vector<Sight>& sights, Rng& rng)
+                const AreaPlan& area, int levelK, const std::vector<Sight>& sights,
+                const std::vector<glm::dvec3>& taken, Rng& rng)
 {
     double far = 0.0;
     glm::dvec3 mid(0.0);
     int men = 0;
     for (const TargetPlan& t : area.targets) {
-        if (!t.path.empty() && !IsHuman(t.kind)) continue;
+        if ((!t.path.empty() && !IsHuman(t.kind)) || t.ridesOn >= 0) continue;
         far = std::max(far, t.at.z);
         mid += t.at;
         ++men;
@@ -759,21 +776,205 @@ void AddScenery(Json& geometry, const Place& place, const Terrain& land, const s
                           stone ? place.building : place.wood, stone ? "Stone" : "Wood", rng.Range(-8.0, 8.0) + 90.0));
     int n = 0;
     for (const TargetPlan& t : area.targets) {
-        if (!IsHuman(t.kind) || t.posture != 1 || !t.path.empty()) continue;
+        if (!IsHuman(t.kind) || t.posture != 1 || !t.path.empty() || t.ridesOn >= 0) continue;
         // A crate behind the man's shoulder, off every line of sight to him.
         const glm::dvec3 c(t.at.x + (n % 2 == 0 ? 2.2 : -2.2), 0.0, t.at.z + 2.5);
         const double y = land.Lowest(c.x, c.z, 1.0);
         if (!OffEverySight({c.x, y + 0.5, c.z}, 1.6, sights)) continue;
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const glm::dvec3& q) { return std::hypot(q.x - c.x, q.z - c.z) < 4.0; }))
+            continue;
         Child(geometry, Solid(prefix + "Crate" + std::to_string(++n), {c.x, y + 0.45, c.z}, {1.0, 1.0, 1.0}, place.wood,
                               "Wood", rng.Range(0.0, 40.0)));
     }
-    for (const TargetPlan& t : area.targets) {
-        if (t.kind != TargetType::TargetCar) continue;
-        const glm::dvec3 c(t.at.x - 8.0, 0.0, t.at.z + 6.0);
-        const double y = land.Lowest(c.x, c.z, 3.0);
-        Child(geometry,
-              Solid(prefix + "Container", {c.x, y + 1.2, c.z}, {6.0, 2.6, 2.4}, Colour(0x6B7F8C), "Iron", 90.0));
+}
+
+// ---- Set pieces ------------------------------------------------------------------------------
+
+// What one level's set pieces add to its scene: root objects (the props name their parts by paths
+// from their own root) and the spots they take, which scenery keeps clear of.
+struct LevelPieces {
+    std::vector<Json> roots;
+    std::vector<std::string> origins;  // the manager's list
+    std::vector<glm::dvec3> taken;
+};
+
+bool OverTheLand(const Terrain& land, const glm::dvec3& eye, const glm::dvec3& aim)
+{
+    const double length = glm::length(aim - eye);
+    for (double s = 2.0; s < length - 1.0; s += 2.0) {
+        const glm::dvec3 q = eye + (aim - eye) * (s / length);
+        if (land.Height(q.x, q.z) > q.y - 0.2) return false;
     }
+    return true;
+}
+
+// A column of the given radius and height standing at p, clear of every line of sight.
+bool ColumnOffEverySight(const glm::dvec3& p, double radius, double height, const std::vector<Sight>& sights)
+{
+    for (double h = 0.3; h <= height + 0.01; h += 0.5)
+        if (!OffEverySight(p + glm::dvec3(0.0, h, 0.0), radius, sights)) return false;
+    return true;
+}
+
+bool Gentle(const Terrain& land, double x, double z, double r, double rise)
+{
+    return land.Highest(x, z, r) - land.Lowest(x, z, r) <= rise;
+}
+
+// Away from every target and every point of its route (nothing stands under an aircraft's flight).
+bool ClearOfTargets(const LevelPlan& plan, const glm::dvec3& p, double gap)
+{
+    const auto near = [&](const glm::dvec3& q) { return std::hypot(q.x - p.x, q.z - p.z) < gap; };
+    for (const AreaPlan& area : plan.areas)
+        for (const TargetPlan& t : area.targets)
+            if (near(t.at) || std::any_of(t.path.begin(), t.path.end(), near)) return false;
+    return true;
+}
+
+void PlaceAt(Json& object, const glm::dvec3& at, double yaw)
+{
+    object["position"] = Vec(glm::vec3(at));
+    object["rotation"] = Vec(glm::vec3(0.0f, static_cast<float>(Round(yaw, 1)), 0.0f));
+}
+
+// A watch tower behind the men of an area: shooting its trigger brings it down on them.
+bool AddTower(LevelPieces& out, const Terrain& land, const LevelPlan& plan, int a, const std::vector<Sight>& sights)
+{
+    const AreaPlan& area = plan.areas[static_cast<std::size_t>(a)];
+    glm::dvec3 mid(0.0);
+    double far = -1e9;
+    int men = 0;
+    for (const TargetPlan& t : area.targets) {
+        if (!IsHuman(t.kind) || t.ridesOn >= 0) continue;
+        mid += t.at;
+        far = std::max(far, t.at.z);
+        ++men;
+    }
+    if (men == 0) return false;
+    mid /= static_cast<double>(men);
+    const double cx = StripX(plan.k);
+    const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
+    for (double back : {8.0, 12.0, 16.0, 20.0})
+        for (double aside : {0.0, 5.0, -5.0, 10.0, -10.0, 15.0, -15.0}) {
+            const double x = mid.x + aside, z = far + back;
+            if (std::abs(x - cx) > kStripHalfWidth - 2.0 || !Gentle(land, x, z, 2.0, 0.8)) continue;
+            const glm::dvec3 at(x, land.Lowest(x, z, 1.5), z);
+            const glm::dvec3 trigger = at + glm::dvec3(0.0, 4.0, 0.0);
+            if (!ClearOfTargets(plan, at, 5.0) || !ColumnOffEverySight(at, 2.3, 11.0, sights) ||
+                !OverTheLand(land, eye, trigger))
+                continue;
+            // Inside the look limits, so the player can aim at it.
+            double yaw = YawTowards(area.hide, trigger) - area.yaw;
+            while (yaw > 180.0) yaw -= 360.0;
+            while (yaw < -180.0) yaw += 360.0;
+            const double pitch =
+                std::atan2(eye.y - trigger.y, std::hypot(trigger.x - eye.x, trigger.z - eye.z)) * 180.0 / kPi;
+            if (yaw < area.xLimit.x + 2.0 || yaw > area.xLimit.y - 2.0 || pitch < area.yLimit.x + 2.0 ||
+                pitch > area.yLimit.y - 2.0)
+                continue;
+            const std::string name = "L" + std::to_string(plan.k) + "A" + std::to_string(a) + "Tower";
+            Json tower = PropObject("Tower", name, a);
+            PlaceAt(tower, at, YawTowards(at, area.hide));
+            out.roots.push_back(std::move(tower));
+            out.origins.push_back(name);
+            out.taken.push_back(at);
+            return true;
+        }
+    return false;
+}
+
+// A tent behind a standing man: he falls into it when shot, and it comes down.
+bool AddTent(LevelPieces& out, const Terrain& land, const LevelPlan& plan, int a, const std::vector<Sight>& sights)
+{
+    const AreaPlan& area = plan.areas[static_cast<std::size_t>(a)];
+    for (const TargetPlan& t : area.targets) {
+        if (!IsHuman(t.kind) || t.kind == TargetType::TargetHostage || t.posture != 1 || !t.path.empty() ||
+            t.ridesOn >= 0)
+            continue;
+        glm::dvec3 away(t.at.x - area.hide.x, 0.0, t.at.z - area.hide.z);
+        away /= glm::length(away);
+        const glm::dvec3 c = t.at + away * 3.2;
+        if (!Gentle(land, c.x, c.z, 2.0, 0.6)) continue;
+        const glm::dvec3 at(c.x, land.Lowest(c.x, c.z, 2.0), c.z);
+        if (!ColumnOffEverySight(at, 2.8, 2.3, sights) || !ClearOfTargets(plan, at, 2.6)) continue;
+        const std::string name = "L" + std::to_string(plan.k) + "A" + std::to_string(a) + "Tent";
+        Json tent = PropObject("Tent", name, a);
+        PlaceAt(tent, at, YawTowards(at, area.hide));
+        out.roots.push_back(std::move(tent));
+        out.origins.push_back(name);
+        out.taken.push_back(at);
+        return true;
+    }
+    return false;
+}
+
+// Containers stacked by a parked car: its blast, or any other in the level, tips them over.
+void AddContainers(LevelPieces& out, const Terrain& land, const LevelPlan& plan, int a, const TargetPlan& car,
+                   const std::vector<Sight>& sights)
+{
+    const glm::dvec3 c(car.at.x - 8.0, 0.0, car.at.z + 6.0);
+    const glm::dvec3 at(c.x, land.Lowest(c.x, c.z, 4.0), c.z);
+    if (!ColumnOffEverySight(at, 5.0, 5.2, sights)) return;
+    const std::string name = "L" + std::to_string(plan.k) + "A" + std::to_string(a) + "Containers";
+    Json stack = PropObject("Containers", name, a);
+    PlaceAt(stack, at, 90.0);
+    out.roots.push_back(std::move(stack));
+    out.origins.push_back(name);
+    out.taken.push_back(at);
+}
+
+// Wreckage afloat near a boat's run: any blast of the level throws it about.
+void AddBoatDebris(LevelPieces& out, const LevelPlan& plan, int a, const TargetPlan& boat,
+                   const std::vector<Sight>& sights)
+{
+    for (const glm::dvec3& near :
+         {boat.path.front() + glm::dvec3(4.0, 0.0, 9.0), boat.path.back() + glm::dvec3(-4.0, 0.0, 11.0)}) {
+        const glm::dvec3 at(near.x, 0.02, near.z);
+        if (!ColumnOffEverySight(at, 2.0, 0.6, sights)) continue;
+        const std::string name = "L" + std::to_string(plan.k) + "A" + std::to_string(a) + "Debris";
+        Json wreck = PropObject("BoatDebris", name, a);
+        PlaceAt(wreck, at, 30.0 * plan.k);
+        out.roots.push_back(std::move(wreck));
+        out.origins.push_back(name);
+        return;
+    }
+}
+
+// One level's set pieces: towers and tents bound to the first three waves, containers by parked
+// cars, wreckage by the boats, a cloud over the strip that the level hides once it starts.
+LevelPieces PlanPieces(const Kind& kind, const Terrain& land, const LevelPlan& plan, const std::vector<Sight>& sights)
+{
+    LevelPieces out;
+    const int g = plan.global;
+    const int waves = std::min(3, static_cast<int>(plan.areas.size()) - 1);
+    if (g >= 5 && g % 2 == 1) {
+        const int first = 1 + (g / 2) % waves;
+        for (int i = 0; i < waves; ++i) {
+            const int a = 1 + (first - 1 + i) % waves;
+            if (plan.areas[static_cast<std::size_t>(a)].carrier) continue;
+            if (AddTower(out, land, plan, a, sights)) break;
+        }
+    }
+    const std::string& placeName = kind.place->name;
+    if (g >= 3 && placeName != "Island") {
+        for (int a = waves; a >= 1; --a)
+            if (AddTent(out, land, plan, a, sights)) break;
+    }
+    for (std::size_t a = 1; a < plan.areas.size(); ++a)
+        for (const TargetPlan& t : plan.areas[a].targets) {
+            const int wave = std::min(static_cast<int>(a), 3);
+            if (t.kind == TargetType::TargetCar) AddContainers(out, land, plan, wave, t, sights);
+            if ((t.kind == TargetType::TargetBoat1 || t.kind == TargetType::TargetBoat2) && !t.path.empty())
+                AddBoatDebris(out, plan, wave, t, sights);
+        }
+    const double cx = StripX(plan.k);
+    const std::string cloud = "L" + std::to_string(plan.k) + "Cloud";
+    Json c = PropObject("Cloud", cloud, 0);
+    PlaceAt(c, {cx + 12.0, Round(land.Highest(cx, 260.0, 30.0) + 75.0, 2), 260.0}, 20.0 * plan.k);
+    out.roots.push_back(std::move(c));
+    out.origins.push_back(cloud);
+    return out;
 }
 
 game::TargetSerializableData PointData(int id, const TargetPlan& t, const std::string& path, bool hasPath)
@@ -812,14 +1013,20 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     }
 
     Json points = Object("Points");
+    Json setPieces = Object("SetPieces");
+    std::vector<Json> pieceRoots;
     std::vector<game::LevelSerializationData> layouts;
     for (int k = 1; k <= 10; ++k) {
         const LevelPlan plan = planner.Plan(k);
         const std::vector<Sight> sights = Sights(plan);
+        LevelPieces pieces = PlanPieces(kind, land, plan, sights);
         const std::string levelPath = "Points/Level" + std::to_string(k);
+        const std::string managerPath = "SetPieces/Level" + std::to_string(k);
         Json levelObj = Object("Level" + std::to_string(k));
+        Json manager = Object("Level" + std::to_string(k));
         game::LevelSerializationData layout;
         layout.m_LevelId = k;
+        layout.m_SceneOriginMgr = managerPath;
         layout.m_StartCameraMovePath = levelPath + "/StartCameraPath";
         const glm::dvec3 eye0 = plan.areas.front().hide + glm::dvec3(0.0, StanceEyeHeight(2), 0.0);
         Child(levelObj, PathObject("StartCameraPath",
@@ -843,11 +1050,38 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
                 data.m_PlayerPointData.VehiclePath = areaPath + "/CarrierPath";
                 Child(areaObj, PathObject("CarrierPath", area.flight, "None", false, 8.0));
             }
-            for (const TargetPlan& t : area.targets) {
+            std::vector<std::string> pointPaths;
+            std::vector<bool> carries(area.targets.size(), false);
+            for (const TargetPlan& t : area.targets)
+                if (t.ridesOn >= 0) carries[static_cast<std::size_t>(t.ridesOn)] = true;
+            for (std::size_t i = 0; i < area.targets.size(); ++i) {
+                const TargetPlan& t = area.targets[i];
                 const std::string name = "Target" + std::to_string(++pointId);
-                Child(areaObj, Point(name, t.at, t.yaw));
+                Json point = Point(name, t.at, t.yaw);
+                if (carries[i] || t.ridesOn >= 0)
+                    Component(point, Json{{"type", "SceneTargetPoint"},
+                                          {"m_TargetType", static_cast<int>(t.kind)},
+                                          {"m_EnumTargetAttackType", t.posture},
+                                          {"IsPassTarget", true}});
+                Child(areaObj, std::move(point));
                 if (!t.path.empty()) Child(areaObj, PathObject(name + "Path", t.path, "PatrolPath", false, 6.0));
                 data.m_TargetPointDatas.push_back(PointData(pointId, t, areaPath + "/" + name, !t.path.empty()));
+                pointPaths.push_back(areaPath + "/" + name);
+            }
+            // Who rides which helicopter: a group named with the area's number, bound to its wave.
+            for (std::size_t i = 0; i < area.targets.size(); ++i) {
+                if (!carries[i]) continue;
+                Json riders = Json::array();
+                for (std::size_t r = 0; r < area.targets.size(); ++r)
+                    if (area.targets[r].ridesOn == static_cast<int>(i)) riders.push_back(pointPaths[r]);
+                const std::string group = std::to_string(a);
+                Json groupObj = Object(group);
+                Component(groupObj, Json{{"type", "HelicopterFollowPoints"},
+                                         {"m_ExcuteWaveNum", static_cast<int>(a)},
+                                         {"HelicopterPoint", pointPaths[i]},
+                                         {"FollowTargetPoints", std::move(riders)}});
+                Child(manager, std::move(groupObj));
+                pieces.origins.push_back(managerPath + "/" + group);
             }
             data.m_LevelCameraSerializeData.m_xLimit = {static_cast<float>(area.xLimit.x),
                                                         static_cast<float>(area.xLimit.y)};
@@ -858,10 +1092,13 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
             if (a > 0) {
                 const std::string prefix = "L" + std::to_string(k) + "A" + std::to_string(a);
                 AddVantage(geometry, place, land, prefix, area);
-                AddScenery(geometry, place, land, prefix, area, k, sights, sceneryRng);
+                AddScenery(geometry, place, land, prefix, area, k, sights, pieces.taken, sceneryRng);
             }
         }
         Child(points, std::move(levelObj));
+        Component(manager, Json{{"type", "SceneSetPieceManager"}, {"sceneOrigins", pieces.origins}});
+        Child(setPieces, std::move(manager));
+        for (Json& root : pieces.roots) pieceRoots.push_back(std::move(root));
         layouts.push_back(std::move(layout));
     }
 
@@ -935,6 +1172,8 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     scene["format"] = 1;
     scene["objects"] =
         Json::array({std::move(layoutObj), std::move(rig), std::move(sun), std::move(geometry), std::move(points)});
+    for (Json& root : pieceRoots) scene["objects"].push_back(std::move(root));
+    scene["objects"].push_back(std::move(setPieces));
     files.AddJson("scenes/Levels/" + kind.name + ".json", scene);
 }
 
