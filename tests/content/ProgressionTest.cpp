@@ -20,6 +20,7 @@
 #include "game/data/tables/DRLevelUnlockBox.h"
 #include "game/data/tables/DRLocalization.h"
 #include "game/data/tables/DRScene.h"
+#include "game/data/tables/DRSound.h"
 #include "game/data/tables/DRTarget.h"
 #include "game/models/LevelLayoutText.h"
 
@@ -269,6 +270,23 @@ TEST(Progression, EveryExplosiveBlastsAndEveryPropGivesWayToTheFirstShot)
         if (!row->IsPassTarget()) {
             EXPECT_LE(row->Health(), firstDamage);
         }
+    }
+}
+
+// A level plays its scene's ambient sound for as long as it lasts: each scene names a looping
+// sound row, and the day and night of a place share one.
+TEST(Progression, EverySceneHasAnAmbientLoop)
+{
+    Tables t;
+    const auto sounds = LoadTable<DRSound>("Sound");
+    std::map<std::string, int> byPlace;
+    for (const DRScene* scene : t.scenes->GetAllDataRows()) {
+        SCOPED_TRACE(scene->EnumName());
+        const DRSound* sound = sounds->GetDataRow(scene->MusicId());
+        ASSERT_NE(sound, nullptr) << "no sound row " << scene->MusicId();
+        EXPECT_TRUE(sound->Loop()) << sound->AssetName();
+        const std::string place = scene->EnumName().substr(0, scene->EnumName().find('_'));
+        EXPECT_EQ(byPlace.emplace(place, scene->MusicId()).first->second, scene->MusicId());
     }
 }
 

@@ -20,7 +20,6 @@
 #include "game/data/tables/DRLevelUnlockBox.h"
 #include "game/data/tables/DRLocalization.h"
 #include "game/data/tables/DRMission.h"
-#include "game/data/tables/DRMusic.h"
 #include "game/data/tables/DRScene.h"
 #include "game/data/tables/DRSound.h"
 #include "game/data/tables/DRTarget.h"
@@ -40,7 +39,6 @@ TEST(TableAssetsTest, CrossTableReferencesResolve)
     const auto levels = Load<DRLevel>("Level");
     const auto rewards = Ids(Load<DRLevelReward>("LevelReward"));
     const auto scenes = Load<DRScene>("Scene");
-    const auto music = Ids(Load<DRMusic>("Music"));
     const auto entities = Load<DREntity>("Entity");
     const auto entityIds = Ids(entities);
     const auto guns = Load<DRGun>("Gun");
@@ -65,10 +63,10 @@ TEST(TableAssetsTest, CrossTableReferencesResolve)
     }
     EXPECT_GE(fullScenes, 2);
 
-    // Scenes -> music, one scene per scene kind.
+    // Scenes -> their ambient sound (the level plays the column as a sound), one scene per scene kind.
     std::set<std::string> kinds;
     for (const DRScene* scene : scenes->GetAllDataRows()) {
-        EXPECT_TRUE(music.contains(scene->MusicId())) << "scene " << scene->Id();
+        EXPECT_TRUE(sounds.contains(scene->MusicId())) << "scene " << scene->Id();
         EXPECT_EQ(scene->LightAngle().size(), 3u) << "scene " << scene->Id();
         kinds.insert(scene->EnumName());
     }
