@@ -15,8 +15,10 @@
 #include "game/frame/events/ScopeAnimationEventArgs.h"
 #include "game/frame/events/ShootCameraClosedEventArgs.h"
 #include "game/frame/events/ShootCameraInputEventArgs.h"
+#include "game/level/DeferredNightVisionEffect.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
+#include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
@@ -73,8 +75,8 @@ CameraRig::CameraRig(eng::GameObject& owner, const nlohmann::json& fields) : eng
 {
     const eng::ComponentFields read(
         fields, {"m_NormalCamera", "m_ShootCamera", "m_TransRotate", "m_TransParentRotate", "m_StartMoveRotate",
-                 "m_CameraBrain", "m_FollowVirtualCamera", "m_CinematicVirtualCamera", "m_CameraRecoilUpTime",
-                 "m_CameraRecoilResetTime", "m_Recoil"});
+                 "m_CameraBrain", "m_FollowVirtualCamera", "m_CinematicVirtualCamera", "m_NightVision",
+                 "m_CameraRecoilUpTime", "m_CameraRecoilResetTime", "m_Recoil"});
     m_NormalCameraPath = read.Text("m_NormalCamera", m_NormalCameraPath);
     m_ShootCameraPath = read.Text("m_ShootCamera", m_ShootCameraPath);
     m_TransRotatePath = read.Text("m_TransRotate", m_TransRotatePath);
@@ -83,6 +85,7 @@ CameraRig::CameraRig(eng::GameObject& owner, const nlohmann::json& fields) : eng
     m_CameraBrainPath = read.Text("m_CameraBrain", m_CameraBrainPath);
     m_FollowVirtualCameraPath = read.Text("m_FollowVirtualCamera", m_FollowVirtualCameraPath);
     m_CinematicVirtualCameraPath = read.Text("m_CinematicVirtualCamera", m_CinematicVirtualCameraPath);
+    m_NightVisionPath = read.Text("m_NightVision", m_NightVisionPath);
     m_CameraRecoilUpTime = read.Float("m_CameraRecoilUpTime", m_CameraRecoilUpTime, 0.0f);
     m_CameraRecoilResetTime = read.Float("m_CameraRecoilResetTime", m_CameraRecoilResetTime, 0.0f);
     m_Recoil = read.Vector3("m_Recoil", m_Recoil);
@@ -121,6 +124,15 @@ void CameraRig::Resolve()
         m_FollowVirtualCamera = o->GetComponent<rig::VirtualCamera>();
     if (eng::GameObject* o = object(m_CinematicVirtualCameraPath))
         m_CinematicVirtualCamera = o->GetComponent<rig::VirtualCamera>();
+    if (eng::GameObject* o = object(m_NightVisionPath)) {
+        auto* effect = o->GetComponent<DeferredNightVisionEffect>();
+        if (effect == nullptr) {
+            // Day and night levels share the rig; the effect waits switched off for a night one.
+            effect = &o->AddComponent<DeferredNightVisionEffect>(nlohmann::json::object());
+            effect->SetEnabled(false);
+        }
+        m_NightVision = effect;
+    }
     if (!m_NormalCamera || !m_ShootCamera || !m_TransRotate.Get() || !m_TransParentRotate.Get())
         GameLog::LogWarning(
             "CameraRig on '{}': the scene lacks some of its cameras or pivots; the level is "
@@ -152,6 +164,9 @@ void CameraRig::SetupForLevel(LevelSession& session)
     const LevelData* level = session.Level();
     const SceneData* scene = level != nullptr ? level->GetSceneData() : nullptr;
     if (level != nullptr) m_IsNightVision = level->GetIsNight() > 0;
+    SetNightVision(m_IsNightVision);
+    if (TargetAdjunctComponent* indicators = GameManager::TargetAdjunct())
+        indicators->SetShootCamera(m_ShootCamera.Get());
     if (scene != nullptr) m_ShootFarClipPlane = static_cast<float>(scene->GetShootFarClipPlane());
     session.ShootCameraTransform = m_ShootCamera ? &m_ShootCamera->transform() : nullptr;
     if (rig::VirtualCamera* follow = m_FollowVirtualCamera.Get(); follow != nullptr && scene != nullptr)
@@ -180,6 +195,10 @@ void CameraRig::Quit()
     m_IsAimCast = false;
     m_LookatPoint = nullptr;
     m_TempLookAt = nullptr;
+    if (m_Session != nullptr) {
+        SetNightVision(false);
+        if (TargetAdjunctComponent* indicators = GameManager::TargetAdjunct()) indicators->SetShootCamera(nullptr);
+    }
     Unsubscribe();
     m_Session = nullptr;
     m_IsPaused = false;
@@ -233,6 +252,12 @@ void CameraRig::SetCameraActive(eng::Camera* camera, bool active)
 {
     if (camera == nullptr) return;
     if (camera->gameObject().ActiveSelf() != active) camera->gameObject().SetActive(active);
+}
+
+void CameraRig::SetNightVision(bool on)
+{
+    if (DeferredNightVisionEffect* effect = m_NightVision.Get(); effect != nullptr && effect->Enabled() != on)
+        effect->SetEnabled(on);
 }
 
 void CameraRig::SetScope(bool normal)
@@ -457,7 +482,9 @@ eng::Vec3 CameraRig::ProjectToHidePoint(const eng::Vec3& p) const
     const eng::Vec3 toHide = hide->Position() - p;
     const eng::Vec3 q = glm::length(toHide) > 0.0f ? p + glm::normalize(toHide) * PROJECT_DISTANCE : p;
     const eng::Vec3 local = eng::Vec3(glm::inverse(hide->LocalToWorld()) * eng::Vec4(q, 1.0f));
-    return eng::Vec3(hide->LocalToWorld() * eng::Vec4(0.0f, 0.0f, local.z, 1.0f));
+    // A target nearer than the projection distance would put the scope behind the player's own
+    // cover; it stays at the hide point then.
+    return eng::Vec3(hide->LocalToWorld() * eng::Vec4(0.0f, 0.0f, std::max(local.z, 0.0f), 1.0f));
 }
 
 void CameraRig::FaceFirstTarget()

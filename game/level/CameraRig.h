@@ -40,6 +40,7 @@ class VirtualCamera;
 
 namespace game {
 
+class DeferredNightVisionEffect;
 class LevelSession;
 
 class CameraRig : public eng::Behaviour {
@@ -66,17 +67,21 @@ public:
     explicit CameraRig(eng::GameObject& owner);
     // Fields: the paths below the rig's object of "m_NormalCamera", "m_ShootCamera", "m_TransRotate",
     // "m_TransParentRotate", "m_StartMoveRotate", "m_CameraBrain", "m_FollowVirtualCamera",
-    // "m_CinematicVirtualCamera" (defaults: the names the level scenes use), and
+    // "m_CinematicVirtualCamera", "m_NightVision" (the object whose night-vision effect the rig
+    // switches; the shoot camera's by default, given one when it has none) (defaults: the names
+    // the level scenes use), and
     // "m_CameraRecoilUpTime", "m_CameraRecoilResetTime", "m_Recoil".
     CameraRig(eng::GameObject& owner, const nlohmann::json& fields);
     ~CameraRig() override;
 
     // Binds the session and the aim sensitivity, starts on the normal camera with the default drag
-    // smoothing, takes the far clip and night vision from the level and its scene, and listens to
-    // the scope events. Setting up again first lets go of the previous level.
+    // smoothing, takes the far clip and night vision from the level and its scene, hands the shoot
+    // camera to the target indicators, and listens to the scope events. Setting up again first
+    // lets go of the previous level.
     void SetupForLevel(LevelSession& session);
-    // The level is left: the opening stops, both cameras go off, the session is let go and the
-    // scope events are no longer heard.
+    // The level is left: the opening stops, both cameras go off, night vision goes off, the
+    // indicators lose the shoot camera, the session is let go and the scope events are no longer
+    // heard.
     void Quit();
     void Pause();
     void Resume();
@@ -149,6 +154,7 @@ public:
     eng::Transform* StartMoveRotate() const;
     rig::VirtualCamera* FollowVirtualCamera() const { return m_FollowVirtualCamera.Get(); }
     rig::VirtualCamera* CinematicVirtualCamera() const { return m_CinematicVirtualCamera.Get(); }
+    DeferredNightVisionEffect* NightVision() const { return m_NightVision.Get(); }
 
 private:
     void Resolve();
@@ -175,6 +181,7 @@ private:
     void OnShootCameraClosed();
     void OnShootCameraInput(bool hold);
     static void SetCameraActive(eng::Camera* camera, bool active);
+    void SetNightVision(bool on);
 
     // Paths of the rig's objects below its own.
     std::string m_NormalCameraPath = "NormalCamera";
@@ -185,6 +192,7 @@ private:
     std::string m_CameraBrainPath = "NormalCamera";
     std::string m_FollowVirtualCameraPath = "FollowCamera";
     std::string m_CinematicVirtualCameraPath = "CinematicCamera";
+    std::string m_NightVisionPath = "ParentRotate/Rotate/ShootCamera";
     bool m_IsResolved = false;
 
     eng::WeakRef<eng::Camera> m_NormalCamera;
@@ -195,6 +203,7 @@ private:
     eng::WeakRef<rig::CameraBrain> m_CameraBrain;
     eng::WeakRef<rig::VirtualCamera> m_FollowVirtualCamera;
     eng::WeakRef<rig::VirtualCamera> m_CinematicVirtualCamera;
+    eng::WeakRef<DeferredNightVisionEffect> m_NightVision;
     float m_CameraRecoilUpTime = 0.12f;
     float m_CameraRecoilResetTime = 0.42f;
     eng::Vec3 m_Recoil{-0.25f, 0.02f, 0.0f};

@@ -127,9 +127,7 @@ void PlayerEntity::OnShow(const std::any& userData)
 
 void PlayerEntity::OnHide(bool isShutdown, const std::any& userData)
 {
-    // Off the carrier first: hiding the carrier must not take the player with it.
-    if (fw::EntityComponent* entities = GameManager::Entity(); entities && entities->GetParentEntity(GetEntityId()))
-        entities->DetachEntity(GetEntityId());
+    // The entity component has already taken him off the carrier and out of its shown list.
     m_CarrierId = 0;
     ExtendedEntityLogic::OnHide(isShutdown, userData);
     if (eng::Animator* animator = m_Animator.Get()) animator->SetSpeed(1.0f);

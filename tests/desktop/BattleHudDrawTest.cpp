@@ -104,7 +104,8 @@ TEST_F(BattleHudDraw, TheCrosshairAndTheBulletsShowWithTheScopeClosedAndOpen)
     const test::Frame open = Read();
     EXPECT_GT(Ink(open, centre), 20) << "crosshair";
     EXPECT_GT(Ink(open, bullets), 200) << "bullets row";
-    EXPECT_EQ(Ink(open, hint), 0) << "the closed view is hidden";
+    // The glass's rim reaches into the hint's top; below the glass the hint would show.
+    EXPECT_EQ(Ink(open, {230, 170, 310, 205}), 0) << "the closed view is hidden";
     EXPECT_GT(Ink(open, readout), 20) << "distance readout";
 }
 

@@ -272,9 +272,10 @@ void UIBattleForm::OnBuild(ui::Node& root)
     lens.AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false);
     m_ScopeAnimator = &lens.AddComponent<ScopeAnimator>();
     AddImage(Add(lens, "LensGlass", centre, {1080.0f, 1080.0f}), bs::ScopeLens);
-    AddImage(Add(lens, "LensTop", top, {3000.0f, 1000.0f}, {0.0f, -920.0f + 500.0f - 40.0f}), bs::White,
+    // The dark surround starts at the glass's edge, whatever the screen's height.
+    AddImage(Add(lens, "LensTop", centre, {3000.0f, 1000.0f}, {0.0f, 1040.0f}), bs::White,
              glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    AddImage(Add(lens, "LensBottom", bottom, {3000.0f, 1000.0f}, {0.0f, 920.0f - 500.0f + 40.0f}), bs::White,
+    AddImage(Add(lens, "LensBottom", centre, {3000.0f, 1000.0f}, {0.0f, -1040.0f}), bs::White,
              glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     AddImage(Add(lens, "LensLeft", centre, {1000.0f, 1200.0f}, {-1040.0f, 0.0f}), bs::White,
              glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));

@@ -98,4 +98,28 @@ TEST_F(RigInLevel, SwayFollowsTheAccuracyAndStopsWithTheLook)
     EXPECT_FLOAT_EQ(Rig().SwayPitch(), 0.0f);
 }
 
+// The scope's pivot goes onto the hide point's forward axis, 100 m short of the target: forward
+// toward a far target, but never back behind the player's own cover for a near one.
+TEST_F(RigInLevel, TheScopePivotStandsOnTheHidePointsAxisNeverBehindIt)
+{
+    const eng::Transform* hide = test::Level().CurrentLevel()->GetPlayerHidePoint();
+    ASSERT_NE(hide, nullptr);
+    const eng::Mat4 toHide = glm::inverse(hide->LocalToWorld());
+    auto depth = [&](const eng::Vec3& world) { return eng::Vec3(toHide * eng::Vec4(world, 1.0f)); };
+    const struct {
+        float ahead, aside;  // the target, in the hide point's frame
+        float depth;         // the pivot's depth on the axis
+    } cases[] = {{300.0f, 0.0f, 200.0f}, {150.0f, 20.0f, 50.88f}, {100.0f, 0.0f, 0.0f}, {40.0f, 5.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        const eng::Vec3 target = eng::Vec3(hide->LocalToWorld() * eng::Vec4(c.aside, 0.0f, c.ahead, 1.0f));
+        const eng::Vec3 local = depth(Rig().ProjectToHidePoint(target));
+        EXPECT_NEAR(local.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(local.y, 0.0f, 1e-3f);
+        EXPECT_NEAR(local.z, c.depth, 0.05f);
+    }
+    // The level's own targets stand nearer than 100 m: the scope opened at the hide point.
+    EXPECT_GE(depth(Rig().ShootCamera()->transform().Position()).z, -0.2f);
+}
+
 }  // namespace

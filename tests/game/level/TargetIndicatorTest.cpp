@@ -70,6 +70,8 @@ TEST_F(TargetIndicators, PlacedFromTheShootCameraOnlyInTheLevel)
     EXPECT_EQ(Local(*widget), before) << "not placed outside the level";
 
     ASSERT_TRUE(test::EnterLevel(game, 1));
+    // The level's rig hands over its own shoot camera; this test places from the one it knows.
+    adjunct->SetShootCamera(camera);
     // The screen centre is the canvas centre at either size; a point at three halfHeights of the
     // width stands a halfHeight of the reference width right of it.
     const float halfHeight = std::tan(glm::radians(camera->FieldOfView() / 2.0f)) * 10.0f;
