@@ -1,0 +1,91 @@
+// Every level played to its win on the shipped content, each with the gun a player who won the
+// levels before it would hold: bought through the gun models' own unlock, so the level's shots take
+// that gun's damage. The scripted player works the HUD as a person does (a tap opens the scope, a
+// finger drags the crosshair onto each counted target, lifting it fires); the real player walks to
+// each hide point and the real targets stand, walk and drive in the scene.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/level/GunModelComponent.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
+#include "game/data/progress/GunInfo.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+#include "tests/support/ProgressionGuns.h"
+#include "tests/support/ScopePlayer.h"
+
+namespace {
+
+constexpr int kLevels = 80;
+// Game frames a level may take: a long level's walks, waves and aim with room to spare.
+constexpr int kMaxFrames = 30000;
+
+// Levels no player can win yet, with what stops him; each entry goes when its cause is mended.
+const char* WhyNotYet(int levelId)
+{
+    // The boat's cabin carries no hit part, so no shot meets the boat.
+    static const std::set<int> boats{12, 14, 16, 17, 18, 19, 20, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+    if (boats.contains(levelId)) return "no shot meets a boat (requests/21.md)";
+    // The scope's pivot stands 100 m from the first shown target instead of at the player's eye; from there
+    // a counted machine lies outside the area's look limits.
+    static const std::set<int> pivot{25, 29, 31, 32, 33, 35, 36, 37, 38, 39, 40, 51, 52, 53, 54, 55, 56, 58, 59, 60,
+                                     61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
+    if (pivot.contains(levelId)) return "the scope's pivot leaves the player's eye (requests/17.md)";
+    return nullptr;
+}
+
+class PlayedLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayedLevel, IsWonWithTheProgressionsGun)
+{
+    const int levelId = GetParam();
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    const test::ProgressionTables tables = test::LoadedProgressionTables();
+    ASSERT_NE(tables.levels, nullptr);
+    if (tables.levels->GetDataRow(levelId) == nullptr) GTEST_SKIP() << "no level " << levelId << " in the tables";
+    const int gun = levelId == 1 ? test::StartingGun(tables) : test::GunsThePlayerHolds(tables).at(levelId);
+    ASSERT_NE(gun, 0);
+    if (game::GetDataManager<game::DataInstrumen>()->EquippedGunId() != gun)
+        game::GameManager::GunModel()->UnlockGun(0, gun);
+    const game::GunInfo* held = game::GetDataManager<game::DataPlayer>()->CurUseGun();
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->GetId(), gun);
+
+    test::ScopePlayer player{game};
+    ASSERT_TRUE(test::EnterLevel(game, levelId));
+    const test::ScopePlayer::Report report = player.Play(kMaxFrames);
+    game::DataLevel& level = test::Level();
+    const bool won = report.result == game::LevelResult::Success;
+    if (const char* why = WhyNotYet(levelId)) {
+        // Still played, so the list cannot outlive its cause.
+        ASSERT_FALSE(won) << "level " << levelId << " is won now: take it off the list";
+        GTEST_SKIP() << why << ": " << report.Describe();
+    }
+    ASSERT_TRUE(report.result.has_value()) << "gun " << gun << ": " << report.Describe();
+    EXPECT_EQ(*report.result, game::LevelResult::Success)
+        << "gun " << gun << ", bullets left " << level.CurLevelBulletCount() << ": " << report.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PlayedLevel, ::testing::Range(1, kLevels + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+// A level added to the tables is played too.
+TEST(PlayedLevels, CoverTheTables)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    const test::ProgressionTables tables = test::LoadedProgressionTables();
+    ASSERT_NE(tables.levels, nullptr);
+    for (const game::DRLevel* row : tables.levels->GetAllDataRows())
+        EXPECT_LE(row->Id(), kLevels) << "level " << row->Id() << " is not played by a test";
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include "tests/support/ScopePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "game/core/GameManager.h"
+#include "game/frame/events/GameResultEventArgs.h"
+#include "game/frame/procedures/ProcedureLevel.h"
+#include "game/level/CameraRig.h"
+#include "game/level/LevelControl.h"
+#include "game/level/LevelSession.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
+#include "game/models/DataTarget.h"
+#include "game/targets/BodyColliderScript.h"
+#include "game/targets/TargetHitPart.h"
+#include "game/targets/TargetableEntity.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/procedure/ProcedureComponent.h"
+
+namespace test {
+
+namespace {
+
+using game::LevelState;
+
+// Frames the crosshair must rest on the target before the finger lifts.
+constexpr int kRestFrames = 3;
+// Frames between a shot and the next press: the gun's interval and the bullet's flight.
+constexpr int kAfterShotFrames = 12;
+// Frames of aiming at one target before it is left for another.
+constexpr int kGiveUpFrames = 420;
+// A target given up is tried again this many frames later.
+constexpr int kRetryFrames = 600;
+// The largest drag of one frame, in pixels.
+constexpr float kMaxMove = 400.0f;
+
+bool IsCountedAndAlive(const game::TargetableEntity* target)
+{
+    if (target == nullptr || target->IsDead()) return false;
+    const game::TargetInfo* info = target->GetTargetInfo();
+    const game::DataTarget* targets = game::GetDataManager<game::DataTarget>();
+    return info != nullptr && info->IsPassTarget() && targets != nullptr &&
+           targets->DicEntityTarget().Holds(target->EntityId(), target);
+}
+
+eng::Vec3 WorldCentre(const eng::Collider& collider)
+{
+    return eng::Vec3(collider.gameObject().transform().LocalToWorld() * eng::Vec4(collider.Center(), 1.0f));
+}
+
+// Where the crosshair goes: the chest or spine of a man, one part after another of a machine by
+// the shots already fired at it, else any collider of it that a shot can meet.
+std::optional<eng::Vec3> AimPoint(game::TargetableEntity& target, int shotsSoFar)
+{
+    std::vector<eng::Collider*> body, parts, other;
+    for (eng::Collider* collider : target.gameObject().GetComponentsInChildren<eng::Collider>()) {
+        if (!collider->IsActive() || !game::CameraRig::IsShootLayer(collider->gameObject().Layer())) continue;
+        const auto* script = collider->gameObject().GetComponent<game::BodyColliderScript>();
+        if (dynamic_cast<const game::TargetHitPart*>(script) != nullptr) {
+            parts.push_back(collider);
+        } else if (script != nullptr &&
+                   (script->bodyPart == game::BodyPart::Chest || script->bodyPart == game::BodyPart::Spine)) {
+            body.push_back(collider);
+        } else {
+            other.push_back(collider);
+        }
+    }
+    const game::TargetInfo* info = target.GetTargetInfo();
+    const bool human = info != nullptr && info->IsHumanTarget();
+    const std::vector<eng::Collider*>& pick = human ? (!body.empty() ? body : other) : (!parts.empty() ? parts : other);
+    if (pick.empty()) return std::nullopt;
+    return WorldCentre(*pick[static_cast<std::size_t>(shotsSoFar) % pick.size()]);
+}
+
+// The rig's yaw and pitch (degrees, in the outer pivot's frame) that put the view's centre on p.
+std::optional<glm::vec2> WantedLook(const game::CameraRig& rig, const eng::Vec3& p)
+{
+    const eng::Camera* camera = rig.ShootCamera();
+    const eng::Transform* outer = rig.TransParentRotate();
+    if (camera == nullptr || outer == nullptr) return std::nullopt;
+    const eng::Vec3 d = glm::inverse(outer->Rotation()) * (p - camera->transform().Position());
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (flat <= 0.0f && d.y == 0.0f) return std::nullopt;
+    return glm::vec2{glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::atan2(-d.y, flat))};
+}
+
+// Yaw difference folded into (-180, 180].
+float YawGap(float to, float from)
+{
+    float gap = std::fmod(to - from, 360.0f);
+    if (gap > 180.0f) gap -= 360.0f;
+    if (gap <= -180.0f) gap += 360.0f;
+    return gap;
+}
+
+std::string Describe(const game::TargetableEntity& target)
+{
+    const game::TargetInfo* info = target.GetTargetInfo();
+    std::ostringstream out;
+    out << (info != nullptr ? info->GetTargetTypeName() : std::string("?")) << " #" << target.EntityId() << " at ("
+        << target.Position().x << ", " << target.Position().y << ", " << target.Position().z << ")";
+    return out.str();
+}
+
+// What the aim cast meets, nearest first, for the notes.
+std::string CastHits()
+{
+    const game::DataPlayer* player = game::GetDataManager<game::DataPlayer>();
+    if (player == nullptr) return "no player model";
+    std::ostringstream out;
+    int listed = 0;
+    for (const eng::RaycastHit& hit : player->RaycastHitArray()) {
+        const eng::Collider* collider = hit.GetCollider();
+        if (collider == nullptr) continue;
+        if (listed++ == 4) {
+            out << ", ...";
+            break;
+        }
+        out << (listed > 1 ? ", " : "") << "'" << collider->gameObject().Name() << "' ("
+            << eng::Layers::LayerToName(collider->gameObject().Layer()) << ", " << hit.Distance << " m";
+        if (game::CameraRig::IsShootLayer(collider->gameObject().Layer())) {
+            const game::TargetableEntity* met = game::LevelControl::GetTargetFromCollider(collider);
+            const auto* part = collider->gameObject().GetComponent<game::BodyColliderScript>();
+            if (met != nullptr)
+                out << ", of " << test::Describe(*met) << (met->IsDead() ? ", dead" : "");
+            else if (part != nullptr)
+                out << ", a part of '" << (part->ParentObject() != nullptr ? part->ParentObject()->Name() : "nothing")
+                    << "', no target there";
+            else
+                out << ", of no target";
+        }
+        out << ")";
+    }
+    return listed > 0 ? out.str() : "nothing";
+}
+
+}  // namespace
+
+std::string ScopePlayer::Report::Describe() const
+{
+    std::ostringstream out;
+    out << "frames " << frames << ", shots " << shots << ", scope opened " << scopeOpens << " times";
+    for (const std::string& note : notes) out << "\n  " << note;
+    return out.str();
+}
+
+ScopePlayer::ScopePlayer(TestGame& game) : m_Game(game)
+{
+    m_Subscriptions.push_back(game::GameManager::Event()->Subscribe<game::GameResultEventArgs>(
+        [this](const void*, const game::GameResultEventArgs& e) { m_Report.result = e.Result(); }));
+}
+
+ScopePlayer::~ScopePlayer()
+{
+    if (fw::EventComponent* events = game::GameManager::Event()) {
+        for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
+    }
+}
+
+ScopePlayer::Report ScopePlayer::Play(int maxFrames)
+{
+    const int end = m_Frame + maxFrames;
+    while (m_Frame < end && !m_Report.result) {
+        const game::DataLevel* level = game::GetDataManager<game::DataLevel>();
+        auto* procedure = m_Game.App().Framework().Get<fw::ProcedureComponent>()->GetProcedure<game::ProcedureLevel>();
+        game::CameraRig* rig = procedure != nullptr ? procedure->LevelCameraControl() : nullptr;
+        const LevelState state = level != nullptr ? level->GetLevelState() : LevelState::None;
+        ++m_Frame;
+        const bool inPlay =
+            state == LevelState::Normal && rig != nullptr && rig->IsShootCameraOn() && !rig->IsOpening();
+        if (!inPlay) m_InPlaySince = m_Frame;
+        if (state == LevelState::WaitingOpenScope && !m_Pressed) {
+            m_Game.Tap(kTouch);
+            ++m_Report.scopeOpens;
+            m_LastWanted.reset();
+            continue;
+        }
+        if (inPlay) {
+            if (m_Frame - std::max(m_LastShotFrame, m_InPlaySince) > kStuckFrames) {
+                m_Report.notes.push_back("stuck: no shot for " + std::to_string(kStuckFrames) + " frames");
+                break;
+            }
+            AimStep(*rig);
+            continue;
+        }
+        // Out of play a held finger is lifted; the level takes no shot then.
+        if (m_Pressed) {
+            Lift();
+            continue;
+        }
+        m_Game.Step();
+    }
+    m_Report.frames = m_Frame;
+    if (!m_Report.result) {
+        const game::DataLevel* level = game::GetDataManager<game::DataLevel>();
+        std::ostringstream out;
+        out << "no result; level state " << (level != nullptr ? static_cast<int>(level->GetLevelState()) : -1)
+            << ", bullets left " << (level != nullptr ? level->CurLevelBulletCount() : -1);
+        if (const game::DataTarget* targets = game::GetDataManager<game::DataTarget>()) {
+            // The scope's pivot stands for the first of these (the rig's placement).
+            for (const auto& [id, target] : targets->DicEntityTarget()) {
+                if (target == nullptr) continue;
+                out << "\n    " << (target->IsDead() ? "dead" : "alive")
+                    << (IsCountedAndAlive(target) ? ", counted: " : ": ") << test::Describe(*target);
+            }
+        }
+        m_Report.notes.push_back(out.str());
+    }
+    return m_Report;
+}
+
+void ScopePlayer::Lift()
+{
+    m_Game.Release(m_Finger);
+    m_Pressed = false;
+    m_Finger = kTouch;
+    m_OnTargetFrames = 0;
+}
+
+game::TargetableEntity* ScopePlayer::PickTarget(const game::CameraRig& rig) const
+{
+    const game::DataTarget* targets = game::GetDataManager<game::DataTarget>();
+    if (targets == nullptr) return nullptr;
+    game::TargetableEntity* best = nullptr;
+    float bestGap = 0.0f;
+    for (const auto& [id, target] : targets->DicEntityTarget()) {
+        if (!IsCountedAndAlive(target)) continue;
+        if (auto it = m_GivenUp.find(id); it != m_GivenUp.end() && m_Frame - it->second < kRetryFrames) continue;
+        if (id == m_TargetId) return target;
+        const std::optional<eng::Vec3> point = AimPoint(*target, 0);
+        const std::optional<glm::vec2> look = point ? WantedLook(rig, *point) : std::nullopt;
+        if (!look) continue;
+        // The nearest to where the view points now, as a person turns to the next man.
+        const float gap = std::abs(YawGap(look->x, rig.Yaw())) + std::abs(look->y - rig.Pitch());
+        if (best == nullptr || gap < bestGap) {
+            best = target;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+void ScopePlayer::GiveUp(game::TargetableEntity& target, const game::CameraRig& rig, const char* why)
+{
+    std::ostringstream out;
+    out << "area " << (rig.Session() != nullptr ? rig.Session()->AreaIndex() : -1) << ": left "
+        << test::Describe(target) << " after " << m_AimFrames << " frames: " << why << "; the cast met " << CastHits();
+    if (const std::optional<eng::Vec3> point = AimPoint(target, m_ShotsAt[target.EntityId()])) {
+        out << "; aimed at (" << point->x << ", " << point->y << ", " << point->z << ")";
+        if (const std::optional<glm::vec2> look = WantedLook(rig, *point); look && rig.Session() != nullptr) {
+            const eng::Vec2 x = rig.Session()->GetXLimit();
+            const eng::Vec2 y = rig.Session()->GetYLimit();
+            out << "; wants yaw " << look->x << " pitch " << look->y << ", limits yaw [" << x.x << ", " << x.y
+                << "] pitch [" << y.x << ", " << y.y << "], rig at " << rig.Yaw() << ", " << rig.Pitch();
+        }
+    }
+    auto at = [&out](const char* what, const eng::Transform* t) {
+        if (t != nullptr)
+            out << "; " << what << " (" << t->Position().x << ", " << t->Position().y << ", " << t->Position().z << ")";
+    };
+    at("scope camera", rig.ShootCamera() != nullptr ? &rig.ShootCamera()->transform() : nullptr);
+    at("hide point", rig.Session() != nullptr ? rig.Session()->GetPlayerHidePoint() : nullptr);
+    // Once per target: later tries would say the same.
+    if (m_GivenUp.insert_or_assign(target.EntityId(), m_Frame).second) m_Report.notes.push_back(out.str());
+    m_TargetId = -1;
+    m_AimFrames = 0;
+    m_LastWanted.reset();
+}
+
+void ScopePlayer::AimStep(game::CameraRig& rig)
+{
+    if (m_Frame - m_LastShotFrame < kAfterShotFrames) {
+        m_Game.Step();
+        return;
+    }
+    game::TargetableEntity* target = PickTarget(rig);
+    if (target == nullptr) {
+        m_TargetId = -1;
+        m_Game.Step();
+        return;
+    }
+    if (target->EntityId() != m_TargetId) {
+        m_TargetId = target->EntityId();
+        m_AimFrames = 0;
+        m_OnTargetFrames = 0;
+        m_LastWanted.reset();
+    }
+    const std::optional<eng::Vec3> point = AimPoint(*target, m_ShotsAt[m_TargetId]);
+    std::optional<glm::vec2> look = point ? WantedLook(rig, *point) : std::nullopt;
+    if (!look) {
+        GiveUp(*target, rig, "no collider a shot can meet");
+        m_Game.Step();
+        return;
+    }
+    // A moving target: aim ahead by the frames the view lags behind the wanted look.
+    glm::vec2 wanted = *look;
+    if (m_LastWanted) {
+        const float share = std::clamp(rig.GunDragLerp(), 0.01f, 1.0f);
+        wanted += (*look - *m_LastWanted) * ((1.0f - share) / share);
+    }
+    m_LastWanted = *look;
+
+    if (!m_Pressed) {
+        m_Game.Press(m_Finger);
+        m_Pressed = true;
+        return;
+    }
+
+    // Is the crosshair on it, with no hostage anywhere along the shot?
+    bool onTarget = false;
+    bool hostageInLine = false;
+    const game::DataPlayer* player = game::GetDataManager<game::DataPlayer>();
+    // Scenery does not stop a shot, so the first target the cast meets is the one the shot takes.
+    bool first = true;
+    for (const eng::RaycastHit& hit : player != nullptr ? player->RaycastHitArray() : std::vector<eng::RaycastHit>{}) {
+        const eng::Collider* collider = hit.GetCollider();
+        if (collider == nullptr || !game::CameraRig::IsShootLayer(collider->gameObject().Layer())) continue;
+        game::TargetableEntity* met = game::LevelControl::GetTargetFromCollider(collider);
+        if (met == nullptr || met->IsDead()) continue;
+        const game::TargetInfo* info = met->GetTargetInfo();
+        if (info != nullptr && info->IsHumanTarget() && !info->IsPassTarget()) hostageInLine = true;
+        if (first) onTarget = met == target;
+        first = false;
+    }
+    m_OnTargetFrames = onTarget && !hostageInLine ? m_OnTargetFrames + 1 : 0;
+    if (m_OnTargetFrames >= kRestFrames) {
+        ++m_ShotsAt[m_TargetId];
+        ++m_Report.shots;
+        m_LastShotFrame = m_Frame;
+        m_AimFrames = 0;
+        Lift();
+        return;
+    }
+    if (++m_AimFrames > kGiveUpFrames) {
+        GiveUp(*target, rig, hostageInLine ? "a hostage in the line" : "never under the crosshair");
+        m_Game.Step();
+        return;
+    }
+
+    // The drag that takes the rig's look to the wanted one this frame.
+    const eng::Time& time = eng::GetTime();
+    const float scale = time.TimeScale > 0.0f ? time.TimeScale : 1.0f;
+    const float smooth = time.SmoothDeltaTime > 0.0f ? time.SmoothDeltaTime : TestGame::kFrame * scale;
+    const float perPixel = eng::Input::kLookAxisPerPixel * rig.GetLookSpeed() * smooth / scale;
+    if (perPixel <= 0.0f) {
+        m_Game.Step();
+        return;
+    }
+    glm::vec2 move{YawGap(wanted.x, rig.Yaw()) / perPixel, -(wanted.y - rig.Pitch()) / perPixel};
+    move = glm::clamp(move, glm::vec2(-kMaxMove), glm::vec2(kMaxMove));
+    if (glm::length(move) < 1e-3f) {
+        m_Game.Step();
+        return;
+    }
+    m_Game.Move(m_Finger, m_Finger + move);
+    m_Finger += move;
+}
+
+}  // namespace test
