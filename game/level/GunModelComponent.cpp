@@ -38,6 +38,9 @@
 #include "game/targets/SceneLighting.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -877,6 +880,181 @@ void GunModelComponent::ShowMainMenuGunReset(int gunId, std::function<void()> ca
     ApplyShowcaseLighting();
 }
 
+void GunModelComponent::ShowGunAt(int gunId, eng::Transform& parent, std::function<void()> callback)
+{
+    std::vector<int> ids;
+    for (const auto& [kind, id] : EquippedParts(gunId)) ids.push_back(id);
+    RegisterBuildResources(GunBuildInfo(gunId, ids));
+    eng::WeakRef<eng::GameObject> parentRef(&parent.gameObject());
+    std::weak_ptr<bool> alive = m_Alive;
+    RequestGunResourceCheck(
+        [this, alive, gunId, parentRef, callback = std::move(callback)] {
+            if (alive.expired()) return;
+            if (eng::GameObject* under = parentRef.Get()) PlaceGunAt(gunId, under->transform(), callback);
+        },
+        nullptr);
+}
+
+void GunModelComponent::ShowMainMenuGun(int gunId, std::function<void()> callback)
+{
+    if (const ShopCameraEntity* shop = ShopCamera())
+        ShowGunAt(gunId, *shop->GetGunParent(UIFormId::UIMainNewForm), std::move(callback));
+}
+
+void GunModelComponent::ShowBuyGunModel(int gunId)
+{
+    const ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr) return;
+    OpenGunView(UIFormId::UINewBuyGunForm);
+    ShowGunAt(gunId, *shop->GetGunParent(UIFormId::UINewBuyGunForm), {});
+}
+
+void GunModelComponent::ShowUnlockGunModel(int gunId)
+{
+    OpenGunView(UIFormId::UIUnlockGunForm);
+    const ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    ShowGunAt(gunId, *shop->GetGunParent(UIFormId::UIUnlockGunForm), [this, alive, gunId] {
+        if (alive.expired()) return;
+        if (NewGunEntity* body = GetGunModel(gunId)) {
+            body->gameObject().SetActive(true);
+            body->StopPartHighlights();
+        }
+    });
+}
+
+void GunModelComponent::ShowTryUseView(bool /*unused*/)
+{
+    OpenGunView(UIFormId::UITryUseForm);
+    ApplyShowcaseLighting();
+}
+
+void GunModelComponent::LoadGunBuild(const GunBuildInfo& build, bool inResultForm, std::function<void()> callback)
+{
+    RegisterBuildResources(build);
+    auto kept = std::make_shared<const GunBuildInfo>(build);
+    std::weak_ptr<bool> alive = m_Alive;
+    RequestGunResourceCheck(
+        [this, alive, kept, inResultForm, callback = std::move(callback)] {
+            if (alive.expired()) return;
+            HideOtherGuns(kept->GunId());
+            const UIFormId view = inResultForm ? UIFormId::UIResultForm : UIFormId::UITryUseForm;
+            OpenGunView(view);
+            PreloadGunBuild(kept.get(), [this, alive, kept, view, callback] {
+                if (alive.expired()) return;
+                const ShopCameraEntity* shop = ShopCamera();
+                ShowBuildAt(shop != nullptr ? shop->GetGunParent(view) : nullptr, *kept);
+                if (callback) callback();
+            });
+        },
+        nullptr);
+}
+
+void GunModelComponent::ShowRefitGun(int gunId, std::function<void()> callback)
+{
+    const ShopCameraEntity* shop = ShopCamera();
+    if (shop == nullptr) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    PlaceGunAt(gunId, *shop->GetGunParent(UIFormId::UIRefitGunForm),
+               [this, alive, gunId, callback = std::move(callback)] {
+                   if (alive.expired()) return;
+                   ResetRefitCamera(gunId);
+                   if (callback) callback();
+               });
+}
+
+void GunModelComponent::ShowRefitGunModel(int gunId, std::function<void()> callback)
+{
+    if (const ShopCameraEntity* shop = ShopCamera())
+        PlaceGunAt(gunId, *shop->GetGunParent(UIFormId::UIRefitGunForm), std::move(callback));
+}
+
+void GunModelComponent::ShowRefitGunView(int gunId, std::function<void()> callback)
+{
+    OpenGunView(UIFormId::UIRefitGunForm);
+    ShowRefitGunWithIcons(gunId, std::move(callback));
+    ApplyShowcaseLighting();
+}
+
+void GunModelComponent::ShowRefitGunWithIcons(int gunId, std::function<void()> callback)
+{
+    m_RefitFlags.clear();
+    const GunData* gun = FindGun(gunId);
+    const std::string name = gun != nullptr ? gun->GetGunName() : std::to_string(gunId);
+    m_RefitFlags[name] = false;
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadGunPartIcons(gunId, [this, alive, callback](const std::string& icon) {
+        if (!alive.expired()) MarkRefitResourceLoaded(icon, callback);
+    });
+    ShowRefitGun(gunId, [this, alive, name, callback] {
+        if (alive.expired()) return;
+        MarkRefitResourceLoaded(name, callback);
+        const ShopCameraEntity* shop = ShopCamera();
+        if (eng::Camera* camera = shop != nullptr ? shop->GetFormCamera(UIFormId::UIRefitGunForm) : nullptr)
+            ShopCamera()->SyncFollowCameraRot(camera->transform());
+    });
+}
+
+void GunModelComponent::LoadGunPartIcons(int gunId, std::function<void(const std::string&)> callback)
+{
+    const GunData* gun = FindGun(gunId);
+    if (gun == nullptr || m_DataInstrumen == nullptr) return;
+    for (const int id : gun->GetRefitGunInfo().GetAllPartComponentIds()) {
+        const ComponentInfo* info = m_DataInstrumen->GetComponentInfo(id);
+        if (info == nullptr) continue;
+        const std::string icon = info->IconPath();
+        m_RefitFlags[icon] = false;
+        if (icon.find_first_not_of(" \t") == std::string::npos || info->IsModelEmpty()) {
+            if (callback) callback(icon);
+            continue;
+        }
+        LoadComponentTexture(id, [callback, icon] {
+            if (callback) callback(icon);
+        });
+    }
+}
+
+void GunModelComponent::MarkRefitResourceLoaded(const std::string& key, const std::function<void()>& callback)
+{
+    m_RefitFlags[key] = true;
+    if (std::all_of(m_RefitFlags.begin(), m_RefitFlags.end(), [](const auto& flag) { return flag.second; }) && callback)
+        callback();
+}
+
+void GunModelComponent::ShowFireRangeGun(int gunId, std::function<void()> callback)
+{
+    OpenGunView(UIFormId::UIFireForm);
+    std::weak_ptr<bool> alive = m_Alive;
+    LoadGun(gunId, [this, alive, gunId, callback = std::move(callback)] {
+        if (alive.expired()) return;
+        const ShopCameraEntity* shop = ShopCamera();
+        if (shop == nullptr) return;
+        eng::WeakRef<eng::GameObject> parentRef(&shop->GetGunParent(UIFormId::UIFireForm)->gameObject());
+        const GunBuildInfo build = BuildOf(gunId, EquippedParts(gunId));
+        LoadGunAssembly(build.BuildKey(), build, [parentRef, callback](std::shared_ptr<GunAssembly> assembly) {
+            if (!assembly) return;
+            if (eng::GameObject* under = parentRef.Get()) assembly->PlaceAt(under->transform());
+            assembly->Assemble(true, [assembly, callback] {
+                if (callback) callback();
+            });
+        });
+    });
+}
+
+void GunModelComponent::RotateFireBackground(bool faceFront, float /*unused*/)
+{
+    const ShopCameraEntity* shop = ShopCamera();
+    const ShowcaseView* view = shop != nullptr ? shop->GetShowcaseView(UIFormId::UIFireForm) : nullptr;
+    eng::GameObject* background = view != nullptr ? view->obj_BgMesh.Get() : nullptr;
+    tween::TweenManager* tweens = tween::TweenManager::Current();
+    if (background == nullptr || tweens == nullptr) return;
+    tweens->KillTarget(&background->transform());
+    tween::LocalRotate(*tweens, background->transform(), eng::Vec3(0.0f, 0.0f, faceFront ? 0.0f : 180.0f),
+                       FIRE_BACKGROUND_TURN)
+        .SetEase(tween::Ease::OutQuad);
+}
+
 void GunModelComponent::HideOtherGuns(int gunId)
 {
     for (const auto& [id, model] : m_GunModels)
@@ -1033,6 +1211,50 @@ void GunModelComponent::ShowComponentAlone(int componentId, UIFormId form, std::
         }
         if (callback) callback();
     });
+}
+
+void GunModelComponent::ShowComponentPart(int componentId)
+{
+    OpenGunView(UIFormId::UIRefitGunForm);
+    if (GunComponentEntity* part = GetComponentModel(componentId)) part->SetDisplayTilt(false);
+    if (ShopCameraEntity* shop = ShopCamera()) shop->SetDirLightAngle(25.0f);
+}
+
+GunComponentEntity* GunModelComponent::FirstShownOf(const std::vector<GunComponentEntity*>& parts)
+{
+    if (parts.empty()) return nullptr;
+    // A part in front of a firing part wins, whichever the query met first.
+    for (GunComponentEntity* part : parts)
+        if (part->GetInteractionKind() != ComponentInteraction::OpenFire) return part;
+    return parts.front();
+}
+
+std::vector<GunComponentEntity*> GunModelComponent::GetPartsUnderPointer(const eng::Vec2& screenPoint) const
+{
+    std::vector<GunComponentEntity*> parts;
+    const ShopCameraEntity* shop = ShopCamera();
+    const eng::Camera* camera = shop != nullptr ? shop->GetFormCamera(UIFormId::UIRefitGunForm) : nullptr;
+    if (camera == nullptr) return parts;
+    const eng::Ray ray = camera->RayThroughScreenPoint(screenPoint);
+    const auto hits = gameObject().engine().Physics().CastRayAll(
+        ray, PICK_DISTANCE, eng::Layers::MaskOf(eng::Layers::kPicking), eng::Triggers::Include);
+    for (const eng::RaycastHit& hit : hits)
+        if (const eng::Collider* collider = hit.GetCollider())
+            if (GunComponentEntity* part = collider->gameObject().GetComponentInParent<GunComponentEntity>())
+                parts.push_back(part);
+    return parts;
+}
+
+GunComponentEntity* GunModelComponent::GetFirstShownComponent(const eng::Vec2& screenPoint) const
+{
+    return FirstShownOf(GetPartsUnderPointer(screenPoint));
+}
+
+GunComponentEntity* GunModelComponent::GetFirstShownComponent() const
+{
+    const eng::Input& input = gameObject().engine().GetInput();
+    if (input.TouchCount() == 0) return nullptr;
+    return GetFirstShownComponent(input.GetTouch(0).Position);
 }
 
 void GunModelComponent::ShowUnlockComponentModel(int componentId)

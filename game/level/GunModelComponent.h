@@ -15,6 +15,7 @@
 #include "game/level/GunBuildInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/ObjectCopy.h"
 #include "platform/engine/WeakRef.h"
 
@@ -109,6 +110,26 @@ public:
     // The equipped gun in the main-menu view, after the resource check.
     void ShowEquippedGun();
     void ShowMainMenuGunReset(int gunId, std::function<void()> callback);
+    // After the resource check for the gun's equipped build: PlaceGunAt. A cancelled check leaves
+    // it undone (its callback never runs).
+    void ShowGunAt(int gunId, eng::Transform& parent, std::function<void()> callback);
+    // The gun under the main-menu mount, with the check, without a view switch.
+    void ShowMainMenuGun(int gunId, std::function<void()> callback);
+    void ShowBuyGunModel(int gunId);
+    void ShowUnlockGunModel(int gunId);
+    void ShowTryUseView(bool unused = false);
+    // The try build in the try-use view (the result view after a level), after the resource check.
+    void LoadGunBuild(const GunBuildInfo& build, bool inResultForm, std::function<void()> callback);
+    // The gun in the refit view; ShowRefitGun also resets the refit camera.
+    void ShowRefitGun(int gunId, std::function<void()> callback);
+    void ShowRefitGunModel(int gunId, std::function<void()> callback);
+    // The refit view with the gun and every part icon; the callback runs once all are in.
+    void ShowRefitGunView(int gunId, std::function<void()> callback);
+    // The gun's equipped build assembled on the test-fire range's mount.
+    void ShowFireRangeGun(int gunId, std::function<void()> callback);
+    // The test-fire range's background turns to face front (z 0) or back (z 180) in a moment.
+    void RotateFireBackground(bool faceFront, float unused = 0.0f);
+    static constexpr float FIRE_BACKGROUND_TURN = 0.2f;
     // The gun with its equipped parts, alone, under the parent; its previewed parts reset.
     void PlaceGunAt(int gunId, eng::Transform& parent, std::function<void()> callback);
     void HideOtherGuns(int gunId);
@@ -133,6 +154,17 @@ public:
     // A part alone on the view's mount, lit from below; the unlock and buy views fit it to size.
     void ShowComponentAlone(int componentId, UIFormId form, std::function<void()> callback);
     void ShowUnlockComponentModel(int componentId);
+    // The part shown untilted in the refit view, lit for a close look.
+    void ShowComponentPart(int componentId);
+    // The part under the screen point (the first touch's, without one) in the refit view: of the
+    // parts a ray from the refit camera meets, in the order the query gives them, the first that
+    // is not a firing part; a firing part only when nothing else is there.
+    GunComponentEntity* GetFirstShownComponent() const;
+    GunComponentEntity* GetFirstShownComponent(const eng::Vec2& screenPoint) const;
+    std::vector<GunComponentEntity*> GetPartsUnderPointer(const eng::Vec2& screenPoint) const;
+    static GunComponentEntity* FirstShownOf(const std::vector<GunComponentEntity*>& parts);
+    // How far the pointer ray reaches, in metres.
+    static constexpr float PICK_DISTANCE = 1000.0f;
     void ShowBuyComponentModel(int componentId);
     // Stored, equipped, and the next try gun offer is drawn again.
     void UnlockGun(int gunClass, int gunId);
@@ -226,6 +258,10 @@ private:
     // Destroys the hero's gun copy, and any copy still on its way.
     void DropHeroGun();
     void LoadComponentPreviewBuild(int componentId, std::function<void()> callback);
+    void ShowRefitGunWithIcons(int gunId, std::function<void()> callback);
+    // Each icon of the gun's parts, then the callback with its name.
+    void LoadGunPartIcons(int gunId, std::function<void(const std::string&)> callback);
+    void MarkRefitResourceLoaded(const std::string& key, const std::function<void()>& callback);
     const GunData* FindGun(int gunId) const;
     void LoadGunModelAsset(int gunId, std::function<void()> callback, const std::string& assetName);
     void LoadFixedParts(int gunId, std::function<void()> callback);

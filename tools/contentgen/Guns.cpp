@@ -149,7 +149,8 @@ constexpr std::array<SlotSpec, 7> kSlots{{
     {GunPartKind::GunBarrel, "Mount_Barrel", true, -1},
     {GunPartKind::Magazine, "MagSlide", false, -1},
     {GunPartKind::GunSight, "Mount_Sight", false, -1},
-    {GunPartKind::Attachments, "Mount_Attachment", false, -1},
+    // An attachment hangs at the barrel's front end, wherever the barrel fitted puts it.
+    {GunPartKind::Attachments, "Mount_Attachment", false, 2},
     {GunPartKind::Bolt, "BoltSlide", false, -1},
 }};
 

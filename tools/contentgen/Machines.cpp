@@ -819,6 +819,7 @@ void AddShowroom(FileSet& files)
     const std::vector<ViewSpec> views{
         {"UIMainNewForm", 1001, false, {0.0f, 1.1f, 4.4f}, 23.0f, true},
         {"UITryUseForm", 1009, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
+        {"UIResultForm", 1005, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
         {"UIGunBoxForm", 1020, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
         {"UIUnlockGunForm", 1022, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
         {"UIRefitGunForm", 1025, false, {0.0f, 1.2f, 4.6f}, 23.0f, true},

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataUnlock.h"
@@ -11,12 +13,16 @@
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
+#include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataManagers.h"
 #include "game/models/GunData.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/level/GunBuildInfo.h"
 #include "game/ui/menu/ShopCameraEntity.h"
+#include "game/ui/menu/ShowcaseView.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
@@ -47,6 +53,18 @@ protected:
         ASSERT_TRUE(m_Game.StepUntil([this] { return m_Models->IsMenuGunReady(); }, 30));
         ASSERT_NE(m_Models->ShopCamera(), nullptr);
         m_Catalogue = game::GetDataManager<game::DataInstrumen>();
+    }
+
+    bool StandsAloneOn(int gunId, UIFormId form) const
+    {
+        const game::NewGunEntity* body = m_Models->GetGunModel(gunId);
+        return body != nullptr && body->gameObject().ActiveInHierarchy() &&
+               body->transform().Parent() == m_Models->ShopCamera()->GetGunParent(form);
+    }
+    float LightAngle() const
+    {
+        const eng::Transform* light = m_Models->ShopCamera()->transform().Find("Light/DirLight");
+        return light != nullptr ? light->LocalEulerAngles().x : -1000.0f;
     }
 
     test::TestGame m_Game;
@@ -105,6 +123,190 @@ TEST_F(ShowcaseTest, APreviewedSightIsCutInOutlinedAloneAndTheRefitCameraTurnsTo
     EXPECT_NEAR(glm::length(camera->transform().Position() - sight->StarePoint()->Position()), 0.0f, 1e-3f)
         << "the camera stands at the sight's stare point";
     EXPECT_EQ(m_Models->ShopCamera()->FollowCameraRot()->Rotation(), camera->transform().Rotation());
+}
+
+TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamera)
+{
+    // Gun 2 with its equipped parts but the long barrel: a try build no other view has assembled.
+    const int gunId = 2;
+    std::vector<int> tryIds;
+    for (const auto& [kind, id] : m_Catalogue->GetGunData(gunId)->GetRefitGunInfo().EquippedComponents())
+        tryIds.push_back(kind == GunPartKind::GunBarrel ? 3002 : id);
+    const game::GunBuildInfo tryBuild(gunId, tryIds);
+    using Show = std::function<void(GunModelComponent&, std::function<void()>)>;
+    const struct {
+        const char* name;
+        UIFormId form;
+        Show show;
+        bool calls;  // the operation takes a callback
+    } cases[] = {
+        {"buy", UIFormId::UINewBuyGunForm, [](GunModelComponent& m, auto) { m.ShowBuyGunModel(gunId); }, false},
+        {"unlock", UIFormId::UIUnlockGunForm, [](GunModelComponent& m, auto) { m.ShowUnlockGunModel(gunId); }, false},
+        {"refit", UIFormId::UIRefitGunForm,
+         [](GunModelComponent& m, auto done) {
+             m.OpenGunView(UIFormId::UIRefitGunForm);
+             m.ShowRefitGunModel(gunId, done);
+         },
+         true},
+        {"fire range", UIFormId::UIFireForm, [](GunModelComponent& m, auto done) { m.ShowFireRangeGun(gunId, done); },
+         true},
+        {"try", UIFormId::UITryUseForm,
+         [&tryBuild](GunModelComponent& m, auto done) { m.LoadGunBuild(tryBuild, false, done); }, true},
+        {"result", UIFormId::UIResultForm,
+         [&tryBuild](GunModelComponent& m, auto done) { m.LoadGunBuild(tryBuild, true, done); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Models->ShowEquippedGun();
+        ASSERT_TRUE(m_Game.StepUntil([&] { return StandsAloneOn(m_Catalogue->EquippedGunId(), UIFormId::UIMainNewForm); }, 60));
+        int calls = 0;
+        c.show(*m_Models, [&calls] { ++calls; });
+        ASSERT_TRUE(m_Game.StepUntil([&] { return StandsAloneOn(gunId, c.form) && calls == (c.calls ? 1 : 0); }, 60));
+        m_Game.Step(2);
+        EXPECT_EQ(calls, c.calls ? 1 : 0);
+        const eng::Camera* camera = m_Models->ShopCamera()->GetFormCamera(c.form);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(camera->gameObject().ActiveInHierarchy());
+        const game::NewGunEntity* equipped = m_Models->GetGunModel(m_Catalogue->EquippedGunId());
+        EXPECT_FALSE(equipped->gameObject().ActiveInHierarchy()) << "the main-menu gun is out of sight";
+    }
+    // The try build stands with its own barrel; the equipped build of gun 2 has its own elsewhere.
+    game::NewGunEntity* body = m_Models->GetGunModel(gunId);
+    EXPECT_EQ(body->GetMount(GunPartKind::GunBarrel)->CurCom.Get(), m_Models->GetComponentModel(3002));
+    for (const game::GunPartMount& slot : body->Slots()) {
+        if (const game::GunComponentEntity* part = slot.CurCom.Get()) EXPECT_FALSE(part->IsHighlighted());
+    }
+}
+
+TEST_F(ShowcaseTest, TheMainMenuGunChangesWithoutAViewSwitch)
+{
+    m_Models->OpenGunView(UIFormId::UIRefitGunForm);
+    bool shown = false;
+    m_Models->ShowMainMenuGun(2, [&shown] { shown = true; });
+    ASSERT_TRUE(m_Game.StepUntil([&shown] { return shown; }, 60));
+    EXPECT_EQ(m_Models->GetGunModel(2)->transform().Parent(), m_Models->ShopCamera()->GetGunParent(UIFormId::UIMainNewForm));
+    EXPECT_TRUE(m_Models->ShopCamera()->GetFormCamera(UIFormId::UIRefitGunForm)->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(m_Models->GetGunModel(2)->gameObject().ActiveInHierarchy()) << "its mount waits for its view";
+}
+
+TEST_F(ShowcaseTest, TheRefitViewIsReadyOnceTheGunStandsAndEveryPartIconIsIn)
+{
+    const int gunId = m_Catalogue->EquippedGunId();
+    const game::GunData* gun = m_Catalogue->GetGunData(gunId);
+    std::vector<int> iconed;
+    for (const int id : gun->GetRefitGunInfo().GetAllPartComponentIds()) {
+        const game::ComponentInfo* info = m_Catalogue->GetComponentInfo(id);
+        if (info != nullptr && !info->IsModelEmpty()) iconed.push_back(id);
+    }
+    ASSERT_GT(iconed.size(), 3U);
+    for (const int id : iconed) ASSERT_EQ(m_Models->GetComponentTexture(id), nullptr) << id;
+
+    int calls = 0;
+    m_Models->ShowRefitGunView(gunId, [&calls] { ++calls; });
+    ASSERT_TRUE(m_Game.StepUntil([&calls] { return calls > 0; }, 120));
+    for (const int id : iconed) EXPECT_NE(m_Models->GetComponentTexture(id), nullptr) << id;
+    EXPECT_TRUE(StandsAloneOn(gunId, UIFormId::UIRefitGunForm));
+    m_Game.Step(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(LightAngle(), 10.0f, 1e-3f) << "the refit camera was reset";
+
+    // Again with every icon cached: once, when the gun stands.
+    calls = 0;
+    m_Models->ShowRefitGunView(gunId, [&calls] { ++calls; });
+    ASSERT_TRUE(m_Game.StepUntil([&calls] { return calls > 0; }, 60));
+    m_Game.Step(5);
+    EXPECT_EQ(calls, 1);
+
+    m_Models->ShowComponentPart(iconed.front());
+    EXPECT_NEAR(LightAngle(), 25.0f, 1e-3f);
+}
+
+TEST_F(ShowcaseTest, ThePointerPicksThePartInFrontAndAFiringPartOnlyWhenNothingElseIsThere)
+{
+    const int gunId = m_Catalogue->EquippedGunId();
+    bool placed = false;
+    m_Models->ShowRefitGunView(gunId, [&placed] { placed = true; });
+    ASSERT_TRUE(m_Game.StepUntil([&placed] { return placed; }, 120));
+    m_Game.Step();
+    game::NewGunEntity* body = m_Models->GetGunModel(gunId);
+    game::GunComponentEntity* frame = body->GetMount(GunPartKind::GunFrame)->CurCom.Get();
+    game::GunComponentEntity* barrel = body->GetMount(GunPartKind::GunBarrel)->CurCom.Get();
+    game::GunComponentEntity* magazine = body->GetMount(GunPartKind::Magazine)->CurCom.Get();
+    ASSERT_TRUE(frame != nullptr && barrel != nullptr && magazine != nullptr);
+    ASSERT_EQ(barrel->GetInteractionKind(), game::ComponentInteraction::OpenFire);
+    ASSERT_EQ(magazine->GetInteractionKind(), game::ComponentInteraction::Remagazine);
+
+    const struct {
+        const char* name;
+        std::vector<game::GunComponentEntity*> hits;
+        game::GunComponentEntity* picked;
+    } cases[] = {
+        {"nothing", {}, nullptr},
+        {"the barrel alone", {barrel}, barrel},
+        {"the barrel's hit first", {barrel, magazine}, magazine},
+        {"the magazine's hit first", {magazine, barrel}, magazine},
+        {"in query order", {barrel, frame, magazine}, frame},
+        {"only firing parts", {barrel, barrel}, barrel},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GunModelComponent::FirstShownOf(c.hits), c.picked) << c.name;
+
+    // Through the refit camera, at points on the parts (in their own space): the fore-end over
+    // the barrel's middle is picked though the barrel is met too; the barrel's free end picks it.
+    const eng::Camera* camera = m_Models->ShopCamera()->GetFormCamera(UIFormId::UIRefitGunForm);
+    const auto screenPointOf = [camera](const game::GunComponentEntity& part, const eng::Vec3& local) {
+        const eng::Vec3 screen =
+            camera->WorldToScreen(eng::Vec3(part.transform().LocalToWorld() * eng::Vec4(local, 1.0f)));
+        return eng::Vec2(screen.x, screen.y);
+    };
+    const auto boxCentre = [](const game::GunComponentEntity& part) {
+        return part.gameObject().GetComponent<eng::BoxCollider>()->Center();
+    };
+    const struct {
+        const char* name;
+        game::GunComponentEntity* over;
+        eng::Vec3 local;
+        game::GunComponentEntity* picked;
+    } points[] = {
+        {"the magazine", magazine, boxCentre(*magazine), magazine},
+        {"the barrel under the fore-end", barrel, boxCentre(*barrel), frame},
+        {"the barrel's free end", barrel, {0.0f, 0.0f, 0.36f}, barrel},
+    };
+    for (const auto& p : points) {
+        const eng::Vec2 at = screenPointOf(*p.over, p.local);
+        const auto under = m_Models->GetPartsUnderPointer(at);
+        EXPECT_NE(std::find(under.begin(), under.end(), p.over), under.end()) << p.name;
+        EXPECT_EQ(m_Models->GetFirstShownComponent(at), p.picked) << p.name;
+    }
+    EXPECT_EQ(m_Models->GetFirstShownComponent(eng::Vec2(1.0f, 1.0f)), nullptr);
+}
+
+TEST_F(ShowcaseTest, TheFireRangeBackgroundTurnsAboutItsAxisInAFifthOfASecond)
+{
+    bool shown = false;
+    m_Models->ShowFireRangeGun(m_Catalogue->EquippedGunId(), [&shown] { shown = true; });
+    ASSERT_TRUE(m_Game.StepUntil([&shown] { return shown; }, 60));
+    const game::ShowcaseView* view = m_Models->ShopCamera()->GetShowcaseView(UIFormId::UIFireForm);
+    ASSERT_NE(view, nullptr);
+    eng::GameObject* background = view->obj_BgMesh.Get();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->ActiveInHierarchy());
+    const auto turnedBy = [background] {
+        const eng::Quat r = background->transform().LocalRotation();
+        return glm::degrees(2.0f * std::acos(std::clamp(std::abs(r.w), 0.0f, 1.0f)));
+    };
+
+    m_Models->RotateFireBackground(false, 3.0f);
+    m_Game.Step(6);  // 0.1 s
+    EXPECT_GT(turnedBy(), 20.0f);
+    EXPECT_LT(turnedBy(), 179.0f);
+    m_Game.Step(7);
+    EXPECT_NEAR(turnedBy(), 180.0f, 0.1f);
+    const eng::Vec3 axis = glm::axis(background->transform().LocalRotation());
+    EXPECT_NEAR(std::abs(axis.z), 1.0f, 1e-3f) << "about z";
+
+    m_Models->RotateFireBackground(true);
+    m_Game.Step(13);
+    EXPECT_NEAR(turnedBy(), 0.0f, 0.1f);
 }
 
 TEST_F(ShowcaseTest, AnUnlockedPartStandsAloneOnItsMountScaledToOneSize)
