@@ -1,5 +1,6 @@
 #include "game/level/GunAssembly.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/GameLog.h"
@@ -127,6 +128,14 @@ void GunAssembly::Assemble(bool show, std::function<void()> callback)
         std::shared_ptr<GunAssembly> self = weak.lock();
         if (!self) return;
         if (NewGunEntity* body = self->m_GunModel.Get()) {
+            // A kind this build has none of is emptied, so no part another build left there
+            // shows with it; the body's fixed parts stay.
+            const std::vector<GunComponentEntity*> fixed = body->ExtraParts();
+            for (const GunPartMount& slot : body->Slots()) {
+                GunComponentEntity* current = slot.CurCom.Get();
+                if (current == nullptr || self->m_PartMap.count(slot.GunPart) != 0) continue;
+                if (std::find(fixed.begin(), fixed.end(), current) == fixed.end()) self->MountPart(slot.GunPart, nullptr);
+            }
             for (const auto& [kind, id] : self->m_PartMap) {
                 GunComponentEntity* part = self->m_Models.GetComponentModel(id);
                 self->m_MountedParts[kind] = part;
@@ -152,7 +161,8 @@ void GunAssembly::MountPart(GunPartKind kind, GunComponentEntity* part)
         current->gameObject().SetActive(false);
         current->SetHighlighted(false);
     }
-    if (part != nullptr) body->MountPart(kind, part);
+    // Without a part (its model failed) the slot is emptied, not left holding the parked one.
+    if (part != nullptr || current != nullptr) body->MountPart(kind, part);
 }
 
 void GunAssembly::SpawnModel(eng::Transform& parent, std::function<void(NewGunEntity*)> callback)

@@ -980,19 +980,21 @@ void GunModelComponent::ShowRefitGunView(int gunId, std::function<void()> callba
 void GunModelComponent::ShowRefitGunWithIcons(int gunId, std::function<void()> callback)
 {
     m_RefitFlags.clear();
+    m_RefitDone = false;
+    const int request = ++m_RefitRequest;
     const GunData* gun = FindGun(gunId);
     const std::string name = gun != nullptr ? gun->GetGunName() : std::to_string(gunId);
     m_RefitFlags[name] = false;
     std::weak_ptr<bool> alive = m_Alive;
-    LoadGunPartIcons(gunId, [this, alive, callback](const std::string& icon) {
-        if (!alive.expired()) MarkRefitResourceLoaded(icon, callback);
+    LoadGunPartIcons(gunId, [this, alive, request, callback](const std::string& icon) {
+        if (!alive.expired()) MarkRefitResourceLoaded(request, icon, callback);
     });
-    ShowRefitGun(gunId, [this, alive, name, callback] {
+    ShowRefitGun(gunId, [this, alive, request, name, callback] {
         if (alive.expired()) return;
-        MarkRefitResourceLoaded(name, callback);
-        const ShopCameraEntity* shop = ShopCamera();
+        MarkRefitResourceLoaded(request, name, callback);
+        ShopCameraEntity* shop = ShopCamera();
         if (eng::Camera* camera = shop != nullptr ? shop->GetFormCamera(UIFormId::UIRefitGunForm) : nullptr)
-            ShopCamera()->SyncFollowCameraRot(camera->transform());
+            shop->SyncFollowCameraRot(camera->transform());
     });
 }
 
@@ -1015,11 +1017,14 @@ void GunModelComponent::LoadGunPartIcons(int gunId, std::function<void(const std
     }
 }
 
-void GunModelComponent::MarkRefitResourceLoaded(const std::string& key, const std::function<void()>& callback)
+void GunModelComponent::MarkRefitResourceLoaded(int request, const std::string& key,
+                                                const std::function<void()>& callback)
 {
+    if (request != m_RefitRequest || m_RefitDone) return;
     m_RefitFlags[key] = true;
-    if (std::all_of(m_RefitFlags.begin(), m_RefitFlags.end(), [](const auto& flag) { return flag.second; }) && callback)
-        callback();
+    if (!std::all_of(m_RefitFlags.begin(), m_RefitFlags.end(), [](const auto& flag) { return flag.second; })) return;
+    m_RefitDone = true;
+    if (callback) callback();
 }
 
 void GunModelComponent::ShowFireRangeGun(int gunId, std::function<void()> callback)

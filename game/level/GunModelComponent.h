@@ -124,6 +124,7 @@ public:
     void ShowRefitGun(int gunId, std::function<void()> callback);
     void ShowRefitGunModel(int gunId, std::function<void()> callback);
     // The refit view with the gun and every part icon; the callback runs once all are in.
+    // A second request before the first completed replaces it: the first callback never runs.
     void ShowRefitGunView(int gunId, std::function<void()> callback);
     // The gun's equipped build assembled on the test-fire range's mount.
     void ShowFireRangeGun(int gunId, std::function<void()> callback);
@@ -261,7 +262,7 @@ private:
     void ShowRefitGunWithIcons(int gunId, std::function<void()> callback);
     // Each icon of the gun's parts, then the callback with its name.
     void LoadGunPartIcons(int gunId, std::function<void(const std::string&)> callback);
-    void MarkRefitResourceLoaded(const std::string& key, const std::function<void()>& callback);
+    void MarkRefitResourceLoaded(int request, const std::string& key, const std::function<void()>& callback);
     const GunData* FindGun(int gunId) const;
     void LoadGunModelAsset(int gunId, std::function<void()> callback, const std::string& assetName);
     void LoadFixedParts(int gunId, std::function<void()> callback);
@@ -319,8 +320,11 @@ private:
     int m_HeroGunGeneration = 0;
     bool m_HeroGunPending = false;
     eng::WeakRef<AutoDragSpin> m_ShopSpin;
-    // Per key of one refit-view request: loaded.
+    // Per key of the latest refit-view request: loaded. Completions of an earlier request, which
+    // the latest replaced, are ignored; the latest's callback runs once.
     std::map<std::string, bool, std::less<>> m_RefitFlags;
+    int m_RefitRequest = 0;
+    bool m_RefitDone = false;
     eng::ObjectCopier m_Copier;
     // Loads in flight check it, so none reaches a component that is gone.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

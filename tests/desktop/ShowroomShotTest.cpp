@@ -1,8 +1,10 @@
 // The menus' stage drawn in a real window: the equipped gun in the main-menu view, the refit gun
 // with the 8x scope previewed, and a hero of the hero shop holding the equipped gun before the
-// background picture. LONGSHOT_SHOWROOM_SHOT=DIR keeps the three frames there.
+// background picture; the gun in every other gun view. LONGSHOT_SHOWROOM_SHOT=DIR keeps the frames
+// there.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -11,6 +13,7 @@
 #include "app/DesktopSession.h"
 #include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
+#include "game/level/GunBuildInfo.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
@@ -83,7 +86,7 @@ protected:
             }
         return changed;
     }
-    void Keep(const char* name) const
+    void Keep(const std::string& name) const
     {
         if (const char* dir = std::getenv("LONGSHOT_SHOWROOM_SHOT")) Read().Save(std::filesystem::path(dir) / name);
     }
@@ -139,6 +142,40 @@ TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
     };
     EXPECT_TRUE(hero.Near(10, 950, {0x3A, 0x4A, 0x66}, 16)) << rgb(10, 950);
     EXPECT_TRUE(hero.Near(10, 10, {0x10, 0x14, 0x1C}, 16)) << rgb(10, 10);
+}
+
+TEST_F(ShowroomShot, EveryOtherGunViewDrawsItsGun)
+{
+    const int gunId = 2;
+    std::vector<int> tryIds;
+    for (const auto& [kind, id] : catalogue->GetGunData(gunId)->GetRefitGunInfo().EquippedComponents())
+        tryIds.push_back(kind == game::GunPartKind::GunSight ? 5003 : id);
+    const game::GunBuildInfo tryBuild(gunId, tryIds);
+    using Show = std::function<void(game::GunModelComponent&, std::function<void()>)>;
+    const struct {
+        const char* name;
+        UIFormId form;
+        Show show;
+    } views[] = {
+        {"refit", UIFormId::UIRefitGunForm, [](auto& m, auto done) { m.ShowRefitGunView(gunId, done); }},
+        {"fire", UIFormId::UIFireForm, [](auto& m, auto done) { m.ShowFireRangeGun(gunId, done); }},
+        {"try", UIFormId::UITryUseForm, [&tryBuild](auto& m, auto done) { m.LoadGunBuild(tryBuild, false, done); }},
+        {"result", UIFormId::UIResultForm, [&tryBuild](auto& m, auto done) { m.LoadGunBuild(tryBuild, true, done); }},
+        {"unlock", UIFormId::UIUnlockGunForm, [](auto& m, auto) { m.ShowUnlockGunModel(gunId); }},
+        {"buy", UIFormId::UINewBuyGunForm, [](auto& m, auto) { m.ShowBuyGunModel(gunId); }},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        v.show(*models, [] {});
+        ASSERT_TRUE(FramesUntil([&] {
+            const game::NewGunEntity* body = models->GetGunModel(gunId);
+            return body != nullptr && body->gameObject().ActiveInHierarchy() &&
+                   body->transform().Parent() == models->ShopCamera()->GetGunParent(v.form);
+        }));
+        Frames(3);
+        Keep(std::string("showroom-") + v.name + ".png");
+        EXPECT_GT(Drawn(models->GetGunModel(gunId)->gameObject()), 540 * 960 / 100);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,15 @@ TEST_F(GunModelCacheTest, BuildBOverAParksExactlyTheDifferingPartsUnderTheParkin
     EXPECT_EQ(body->GetMount(GunPartKind::GunBarrel)->CurCom.Get(), oldBarrel);
     EXPECT_TRUE(oldBarrel->gameObject().ActiveSelf());
     EXPECT_FALSE(m_Models->GetComponentModel(3002)->gameObject().ActiveSelf());
+
+    // A build without a sight (nor the fixed frame) empties the sight slot; the frame stays.
+    std::shared_ptr<GunAssembly> bare = Assemble(4, {{GunPartKind::GunBarrel, 3001}, {GunPartKind::Magazine, 4001}});
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(body->GetMount(GunPartKind::GunSight)->CurCom.Get(), nullptr);
+    EXPECT_FALSE(oldSight->gameObject().ActiveSelf());
+    EXPECT_EQ(oldSight->transform().Parent(), parking);
+    EXPECT_EQ(body->GetMount(GunPartKind::GunFrame)->CurCom.Get(), frame);
+    EXPECT_TRUE(frame->gameObject().ActiveSelf());
 }
 
 TEST_F(GunModelCacheTest, AReleaseAfterManyBuildsKeepsTheEquippedGunWithExactlyItsParts)

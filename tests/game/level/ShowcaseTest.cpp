@@ -127,11 +127,14 @@ TEST_F(ShowcaseTest, APreviewedSightIsCutInOutlinedAloneAndTheRefitCameraTurnsTo
 
 TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamera)
 {
-    // Gun 2 with its equipped parts but the long barrel: a try build no other view has assembled.
+    // Gun 2 with its equipped parts and the 8x scope: a try build no other view shows (gun 2 has
+    // no sight of its own, so the views after it must take the scope off).
     const int gunId = 2;
+    ASSERT_NE(m_Catalogue->EquippedGunId(), gunId);
     std::vector<int> tryIds;
     for (const auto& [kind, id] : m_Catalogue->GetGunData(gunId)->GetRefitGunInfo().EquippedComponents())
-        tryIds.push_back(kind == GunPartKind::GunBarrel ? 3002 : id);
+        if (kind != GunPartKind::GunSight) tryIds.push_back(id);
+    tryIds.push_back(5003);
     const game::GunBuildInfo tryBuild(gunId, tryIds);
     using Show = std::function<void(GunModelComponent&, std::function<void()>)>;
     const struct {
@@ -140,6 +143,10 @@ TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamer
         Show show;
         bool calls;  // the operation takes a callback
     } cases[] = {
+        {"try", UIFormId::UITryUseForm,
+         [&tryBuild](GunModelComponent& m, auto done) { m.LoadGunBuild(tryBuild, false, done); }, true},
+        {"result", UIFormId::UIResultForm,
+         [&tryBuild](GunModelComponent& m, auto done) { m.LoadGunBuild(tryBuild, true, done); }, true},
         {"buy", UIFormId::UINewBuyGunForm, [](GunModelComponent& m, auto) { m.ShowBuyGunModel(gunId); }, false},
         {"unlock", UIFormId::UIUnlockGunForm, [](GunModelComponent& m, auto) { m.ShowUnlockGunModel(gunId); }, false},
         {"refit", UIFormId::UIRefitGunForm,
@@ -150,10 +157,6 @@ TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamer
          true},
         {"fire range", UIFormId::UIFireForm, [](GunModelComponent& m, auto done) { m.ShowFireRangeGun(gunId, done); },
          true},
-        {"try", UIFormId::UITryUseForm,
-         [&tryBuild](GunModelComponent& m, auto done) { m.LoadGunBuild(tryBuild, false, done); }, true},
-        {"result", UIFormId::UIResultForm,
-         [&tryBuild](GunModelComponent& m, auto done) { m.LoadGunBuild(tryBuild, true, done); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,12 +172,14 @@ TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamer
         EXPECT_TRUE(camera->gameObject().ActiveInHierarchy());
         const game::NewGunEntity* equipped = m_Models->GetGunModel(m_Catalogue->EquippedGunId());
         EXPECT_FALSE(equipped->gameObject().ActiveInHierarchy()) << "the main-menu gun is out of sight";
-    }
-    // The try build stands with its own barrel; the equipped build of gun 2 has its own elsewhere.
-    game::NewGunEntity* body = m_Models->GetGunModel(gunId);
-    EXPECT_EQ(body->GetMount(GunPartKind::GunBarrel)->CurCom.Get(), m_Models->GetComponentModel(3002));
-    for (const game::GunPartMount& slot : body->Slots()) {
-        if (const game::GunComponentEntity* part = slot.CurCom.Get()) EXPECT_FALSE(part->IsHighlighted());
+        game::NewGunEntity* body = m_Models->GetGunModel(gunId);
+        const game::GunComponentEntity* sight = body->GetMount(GunPartKind::GunSight)->CurCom.Get();
+        const bool tried = c.form == UIFormId::UITryUseForm || c.form == UIFormId::UIResultForm;
+        EXPECT_EQ(sight != nullptr && sight == m_Models->GetComponentModel(5003), tried) << "the scope of the try build";
+        for (const game::GunPartMount& slot : body->Slots()) {
+            const game::GunComponentEntity* part = slot.CurCom.Get();
+            EXPECT_TRUE(part == nullptr || !part->IsHighlighted());
+        }
     }
 }
 
@@ -216,6 +221,17 @@ TEST_F(ShowcaseTest, TheRefitViewIsReadyOnceTheGunStandsAndEveryPartIconIsIn)
     ASSERT_TRUE(m_Game.StepUntil([&calls] { return calls > 0; }, 60));
     m_Game.Step(5);
     EXPECT_EQ(calls, 1);
+
+    // A second request before the first is ready replaces it.
+    m_Models->ReleaseUnusedModels();
+    ASSERT_EQ(m_Models->GetComponentTexture(iconed.front()), nullptr);
+    int first = 0, second = 0;
+    m_Models->ShowRefitGunView(gunId, [&first] { ++first; });
+    m_Models->ShowRefitGunView(gunId, [&second] { ++second; });
+    ASSERT_TRUE(m_Game.StepUntil([&second] { return second > 0; }, 120));
+    m_Game.Step(5);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 
     m_Models->ShowComponentPart(iconed.front());
     EXPECT_NEAR(LightAngle(), 25.0f, 1e-3f);
