@@ -21,11 +21,9 @@ void BannerBgForm::OnBuild(ui::Node& root)
 void BannerBgForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    if (const TipComponent* tip = GameManager::Tip()) {
-        if (ui::Node* layer = tip->TipLayer()) {
-            CachedTransform().SetParent(*layer);
-            CachedTransform().Transform().ResetLocal();
-        }
+    if (ui::Node* layer = GameManager::Tip()->TipLayer()) {
+        CachedTransform().SetParent(*layer);
+        CachedTransform().Transform().ResetLocal();
     }
 }
 

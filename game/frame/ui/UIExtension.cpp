@@ -186,7 +186,7 @@ void UIExtension::PlayClickSound(UISoundId soundId)
         player(soundId);
         return;
     }
-    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, soundId);
+    SoundExtension::PlayUISound(*GameManager::Sound(), soundId);
 }
 
 }  // namespace game

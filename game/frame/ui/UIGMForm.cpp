@@ -278,7 +278,7 @@ void UIGMForm::OnClickCoin()
     if (!coins || store == nullptr) return;
     store->AddCoin(*coins);
     // AddCoin tells no one; every coin display refreshes on this.
-    if (fw::EventComponent* events = GameManager::Event()) events->Fire(this, CoinChangedEventArgs::Create(true));
+    GameManager::Event()->Fire(this, CoinChangedEventArgs::Create(true));
     Close();
 }
 

@@ -64,11 +64,9 @@ void UITipForm::OnInit(const std::any& userData)
 void UITipForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    if (const TipComponent* tip = GameManager::Tip()) {
-        if (ui::Node* layer = tip->TipLayer()) {
-            CachedTransform().SetParent(*layer);
-            CachedTransform().Transform().ResetLocal();
-        }
+    if (ui::Node* layer = GameManager::Tip()->TipLayer()) {
+        CachedTransform().SetParent(*layer);
+        CachedTransform().Transform().ResetLocal();
     }
     SubscribeEvents();
 }
@@ -84,7 +82,6 @@ void UITipForm::OnClose(bool isShutdown, const std::any& userData)
 void UITipForm::SubscribeEvents()
 {
     fw::EventComponent* events = GameManager::Event();
-    if (events == nullptr) return;
     UnsubscribeEvents();
     m_ShowTipSubscription =
         events->Subscribe<ShowTipEventArgs>([this](const void*, const ShowTipEventArgs& e) { OnShowTip(e); });
@@ -94,10 +91,9 @@ void UITipForm::SubscribeEvents()
 
 void UITipForm::UnsubscribeEvents()
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        events->Unsubscribe(m_ShowTipSubscription);
-        events->Unsubscribe(m_ClearTipsSubscription);
-    }
+    fw::EventComponent* events = GameManager::Event();
+    events->Unsubscribe(m_ShowTipSubscription);
+    events->Unsubscribe(m_ClearTipsSubscription);
     m_ShowTipSubscription = {};
     m_ClearTipsSubscription = {};
 }

@@ -8,18 +8,13 @@
 
 namespace game {
 
-bool Haptics::IsVibrationOn()
-{
-    const fw::SettingComponent* settings = GameManager::Setting();
-    return settings == nullptr || settings->GetBool(VIBRATION_SETTING, true);
-}
+bool Haptics::IsVibrationOn() { return GameManager::Setting()->GetBool(VIBRATION_SETTING, true); }
 
 bool Haptics::TryChannel(int channel)
 {
     // A run that reads its assets straight from the project is the editor's, not a device's:
     // nothing vibrates there.
-    if (const fw::BaseComponent* base = GameManager::Base(); base != nullptr && base->EditorResourceMode())
-        return false;
+    if (GameManager::Base()->EditorResourceMode()) return false;
     if (channel < 0 || channel >= CHANNEL_COUNT || !IsVibrationOn()) return false;
     const double now = eng::GetTime().GameTime;
     double& last = s_LastTimes[static_cast<std::size_t>(channel)];

@@ -8,6 +8,7 @@
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
 #include "platform/engine/Engine.h"
+#include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "tests/support/TestGame.h"
 
@@ -26,12 +27,15 @@ protected:
         game::AndroidVibration::Reset();
         Haptics::ResetChannels();
         m_PreviousSettings = game::GameManager::Setting();
+        m_PreviousBase = game::GameManager::Base();
         game::GameManager::SetSetting(&m_Settings);
+        game::GameManager::SetBase(&m_Base);
         m_Engine.Tick(1.0f);  // clear of the start, where every channel last fired at 0
     }
     void TearDown() override
     {
         game::GameManager::SetSetting(m_PreviousSettings);
+        game::GameManager::SetBase(m_PreviousBase);
         Haptics::ResetChannels();
         game::AndroidVibration::Reset();
         android::Bridge::Install(m_Previous);
@@ -41,6 +45,8 @@ protected:
     eng::Engine m_Engine;
     fw::SettingComponent m_Settings;
     fw::SettingComponent* m_PreviousSettings = nullptr;
+    fw::BaseComponent m_Base;
+    fw::BaseComponent* m_PreviousBase = nullptr;
     android::SimulatedBackend* m_Android = nullptr;
     std::shared_ptr<android::Backend> m_Previous;
 };
