@@ -17,9 +17,7 @@ void NoAdsPurchase::OnPurchaseSuccess()
     } else {
         GameLog::LogError("NoAdsPurchase: no progress store to keep the no-ads purchase in");
     }
-    if (fw::EventComponent* events = GameManager::Event()) {
-        events->Fire(nullptr, PurchaseSuccessEventArgs::Create(PurchaseShopType::NoADS));
-    }
+    GameManager::Event()->Fire(nullptr, PurchaseSuccessEventArgs::Create(PurchaseShopType::NoADS));
     AnalyticsEvents::Instance().PurchaseSucceed("NoADS");
 }
 

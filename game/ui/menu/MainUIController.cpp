@@ -31,20 +31,17 @@ bool MainUIController::IsFormOpen(UIFormId id) const
 {
     const auto it = m_Forms.find(id);
     if (it == m_Forms.end() || !it->second) return false;
-    const fw::UIComponent* ui = GameManager::UI();
-    return ui != nullptr && ui->HasUIForm(*it->second);
+    return GameManager::UI()->HasUIForm(*it->second);
 }
 
 void MainUIController::OpenForm(UIFormId id, std::any userData)
 {
     if (IsFormOpen(id)) return;
     m_Forms[id] = UIExtension::OpenUIForm(GameManager::UI(), id, std::move(userData));
-    fw::SoundComponent* sound = GameManager::Sound();
-    if (sound == nullptr) return;
     if (id == UIFormId::UIMainNewForm) {
-        SoundExtension::PlayMusic(*sound, MusicId::bgm_main);
+        SoundExtension::PlayMusic(*GameManager::Sound(), MusicId::bgm_main);
     } else if (id == UIFormId::UIGunShopForm) {
-        SoundExtension::PlayMusic(*sound, MusicId::bgm_shop);
+        SoundExtension::PlayMusic(*GameManager::Sound(), MusicId::bgm_shop);
     }
 }
 
@@ -59,9 +56,9 @@ void MainUIController::StartBattle(std::string_view /*source*/)
 {
     ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, true);
     if (RemoteSwitches::Instance().IsMenuSwitchOn()) return;
-    if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadingUIForms();
+    GameManager::UI()->CloseAllLoadingUIForms();
     // No try-gun offer is ever due yet, so the battle starts at once.
-    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::start);
+    SoundExtension::PlayUISound(*GameManager::Sound(), UISoundId::start);
     if (DataLevel* level = GetDataManager<DataLevel>()) level->LoadLevel();
 }
 
