@@ -11,7 +11,7 @@ void DataEntity::OnLoad()
 {
     m_DicEntityData.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* entities = tables != nullptr ? tables->GetDataTable<DREntity>() : nullptr;
+    const auto* entities = tables->GetDataTable<DREntity>();
     if (entities == nullptr) {
         GameLog::LogError("DataEntity: the entity table is not loaded");
         return;
@@ -22,7 +22,7 @@ void DataEntity::OnLoad()
 void DataEntity::OnUnload()
 {
     m_DicEntityData.clear();
-    if (fw::DataTableComponent* tables = GameManager::DataTable()) tables->DestroyDataTable<DREntity>();
+    GameManager::DataTable()->DestroyDataTable<DREntity>();
 }
 
 const EntityInfo* DataEntity::GetEntityData(int entityTypeId) const

@@ -45,7 +45,7 @@ void DataInstrumen::InitComponentInfo()
     m_ComponentIndex.clear();
     m_GunComponentListDic.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* rows = tables != nullptr ? tables->GetDataTable<DRComponent>() : nullptr;
+    const auto* rows = tables->GetDataTable<DRComponent>();
     if (rows == nullptr) {
         GameLog::LogError("DataInstrumen: the component table is not loaded");
         return;
@@ -79,7 +79,7 @@ void DataInstrumen::InitGunData()
     m_GunDatas.clear();
     m_GunIndex.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* rows = tables != nullptr ? tables->GetDataTable<DRGun>() : nullptr;
+    const auto* rows = tables->GetDataTable<DRGun>();
     if (rows == nullptr) {
         GameLog::LogError("DataInstrumen: the gun table is not loaded");
         return;

@@ -47,10 +47,7 @@ namespace game {
 
 namespace {
 
-void Fire(const void* sender, fw::PoolPtr<fw::EventArgs> e)
-{
-    if (fw::EventComponent* events = GameManager::Event()) events->Fire(sender, std::move(e));
-}
+void Fire(const void* sender, fw::PoolPtr<fw::EventArgs> e) { GameManager::Event()->Fire(sender, std::move(e)); }
 
 // The boxed result data of the fail paths.
 constexpr int kFailUserData = 0;
@@ -87,7 +84,7 @@ void DataLevel::OnLoad()
     m_DicLevelRewardData.clear();
     m_MaxLevel = 0;
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* levels = tables != nullptr ? tables->GetDataTable<DRLevel>() : nullptr;
+    const auto* levels = tables->GetDataTable<DRLevel>();
     if (levels == nullptr) {
         GameLog::LogError("DataLevel: the level table is not loaded");
     } else {
@@ -98,7 +95,7 @@ void DataLevel::OnLoad()
             if (row->Id() > m_MaxLevel) m_MaxLevel = row->Id();
         }
     }
-    const auto* rewards = tables != nullptr ? tables->GetDataTable<DRLevelReward>() : nullptr;
+    const auto* rewards = tables->GetDataTable<DRLevelReward>();
     if (rewards == nullptr) {
         GameLog::LogError("DataLevel: the level-reward table is not loaded");
     } else {
@@ -124,7 +121,7 @@ void DataLevel::OnUnload()
     m_DicLevelData.clear();
     m_LevelOrder.clear();
     m_ChapterSceneDic.clear();
-    if (fw::DataTableComponent* tables = GameManager::DataTable()) tables->DestroyDataTable<DRLevel>();
+    GameManager::DataTable()->DestroyDataTable<DRLevel>();
     m_LevelState = LevelState::None;
     m_CurrentLevelIndex = NONE_LEVEL_INDEX;
 }
@@ -133,7 +130,7 @@ void DataLevel::InitHitObsData()
 {
     m_DrHitObsDic.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* rows = tables != nullptr ? tables->GetDataTable<DRHitObs>() : nullptr;
+    const auto* rows = tables->GetDataTable<DRHitObs>();
     if (rows == nullptr) {
         GameLog::LogError("DataLevel: the hit-effect table is not loaded; scenery hits show nothing");
         return;

@@ -34,13 +34,13 @@ void DataPlayer::OnLoad()
     m_HeroOrder.clear();
     m_HeroTableLoaded = false;
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* guns = tables != nullptr ? tables->GetDataTable<DRGun>() : nullptr;
+    const auto* guns = tables->GetDataTable<DRGun>();
     if (guns == nullptr) {
         GameLog::LogError("DataPlayer: the gun table is not loaded");
     } else {
         for (const DRGun* row : guns->GetAllDataRows()) m_DicGunData.try_emplace(row->Id(), *row);
     }
-    const auto* heroes = tables != nullptr ? tables->GetDataTable<DRHero>() : nullptr;
+    const auto* heroes = tables->GetDataTable<DRHero>();
     if (heroes == nullptr) {
         GameLog::LogError("DataPlayer: the hero table is not loaded");
     } else {

@@ -10,11 +10,7 @@
 namespace game {
 
 namespace {
-const fw::DataTable<DRScene>* SceneTable()
-{
-    fw::DataTableComponent* tables = GameManager::DataTable();
-    return tables != nullptr ? tables->GetDataTable<DRScene>() : nullptr;
-}
+const fw::DataTable<DRScene>* SceneTable() { return GameManager::DataTable()->GetDataTable<DRScene>(); }
 }  // namespace
 
 void DataScene::OnLoad()

@@ -39,7 +39,7 @@ void DataTarget::OnLoad()
 {
     m_DicTargetData.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* targets = tables != nullptr ? tables->GetDataTable<DRTarget>() : nullptr;
+    const auto* targets = tables->GetDataTable<DRTarget>();
     if (targets == nullptr) {
         GameLog::LogError("DataTarget: the target table is not loaded");
     } else {

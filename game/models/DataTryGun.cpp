@@ -23,11 +23,7 @@ namespace game {
 
 namespace {
 
-int ConfigInt(const char* key, int defaultValue)
-{
-    const fw::ConfigComponent* config = GameManager::Config();
-    return config != nullptr ? config->GetInt(key, defaultValue) : defaultValue;
-}
+int ConfigInt(const char* key, int defaultValue) { return GameManager::Config()->GetInt(key, defaultValue); }
 
 std::optional<int> ParseId(std::string_view text)
 {
@@ -75,7 +71,7 @@ void DataTryGun::InitConfig()
     m_TryGunGroupDic.clear();
     m_GunComDataDic.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* rows = tables != nullptr ? tables->GetDataTable<DRTryGun>() : nullptr;
+    const auto* rows = tables->GetDataTable<DRTryGun>();
     if (rows == nullptr) {
         GameLog::LogError("DataTryGun: the try-gun table is not loaded");
     } else {

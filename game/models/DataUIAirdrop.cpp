@@ -78,7 +78,7 @@ void DataUIAirdrop::TimerOutUAV()
     m_IsShowAirDrop = true;
     m_IsClaimable = true;
     AirDropAnim();
-    if (fw::EventComponent* events = GameManager::Event()) events->Fire(this, AirdropTimeoutEventArgs::Create());
+    GameManager::Event()->Fire(this, AirdropTimeoutEventArgs::Create());
 }
 
 void DataUIAirdrop::SetCurCoin()

@@ -54,7 +54,6 @@ void DataUINotice::InspectShowNotice()
 {
     InspectNotice();
     fw::EventComponent* events = GameManager::Event();
-    if (events == nullptr) return;
     for (const auto& [kind, show] : m_NoticeDic) events->Fire(this, NoticeStateEventArgs::Create(show, kind));
 }
 

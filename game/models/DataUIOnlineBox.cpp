@@ -28,7 +28,7 @@ void DataUIOnlineBox::OnLoad()
     }
     m_LineBoxDic.clear();
     const fw::DataTableComponent* tables = GameManager::DataTable();
-    if (const auto* table = tables != nullptr ? tables->GetDataTable<DROnlineBox>() : nullptr) {
+    if (const auto* table = tables->GetDataTable<DROnlineBox>()) {
         for (const DROnlineBox* row : table->GetAllDataRows()) m_LineBoxDic[row->GFOnlineBoxType()].push_back(row);
     }
     CancelBoxTimer();

@@ -30,7 +30,7 @@ void DataUIPurchaseShop::OnLoad()
     GameDataBase::OnLoad();
     m_Products.clear();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* rows = tables != nullptr ? tables->GetDataTable<DRPurchaseShop>() : nullptr;
+    const auto* rows = tables->GetDataTable<DRPurchaseShop>();
     if (rows == nullptr) {
         GameLog::LogError("DataUIPurchaseShop: the purchase-shop table is not loaded");
         return;
@@ -143,7 +143,7 @@ void DataUIPurchaseShop::OnPayFail(const std::string& productType)
 
 void DataUIPurchaseShop::Fire(PurchaseShopType type)
 {
-    if (fw::EventComponent* events = GameManager::Event()) events->Fire(this, PurchaseSuccessEventArgs::Create(type));
+    GameManager::Event()->Fire(this, PurchaseSuccessEventArgs::Create(type));
 }
 
 void DataUIPurchaseShop::PurchaseSuccess(PurchaseShopType type)
@@ -163,9 +163,8 @@ void DataUIPurchaseShop::PurchaseSuccess(PurchaseShopType type)
 void DataUIPurchaseShop::BuyCoinPriceSuccess(PurchaseShopType type)
 {
     // The fly-coin effect credits the coins as they arrive.
-    if (fw::EventComponent* events = GameManager::Event()) {
-        events->Fire(this, FlyCoinEventArgs::Create(GetCoinCount(type), eng::Vec3(0.0f), COIN_BATCH_KEY, nullptr));
-    }
+    GameManager::Event()->Fire(this,
+                               FlyCoinEventArgs::Create(GetCoinCount(type), eng::Vec3(0.0f), COIN_BATCH_KEY, nullptr));
     Fire(type);
 }
 
@@ -202,7 +201,7 @@ void DataUIPurchaseShop::UnlockAllHero()
 {
     DataUnlock* unlock = GetDataManager<DataUnlock>();
     fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* heroes = tables != nullptr ? tables->GetDataTable<DRHero>() : nullptr;
+    const auto* heroes = tables->GetDataTable<DRHero>();
     if (unlock == nullptr || heroes == nullptr) {
         GameLog::LogError("DataUIPurchaseShop: no heroes to unlock");
         return;

@@ -18,7 +18,7 @@ void DataUISignIn::OnLoad()
 {
     m_DRSignInDic.clear();
     const fw::DataTableComponent* tables = GameManager::DataTable();
-    if (const auto* table = tables != nullptr ? tables->GetDataTable<DRSignIn>() : nullptr) {
+    if (const auto* table = tables->GetDataTable<DRSignIn>()) {
         for (const DRSignIn* row : table->GetAllDataRows()) m_DRSignInDic.emplace(row->Id(), row);
     }
     if (PlayerDataCenter* store = GetPlayerData()) {
@@ -52,10 +52,8 @@ int DataUISignIn::SigninSignIn(int doubleTimes, const eng::Vec3& screenPosition)
         store->SetSignInDaysCount(m_SignInDaysCount);
         store->SetSignInTime(m_SignInTime);
     }
-    if (fw::EventComponent* events = GameManager::Event()) {
-        events->Fire(this, FlyCoinEventArgs::Create(static_cast<double>(doubleTimes) * reward, screenPosition,
-                                                    FLY_COIN_KEY, nullptr));
-    }
+    GameManager::Event()->Fire(this, FlyCoinEventArgs::Create(static_cast<double>(doubleTimes) * reward, screenPosition,
+                                                              FLY_COIN_KEY, nullptr));
     AnalyticsEvents::Instance().CheckIn(day, doubleTimes != 1);
     return day;
 }

@@ -48,7 +48,7 @@ void DataUITask::OnLoad()
 void DataUITask::InitAssignmentConfig(const std::vector<TaskRecord>& saved)
 {
     const fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* table = tables != nullptr ? tables->GetDataTable<DRMission>() : nullptr;
+    const auto* table = tables->GetDataTable<DRMission>();
     if (table == nullptr) return;
     for (const DRMission* row : table->GetAllDataRows()) {
         if (!m_DrTaskDic.emplace(row->Id(), row).second) continue;
@@ -203,8 +203,7 @@ void DataUITask::FnishShowAssignmentTips()
         const std::string name =
             it != m_DrTaskDic.end() ? texts->GetString(it->second->ShowTaskName(), record.Target) : std::string();
         const std::string text = texts->GetString(std::to_string(static_cast<int>(TextId::TaskFinishTip)), name);
-        if (fw::EventComponent* events = GameManager::Event())
-            events->Fire(this, ShowTipEventArgs::Create(text, FINISH_TIP_DURATION, FINISH_TIP_POSITION_Y));
+        GameManager::Event()->Fire(this, ShowTipEventArgs::Create(text, FINISH_TIP_DURATION, FINISH_TIP_POSITION_Y));
     }
 }
 

@@ -10,13 +10,11 @@ namespace game {
 
 GunData::GunData(const DRGun& row, const DataInstrumen& catalogue) : m_GunInfo(row)
 {
-    if (const fw::DataTableComponent* tables = GameManager::DataTable()) {
-        if (const auto* shop = tables->GetDataTable<DRGunShop>()) {
-            for (const DRGunShop* entry : shop->GetAllDataRows()) {
-                if (entry->Id() == row.Id()) {
-                    m_GunShopRow = entry;
-                    break;
-                }
+    if (const auto* shop = GameManager::DataTable()->GetDataTable<DRGunShop>()) {
+        for (const DRGunShop* entry : shop->GetAllDataRows()) {
+            if (entry->Id() == row.Id()) {
+                m_GunShopRow = entry;
+                break;
             }
         }
     }
