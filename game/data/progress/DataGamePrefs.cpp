@@ -31,17 +31,12 @@ constexpr std::size_t PROBLEMS_SHOWN = 5;
 void DataGamePrefs::OnLoad()
 {
     std::string error;
-    const bool usable = GameManager::DataNode() != nullptr && GameManager::Event() != nullptr &&
-                        GameManager::Setting() != nullptr && ReadKeys(error);
-    if (!usable) {
-        if (error.empty()) error = "the data-node, event or setting component is missing";
+    if (!ReadKeys(error)) {
         // Nothing is read and nothing will be written, so a stored progress stays as it is.
         GameLog::LogError("progress is neither loaded nor saved in this run: {}", error);
         m_ProgressKey = UNSAVED_ROOT;
-        if (GameManager::DataNode() != nullptr && GameManager::Event() != nullptr) {
-            m_PlayerData =
-                std::make_unique<PlayerDataCenter>(*GameManager::DataNode(), *GameManager::Event(), m_ProgressKey);
-        }
+        m_PlayerData =
+            std::make_unique<PlayerDataCenter>(*GameManager::DataNode(), *GameManager::Event(), m_ProgressKey);
         InitData();
         return;
     }
@@ -54,10 +49,6 @@ void DataGamePrefs::OnLoad()
 bool DataGamePrefs::ReadKeys(std::string& error)
 {
     const fw::ConfigComponent* config = GameManager::Config();
-    if (config == nullptr) {
-        error = "no configuration to read the progress keys from";
-        return false;
-    }
     const std::string progressKey = config->GetString(CONFIG_PROGRESS_KEY);
     if (!fw::DataNode::IsValidName(progressKey) || progressKey.find_first_of("|*") != std::string::npos) {
         error = fmt::format("configuration '{}' is '{}': a progress key is one node name without '.', '|' or '*'",

@@ -35,14 +35,9 @@ bool IsItemKind(int kind)
 
 void DataUnlock::OnLoad()
 {
-    const fw::DataTableComponent* tables = GameManager::DataTable();
-    if (tables == nullptr) {
-        GameLog::LogError("DataUnlock: no data tables to build the unlock rules from");
-        BuildRules({}, {}, {}, {});
-        return;
-    }
-    BuildRules(AllRows<DRLevelUnlockBox>(*tables), AllRows<DRGunShop>(*tables), AllRows<DRHero>(*tables),
-               AllRows<DRComponent>(*tables));
+    const fw::DataTableComponent& tables = *GameManager::DataTable();
+    BuildRules(AllRows<DRLevelUnlockBox>(tables), AllRows<DRGunShop>(tables), AllRows<DRHero>(tables),
+               AllRows<DRComponent>(tables));
 }
 
 void DataUnlock::BuildRules(const std::vector<const DRLevelUnlockBox*>& boxes,
@@ -99,16 +94,14 @@ bool DataUnlock::IsReachActivateLevel(UnlockType kind, int id) const
 {
     const UnlockInfo* rule = GetUnlockInfo(kind, id);
     if (rule == nullptr || rule->LevelId() == -1) return true;
-    const fw::DataComponent* data = GameManager::Data();
-    const DataLevel* level = data != nullptr ? data->Get<DataLevel>() : nullptr;
+    const DataLevel* level = GameManager::Data()->Get<DataLevel>();
     const int current = level != nullptr ? level->GetCurLevelID() : 1;
     return current >= rule->LevelId();
 }
 
 PlayerDataCenter* DataUnlock::Store()
 {
-    const fw::DataComponent* data = GameManager::Data();
-    const DataGamePrefs* prefs = data != nullptr ? data->Get<DataGamePrefs>() : nullptr;
+    const DataGamePrefs* prefs = GameManager::Data()->Get<DataGamePrefs>();
     PlayerDataCenter* store = prefs != nullptr ? prefs->PlayerData() : nullptr;
     if (store == nullptr) GameLog::LogError("DataUnlock: the progress store is not loaded");
     return store;

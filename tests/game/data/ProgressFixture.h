@@ -16,9 +16,11 @@
 #include "platform/framework/data/ConfigComponent.h"
 #include "platform/framework/data/DataComponent.h"
 #include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/base/LogCapture.h"
 #include "platform/framework/data/SettingComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace game::testing {
@@ -55,11 +57,14 @@ protected:
         m_Nodes = std::make_unique<fw::DataNodeComponent>();
         m_Settings = std::make_unique<fw::SettingComponent>();
         m_Config = std::make_unique<fw::ConfigComponent>();
+        m_Resources = std::make_unique<fw::ResourceComponent>();
+        m_Tables = std::make_unique<fw::DataTableComponent>(*m_Events, *m_Resources);
         m_Data = std::make_unique<fw::DataComponent>();
         GameManager::SetEvent(m_Events.get());
         GameManager::SetDataNode(m_Nodes.get());
         GameManager::SetSetting(m_Settings.get());
         GameManager::SetConfig(m_Config.get());
+        GameManager::SetDataTable(m_Tables.get());
         GameManager::SetData(m_Data.get());
         m_Config->ParseData(config != nullptr
                                 ? *config
@@ -76,6 +81,8 @@ protected:
         if (m_Data) m_Data->ShutdownAll();
         GameManager::ClearRegistry();
         m_Data.reset();
+        m_Tables.reset();
+        m_Resources.reset();
         m_Config.reset();
         m_Settings.reset();
         m_Nodes.reset();
@@ -99,6 +106,8 @@ protected:
     std::unique_ptr<fw::DataNodeComponent> m_Nodes;
     std::unique_ptr<fw::SettingComponent> m_Settings;
     std::unique_ptr<fw::ConfigComponent> m_Config;
+    std::unique_ptr<fw::ResourceComponent> m_Resources;
+    std::unique_ptr<fw::DataTableComponent> m_Tables;
     std::unique_ptr<fw::DataComponent> m_Data;
 };
 

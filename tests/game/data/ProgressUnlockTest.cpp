@@ -207,7 +207,7 @@ TEST_F(DataUnlockTest, TheLoadReadsTheRulesFromTheTables)
     EXPECT_EQ(Unlock().GetGunUnlockInfo(102)->GetCostType(), CostType::ShowAds);
     EXPECT_TRUE(Unlock().IsGunUnlocked(101));
     EXPECT_FALSE(Unlock().IsHeroUnlocked(1));
-    GameManager::SetDataTable(nullptr);
+    GameManager::SetDataTable(m_Tables.get());
 }
 
 }  // namespace
