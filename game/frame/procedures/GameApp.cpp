@@ -295,10 +295,9 @@ void GameApp::WireFrame()
         if (!m_MenuReached) return;
         // Until the main menu form opens over it, the menu's arrival takes the splash away, as
         // that form's opening would: else it covers the level and takes its touches.
-        if (SplashComponent* splash = GameManager::Splash()) {
-            splash->HideSplash();
-            splash->FinishLoading(0.0f);
-        }
+        SplashComponent* splash = GameManager::Splash();
+        splash->HideSplash();
+        splash->FinishLoading(0.0f);
         if (m_Options.Debug) ShowDebugButton();
     });
     if (m_Options.StartLevel) {

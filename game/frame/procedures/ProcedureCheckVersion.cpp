@@ -44,12 +44,11 @@ void ProcedureCheckVersion::OnEnter(fw::ProcedureOwner& owner)
     m_NeedUpdateVersion = false;
     m_VersionInfo.reset();
 
-    if (fw::EventComponent* events = GameManager::Event()) {
-        m_SuccessSubscription = events->Subscribe<fw::WebRequestSuccessEventArgs>(
-            [this](const void* sender, const fw::WebRequestSuccessEventArgs& e) { OnWebRequestSuccess(sender, e); });
-        m_FailureSubscription = events->Subscribe<fw::WebRequestFailureEventArgs>(
-            [this](const void* sender, const fw::WebRequestFailureEventArgs& e) { OnWebRequestFailure(sender, e); });
-    }
+    fw::EventComponent* events = GameManager::Event();
+    m_SuccessSubscription = events->Subscribe<fw::WebRequestSuccessEventArgs>(
+        [this](const void* sender, const fw::WebRequestSuccessEventArgs& e) { OnWebRequestSuccess(sender, e); });
+    m_FailureSubscription = events->Subscribe<fw::WebRequestFailureEventArgs>(
+        [this](const void* sender, const fw::WebRequestFailureEventArgs& e) { OnWebRequestFailure(sender, e); });
 
     const BuildInfo* buildInfo = CurrentBuildInfo();
     fw::WebRequestComponent* webRequest = GameManager::WebRequest();
@@ -126,10 +125,9 @@ void ProcedureCheckVersion::OnUpdate(fw::ProcedureOwner& owner, float elapseSeco
 
 void ProcedureCheckVersion::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        events->Unsubscribe(m_SuccessSubscription);
-        events->Unsubscribe(m_FailureSubscription);
-    }
+    fw::EventComponent* events = GameManager::Event();
+    events->Unsubscribe(m_SuccessSubscription);
+    events->Unsubscribe(m_FailureSubscription);
     m_SuccessSubscription = {};
     m_FailureSubscription = {};
     fw::ProcedureBase::OnLeave(owner, isShutdown);

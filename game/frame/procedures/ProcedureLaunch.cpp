@@ -37,14 +37,13 @@ void ProcedureLaunch::OnEnter(fw::ProcedureOwner& owner)
 
 void ProcedureLaunch::InitBuiltInData()
 {
-    if (BuiltinDataComponent* builtin = GameManager::BuiltinData()) builtin->InitBuildInfo();
+    GameManager::BuiltinData()->InitBuildInfo();
 
-    if (fw::LocalizationComponent* localization = GameManager::Localization()) {
-        fw::Language language = localization->SystemLanguage();
-        if (IsEditorResourceMode()) language = GameManager::Base()->EditorLanguage();
-        if (language == fw::Language::Unspecified) language = fw::Language::English;
-        localization->SetLanguage(language);
-    }
+    fw::LocalizationComponent* localization = GameManager::Localization();
+    fw::Language language = localization->SystemLanguage();
+    if (IsEditorResourceMode()) language = GameManager::Base()->EditorLanguage();
+    if (language == fw::Language::Unspecified) language = fw::Language::English;
+    localization->SetLanguage(language);
 
     // The global locale is every thread's default, C and C++ alike.
     try {
@@ -55,7 +54,7 @@ void ProcedureLaunch::InitBuiltInData()
     }
 
     if (!IsEditorResourceMode()) {
-        if (fw::ResourceComponent* resources = GameManager::Resource()) resources->SetCurrentVariant(RESOURCE_VARIANT);
+        GameManager::Resource()->SetCurrentVariant(RESOURCE_VARIANT);
     }
 
     InitSoundSettings();
@@ -86,7 +85,7 @@ void ProcedureLaunch::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, f
 {
     fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
     if (!m_IsLoadCompete) return;
-    if (SplashComponent* splash = GameManager::Splash()) splash->ShowSplash();
+    GameManager::Splash()->ShowSplash();
     if (IsEditorResourceMode()) {
         ChangeState<ProcedurePreload>(owner);
         return;

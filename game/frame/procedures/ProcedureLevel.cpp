@@ -85,7 +85,7 @@ void ProcedureLevel::OnEnter(fw::ProcedureOwner& owner)
     if (DataUIAirdrop* airdrop = GetDataManager<DataUIAirdrop>()) airdrop->ClearAirDrop();
     cameraRig->SetupForLevel(*session);
     m_DataLevel->SetGameType(LevelResult::None);
-    if (fw::EventComponent* events = GameManager::Event()) events->Fire(this, ClearTipsEventArgs::Create());
+    GameManager::Event()->Fire(this, ClearTipsEventArgs::Create());
 }
 
 const eng::Scene* ProcedureLevel::FindLevelScene() const
@@ -129,9 +129,7 @@ void ProcedureLevel::Subscribe()
 
 void ProcedureLevel::Unsubscribe()
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId subscription : m_Subscriptions) events->Unsubscribe(subscription);
-    }
+    for (const fw::SubscriptionId subscription : m_Subscriptions) GameManager::Event()->Unsubscribe(subscription);
     m_Subscriptions.clear();
 }
 
@@ -241,10 +239,10 @@ void ProcedureLevel::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
     fw::ProcedureBase::OnLeave(owner, isShutdown);
     Unsubscribe();
     if (!isShutdown) {
-        if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::StopMusic(*sound);
+        SoundExtension::StopMusic(*GameManager::Sound());
         // Every leave saves, for the menu or for a restart; a quit is saved by the hub.
         if (DataGamePrefs* prefs = GetDataManager<DataGamePrefs>()) prefs->SaveDB();
-        if (TimerComponent* timers = GameManager::Timer()) timers->CancelAllTimers();
+        GameManager::Timer()->CancelAllTimers();
         if (m_LevelControl) m_LevelControl->Exit();
     }
     m_LevelControl.reset();

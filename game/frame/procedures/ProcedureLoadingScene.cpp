@@ -25,24 +25,23 @@ void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
     m_LoadingSceneId = -1;
     m_SceneData = nullptr;
     m_LoadSceneCompleted = false;
-    if (fw::EventComponent* events = GameManager::Event()) {
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneSuccessEventArgs>(
-            [this](const void*, const fw::LoadSceneSuccessEventArgs& e) { OnLoadSceneSuccess(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneFailureEventArgs>(
-            [this](const void*, const fw::LoadSceneFailureEventArgs& e) { OnLoadSceneFailure(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneUpdateEventArgs>(
-            [this](const void*, const fw::LoadSceneUpdateEventArgs& e) { OnLoadSceneUpdate(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneDependencyAssetEventArgs>(
-            [this](const void*, const fw::LoadSceneDependencyAssetEventArgs& e) { OnLoadSceneDependencyAsset(e); }));
-        // The level is entered once the level model has heard of the load (it subscribed first), so
-        // the level controller finds it prepared.
-        m_Subscriptions.push_back(
-            events->Subscribe<LoadSceneFinishEventArgs>([this](const void*, const LoadSceneFinishEventArgs& e) {
-                if (e.SceneId() == m_LoadingSceneId) m_LoadSceneCompleted = true;
-            }));
-    }
-    if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadedUIForms();
-    if (SplashComponent* splash = GameManager::Splash()) splash->ShowLoading();
+    fw::EventComponent* events = GameManager::Event();
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneSuccessEventArgs>(
+        [this](const void*, const fw::LoadSceneSuccessEventArgs& e) { OnLoadSceneSuccess(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneFailureEventArgs>(
+        [this](const void*, const fw::LoadSceneFailureEventArgs& e) { OnLoadSceneFailure(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneUpdateEventArgs>(
+        [this](const void*, const fw::LoadSceneUpdateEventArgs& e) { OnLoadSceneUpdate(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneDependencyAssetEventArgs>(
+        [this](const void*, const fw::LoadSceneDependencyAssetEventArgs& e) { OnLoadSceneDependencyAsset(e); }));
+    // The level is entered once the level model has heard of the load (it subscribed first), so
+    // the level controller finds it prepared.
+    m_Subscriptions.push_back(
+        events->Subscribe<LoadSceneFinishEventArgs>([this](const void*, const LoadSceneFinishEventArgs& e) {
+            if (e.SceneId() == m_LoadingSceneId) m_LoadSceneCompleted = true;
+        }));
+    GameManager::UI()->CloseAllLoadedUIForms();
+    GameManager::Splash()->ShowLoading();
 
     // Read, not removed: the menu sets it again for every level.
     m_LoadingSceneId = owner.GetData<int>(ProcedureFlags::SCENE_ID, -1);
@@ -53,11 +52,10 @@ void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
         return;
     }
     const std::string sceneAsset = m_SceneData->GetScenePath();
-    if (fw::SceneComponent* sceneComponent = GameManager::Scene()) {
-        // Only one level scene is kept: the one of the last level played.
-        for (const std::string& loaded : sceneComponent->GetLoadedSceneAssetNames()) {
-            if (loaded != sceneAsset) sceneComponent->UnloadScene(loaded);
-        }
+    fw::SceneComponent* sceneComponent = GameManager::Scene();
+    // Only one level scene is kept: the one of the last level played.
+    for (const std::string& loaded : sceneComponent->GetLoadedSceneAssetNames()) {
+        if (loaded != sceneAsset) sceneComponent->UnloadScene(loaded);
     }
     CheckLoadScene(sceneAsset);
 }
@@ -78,9 +76,7 @@ void ProcedureLoadingScene::CheckLoadScene(const std::string& sceneAssetName)
 
 void ProcedureLoadingScene::LoadSceneFinish()
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        events->Fire(this, LoadSceneFinishEventArgs::Create(m_LoadingSceneId));
-    }
+    GameManager::Event()->Fire(this, LoadSceneFinishEventArgs::Create(m_LoadingSceneId));
 }
 
 void ProcedureLoadingScene::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventArgs& e)
@@ -111,9 +107,7 @@ void ProcedureLoadingScene::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
 {
     fw::ProcedureBase::OnLeave(owner, isShutdown);
     m_LoadingSceneId = -1;
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId subscription : m_Subscriptions) events->Unsubscribe(subscription);
-    }
+    for (const fw::SubscriptionId subscription : m_Subscriptions) GameManager::Event()->Unsubscribe(subscription);
     m_Subscriptions.clear();
 }
 

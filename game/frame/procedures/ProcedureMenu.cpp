@@ -118,9 +118,9 @@ void ProcedureMenu::LevelMain()
 {
     // Whoever asked for the level, the return from it does the full set-up again.
     ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, true);
-    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::StopMusic(*sound);
+    SoundExtension::StopMusic(*GameManager::Sound());
     m_MainUI->Deactivate();
-    if (TimerComponent* timers = GameManager::Timer()) timers->CancelAllTimers();
+    GameManager::Timer()->CancelAllTimers();
     UnsubscribeLoadLevel();
 }
 
@@ -132,7 +132,7 @@ void ProcedureMenu::ChangeProcedureCheckGunRes()
     const bool allPresent = (base != nullptr && base->EditorResourceMode()) || mode == fw::ResourceMode::Unspecified ||
                             mode == fw::ResourceMode::Package;
     if (allPresent || m_ProcedureOwner == nullptr) {
-        if (GunModelComponent* gunModel = GameManager::GunModel()) gunModel->InvokeGunResReady();
+        GameManager::GunModel()->InvokeGunResReady();
         return;
     }
     ChangeState<ProcedureCheckGunResources>(*m_ProcedureOwner);
@@ -148,7 +148,7 @@ void ProcedureMenu::SubscribeLoadLevel()
 
 void ProcedureMenu::UnsubscribeLoadLevel()
 {
-    if (fw::EventComponent* events = GameManager::Event()) events->Unsubscribe(m_LoadLevelSubscription);
+    GameManager::Event()->Unsubscribe(m_LoadLevelSubscription);
     m_LoadLevelSubscription = {};
 }
 

@@ -65,25 +65,20 @@ void ProcedurePreload::OnEnter(fw::ProcedureOwner& owner)
 {
     fw::ProcedureBase::OnEnter(owner);
     GameLog::LogInfo("ProcedurePreload entered");
-    if (fw::EventComponent* events = GameManager::Event()) {
-        // The layouts answer through the resource component's callbacks.
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadConfigSuccessEventArgs>(
-            [this](const void*, const fw::LoadConfigSuccessEventArgs& e) { OnLoadDefaultConfigSuccess(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadConfigFailureEventArgs>(
-            [this](const void*, const fw::LoadConfigFailureEventArgs& e) { OnLoadDefaultConfigFailure(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadDataTableSuccessEventArgs>(
-            [this](const void*, const fw::LoadDataTableSuccessEventArgs& e) { OnLoadDataTableConfigSuccess(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadDataTableFailureEventArgs>(
-            [this](const void*, const fw::LoadDataTableFailureEventArgs& e) { OnLoadDataTableConfigFailure(e); }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadDictionarySuccessEventArgs>(
-            [this](const void*, const fw::LoadDictionarySuccessEventArgs& e) {
-                OnLoadLanguageDataTableConfigSuccess(e);
-            }));
-        m_Subscriptions.push_back(events->Subscribe<fw::LoadDictionaryFailureEventArgs>(
-            [this](const void*, const fw::LoadDictionaryFailureEventArgs& e) {
-                OnLoadLanguageDataTableConfigFailure(e);
-            }));
-    }
+    fw::EventComponent* events = GameManager::Event();
+    // The layouts answer through the resource component's callbacks.
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadConfigSuccessEventArgs>(
+        [this](const void*, const fw::LoadConfigSuccessEventArgs& e) { OnLoadDefaultConfigSuccess(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadConfigFailureEventArgs>(
+        [this](const void*, const fw::LoadConfigFailureEventArgs& e) { OnLoadDefaultConfigFailure(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadDataTableSuccessEventArgs>(
+        [this](const void*, const fw::LoadDataTableSuccessEventArgs& e) { OnLoadDataTableConfigSuccess(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadDataTableFailureEventArgs>(
+        [this](const void*, const fw::LoadDataTableFailureEventArgs& e) { OnLoadDataTableConfigFailure(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadDictionarySuccessEventArgs>(
+        [this](const void*, const fw::LoadDictionarySuccessEventArgs& e) { OnLoadLanguageDataTableConfigSuccess(e); }));
+    m_Subscriptions.push_back(events->Subscribe<fw::LoadDictionaryFailureEventArgs>(
+        [this](const void*, const fw::LoadDictionaryFailureEventArgs& e) { OnLoadLanguageDataTableConfigFailure(e); }));
     m_LoadFinishFlag.clear();
     PreloadRes();
 }
@@ -171,9 +166,7 @@ void ProcedurePreload::LoadDataTableCallBack(const fw::LoadDataTableSuccessEvent
 {
     if (e.DataTableAssetName() != AssetPaths::GetDataTableAsset(PreloadAssetList::LocalizationTableName, false)) return;
     // The localization helper fills the dictionary from the table's rows; the text is not read.
-    if (fw::LocalizationComponent* localization = GameManager::Localization()) {
-        localization->ReadDictionary(e.DataTableAssetName(), e.DataTableAssetName(), this);
-    }
+    GameManager::Localization()->ReadDictionary(e.DataTableAssetName(), e.DataTableAssetName(), this);
 }
 
 void ProcedurePreload::OnLoadDataTableConfigSuccess(const fw::LoadDataTableSuccessEventArgs& e)
@@ -225,15 +218,13 @@ void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, 
         std::all_of(m_LoadFinishFlag.begin(), m_LoadFinishFlag.end(), [](const auto& flag) { return flag.second; });
     if (!complete) return;
 
-    if (fw::DataComponent* data = GameManager::Data()) data->LoadAll();
+    GameManager::Data()->LoadAll();
     if (DataScene* scenes = GetDataManager<DataScene>()) scenes->SetLevelData(m_LevelDataDic);
     if (DataUIClockUpdateTask* clock = GetDataManager<DataUIClockUpdateTask>()) clock->DoUpdateTask();
-    if (TimerComponent* timers = GameManager::Timer()) {
-        // Asked only for its side effect: a finished seven-day cycle starts again.
-        timers->AddTimer(SIGN_IN_CHECK_DELAY, [] {
-            if (DataUISignIn* signIn = GetDataManager<DataUISignIn>()) signIn->IsSignIn();
-        });
-    }
+    // Asked only for its side effect: a finished seven-day cycle starts again.
+    GameManager::Timer()->AddTimer(SIGN_IN_CHECK_DELAY, [] {
+        if (DataUISignIn* signIn = GetDataManager<DataUISignIn>()) signIn->IsSignIn();
+    });
     SetSdkParams();
     ChangeState<ProcedureMenu>(owner);
 }
@@ -274,14 +265,12 @@ void ProcedurePreload::InitSDK()
 
 void ProcedurePreload::OnLeave(fw::ProcedureOwner& owner, bool isShutdown)
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId subscription : m_Subscriptions) events->Unsubscribe(subscription);
-    }
+    for (const fw::SubscriptionId subscription : m_Subscriptions) GameManager::Event()->Unsubscribe(subscription);
     m_Subscriptions.clear();
     fw::ProcedureBase::OnLeave(owner, isShutdown);
     if (isShutdown) return;
-    if (SplashComponent* splash = GameManager::Splash()) splash->SetLoadingProgress(0.9f, 0.1f, nullptr);
-    if (GunModelComponent* gunModel = GameManager::GunModel()) gunModel->InitCaches();
+    GameManager::Splash()->SetLoadingProgress(0.9f, 0.1f, nullptr);
+    GameManager::GunModel()->InitCaches();
     if (DataTryGun* tryGun = GetDataManager<DataTryGun>()) tryGun->InitConfig();
 }
 

@@ -50,7 +50,7 @@ void ProcedureUpdateGunResources::LogComplete(bool result) const
 
 void ProcedureUpdateGunResources::CancelUpdateRes()
 {
-    if (fw::ResourceComponent* resources = GameManager::Resource()) resources->StopUpdateResources();
+    GameManager::Resource()->StopUpdateResources();
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);
     ProcedureFlags::Set(ProcedureFlags::GUN_RES_CANCELLED_FLAG, true);
 }
@@ -101,7 +101,7 @@ void ProcedureUpdateGunResources::OnLeave(fw::ProcedureOwner& owner, bool isShut
 {
     // No download goes on behind the menu once this procedure is left unfinished.
     if (!IsComplete()) {
-        if (fw::ResourceComponent* resources = GameManager::Resource()) resources->StopUpdateResources();
+        GameManager::Resource()->StopUpdateResources();
     }
     if (UpdateResourceForm* form = UpdateDialog::Form()) form->SetVisible(false);
     Unsubscribe();

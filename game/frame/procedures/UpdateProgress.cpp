@@ -147,9 +147,7 @@ void UpdateProgress::Subscribe(std::vector<fw::SubscriptionId>& ids, Handlers ha
 
 void UpdateProgress::Unsubscribe(std::vector<fw::SubscriptionId>& ids)
 {
-    if (fw::EventComponent* events = GameManager::Event()) {
-        for (const fw::SubscriptionId id : ids) events->Unsubscribe(id);
-    }
+    for (const fw::SubscriptionId id : ids) GameManager::Event()->Unsubscribe(id);
     ids.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "game/frame/procedures/ProcedureCheckResources.h"
 #include "game/frame/procedures/ProcedurePreload.h"
 #include "platform/framework/base/LogCapture.h"
+#include "platform/framework/events/EventComponent.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 
 namespace {
@@ -16,6 +17,9 @@ namespace {
 TEST(CheckResources, WithoutAResourceComponentTheCheckCompletesWithNothingToFetch)
 {
     game::GameManager::ClearRegistry();
+    // The preload the road goes on to subscribes to the hub's events.
+    fw::EventComponent events;
+    game::GameManager::SetEvent(&events);
     fw::LogCapture log;
     fw::ProcedureComponent procedures;
     procedures.AddProcedure(std::make_unique<game::ProcedureCheckResources>());
@@ -28,6 +32,7 @@ TEST(CheckResources, WithoutAResourceComponentTheCheckCompletesWithNothingToFetc
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(typeid(*current), typeid(game::ProcedurePreload));
     procedures.Shutdown();
+    game::GameManager::ClearRegistry();
 }
 
 }  // namespace
