@@ -287,23 +287,21 @@ void GameApp::WireFrame()
         if (t.FrameCount != 1) return;
         if (auto* procedures = m_Framework->Get<fw::ProcedureComponent>()) procedures->StartFirstProcedure();
     });
-    engine.AddHook(eng::FrameStage::EndOfFrame, [this](const eng::Time&) {
-        if (m_MenuReached) return;
-        auto* procedures = m_Framework->Get<fw::ProcedureComponent>();
-        m_MenuReached =
-            procedures != nullptr && dynamic_cast<ProcedureMenu*>(procedures->CurrentProcedure()) != nullptr;
-        if (!m_MenuReached) return;
-        // Until the main menu form opens over it, the menu's arrival takes the splash away, as
-        // that form's opening would: else it covers the level and takes its touches.
-        SplashComponent* splash = GameManager::Splash();
-        splash->HideSplash();
-        splash->FinishLoading(0.0f);
-        if (m_Options.Debug) ShowDebugButton();
-    });
-    if (m_Options.StartLevel) {
-        m_Framework->Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>()->CallWhenEntered(
-            [this](ProcedureMenu& menu) { StartRequestedLevel(menu); });
-    }
+    // The menu's first arrival, then the level the command line asks for.
+    ProcedureMenu& menu = *m_Framework->Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>();
+    menu.CallWhenEntered([this](ProcedureMenu&) { OnMenuReached(); });
+    if (m_Options.StartLevel) menu.CallWhenEntered([this](ProcedureMenu& entered) { StartRequestedLevel(entered); });
+}
+
+void GameApp::OnMenuReached()
+{
+    m_MenuReached = true;
+    // Until the main menu form opens over it, the menu's arrival takes the splash away, as that
+    // form's opening would: else it covers the level and takes its touches.
+    SplashComponent* splash = GameManager::Splash();
+    splash->HideSplash();
+    splash->FinishLoading(0.0f);
+    if (m_Options.Debug) ShowDebugButton();
 }
 
 // Until the main menu form carries its own debug button, one stands over the menu while the debug

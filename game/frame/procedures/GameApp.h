@@ -71,6 +71,8 @@ private:
     void WireFrame();
     // Once the menu is current: the requested level becomes the current one and the battle starts.
     void StartRequestedLevel(ProcedureMenu& menu);
+    // The menu's first entry: the splash goes, the debug button comes.
+    void OnMenuReached();
     void ShowDebugButton();
     void RouteTouches();
 

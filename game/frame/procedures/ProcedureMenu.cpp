@@ -53,7 +53,7 @@ void ProcedureMenu::OnEnter(fw::ProcedureOwner& owner)
         }
     }
     ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, false);
-    if (m_OnEntered) std::exchange(m_OnEntered, nullptr)(*this);
+    for (const auto& action : std::exchange(m_OnEntered, {})) action(*this);
 }
 
 void ProcedureMenu::InitEnterForm()

@@ -5,6 +5,7 @@
 // missing gun resources, turns the level-load event into the change to the scene loading, and
 // tears the menu down when a battle starts.
 #include <memory>
+#include <vector>
 
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/procedure/ProcedureBase.h"
@@ -32,8 +33,8 @@ public:
     void LevelMain();
     // The gun model component asks for missing gun resources to be looked for.
     void ChangeProcedureCheckGunRes();
-    // Runs the action once, at the end of the menu's next entry (the command line's level start).
-    void CallWhenEntered(std::function<void(ProcedureMenu&)> action) { m_OnEntered = std::move(action); }
+    // Runs the action once, at the end of the menu's next entry; actions run in the order given.
+    void CallWhenEntered(std::function<void(ProcedureMenu&)> action) { m_OnEntered.push_back(std::move(action)); }
 
 protected:
     void OnInit(fw::ProcedureOwner& owner) override;
@@ -49,7 +50,7 @@ private:
     fw::ProcedureOwner* m_ProcedureOwner = nullptr;
     bool m_ChangeScene = false;
     fw::SubscriptionId m_LoadLevelSubscription;
-    std::function<void(ProcedureMenu&)> m_OnEntered;
+    std::vector<std::function<void(ProcedureMenu&)>> m_OnEntered;
 };
 
 }  // namespace game
