@@ -1,5 +1,5 @@
-// Every prefab, model, picture and animator name the tables lead the game to loads, and builds in
-// the engine with every component type known and no field refused.
+// Every prefab, scene, model, picture and animator name the tables lead the game to loads, and
+// builds in the engine with the types the game registers: every type known, no field refused.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
@@ -18,33 +18,22 @@
 #include "game/data/tables/DRHero.h"
 #include "game/data/tables/DRHitObs.h"
 #include "game/data/tables/DRTarget.h"
+#include "game/frame/procedures/SceneComponentTypes.h"
 #include "game/level/GunAnimator.h"
-#include "game/level/GunModelComponent.h"
 #include "game/level/KillCamAnimator.h"
-#include "game/level/BulletEntity.h"
 #include "game/level/PlayerAnimator.h"
-#include "game/level/PlayerComponentTypes.h"
-#include "game/level/TargetBulletEntity.h"
 #include "game/targets/CarAnimator.h"
-#include "game/targets/HumanTargetComponents.h"
-#include "game/targets/MachineComponents.h"
-#include "game/targets/TargetComponents.h"
 #include "game/targets/CargoAnimator.h"
 #include "game/targets/CoinBoxAnimator.h"
 #include "game/targets/HelicopterAnimator.h"
 #include "game/targets/HostageAnimator.h"
-#include "game/targets/SceneLighting.h"
 #include "game/targets/TerroristAnimator.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EngineComponents.h"
 #include "platform/engine/Model.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Warnings.h"
-#include "platform/engine/nav/NavComponents.h"
-#include "platform/engine/physics/PhysicsComponents.h"
-#include "platform/rig/RigComponents.h"
 #include "tests/content/ContentSupport.h"
 
 namespace {
@@ -53,24 +42,13 @@ using namespace content_test;
 using game::AssetPaths;
 namespace fs = std::filesystem;
 
-// Builds prefabs in a bare engine with the component types the game registers, keeping every warning.
+// Builds prefabs and scenes in a bare engine with the component types the game registers (the
+// scene manager's and the game's own), keeping every warning.
 class PrefabBuilder {
 public:
-    PrefabBuilder()
+    PrefabBuilder() : m_Scenes(m_Engine, kAssets), m_Registry(m_Scenes.Registry())
     {
-        m_Engine.Assets().AddRoot(kAssets);
-        eng::RegisterEngineComponents(m_Registry);
-        m_Registry.Register<game::SceneLighting>(game::SceneLighting::TypeName);
-        eng::RegisterPhysicsComponents(m_Registry);
-        eng::RegisterNavComponents(m_Registry);
-        rig::RegisterRigComponents(m_Registry);
-        game::RegisterTargetComponents(m_Registry);
-        game::RegisterMachineComponents(m_Registry);
-        game::RegisterHumanTargetComponents(m_Registry);
-        game::GunModelComponent::RegisterComponents(m_Registry);
-        game::PlayerComponentTypes::Register(m_Registry);
-        m_Registry.Register<game::BulletEntity>(game::BulletEntity::TypeName);
-        m_Registry.Register<game::TargetBulletEntity>(game::TargetBulletEntity::TypeName);
+        game::RegisterSceneComponentTypes(m_Registry);
         m_Registry.SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
         eng::SetWarningSink([this](std::string_view w) { m_Warnings.emplace_back(w); });
     }
@@ -85,6 +63,25 @@ public:
         ASSERT_TRUE(prefab) << error;
         m_Warnings.clear();
         prefab->Instantiate(m_Engine, m_Registry);
+        Sort();
+    }
+    // Loads and builds the scene; the same.
+    void BuildScene(const std::string& asset)
+    {
+        SCOPED_TRACE(asset);
+        std::string error;
+        const auto doc = eng::SceneLoader::ReadAsset(kAssets, asset, error);
+        ASSERT_TRUE(doc) << error;
+        m_Warnings.clear();
+        eng::SceneLoader::Build(*doc, m_Engine, m_Registry, asset);
+        Sort();
+    }
+    const std::set<std::string>& Unregistered() const { return m_Unregistered; }
+
+private:
+    // Unknown types are listed; any other warning (a refused field) fails.
+    void Sort()
+    {
         for (const std::string& w : m_Warnings) {
             const auto at = w.find("unknown component type '");
             if (at != std::string::npos) {
@@ -94,17 +91,13 @@ public:
                 ADD_FAILURE() << w;
             }
         }
-        ++m_Built;
     }
-    const std::set<std::string>& Unregistered() const { return m_Unregistered; }
-    int Built() const { return m_Built; }
 
-private:
     eng::Engine m_Engine;
-    eng::ComponentRegistry m_Registry;
+    eng::SceneManager m_Scenes;
+    eng::ComponentRegistry& m_Registry;
     std::vector<std::string> m_Warnings;
     std::set<std::string> m_Unregistered;
-    int m_Built = 0;
 };
 
 void ExpectPicture(const std::string& asset)
@@ -167,6 +160,8 @@ TEST(PrefabAssetsTest, EveryTableNameLoadsAndBuilds)
     for (const std::string fixed : {"ProjectorShadow", "KillCam", "Tower", "Tent", "Containers", "BoatDebris", "Cloud"})
         builder.Build(AssetPaths::GetLevelAsset(fixed));
     builder.Build(AssetPaths::GetShowroomAsset());
+    for (const auto& e : fs::recursive_directory_iterator(kAssets / "scenes"))
+        if (e.path().extension() == ".json") builder.BuildScene(fs::relative(e.path(), kAssets).generic_string());
 
     std::string listed;
     for (const std::string& type : builder.Unregistered()) listed += " " + type;

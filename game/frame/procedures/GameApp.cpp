@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/frame/procedures/ProcedureMenu.h"
 #include "game/frame/procedures/ProcedureRegistry.h"
+#include "game/frame/procedures/SceneComponentTypes.h"
 #include "game/frame/procedures/UpdateDialog.h"
 #include "game/frame/ui/CustomLocalizationHelper.h"
 #include "game/frame/ui/SoundExtension.h"
@@ -21,10 +22,6 @@
 #include "game/frame/ui/UIFormSetup.h"
 #include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
-#include "game/level/PlayerComponentTypes.h"
-#include "game/level/BulletEntity.h"
-#include "game/level/CameraRig.h"
-#include "game/level/TargetBulletEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataBattleCoin.h"
@@ -49,13 +46,7 @@
 #include "game/models/DataUISignIn.h"
 #include "game/models/DataUITask.h"
 #include "game/models/DataManagers.h"
-#include "game/models/SceneSerializationData.h"
-#include "game/targets/MachineComponents.h"
 #include "game/targets/EntityExtension.h"
-#include "game/targets/SceneLighting.h"
-#include "game/targets/HumanTargetComponents.h"
-#include "game/targets/TargetComponents.h"
-#include "platform/rig/RigComponents.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "game/ui/menu/MainUIController.h"
@@ -198,18 +189,7 @@ void GameApp::AddFrameworkComponents()
     fw.Add<fw::ObjectPoolComponent>();
     fw.Add<fw::ProcedureComponent>();
     auto& scenes = fw.Add<fw::SceneComponent>(*m_Engine, events, m_Options.AssetRoot);
-    // What the level scenes carry for the level procedure: the layout holder with its lighting,
-    // and the camera rig.
-    scenes.GetComponentRegistry().Register<SceneSerializationData>(SceneSerializationData::TypeName);
-    scenes.GetComponentRegistry().Register<SceneLighting>(SceneLighting::TypeName);
-    scenes.GetComponentRegistry().Register<CameraRig>(CameraRig::TypeName);
-    scenes.GetComponentRegistry().Register<BulletEntity>(BulletEntity::TypeName);
-    scenes.GetComponentRegistry().Register<TargetBulletEntity>(TargetBulletEntity::TypeName);
-    PlayerComponentTypes::Register(scenes.GetComponentRegistry());
-    RegisterMachineComponents(scenes.GetComponentRegistry());
-    rig::RegisterRigComponents(scenes.GetComponentRegistry());
-    RegisterTargetComponents(scenes.GetComponentRegistry());
-    RegisterHumanTargetComponents(scenes.GetComponentRegistry());
+    RegisterSceneComponentTypes(scenes.GetComponentRegistry());
     // Entity prefabs are built from the scenes' component types.
     EntityExtension::Configure(
         fw.Add<fw::EntityComponent>(*m_Engine, events, resources, scenes.GetComponentRegistry()));
@@ -243,7 +223,6 @@ void GameApp::AddGameComponents()
     auto& timer = hub.AddComponent<TimerComponent>();
     auto& flyWallet = hub.AddComponent<FlyWalletComponent>();
     auto& gunModel = hub.AddComponent<GunModelComponent>();
-    GunModelComponent::RegisterComponents(m_Framework->Get<fw::SceneComponent>()->GetComponentRegistry());
     auto& tip = hub.AddComponent<TipComponent>();
     auto& targetAdjunct = hub.AddComponent<TargetAdjunctComponent>();
     auto& builtin = hub.AddComponent<BuiltinDataComponent>(m_Options.AssetRoot);
