@@ -381,9 +381,12 @@ private:
                         const auto t = m_A.Floats(attr(name.c_str()), {2, 3, 4}, pat + " " + name, &k);
                         sameCount(t.size() / std::size_t(k), "texture coordinate");
                         uvDim[std::size_t(c)] = std::max(uvDim[std::size_t(c)], k);
+                        // glTF counts v down from the picture's top row; meshes count it up
+                        // from the bottom row, as textures are uploaded.
                         for (std::size_t v = 0; v < n; ++v) {
                             Vec4 e(0.0f);
                             for (int q = 0; q < k; ++q) e[q] = t[v * std::size_t(k) + std::size_t(q)];
+                            e.y = 1.0f - e.y;
                             out.push_back(e);
                         }
                     } else {

@@ -1,16 +1,21 @@
 // An artist's export may replace any generated model, so the engine reads general files: a hand-made
-// binary glTF with a second, external buffer, joints stored as bytes and a PNG inside the file.
+// binary glTF with a second, external buffer, joints stored as bytes and a PNG inside the file; and
+// texture coordinates read the way glTF counts them.
 #include <gtest/gtest.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Model.h"
 
 namespace {
@@ -112,6 +117,38 @@ TEST(ModelFixtureTest, SeparateBuffersByteJointsAndAnEmbeddedPictureRead)
     EXPECT_EQ(model->Skins()[0].Joints.size(), 1u);
     EXPECT_EQ(model->Meshes().size(), 1u);
     fs::remove_all(root);
+}
+
+// The player's one model wears six skin pictures on one layout: every vertex's coordinates, as a
+// mesh counts them (v up from the bottom row), fall in a palette cell of the picture, not in its
+// grey lower half. glTF counts v down from the top, so a reader that takes it as it stands puts the
+// whole figure in the grey.
+TEST(ModelFixtureTest, ThePlayersCoordinatesFallInTheSkinPicturesPalette)
+{
+    const fs::path assets = LONGSHOT_SOURCE_ASSETS;
+    std::ifstream in(assets / "models/Player.glb", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const auto model = eng::Model::Parse(bytes, "models/Player.glb", assets / "models/Player.glb", assets, error);
+    ASSERT_TRUE(model) << error;
+    int w = 0, h = 0, n = 0;
+    stbi_uc* skin = stbi_load((assets / "textures/heroes/hero_skin_1.png").string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(skin, nullptr);
+    const auto grey = [&](float u, float v) {
+        const int x = std::clamp(static_cast<int>(u * static_cast<float>(w)), 0, w - 1);
+        const int y = std::clamp(static_cast<int>((1.0f - v) * static_cast<float>(h)), 0, h - 1);
+        const stbi_uc* p = skin + 4 * (y * w + x);
+        return p[0] == 0x80 && p[1] == 0x80 && p[2] == 0x80;
+    };
+    int vertices = 0, inGrey = 0;
+    for (const auto& mesh : model->Meshes())
+        for (const eng::Vec4& uv : mesh->UV(0)) {
+            ++vertices;
+            inGrey += grey(uv.x, uv.y) ? 1 : 0;
+        }
+    stbi_image_free(skin);
+    EXPECT_GT(vertices, 0);
+    EXPECT_EQ(inGrey, 0) << "of " << vertices << " vertices";
 }
 
 }  // namespace
