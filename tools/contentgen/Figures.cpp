@@ -741,6 +741,24 @@ constexpr std::array<std::array<std::uint32_t, 8>, 6> kHeroPalettes{{
     {0xC89A70, 0x7A2A2A, 0x3A2A2A, 0x1A1A1A, 0xB08A30, 0xE0B040, 0xC0A040, 0x202020},
 }};
 
+// The ragdoll bone each bone hangs on; none for the hips.
+const char* RagdollParent(const std::string& bone)
+{
+    if (bone == "Chest" || bone == "LeftHip" || bone == "RightHip") return "Spine";
+    if (bone == "Head" || bone == "LeftShoulder" || bone == "RightShoulder") return "Chest";
+    if (bone == "LeftElbow") return "LeftShoulder";
+    if (bone == "RightElbow") return "RightShoulder";
+    if (bone == "LeftKnee") return "LeftHip";
+    if (bone == "RightKnee") return "RightHip";
+    return nullptr;
+}
+
+// Elbows and knees bend one way only.
+bool Bends(const std::string& bone)
+{
+    return bone.find("Elbow") != std::string::npos || bone.find("Knee") != std::string::npos;
+}
+
 void AddRagdoll(Json& root, const Model& model)
 {
     // Each ragdoll bone: a body, a collider on the animated-bone layer and its part tag.
@@ -768,6 +786,23 @@ void AddRagdoll(Json& root, const Model& model)
                              {"critical", name == "Head"},
                              {"bodyPart", static_cast<int>(part)},
                              {"index", static_cast<int>(part)}});
+        // Fallen, each bone hangs on the one it grows from, so the body goes down in one piece.
+        if (const char* parent = RagdollParent(name)) {
+            const bool hinge = Bends(name);
+            Component(bone,
+                      Json{{"type", "Joint"},
+                           {"connectedBody", root["name"].get<std::string>() + "/" + model.Path(model.Find(parent))},
+                           {"xMotion", "Locked"},
+                           {"yMotion", "Locked"},
+                           {"zMotion", "Locked"},
+                           {"angularXMotion", "Limited"},
+                           {"angularYMotion", hinge ? "Locked" : "Limited"},
+                           {"angularZMotion", hinge ? "Locked" : "Limited"},
+                           {"lowAngularXLimit", hinge ? -5.0f : -40.0f},
+                           {"highAngularXLimit", hinge ? 120.0f : 60.0f},
+                           {"angularYLimit", 30.0f},
+                           {"angularZLimit", 30.0f}});
+        }
     }
 }
 

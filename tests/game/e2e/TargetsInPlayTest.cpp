@@ -158,7 +158,11 @@ TEST_F(TargetsInPlay, AShotManFallsAndBleedsHisBloodGoesAndIsReusedAndHisBodyCom
     EXPECT_EQ(ShownEffects(kBlood).front()->Handle(), bloodObject) << "reused from the group";
     EXPECT_NE(ShownEffects(kBlood).front()->Id(), bloodId) << "under a new serial id";
     ASSERT_TRUE(game.StepUntil([&] { return ShownEffects(kBlood).empty(); }, 900));
-    EXPECT_LT(head->Position().y, standing - 0.5f) << "the body lies";
+    EXPECT_TRUE(game.StepUntil([&] { return head->Position().y < standing - 0.5f; }, 900)) << "the body lies";
+    // In one piece: every bone still within reach of the hips.
+    const eng::Vec3 hips = ragdoll->RagdollBones().front().bone->Position();
+    for (const game::RagdollBone& bone : ragdoll->RagdollBones())
+        EXPECT_LT(glm::distance(bone.bone->Position(), hips), 1.2f) << bone.bone->gameObject().Name();
     EXPECT_TRUE(Shown(firstId)) << "the dead stay until the next area or the end";
 
     // Play on: the first body is given back at the next area or after the end.
