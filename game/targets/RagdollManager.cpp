@@ -683,7 +683,7 @@ void RagdollManagerHum::BeginBlendBack()
     if (m_Fallen && !m_HitWhileDown) {
         if (animator != nullptr) animator->SetApplyRootMotion(false);
         if (m_GetUpAllowed && enableGetUpAnimation && reference != nullptr) {
-            // Lying face down the reference's forward points up: get up from the front.
+            // His forward points up when he lies on his back: the front state, turning to his feet.
             const bool faceDown = reference->Forward().y > 0.0f;
             eng::Vec3 facing = faceDown ? -reference->Up() : reference->Up();
             facing.y = 0.0f;

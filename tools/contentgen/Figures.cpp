@@ -395,6 +395,15 @@ std::vector<Key> Reverse(std::vector<Key> keys)
     return out;
 }
 
+// A fall played backwards, rising over the hips: the ragdoll leaves the root under his hips, so
+// the clip starts with them there and he stands up where he lay.
+std::vector<Key> GetUp(const std::vector<Key>& fall)
+{
+    std::vector<Key> keys = Reverse(fall);
+    for (Key& key : keys) key.pose.hips.z = 0.0f;
+    return keys;
+}
+
 struct ClipSpec {
     std::string name;
     std::vector<Key> keys;
@@ -437,8 +446,8 @@ std::vector<ClipSpec> HumanClips()
         {"Hit", {{0.0f, stand}, {0.1f, With(stand, {{"Chest", {-22, 10, 0}}, {"Head", {-20, 0, 0}}})}, {0.5f, stand}}});
     clips.push_back({"DieFront", Fall(stand, true, 1.2f)});
     clips.push_back({"DieBack", Fall(stand, false, 1.2f)});
-    clips.push_back({"GetUpFront", Reverse(Fall(stand, true, 1.6f))});
-    clips.push_back({"GetUpBack", Reverse(Fall(stand, false, 1.6f))});
+    clips.push_back({"GetUpFront", GetUp(Fall(stand, true, 1.6f))});
+    clips.push_back({"GetUpBack", GetUp(Fall(stand, false, 1.6f))});
     {
         const Pose tuck = With(stand,
                                {{"LeftHip", {-90, 0, 0}},
@@ -753,10 +762,20 @@ const char* RagdollParent(const std::string& bone)
     return nullptr;
 }
 
-// Elbows and knees bend one way only.
-bool Bends(const std::string& bone)
+// How far a ragdoll bone turns from its rest against the one it hangs on, in degrees: about x
+// (low, high), then plus or minus about y and z; none about y and z for a hinge. The arms and thighs
+// swing forward at negative x, the knees bend at positive x, the elbows at negative x.
+struct BoneLimits {
+    float lowX, highX, y, z;
+    bool hinge;
+};
+BoneLimits Limits(const std::string& bone)
 {
-    return bone.find("Elbow") != std::string::npos || bone.find("Knee") != std::string::npos;
+    if (bone.find("Elbow") != std::string::npos) return {-130.0f, 5.0f, 0.0f, 0.0f, true};
+    if (bone.find("Knee") != std::string::npos) return {-5.0f, 130.0f, 0.0f, 0.0f, true};
+    if (bone.find("Shoulder") != std::string::npos) return {-150.0f, 60.0f, 45.0f, 90.0f, false};
+    if (bone.find("Hip") != std::string::npos) return {-110.0f, 30.0f, 30.0f, 40.0f, false};
+    return {-40.0f, 60.0f, 30.0f, 30.0f, false};
 }
 
 void AddRagdoll(Json& root, const Model& model)
@@ -788,7 +807,8 @@ void AddRagdoll(Json& root, const Model& model)
                              {"index", static_cast<int>(part)}});
         // Fallen, each bone hangs on the one it grows from, so the body goes down in one piece.
         if (const char* parent = RagdollParent(name)) {
-            const bool hinge = Bends(name);
+            const BoneLimits limits = Limits(name);
+            const bool hinge = limits.hinge;
             Component(bone,
                       Json{{"type", "Joint"},
                            {"connectedBody", root["name"].get<std::string>() + "/" + model.Path(model.Find(parent))},
@@ -798,10 +818,10 @@ void AddRagdoll(Json& root, const Model& model)
                            {"angularXMotion", "Limited"},
                            {"angularYMotion", hinge ? "Locked" : "Limited"},
                            {"angularZMotion", hinge ? "Locked" : "Limited"},
-                           {"lowAngularXLimit", hinge ? -5.0f : -40.0f},
-                           {"highAngularXLimit", hinge ? 120.0f : 60.0f},
-                           {"angularYLimit", 30.0f},
-                           {"angularZLimit", 30.0f}});
+                           {"lowAngularXLimit", limits.lowX},
+                           {"highAngularXLimit", limits.highX},
+                           {"angularYLimit", limits.y},
+                           {"angularZLimit", limits.z}});
         }
     }
 }
@@ -816,8 +836,10 @@ Json RagdollManager(const Model& model, bool getUp)
            {"inactiveColLayerName", "BoneAnimated"},
            {"enableGetUpAnimation", getUp}};
     if (getUp) {
-        c["nameOfGetUpFromBackState"] = ta::GetUpBackState;
-        c["nameOfGetUpFromFrontState"] = ta::GetUpFrontState;
+        // The manager takes its "front" state when his front faces up and its "back" state when his
+        // back does: each names the clip that starts as he then lies.
+        c["nameOfGetUpFromBackState"] = ta::GetUpFrontState;
+        c["nameOfGetUpFromFrontState"] = ta::GetUpBackState;
     }
     return c;
 }
