@@ -187,6 +187,7 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
 
     for (const LevelSerializationEntry& entry : text.Entries) {
         ASSERT_TRUE(entry.LevelData);
+        std::optional<Vec3> hover;
         for (const SceneSerializationAreaData& area : entry.LevelData->m_ScenesAreaDatas) {
             const std::string where =
                 kind + " level " + std::to_string(entry.LevelId) + " area " + std::to_string(area.m_AreaId);
@@ -210,15 +211,20 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
                     EXPECT_TRUE(scene.Cast(low, low + flat * 2.0f, kSolid)) << "no cover in front";
                     EXPECT_FALSE(scene.Cast(eye, eye + flat * 2.0f, kSolid)) << "the cover hides the view";
                 }
-            } else {
+            } else if (!player.VehiclePath.empty()) {
+                // The carrier flies once, from the level's start to where it hovers.
+                EXPECT_EQ(area.m_AreaId, 0) << "a carrier flies from the level's start";
                 eng::Transform* flight = scene.Find(player.VehiclePath);
                 ASSERT_NE(flight, nullptr) << player.VehiclePath;
                 const auto* path = flight->gameObject().GetComponent<rig::SmoothPath>();
                 ASSERT_NE(path, nullptr);
                 ASSERT_FALSE(path->Waypoints().empty());
-                EXPECT_LT(glm::length(path->WaypointPosition(static_cast<int>(path->Waypoints().size()) - 1) - feet),
-                          0.05f)
-                    << "the carrier's flight ends elsewhere";
+                EXPECT_LT(glm::length(path->WaypointPosition(0) - feet), 3.0f) << "the flight starts elsewhere";
+                hover = path->WaypointPosition(static_cast<int>(path->Waypoints().size()) - 1);
+            } else {
+                // Later areas only arrive: they are fought from where it hovers.
+                ASSERT_TRUE(hover) << "carried with no flight before";
+                EXPECT_LT(glm::length(*hover - feet), 0.05f) << "not where the carrier hovers";
             }
 
             for (const TargetSerializableData& point : area.m_TargetPointDatas) {

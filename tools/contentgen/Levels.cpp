@@ -388,6 +388,18 @@ public:
         start.stance = 2;
         start.hide = OnLand(m_Land, cx - 17.0, -21.0);
         start.platformTop = start.hide.y;
+        // The Valley's last day level is played from a helicopter: it takes off at the start and
+        // hovers where every area is fought from (a carrier flies once; later areas only arrive).
+        const bool carried = m_Kind.name == "Valley" && k == 10;
+        const double hoverX = cx - 12.0;
+        const glm::dvec3 hover(hoverX, Round(m_Land.Highest(hoverX, 60.0, 25.0) + 40.0, 2), 60.0);
+        if (carried) {
+            start.carrier = true;
+            start.flight = {start.hide + glm::dvec3(0.0, 2.0, 0.0),
+                            {hoverX - 3.0, hover.y - 12.0, 10.0},
+                            {hoverX - 1.0, hover.y - 3.0, 40.0},
+                            hover};
+        }
         level.areas.push_back(start);
 
         const Place& place = *m_Kind.place;
@@ -404,18 +416,12 @@ public:
             area.platformTop = Round(ground + rise, 2);
             area.hide = {hx, area.platformTop, hz};
 
-            // Carrier: the last area of the Valley's last day level is reached by helicopter.
-            const bool carrier = m_Kind.name == "Valley" && k == 10 && a == fought;
+            const bool carrier = carried;
             if (carrier) {
                 area.carrier = true;
-                area.hide = {hx, Round(m_Land.Highest(hx, 60.0, 25.0) + 40.0, 2), 60.0};
-                area.platformTop = area.hide.y;
+                area.hide = hover;
+                area.platformTop = hover.y;
                 area.stance = 2;
-                const glm::dvec3 from = level.areas.back().hide;
-                area.flight = {from + glm::dvec3(0.0, 2.0, 0.0),
-                               {hx - 20.0, area.hide.y - 5.0, 20.0},
-                               {hx - 6.0, area.hide.y, 45.0},
-                               area.hide};
             }
 
             int count = a == fought ? humansLeft : std::max(1, total / fought);
@@ -1045,8 +1051,8 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
             data.m_PlayerPointData.m_PassAreaType =
                 a + 1 < plan.areas.size() ? static_cast<game::Stance>(plan.areas[a + 1].stance) : game::Stance::Stand;
             data.m_PlayerPointData.m_PlayerHidePointTransform = areaPath + "/HidePoint";
-            if (area.carrier) {
-                data.m_PlayerPointData.m_CarrierType = game::CarrierType::Helicopter;
+            if (area.carrier) data.m_PlayerPointData.m_CarrierType = game::CarrierType::Helicopter;
+            if (!area.flight.empty()) {
                 data.m_PlayerPointData.VehiclePath = areaPath + "/CarrierPath";
                 Child(areaObj, PathObject("CarrierPath", area.flight, "None", false, 8.0));
             }
