@@ -234,33 +234,37 @@ const std::vector<Kind>& Kinds()
             l.sun = Colour(0xFFF5E0);
             l.fogStart = 200.0f;
             l.fogEnd = end;
+            l.ambientIntensity = 0.85f;
+            l.sunIntensity = 1.0f;
             return l;
         };
+        // Moonlit: land, roofs and men still show dimly before the scope's night vision opens.
         auto night = [](std::uint32_t fog, std::uint32_t sky, float end) {
             Look l;
             l.night = true;
             l.fog = Colour(fog);
             l.sky = Colour(sky);
-            l.equator = Colour(0x121820);
-            l.groundAmbient = Colour(0x07080A);
-            l.sun = Colour(0x9FB4E0);
-            l.fogStart = 60.0f;
+            l.equator = Colour(0x202A38);
+            l.groundAmbient = Colour(0x10141A);
+            l.sun = Colour(0xA8BCE8);
+            l.fogStart = 150.0f;
             l.fogEnd = end;
-            l.ambientIntensity = 0.55f;
-            l.sunIntensity = 0.35f;
+            l.ambientIntensity = 0.8f;
+            l.sunIntensity = 0.55f;
             return l;
         };
         std::vector<Kind> k;
-        k.push_back({"Desert", &p[0], day(0xE1D4A6, 0x8CA6CC, 0x73736B, 0x615940, 1400.0f), 101});
+        // The equator colour is the haze the sky pales to at the horizon, and the side light.
+        k.push_back({"Desert", &p[0], day(0xE1D4A6, 0x6A94D0, 0xA8B8C8, 0x615940, 1400.0f), 101});
         k.back().look.fog = glm::vec4(0.884f, 0.83f, 0.65f, 1.0f);
-        k.push_back({"Island", &p[1], day(0x83B178, 0x7FB0E0, 0x6E8C80, 0x4A5A38, 1300.0f), 201});
+        k.push_back({"Island", &p[1], day(0x83B178, 0x5E9AE0, 0x98BCD8, 0x4A5A38, 1300.0f), 201});
         k.back().look.fog = glm::vec4(0.515f, 0.695f, 0.47f, 1.0f);
-        k.push_back({"Snow", &p[2], day(0xD8DEE6, 0xA8B8CC, 0x9AA0A8, 0x70747A, 1100.0f), 301});
-        k.push_back({"Valley", &p[3], day(0xB4C4B0, 0x86A8D4, 0x70806A, 0x4C5238, 1300.0f), 401});
-        k.push_back({"Desert_Night", &p[0], night(0x141A26, 0x0C1222, 900.0f), 501});
-        k.push_back({"Island_Night", &p[1], night(0x0E1A22, 0x0A1420, 850.0f), 601});
-        k.push_back({"Snow_Night", &p[2], night(0x1C2230, 0x101828, 800.0f), 701});
-        k.push_back({"Valley_Night", &p[3], night(0x101812, 0x0A1218, 850.0f), 801});
+        k.push_back({"Snow", &p[2], day(0xD8DEE6, 0x8AA8D0, 0xB8C4D2, 0x70747A, 1100.0f), 301});
+        k.push_back({"Valley", &p[3], day(0xB4C4B0, 0x6A98D4, 0xA0B8D0, 0x4C5238, 1300.0f), 401});
+        k.push_back({"Desert_Night", &p[0], night(0x1E2638, 0x24304A, 900.0f), 501});
+        k.push_back({"Island_Night", &p[1], night(0x1A2834, 0x203048, 850.0f), 601});
+        k.push_back({"Snow_Night", &p[2], night(0x263040, 0x283650, 800.0f), 701});
+        k.push_back({"Valley_Night", &p[3], night(0x1A2420, 0x202C40, 850.0f), 801});
         return k;
     }();
     return kinds;
@@ -1162,7 +1166,9 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     Child(rig, std::move(outer));
     Child(rig, Object("StartMoveRotate"));
     Json follow = Object("FollowCamera");
-    Component(follow, Json{{"type", "VirtualCamera"}, {"priority", 10}});
+    // Third person: behind the player's shoulder and high enough to see over his cover to the land.
+    Component(follow,
+              Json{{"type", "VirtualCamera"}, {"priority", 10}, {"followOffset", Vec(glm::vec3(0.8f, 3.0f, -9.0f))}});
     Child(rig, std::move(follow));
     Json cinematic = Object("CinematicCamera");
     Component(cinematic, Json{{"type", "VirtualCamera"}, {"priority", 5}});
