@@ -31,6 +31,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/rig/RigComponents.h"
 #include "platform/rig/SmoothPath.h"
+#include "platform/rig/VirtualCamera.h"
 #include "tests/content/ContentSupport.h"
 #include "tools/contentgen/Levels.h"
 
@@ -185,6 +186,11 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
     for (const HelicopterFollowPoints* group : scene.All<HelicopterFollowPoints>())
         for (eng::GameObject* rider : group->FollowTargetPoints) rides[rider] = group->HelicopterPoint;
 
+    eng::Transform* followCamera = scene.Find("CameraRig/FollowCamera");
+    ASSERT_NE(followCamera, nullptr);
+    const auto* follow = followCamera->gameObject().GetComponent<rig::VirtualCamera>();
+    ASSERT_NE(follow, nullptr);
+
     for (const LevelSerializationEntry& entry : text.Entries) {
         ASSERT_TRUE(entry.LevelData);
         std::optional<Vec3> hover;
@@ -204,6 +210,14 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
                 const auto under = scene.SolidBelow(feet + Vec3(0, 0.2f, 0));
                 ASSERT_TRUE(under);
                 EXPECT_NEAR(*under, feet.y, 0.05f) << "the hide point does not stand on a surface";
+                // The third-person view before the scope opens: clear of land and scenery, on the player.
+                const Vec3 camera = feet + hide->Rotation() * follow->FollowOffset();
+                const auto ground = scene.SolidBelow(camera);
+                EXPECT_TRUE(!ground || *ground < camera.y - 0.5f) << "the follow camera stands in something";
+                const auto between = scene.Cast(camera, feet + Vec3(0, 1.0f, 0), kSolid);
+                EXPECT_FALSE(between) << (between && between->GetCollider() ? between->GetCollider()->gameObject().Name()
+                                                                            : "")
+                                      << " stands between the follow camera and the player";
                 if (area.m_AreaId > 0) {
                     // Cover within reach in front, low enough to see over.
                     const Vec3 flat = glm::normalize(Vec3(forward.x, 0, forward.z));
