@@ -18,6 +18,7 @@
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/MachineComponents.h"
+#include "game/targets/TargetComponents.h"
 #include "game/targets/EntityShowData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -77,6 +78,7 @@ protected:
         PlayerComponentTypes::Register(m_Scenes->GetComponentRegistry());
         rig::RegisterRigComponents(m_Scenes->GetComponentRegistry());
         RegisterMachineComponents(m_Scenes->GetComponentRegistry());
+        RegisterTargetComponents(m_Scenes->GetComponentRegistry());
         m_Base = &m_Host->Add<fw::BaseComponent>();
         m_Base->SetTimeScaleSink([this](float scale) { m_Engine->SetTimeScale(scale); });
         m_Base->SetFixedDeltaTimeSink([this](float step) { m_Engine->SetFixedDeltaTime(step); });
