@@ -1098,6 +1098,9 @@ void LevelControl::PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Sh
             if (auto* figure = player != nullptr ? player->LogicAs<PlayerEntity>() : nullptr) figure->ReturnGunToHand();
             if (SniperKill* k = m_SniperKill.Get()) k->Park();
             if (m_CameraRig != nullptr) m_CameraRig->SetFollowCamera(true);
+            // The scope closed with the kill-cam; the level waits for the player to open it again.
+            if (m_DataLevel->GetLevelState() == LevelState::Normal)
+                m_DataLevel->ChangeLevelState(LevelState::WaitingOpenScope);
         });
 }
 

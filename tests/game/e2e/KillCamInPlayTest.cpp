@@ -1,5 +1,6 @@
 // The kill-cam in a real level: the shot that finishes the last area is shown from the bullet, the
 // game slows near the target, the win is told as the bullet arrives and the kill-cam ends at speed 1.
+// A kill-cam shot that leaves the level unwon hands the view back for the next one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/frame/events/GameResultEventArgs.h"
 #include "game/frame/events/KillCamEventArgs.h"
+#include "game/level/CameraRig.h"
+#include "game/level/PlayerEntity.h"
 #include "game/level/SniperKill.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
@@ -21,6 +24,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/rig/VirtualCamera.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/LevelFixture.h"
 
@@ -93,6 +97,101 @@ TEST(KillCamInPlay, TheFinishingShotOfTheLastAreaIsShownAndEndsAtSpeedOne)
     ASSERT_EQ(killCamEvents, (std::vector<bool>{true, false})) << "one kill-cam, started and ended";
     EXPECT_EQ(shotsWhenKillCamStarted, shots) << "the last shot is the one shown";
     EXPECT_NEAR(lowestSpeed, 0.3f, 0.01f) << "the slow-down near the target";
+    EXPECT_EQ(game::GameManager::Base()->GameSpeed(), 1.0f);
+}
+
+// The finishing shot's man survives it (he is made too tough while the bullet flies): the closing
+// view ends without a win, the gun is back in the hand in its pose, the follow camera on and the
+// kill-cam put away. The scope opens again, the next finishing shot plays a second kill-cam, and
+// the win brings the result form as before.
+TEST(KillCamInPlay, AKillCamShotThatDoesNotWinHandsTheViewBackAndTheNextOnePlays)
+{
+    test::TestGame game;
+    test::HudDriver hud{game};
+    ASSERT_TRUE(test::BootToMenu(game));
+    std::optional<game::LevelResult> result;
+    std::vector<bool> killCamEvents;
+    game::TargetableEntity* aimed = nullptr;
+    eng::WeakRef<eng::GameObject> killCam;
+    bool gunTakenAtStart = false;
+    bool followOffAtStart = false;
+    auto* events = game::GameManager::Event();
+    events->Subscribe<game::GameResultEventArgs>(
+        [&](const void*, const game::GameResultEventArgs& e) { result = e.Result(); });
+    ASSERT_TRUE(test::EnterLevel(game, 1));
+    game::DataLevel& level = test::Level();
+    game::CameraRig* rig = test::LevelProcedure(game).LevelCameraControl();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->FollowVirtualCamera(), nullptr);
+    game::PlayerEntity* player = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            player = game::GetDataManager<game::DataPlayer>()->EntityPlayer();
+            return player != nullptr && player->BattleGunObject() != nullptr;
+        },
+        600));
+    eng::GameObject& gun = *player->BattleGunObject();
+    const eng::Vec3 gunPosition = gun.transform().LocalPosition();
+    const eng::Quat gunRotation = gun.transform().LocalRotation();
+    events->Subscribe<game::KillCamEventArgs>([&](const void*, const game::KillCamEventArgs& e) {
+        killCamEvents.push_back(e.Active());
+        if (!e.Active() || killCamEvents.size() != 1) return;
+        gunTakenAtStart = gun.transform().Parent() != player->GunPoint();
+        if (gun.transform().Parent() != nullptr) killCam = &gun.transform().Parent()->gameObject();
+        followOffAtStart = !rig->FollowVirtualCamera()->gameObject().ActiveSelf();
+        ASSERT_NE(aimed, nullptr);
+        aimed->SetHealth(1e6f);
+    });
+
+    bool handedBack = false;
+    bool reopenedBetween = false;
+    for (int frame = 0; frame < 40000 && !result; ++frame) {
+        if (killCamEvents.size() == 2 && !handedBack) {
+            // The closing view is over and the level goes on.
+            handedBack = true;
+            ASSERT_FALSE(result.has_value());
+            EXPECT_NE(level.GetLevelState(), LevelState::Gameover);
+            EXPECT_EQ(gun.transform().Parent(), player->GunPoint()) << "the gun is back in the hand";
+            EXPECT_EQ(gun.transform().LocalPosition(), gunPosition);
+            EXPECT_EQ(gun.transform().LocalRotation(), gunRotation);
+            EXPECT_TRUE(rig->FollowVirtualCamera()->gameObject().ActiveSelf());
+            ASSERT_TRUE(killCam);
+            EXPECT_FALSE(killCam->ActiveSelf()) << "the kill-cam is put away";
+            EXPECT_EQ(game::GameManager::Base()->GameSpeed(), 1.0f);
+            ASSERT_NE(aimed, nullptr);
+            ASSERT_FALSE(aimed->IsDead());
+            const game::TargetInfo* info = aimed->GetTargetInfo();
+            ASSERT_NE(info, nullptr);
+            aimed->SetHealth(info->Health());
+            EXPECT_EQ(level.GetLevelState(), LevelState::WaitingOpenScope) << "the scope is to be opened again";
+            EXPECT_FALSE(level.IsOpenScope());
+        }
+        if (handedBack && killCamEvents.size() == 2 && level.IsOpenScope()) reopenedBetween = true;
+        const bool killCamPlays = killCamEvents.size() % 2 == 1;
+        if (level.GetLevelState() == LevelState::WaitingOpenScope && !killCamPlays) {
+            hud.OpenScope();
+            game.Step();
+        } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr && !killCamPlays) {
+            game.Step(1, 0.2f);
+            aimed = LiveCountedTarget();
+            game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*aimed)});
+            hud.Fire();
+            game.Step(30);
+        } else {
+            game.Step();
+        }
+        hud.RunCloseActions();
+    }
+    EXPECT_TRUE(gunTakenAtStart) << "the kill-cam holds the gun while it plays";
+    EXPECT_TRUE(followOffAtStart);
+    EXPECT_TRUE(reopenedBetween) << "the scope opened again after the first kill-cam";
+    ASSERT_TRUE(result.has_value()) << "the level did not end";
+    EXPECT_EQ(*result, game::LevelResult::Success);
+    // The closing view goes on after the win; the result form follows.
+    game.StepUntil([&] { return killCamEvents.size() >= 4; }, 600);
+    EXPECT_EQ(killCamEvents, (std::vector<bool>{true, false, true, false}));
+    EXPECT_TRUE(game.StepUntil([&] { return level.GameType() == game::LevelResult::Success; }, 600))
+        << "no result form after the winning kill-cam";
     EXPECT_EQ(game::GameManager::Base()->GameSpeed(), 1.0f);
 }
 
