@@ -1,8 +1,9 @@
-// The camera rig in a level on fixtures with the scope open: look speed and limits, sway and the
-// default fields of view.
+// The camera rig in a level on fixtures with the scope open: look speed and limits, sway, the
+// default fields of view, the recoil in slow motion and the opening.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
@@ -12,6 +13,8 @@
 #include "game/models/DataPlayer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/rig/SmoothPath.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "game/core/GameManager.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
@@ -121,5 +124,87 @@ TEST_F(RigInLevel, TheScopePivotStandsOnTheHidePointsAxisNeverBehindIt)
     // The level's own targets stand nearer than 100 m: the scope opened at the hide point.
     EXPECT_GE(depth(Rig().ShootCamera()->transform().Position()).z, -0.2f);
 }
+
+// A kick fired in slow motion takes its 0.12 s up and 0.42 s back of real time: the view is
+// furthest out 0.12 s after the shot and home again 0.54 s after it, though the game clock moved
+// a tenth of that.
+TEST_F(RigInLevel, TheRecoilRunsOnRealTimeInSlowMotion)
+{
+    game::GameManager::Base()->SetGameSpeed(0.1f);
+    m_Game.Step(5);
+    const eng::Transform& camera = Rig().ShootCamera()->transform();
+    // Degrees off the camera's rest.
+    auto angle = [&] { return glm::degrees(glm::angle(glm::normalize(camera.LocalRotation()))); };
+    ASSERT_NEAR(angle(), 0.0f, 1e-3f);
+    Rig().PlayRecoil();
+    int peakFrame = 0;
+    float peak = 0.0f;
+    int homeFrame = -1;
+    for (int frame = 1; frame <= 45; ++frame) {
+        m_Game.Step();
+        const float a = angle();
+        if (a > peak + 1e-5f) {
+            peak = a;
+            peakFrame = frame;
+        }
+        if (homeFrame < 0 && peakFrame > 0 && a < 1e-3f) homeFrame = frame;
+    }
+    const float frame = test::TestGame::kFrame;
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_NEAR(peakFrame * frame, 0.12f, 1.5f * frame);
+    ASSERT_GT(homeFrame, 0) << "the view never came back";
+    EXPECT_NEAR(homeFrame * frame, 0.54f, 2.5f * frame);
+    game::GameManager::Base()->SetGameSpeed(1.0f);
+}
+
+// While the opening runs the rig neither turns by the drag nor casts the aim; pausing the level
+// stops the path where it stands and resuming goes on from there; once the player has reached
+// the area both come back.
+TEST_F(RigInLevel, TheOpeningFreezesWithThePauseAndHoldsTheLookAndTheCast)
+{
+    game::LevelControl& control = *test::LevelProcedure(m_Game).GetLevelControl();
+    game::DataPlayer& player = *game::GetDataManager<game::DataPlayer>();
+    rig::SmoothPath* path = nullptr;
+    if (eng::GameObject* object = test::Level().CurrentLevel()->GetStartCameraPath())
+        path = object->GetComponent<rig::SmoothPath>();
+    ASSERT_NE(path, nullptr);
+    ASSERT_GT(path->PathLength(), 0.0f);
+    // The shipped levels follow the player from the start; this one flies its path.
+    path->IsStartFollow = false;
+    path->m_Position = 0.0f;
+
+    Rig().StartLook();
+    Rig().SetAccuracy(0.0f);
+    Rig().StartOpening(control.GetPlayerTransform());
+    ASSERT_TRUE(Rig().IsOpening());
+    const eng::Ray marker{eng::Vec3{1.0f, 2.0f, 3.0f}, eng::Vec3{0.0f, 1.0f, 0.0f}};
+    player.SetAimCast(marker, {});
+    const float yaw = Rig().Yaw();
+    for (int i = 0; i < 20; ++i) {
+        Input().QueueAxes({0.5f, 0.0f});
+        m_Game.Step();
+    }
+    EXPECT_FLOAT_EQ(Rig().Yaw(), yaw) << "turned while opening";
+    EXPECT_EQ(player.Ray().Origin, marker.Origin) << "cast while opening";
+    const float moving = Rig().PathPosition();
+    EXPECT_GT(moving, 0.0f);
+
+    control.Pause();
+    m_Game.Step(30);
+    EXPECT_FLOAT_EQ(Rig().PathPosition(), moving);
+    control.Resume();
+    m_Game.Step(10);
+    EXPECT_GT(Rig().PathPosition(), moving);
+
+    Rig().OnAreaReached();
+    ASSERT_FALSE(Rig().IsOpening());
+    for (int i = 0; i < 5; ++i) {
+        Input().QueueAxes({0.5f, 0.0f});
+        m_Game.Step();
+    }
+    EXPECT_GT(Rig().Yaw(), yaw);
+    EXPECT_NE(player.Ray().Origin, marker.Origin);
+}
+
 
 }  // namespace
