@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <typeindex>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "game/core/GameManager.h"
 #include "game/data/tables/MusicId.h"
@@ -11,16 +15,24 @@
 #include "game/frame/events/HideEntityInLevelEventArgs.h"
 #include "game/frame/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/data/tables/DRHitObs.h"
+#include "game/level/BulletEntity.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/level/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataEntity.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/models/SceneSerializationAreaData.h"
 #include "platform/engine/physics/Collider.h"
+#include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"
+#include "game/targets/EntityTypeId.h"
+#include "game/targets/ObstacleKind.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/entity/Entity.h"
@@ -284,6 +296,101 @@ TEST_F(LevelFlow, TheEnemyBulletFliesOnGameTimeOnlyInNormal)
         EXPECT_EQ(*arrivals, distance < 100.0f ? 1 : 0);
         events.Unsubscribe(subscription);
     }
+}
+
+// The player's bullet flies on game time and applies its shot once: by its hit time (0.05 s at
+// 300 m/s, some 15 m out) when the flight is longer, on arrival when it is shorter; shown while
+// the level is paused it neither moves nor counts down until the level resumes.
+TEST_F(LevelFlow, ThePlayerBulletAppliesItsShotOnceByItsHitTimeOrOnArrival)
+{
+    eng::Transform* from = Session().ShootCameraTransform;
+    ASSERT_NE(from, nullptr);
+    const eng::Vec3 ahead = from->Rotation() * eng::Vec3{0.0f, 0.0f, 1.0f};
+    const struct {
+        float distance;
+        bool paused;
+        bool byArrival;
+    } cases[] = {{300.0f, false, false}, {6.0f, false, true}, {300.0f, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.distance << " m" << (c.paused ? ", paused" : ""));
+        const eng::Vec3 target = from->Position() + ahead * c.distance;
+        struct Seen {
+            int applied = 0;
+            float remaining = -1.0f;  // metres to the point when the shot was applied
+        };
+        auto seen = std::make_shared<Seen>();
+        game::BulletEntity* bullet = nullptr;
+        if (c.paused) Control().Pause();
+        std::shared_ptr<game::EntityShowData> data =
+            game::FollowEntityData::Create(from, target, [seen, &bullet, target] {
+                ++seen->applied;
+                if (bullet != nullptr) seen->remaining = glm::distance(bullet->transform().Position(), target);
+            });
+        Control().ShowEntity(
+            static_cast<int>(game::EntityTypeId::NormalBullet), std::type_index(typeid(game::BulletEntity)),
+            [&bullet](fw::Entity& e) { bullet = e.LogicAs<game::BulletEntity>(); }, data);
+        ASSERT_TRUE(m_Game.StepUntil([&] { return bullet != nullptr; }, 10));
+        ASSERT_FLOAT_EQ(bullet->ActualHitTime(), 0.05f);
+        ASSERT_FLOAT_EQ(bullet->MoveSpeed(), 300.0f);
+        if (c.paused) {
+            const eng::Vec3 start = bullet->transform().Position();
+            m_Game.Step(20);
+            EXPECT_EQ(bullet->transform().Position(), start);
+            EXPECT_FLOAT_EQ(bullet->HitTimer(), bullet->ActualHitTime());
+            EXPECT_EQ(seen->applied, 0);
+            Control().Resume();
+        }
+        ASSERT_TRUE(m_Game.StepUntil([&] { return seen->applied > 0; }, 10));
+        if (c.byArrival) {
+            EXPECT_LE(seen->remaining, game::BulletEntity::ARRIVE_DISTANCE);
+        } else {
+            EXPECT_NEAR(c.distance - seen->remaining, 300.0f * 0.05f, 300.0f * test::TestGame::kFrame + 0.2f);
+        }
+        m_Game.Step(80);
+        EXPECT_EQ(seen->applied, 1);
+        EXPECT_FALSE(Control().EntityTracker()->HasEntity(bullet->GetEntityId())) << "the bullet was not hidden";
+    }
+}
+
+// A miss shows the impact of what it hit: an obstacle's tag names the material whose effect shows,
+// anything else shows the generic impact.
+TEST_F(LevelFlow, AMissShowsTheImpactOfTheMaterialItHit)
+{
+    eng::Transform* from = Session().ShootCameraTransform;
+    ASSERT_NE(from, nullptr);
+    eng::GameObject& wall = m_Game.App().Engine().CreateGameObject("Wall");
+    auto& box = wall.AddComponent<eng::BoxCollider>();
+    const game::DRHitObs* stone = Level().GetHitObsRow(game::ObstacleKind::Stone);
+    ASSERT_NE(stone, nullptr);
+    const std::optional<int> stoneEffect =
+        game::GetDataManager<game::DataEntity>()->GetEntityIdByName(stone->HitEffect());
+    ASSERT_TRUE(stoneEffect.has_value());
+    ASSERT_NE(*stoneEffect, static_cast<int>(game::EntityTypeId::Fx_miss));
+
+    auto effects = std::make_shared<std::vector<int>>();
+    fw::EventComponent& events = *game::GameManager::Event();
+    const auto subscription = events.Subscribe<game::ShowEntityInLevelEventArgs>(
+        [effects](const void*, const game::ShowEntityInLevelEventArgs& e) {
+            if (e.LogicType() == std::type_index(typeid(game::AutoHideParticleEntity)))
+                effects->push_back(e.EntityTypeId());
+        });
+    const struct {
+        const char* tag;
+        int effect;
+    } cases[] = {{"Stone", *stoneEffect}, {"Untagged", static_cast<int>(game::EntityTypeId::Fx_miss)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        wall.SetTag(c.tag);
+        effects->clear();
+        std::shared_ptr<game::EntityShowData> data = game::FollowEntityData::Create(
+            from, from->Position() + from->Rotation() * eng::Vec3{0.0f, 0.0f, 30.0f}, nullptr);
+        Control().ShowEntity(
+            static_cast<int>(game::EntityTypeId::NormalBullet), std::type_index(typeid(game::BulletEntity)),
+            [&box](fw::Entity& e) { e.LogicAs<game::BulletEntity>()->SetMissCollider(&box); }, data);
+        m_Game.Step(20);
+        EXPECT_EQ(*effects, std::vector<int>{c.effect});
+    }
+    events.Unsubscribe(subscription);
 }
 
 }  // namespace
