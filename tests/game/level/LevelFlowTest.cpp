@@ -393,4 +393,53 @@ TEST_F(LevelFlow, AMissShowsTheImpactOfTheMaterialItHit)
     events.Unsubscribe(subscription);
 }
 
+// A man who falls stays lying, listed once however often his fall is reported, until he is
+// released: when the player reaches the next area, and 2 s of game time after the game over.
+TEST_F(LevelFlow, ACorpseIsListedOnceAndReleasedOnTheNextAreaAndAfterTheGameOver)
+{
+    auto fall = [&](game::TargetableEntity& man) {
+        const int id = man.EntityId();
+        man.TakeBulletDamage(1000.0f, eng::RaycastHit{});
+        m_Game.Step();
+        game::GameManager::Event()->Fire(this, game::HideEntityInLevelEventArgs::Create(id, true));
+        m_Game.Step();
+        EXPECT_EQ(Control().CorpseIds(), std::vector<int>{id});
+        EXPECT_TRUE(Control().EntityTracker()->HasEntity(id)) << "the body went before its release";
+        return id;
+    };
+    auto released = [&](int id) { return Control().CorpseIds().empty() && !Control().EntityTracker()->HasEntity(id); };
+    auto counted = [] {
+        for (const auto& [id, target] : Targets().DicEntityTarget()) {
+            if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) return target;
+        }
+        return static_cast<game::TargetableEntity*>(nullptr);
+    };
+
+    // Area 1's last man: the next area is prepared, the scope closes, the player walks on.
+    game::TargetableEntity* man = counted();
+    ASSERT_NE(man, nullptr);
+    const int first = fall(*man);
+    ASSERT_TRUE(m_Game.StepUntil(
+        [&] {
+            m_Hud.RunCloseActions();
+            return Level().GetLevelState() == LevelState::WaitingOpenScope;
+        },
+        600));
+    EXPECT_TRUE(released(first));
+
+    // The last area's last man: the level is won, and he lies 2 s of game time more.
+    ASSERT_TRUE(m_Hud.OpenScope());
+    ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
+    ASSERT_TRUE(Session().IsLastArea());
+    man = counted();
+    ASSERT_NE(man, nullptr);
+    const int second = fall(*man);
+    ASSERT_EQ(Level().GetLevelState(), LevelState::Gameover);
+    const int frames = static_cast<int>(LevelControl::CORPSE_RELEASE_DELAY / test::TestGame::kFrame);
+    m_Game.Step(frames - 4);
+    EXPECT_FALSE(released(second));
+    m_Game.Step(6);
+    EXPECT_TRUE(released(second));
+}
+
 }  // namespace
