@@ -1,6 +1,11 @@
 // The camera rig in a level on fixtures with the scope open: look speed and limits, sway, the
-// default fields of view, the recoil in slow motion and the opening.
+// default fields of view, the recoil in slow motion and the opening; and the normal camera on a
+// shipped level from the start to the scope.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +19,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/rig/SmoothPath.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "game/core/GameManager.h"
@@ -206,5 +213,53 @@ TEST_F(RigInLevel, TheOpeningFreezesWithThePauseAndHoldsTheLookAndTheCast)
     EXPECT_NE(player.Ray().Origin, marker.Origin);
 }
 
+// The shipped level 1 from its start to the scope: the normal camera rides the opening path down
+// behind the first hide point and watches the player walk there. It never stands in him, and once
+// he waits at his hide point for the scope, no scenery stands between it and him.
+TEST(LevelCamera, TheOpeningWatchesThePlayerFromOutsideUpToHisHidePoint)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    ASSERT_TRUE(test::EnterLevel(game, 1));
+    game::ProcedureLevel& procedure = test::LevelProcedure(game);
+    const game::CameraRig& rig = *procedure.LevelCameraControl();
+    ASSERT_NE(rig.NormalCamera(), nullptr);
+    const eng::Transform& camera = rig.NormalCamera()->transform();
+    auto player = [&]() -> const eng::Transform* {
+        const game::LevelControl* control = procedure.GetLevelControl();
+        return control != nullptr ? control->GetPlayerTransform() : nullptr;
+    };
+    float nearest = std::numeric_limits<float>::max();
+    int watched = 0;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (const eng::Transform* p = player();
+                p != nullptr && rig.NormalCamera()->gameObject().ActiveInHierarchy()) {
+                nearest = std::min(nearest, glm::distance(camera.Position(), p->Position()));
+                ++watched;
+            }
+            return test::Level().GetLevelState() == LevelState::WaitingOpenScope;
+        },
+        3000))
+        << "the player did not reach his hide point";
+    EXPECT_GT(watched, 60);
+    EXPECT_GT(nearest, 2.0f) << "the camera stood in the player";
+
+    // Nothing of the land or the cover between the camera and the player's chest.
+    const eng::Vec3 chest = player()->Position() + eng::Vec3{0.0f, 1.0f, 0.0f};
+    const eng::Vec3 from = camera.Position();
+    const float gap = glm::distance(from, chest);
+    const eng::LayerMask scenery = (eng::LayerMask{1} << eng::Layers::kScenery) |
+                                   (eng::LayerMask{1} << eng::Layers::kNoShadow) |
+                                   (eng::LayerMask{1} << eng::Layers::kDefault);
+    const std::optional<eng::RaycastHit> wall = game.App().Engine().Physics().CastRay(
+        eng::Ray{from, glm::normalize(chest - from)}, gap, scenery, eng::Triggers::Ignore);
+    EXPECT_FALSE(wall.has_value()) << "'"
+                                   << (wall && wall->GetCollider() ? wall->GetCollider()->gameObject().Name() : "")
+                                   << "' at " << (wall ? wall->Distance : 0.0f) << " m of " << gap;
+    // It looks at him: he stands near the middle of its view.
+    const eng::Vec3 forward = camera.Rotation() * eng::Vec3{0.0f, 0.0f, 1.0f};
+    EXPECT_GT(glm::dot(forward, glm::normalize(player()->Position() - from)), 0.9f);
+}
 
 }  // namespace
