@@ -1,7 +1,7 @@
 // The targets of a real level on the shipped content, headless through the harness: a shot man
 // falls as a ragdoll and bleeds, his blood goes by itself and is reused for the next, the dead are
-// given back as animated bodies, a pause freezes the men and the effects, and two rounds of the
-// level leave nothing shown and every pool where it was.
+// given back as animated bodies, a man thrown down gets up again, a pause freezes the men and the
+// effects, and two rounds of the level leave nothing shown and every pool where it was.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -218,6 +218,36 @@ TEST_F(TargetsInPlay, APauseFreezesTheMenAndTheBloodAndResumeGoesOnFromThere)
         EXPECT_LT(particle->PlaybackTime(), frozenAt + 0.5f) << "not from the time away";
     }
     EXPECT_TRUE(game.StepUntil([&] { return !Shown(bloodId); }, 900)) << "and hides in its time";
+}
+
+// A living man thrown down on the level's own ground lies there, blends back onto it and gets up
+// by his clip, standing where he lay.
+TEST_F(TargetsInPlay, AManThrownDownOnTheLevelGroundBlendsBackAndGetsUp)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayToTheScope(1));
+    game::TerroristTarget* man = LiveMan();
+    ASSERT_NE(man, nullptr);
+    game::RagdollManagerHum* ragdoll = man->GetRagdollManager();
+    ASSERT_NE(ragdoll, nullptr);
+    const float ground = man->transform().Position().y;
+    ragdoll->StartRagdollByParts({game::BodyPart::Head, game::BodyPart::Chest}, man->transform().Forward() * 6.0f,
+                                 std::nullopt, true);
+    game.Step(120);
+    ASSERT_EQ(ragdoll->State(), game::RagdollState::Ragdoll);
+    const eng::Vec3 lying = ragdoll->RootBone()->Position();
+    EXPECT_LT(lying.y, ground + 0.6f) << "he lies on the ground";
+
+    ragdoll->BlendToAnimation();
+    ASSERT_TRUE(game.StepUntil([&] { return ragdoll->State() == game::RagdollState::GettingUpAnim; }, 60));
+    EXPECT_EQ(man->BodyAnimator()->CurrentState().Name, "GetUpFront") << "face down, the clip from his face";
+    EXPECT_NEAR(man->transform().Position().y, ground, 0.1f) << "set on the ground under him";
+    ASSERT_TRUE(game.StepUntil([&] { return ragdoll->State() == game::RagdollState::Animated; }, 300));
+    EXPECT_FALSE(ragdoll->IsFallen());
+    EXPECT_FALSE(ragdoll->PhysicsActive());
+    EXPECT_LT(glm::distance(eng::Vec3(man->transform().Position().x, 0.0f, man->transform().Position().z),
+                            eng::Vec3(lying.x, 0.0f, lying.z)),
+              0.5f)
+        << "standing where he lay";
 }
 
 // Play a level, leave it, play it again and leave: each time nothing of it stays shown or loading,
