@@ -351,7 +351,8 @@ std::vector<Machine> Machines()
             }
             Child(root, Object("ExplodePoint", {0.0f, 0.8f, 0.0f}));
             Child(root, Object("ForcePoint", {0.0f, 0.2f, 0.0f}));
-            const Json pieces = LoosePieces(root, rootName, 6, 3.0f);
+            // Inside the body (1.8 m wide, 0.4 to 1.0 m up) until they fly.
+            const Json pieces = LoosePieces(root, rootName, 6, 1.2f, 0.7f);
             Json& broken = Child(root, Object("Broken"));
             broken["active"] = false;
             Component(broken, Json{{"type", "PrimitiveRenderer"},
@@ -404,7 +405,8 @@ std::vector<Machine> Machines()
             Child(root, Object("ExplodePoint", {0.0f, 1.4f, 0.0f}));
             Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
             Child(root, Object("LookPoint", {0.0f, 1.4f, 0.5f}));
-            const Json pieces = LoosePieces(root, rootName, 6, 3.0f);
+            // Inside the fuselage until they fly.
+            const Json pieces = LoosePieces(root, rootName, 6, 1.2f, 1.3f);
             const std::string seatPath = rootName + "/Helicopter/Seats/";
             Json seatList = Json::array({seatPath + "PlayerSeat"});
             if (seats) {
