@@ -23,6 +23,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityComponent.h"
 #include "platform/framework/events/EventComponent.h"
 
 namespace game {
@@ -154,7 +155,10 @@ void MultiHitTargetEntity::OnDeadExplode()
         TargetEffects::ExcuteScene();
     }
     if (DeathHandled() && m_HitEffectEntityId) {
-        Fire(this, HideEntityInLevelEventArgs::Create(*m_HitEffectEntityId, false));
+        // A spark that burnt out has hidden itself already.
+        fw::EntityComponent* entities = GameManager::Entity();
+        if (entities != nullptr && entities->HasEntity(*m_HitEffectEntityId))
+            Fire(this, HideEntityInLevelEventArgs::Create(*m_HitEffectEntityId, false));
         m_HitEffectEntityId.reset();
     }
 }

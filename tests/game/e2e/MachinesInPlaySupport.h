@@ -43,14 +43,21 @@ T* FindTarget()
     return nullptr;
 }
 
-// A collider of the target the crosshair can rest on: on a layer the shot takes for a target.
-inline eng::Collider* ShootableCollider(game::TargetableEntity& target)
+// The colliders of the target the crosshair can rest on: on a layer the shot takes for a target.
+inline std::vector<eng::Collider*> ShootableColliders(game::TargetableEntity& target)
 {
+    std::vector<eng::Collider*> colliders;
     for (eng::Collider* collider : target.gameObject().GetComponentsInChildren<eng::Collider>()) {
         if (collider->Enabled() && eng::Layers::IsLayerInMask(eng::Layers::kTargetMask, collider->gameObject().Layer()))
-            return collider;
+            colliders.push_back(collider);
     }
-    return nullptr;
+    return colliders;
+}
+
+inline eng::Collider* ShootableCollider(game::TargetableEntity& target)
+{
+    const std::vector<eng::Collider*> colliders = ShootableColliders(target);
+    return colliders.empty() ? nullptr : colliders.front();
 }
 
 class MachinePlay {
@@ -71,9 +78,10 @@ public:
     bool PlayUntil(int level, const std::function<bool()>& ready,
                    const std::function<bool(game::TargetableEntity&)>& spare = {}, int frames = 20000)
     {
-        if (!m_Ok || !EnterLevel(m_Game, level)) return false;
-        return Continue(ready, spare, frames);
+        return Enter(level) && Continue(ready, spare, frames);
     }
+    // Into the level from the menu; whether its procedure was reached.
+    bool Enter(int level) { return m_Ok && EnterLevel(m_Game, level); }
     bool Continue(const std::function<bool()>& ready, const std::function<bool(game::TargetableEntity&)>& spare = {},
                   int frames = 20000)
     {
@@ -106,6 +114,19 @@ public:
         game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {hit});
         m_Hud.Fire();
         m_Game.Step();
+    }
+
+    // Shots at the target's colliders in turn, a part after another, until it dies or `shots` are
+    // fired; whether it died.
+    bool ShootDown(game::TargetableEntity& target, int shots = 12)
+    {
+        for (int i = 0; i < shots && !target.IsDead(); ++i) {
+            std::vector<eng::Collider*> colliders = ShootableColliders(target);
+            if (colliders.empty()) return false;
+            Shoot(*colliders[static_cast<std::size_t>(i) % colliders.size()]);
+            m_Game.Step(10);
+        }
+        return target.IsDead();
     }
 
     // Steps until `done` holds or the frames run out; whether it held.

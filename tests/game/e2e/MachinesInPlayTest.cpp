@@ -18,6 +18,7 @@
 #include "game/targets/HelicopterTarget.h"
 #include "game/targets/HostageBoatTarget.h"
 #include "game/targets/MovingCarTarget.h"
+#include "game/targets/MultiHitDrumTarget.h"
 #include "game/targets/OutlineHighlight.h"
 #include "game/targets/TargetHitPart.h"
 #include "game/targets/TargetType.h"
@@ -119,6 +120,51 @@ TEST(MachinesInPlay, AShotCoinBoxPaysItsRewardOnce)
     // One or two head-kill rewards, as the box's multiplier drew.
     EXPECT_TRUE(std::abs(paid - headKill) < 1e-3 || std::abs(paid - 2.0 * headKill) < 1e-3) << paid;
     EXPECT_GE(changed, 1);
+}
+
+bool AllActive(const std::vector<eng::WeakRef<eng::GameObject>>& objects, bool active)
+{
+    for (const auto& object : objects)
+        if (object.Get() == nullptr || object.Get()->ActiveSelf() != active) return false;
+    return !objects.empty();
+}
+
+// Level 51 shows a two-hit drum in its first fought area.
+TEST(MachinesInPlay, ATwoHitDrumSparksOnItsFirstPartHeedsItNoMoreAndBlowsUpOnItsSecond)
+{
+    test::MachinePlay play;
+    const auto isDrum = [](game::TargetableEntity& t) { return IsKind(t, TargetType::TargetDrum2Kill); };
+    ASSERT_TRUE(play.PlayUntil(51, [] { return LiveOfKind(TargetType::TargetDrum2Kill) != nullptr; }, isDrum));
+    auto* drum = dynamic_cast<game::MultiHitDrumTarget*>(LiveOfKind(TargetType::TargetDrum2Kill));
+    ASSERT_NE(drum, nullptr);
+    const std::vector<game::TargetHitPart*> parts = drum->HitBodyScript();
+    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_TRUE(parts[0]->collider() != nullptr && parts[1]->collider() != nullptr);
+    EXPECT_TRUE(AllActive(drum->m_OriginObjectArr, true));
+    EXPECT_TRUE(AllActive(drum->m_BrokenObjectArr, false));
+    const float health = drum->Health();
+
+    play.Shoot(*parts[0]->collider());
+    play.Game().Step(5);
+    EXPECT_FALSE(drum->IsDead());
+    EXPECT_EQ(drum->Health(), health) << "a first part deals nothing";
+    ASSERT_TRUE(drum->HitEffectEntityId().has_value()) << "it sparks";
+    const int spark = *drum->HitEffectEntityId();
+    EXPECT_FALSE(parts[0]->collider()->Enabled()) << "the part is spent";
+
+    play.Shoot(*parts[0]->collider());
+    play.Game().Step(5);
+    EXPECT_FALSE(drum->IsDead()) << "the same part again does not count";
+    EXPECT_EQ(drum->HitParts().size(), 1u);
+    EXPECT_EQ(drum->HitEffectEntityId(), spark) << "no second spark";
+
+    play.Shoot(*parts[1]->collider());
+    play.Game().Step(5);
+    EXPECT_TRUE(drum->IsDead());
+    EXPECT_FALSE(drum->HitEffectEntityId().has_value()) << "the spark goes with it";
+    EXPECT_EQ(play.Game().Log().Count(fw::LogLevel::Error, "not tracked"), 0u) << "a burnt-out spark is not hidden twice";
+    EXPECT_TRUE(AllActive(drum->m_OriginObjectArr, false));
+    EXPECT_TRUE(AllActive(drum->m_BrokenObjectArr, true)) << "broken";
 }
 
 struct Mover {
