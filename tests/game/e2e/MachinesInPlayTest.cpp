@@ -2,6 +2,7 @@
 // HUD's fire, dying as their kind does, moving on their paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 #include "game/frame/events/CoinChangedEventArgs.h"
 #include "game/frame/events/CoinTargetHitEventArgs.h"
 #include "game/targets/BombTarget.h"
+#include "game/targets/CargoTarget.h"
+#include "game/targets/HumanTargetEntity.h"
 #include "game/targets/CoinBoxTarget.h"
 #include "game/targets/DroneTarget.h"
 #include "game/targets/DrumTarget.h"
@@ -165,6 +168,37 @@ TEST(MachinesInPlay, ATwoHitDrumSparksOnItsFirstPartHeedsItNoMoreAndBlowsUpOnIts
     EXPECT_EQ(play.Game().Log().Count(fw::LogLevel::Error, "not tracked"), 0u) << "a burnt-out spark is not hidden twice";
     EXPECT_TRUE(AllActive(drum->m_OriginObjectArr, false));
     EXPECT_TRUE(AllActive(drum->m_BrokenObjectArr, true)) << "broken";
+}
+
+// Level 22 hangs a cargo over a man of its second fought area.
+TEST(MachinesInPlay, AShotCargoFallsOnTheManBelowAndKillsHim)
+{
+    test::MachinePlay play;
+    game::CargoTarget* cargo = nullptr;
+    game::HumanTargetEntity* below = nullptr;
+    const auto hanging = [&] {
+        cargo = test::FindTarget<game::CargoTarget>();
+        below = nullptr;
+        if (cargo == nullptr || cargo->IsDead()) return false;
+        for (game::TargetableEntity* target : test::LiveTargets()) {
+            const eng::Vec3 d = target->Position() - cargo->Position();
+            if (auto* man = dynamic_cast<game::HumanTargetEntity*>(target); man != nullptr && d.y < -3.0f &&
+                glm::length(glm::vec2(d.x, d.z)) < 1.0f)
+                below = man;
+        }
+        return below != nullptr;
+    };
+    const auto spareArea = [](game::TargetableEntity&) { return test::Level().CurrentLevel()->AreaIndex() == 2; };
+    ASSERT_TRUE(play.PlayUntil(22, hanging, spareArea));
+    ASSERT_GT(below->Health(), 100.0f) << "a man no stray blast would kill";
+    eng::Collider* collider = test::ShootableCollider(*cargo);
+    ASSERT_NE(collider, nullptr) << "the shot can hit the cargo";
+
+    play.Shoot(*collider);
+    EXPECT_TRUE(play.StepUntil([&] { return below->IsDead(); }, 240)) << "crushed";
+    const std::vector<game::KillKind>& kinds = below->KillKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), game::KillKind::InterActiveKill), kinds.end());
+    EXPECT_TRUE(cargo->HasCrushed(*below));
 }
 
 struct Mover {
