@@ -70,6 +70,9 @@ public:
     }
 
     TestGame& Game() { return m_Game; }
+    // Off: the scope's close completes only when the battle form's own closing animation ends, as in
+    // the game, instead of on the next frame as well.
+    void RunCloseActions(bool on) { m_RunCloseActions = on; }
     HudDriver& Hud() { return m_Hud; }
     std::optional<game::LevelResult> Result() const { return m_Result; }
 
@@ -99,7 +102,7 @@ public:
                 }
             }
             m_Game.Step();
-            m_Hud.RunCloseActions();
+            if (m_RunCloseActions) m_Hud.RunCloseActions();
         }
         return false;
     }
@@ -135,7 +138,7 @@ public:
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
             m_Game.Step();
-            m_Hud.RunCloseActions();
+            if (m_RunCloseActions) m_Hud.RunCloseActions();
         }
         return done();
     }
@@ -144,6 +147,7 @@ private:
     TestGame m_Game;
     HudDriver m_Hud;
     bool m_Ok = false;
+    bool m_RunCloseActions = true;
     std::optional<game::LevelResult> m_Result;
 };
 

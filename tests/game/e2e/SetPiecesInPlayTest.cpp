@@ -1,11 +1,14 @@
 // The set pieces of the shipped levels, played headless through the harness: a tower felled by a
 // shot at its trigger, a parked car's blast through the containers and the tent by it, the men
-// riding the passenger helicopter.
+// riding the passenger helicopter, the carrier flying the player in.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/GameManager.h"
+#include "game/level/PlayerEntity.h"
+#include "game/models/DataPlayer.h"
+#include "game/targets/CarrierHelicopter.h"
 #include "game/targets/HelicopterTarget.h"
 #include "game/targets/HostageTarget.h"
 #include "game/targets/HumanTargetEntity.h"
@@ -18,9 +21,11 @@
 #include "game/targets/SceneTower.h"
 #include "game/targets/SceneTowerTrigger.h"
 #include "game/targets/TargetType.h"
+#include "game/targets/VehicleMoveState.h"
 #include "platform/engine/physics/RigidBody.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityComponent.h"
+#include "platform/rig/SmoothPath.h"
 #include "tests/game/e2e/MachinesInPlaySupport.h"
 
 namespace {
@@ -191,6 +196,53 @@ TEST(SetPiecesInPlay, TheMenRidingAHelicopterRideWithItAndDieWithIt)
     play.Game().Step(20);
     for (game::TargetableEntity* man : men) EXPECT_TRUE(man->IsDead() || !Shown(man)) << "died with it";
     EXPECT_TRUE(play.Continue([] { return AreaIndex() == 4; }, {}, 3000)) << "the area is cleared";
+}
+
+// Level 60 is fought from the carrier: it flies the player in at the start and hovers there.
+TEST(SetPiecesInPlay, TheCarrierFliesThePlayerInAndEveryAreaIsFoughtFromItUntilTheWin)
+{
+    test::MachinePlay play;
+    // A second run of a close would start the next area twice, and the carrier would arrive twice.
+    play.RunCloseActions(false);
+    ASSERT_TRUE(play.Enter(60));
+    fw::EntityComponent& entities = *game::GameManager::Entity();
+    game::PlayerEntity* player = nullptr;
+    ASSERT_TRUE(play.StepUntil(
+        [&] {
+            player = game::GetDataManager<game::DataPlayer>()->EntityPlayer();
+            return player != nullptr && player->CarrierId() != 0 && entities.HasEntity(player->CarrierId());
+        },
+        300))
+        << "the player is shown with the carrier";
+    fw::Entity* entity = entities.GetEntity(player->CarrierId());
+    auto* carrier = entity->LogicAs<game::CarrierHelicopter>();
+    ASSERT_NE(carrier, nullptr);
+    ASSERT_TRUE(play.StepUntil([&] { return entities.GetParentEntity(player->GetEntityId()) == entity; }, 60))
+        << "he rides it";
+    const eng::Vec3 start = carrier->transform().Position();
+    const eng::Vec3 seat = player->transform().LocalPosition();
+    play.Game().Step(60);
+    EXPECT_EQ(carrier->CurrentMoveState(), game::VehicleMoveState::Move);
+    EXPECT_GT(glm::distance(carrier->transform().Position(), start), 2.0f) << "on its way";
+    EXPECT_LT(glm::distance(player->transform().LocalPosition(), seat), 1e-3f) << "in his seat";
+
+    // The first area opens once the flight has arrived.
+    ASSERT_TRUE(play.Continue([] { return AreaIndex() == 1; }, {}, 3000));
+    EXPECT_EQ(carrier->CurrentMoveState(), game::VehicleMoveState::Stop);
+    const eng::Vec3 hover = carrier->transform().Position();
+    rig::SmoothPath* path = carrier->CarrierPath();
+    ASSERT_NE(path, nullptr);
+    EXPECT_LT(glm::distance(hover, path->EvaluatePosition(path->MaxPosition())), 0.05f)
+        << "at its path's end";
+    // Each later area arrives at once: the player never leaves the carrier, which stays where it hovers.
+    for (int area = 2; area <= 4; ++area) {
+        ASSERT_TRUE(play.Continue([&] { return AreaIndex() == area; }, {}, 3000)) << "area " << area;
+        EXPECT_EQ(entities.GetParentEntity(player->GetEntityId()), entity);
+        EXPECT_LT(glm::distance(carrier->transform().Position(), hover), 0.05f);
+    }
+    play.Continue([] { return false; }, {}, 3000);
+    ASSERT_TRUE(play.Result().has_value());
+    EXPECT_EQ(*play.Result(), game::LevelResult::Success);
 }
 
 }  // namespace
