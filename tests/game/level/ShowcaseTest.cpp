@@ -343,7 +343,7 @@ TEST_F(ShowcaseTest, AnUnlockedPartStandsAloneOnItsMountScaledToOneSize)
     EXPECT_GT(part->DisplaySize(), 0.0f) << "measured from its renderer";
 }
 
-TEST_F(ShowcaseTest, AnUnlockedGunIsEquippedAnUnlockedComponentIsNotAndBothSurviveARestart)
+TEST_F(ShowcaseTest, AnUnlockedGunOrHeroIsEquippedAnUnlockedComponentIsNotAndAllSurviveARestart)
 {
     const int gunId = 3, componentId = 3002;
     const int equippedBefore = m_Catalogue->EquippedGunId();
@@ -361,6 +361,10 @@ TEST_F(ShowcaseTest, AnUnlockedGunIsEquippedAnUnlockedComponentIsNotAndBothSurvi
     EXPECT_NE(barrelBefore, componentId) << "unlocking does not equip";
     m_Models->UnlockGun(1, gunId);
     EXPECT_EQ(m_Catalogue->EquippedGunId(), gunId);
+    const int heroId = 3;
+    ASSERT_NE(game::GetPlayerData()->GetEquippedHero(), heroId);
+    m_Models->UnlockHero(heroId);
+    EXPECT_EQ(game::GetPlayerData()->GetEquippedHero(), heroId);
 
     m_Game.Restart();
     ASSERT_TRUE(test::BootToMenu(m_Game));
@@ -368,6 +372,20 @@ TEST_F(ShowcaseTest, AnUnlockedGunIsEquippedAnUnlockedComponentIsNotAndBothSurvi
     EXPECT_TRUE(unlocks->IsGunUnlocked(gunId));
     EXPECT_TRUE(unlocks->IsComponentUnlocked(componentId));
     EXPECT_EQ(game::GetDataManager<game::DataInstrumen>()->EquippedGunId(), gunId);
+    EXPECT_TRUE(unlocks->IsHeroUnlocked(heroId));
+    EXPECT_EQ(game::GetPlayerData()->GetEquippedHero(), heroId);
+}
+
+TEST_F(ShowcaseTest, AGunToActivateIsOfferedFromTheGunShowLevelOnWhileOneIsStillLocked)
+{
+    game::PlayerDataCenter* player = game::GetPlayerData();
+    player->SetCurLevel(1);
+    EXPECT_FALSE(m_Models->FindActivatableGun()) << "below the gun-show level";
+    player->SetCurLevel(60);
+    EXPECT_TRUE(m_Models->FindActivatableGun());
+    auto* unlocks = game::GetDataManager<game::DataUnlock>();
+    for (int gunId = 1; m_Catalogue->GetGunData(gunId) != nullptr; ++gunId) unlocks->SetGunUnlock(gunId);
+    EXPECT_FALSE(m_Models->FindActivatableGun()) << "every gun unlocked";
 }
 
 }  // namespace
