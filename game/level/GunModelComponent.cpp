@@ -1278,8 +1278,7 @@ void GunModelComponent::ShowBuyComponentModel(int componentId)
 {
     if (ShopCamera() == nullptr) return;
     OpenGunView(UIFormId::UIBuyComForm);
-    // The bought part hangs on the unlock view's mount while the buy view's mount is scaled.
-    ShowComponentAlone(componentId, UIFormId::UIUnlockComForm, [this, componentId] {
+    ShowComponentAlone(componentId, UIFormId::UIBuyComForm, [this, componentId] {
         ShopCameraEntity* shop = ShopCamera();
         GunComponentEntity* part = GetComponentModel(componentId);
         if (shop != nullptr && part != nullptr) shop->FitBuyComponent(*part);

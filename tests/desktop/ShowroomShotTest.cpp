@@ -178,4 +178,29 @@ TEST_F(ShowroomShot, EveryOtherGunViewDrawsItsGun)
     }
 }
 
+TEST_F(ShowroomShot, ThePartViewsDrawThePartAlone)
+{
+    const int componentId = 5003;  // the 8x scope
+    const struct {
+        const char* name;
+        UIFormId form;
+        void (game::GunModelComponent::*show)(int);
+    } views[] = {
+        {"unlock-part", UIFormId::UIUnlockComForm, &game::GunModelComponent::ShowUnlockComponentModel},
+        {"buy-part", UIFormId::UIBuyComForm, &game::GunModelComponent::ShowBuyComponentModel},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        (models->*v.show)(componentId);
+        ASSERT_TRUE(FramesUntil([&] {
+            const game::GunComponentEntity* part = models->GetComponentModel(componentId);
+            return part != nullptr && part->gameObject().ActiveInHierarchy() &&
+                   part->transform().Parent() == models->ShopCamera()->GetGunParent(v.form);
+        }));
+        Frames(3);
+        Keep(std::string("showroom-") + v.name + ".png");
+        EXPECT_GT(Drawn(models->GetComponentModel(componentId)->gameObject()), 540 * 960 / 50);
+    }
+}
+
 }  // namespace

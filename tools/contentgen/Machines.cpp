@@ -828,8 +828,8 @@ void AddShowroom(FileSet& files)
         {"UIGunComBoxForm", 1026, false, {0.0f, 1.1f, 4.0f}, 23.0f, true},
         {"UIFireForm", 1027, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
         {"UINewBuyGunForm", 1028, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
-        {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 4.0f}, 23.0f, false},
-        {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 4.0f}, 23.0f, false},
+        {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 6.0f}, 23.0f, true},
+        {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 6.0f}, 23.0f, true},
         {"UIGunShopForm", 1011, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
         {"UIHeroBoxForm", 1021, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
         {"UIUnlockActorForm", 1030, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
@@ -859,18 +859,26 @@ void AddShowroom(FileSet& files)
         Json& view = Child(parent, Object(v.form));
         // A hero stands on the floor, turned a little from the camera; a gun hangs at the
         // camera's height, its barrel to the left, moved right so that the whole gun shows.
+        // A part on offer hangs on the unlock view's mount, which the buy view shows and scales;
+        // that mount is centred, as a part is centred on its mesh and scaled to about a metre.
         const float pitch = v.hero ? kHeroPitch : kGunPitch;
-        Json& mount = Child(view, Object("Mount", v.hero ? glm::vec3(0.0f) : glm::vec3(-0.22f, 1.0f, 0.0f),
-                                         {0.0f, v.hero ? 20.0f : 90.0f, 0.0f}));
-        if (!v.hero) mount["active"] = false;
-        // The hero shop turns its hero by itself and by the player's drag.
-        if (std::string_view(v.form) == "UIGunShopForm") Component(mount, Json{{"type", "AutoDragSpin"}});
+        const bool sharedMount = std::string_view(v.form) == "UIBuyComForm";
+        const bool partMount = std::string_view(v.form) == "UIUnlockComForm";
+        const std::string mountPath = sharedMount ? "Showroom/Gun/UIUnlockComForm/Mount" : base + "/Mount";
+        if (!sharedMount) {
+            const glm::vec3 at = v.hero ? glm::vec3(0.0f) : glm::vec3(partMount ? 0.0f : -0.22f, 1.0f, 0.0f);
+            Json& mount = Child(view, Object("Mount", at,
+                                             {0.0f, v.hero ? 20.0f : 90.0f, 0.0f}));
+            if (!v.hero) mount["active"] = false;
+            // The hero shop turns its hero by itself and by the player's drag.
+            if (std::string_view(v.form) == "UIGunShopForm") Component(mount, Json{{"type", "AutoDragSpin"}});
+        }
         // A gun view's camera rests at its pose (the refit camera's reset is to its local origin).
         Json& pose = Child(view, Object("CameraPos", v.camera, {pitch, 180.0f, 0.0f}));
         if (!v.hero) Child(pose, camera({}, 0.0f, v.fov));
         Json record{{"Name", v.form},
                     {"UIForm", v.id},
-                    {"GunParent", base + "/Mount"},
+                    {"GunParent", mountPath},
                     {"CurCamera", v.hero ? std::string("Showroom/Hero/Camera") : base + "/CameraPos/Camera"},
                     {"CameraPos", base + "/CameraPos"},
                     // The heroes stand before the picture, the guns over the floor.
@@ -881,7 +889,7 @@ void AddShowroom(FileSet& files)
         (v.hero ? heroViews : gunViews).push_back(record);
         if (!v.hero) {
             cameras.push_back(base + "/CameraPos/Camera");
-            mounts.push_back(base + "/Mount");
+            if (!sharedMount) mounts.push_back(mountPath);
         }
     }
     Component(root, Json{{"type", "ShopCameraEntity"},
