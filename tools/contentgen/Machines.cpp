@@ -793,9 +793,28 @@ void AddShowroom(FileSet& files)
                        {0.0f, glm::degrees((a0 + a1) / 2) + 90.0f, 0.0f}});
     }
     m.meshes.push_back(wall);
+    // The test-fire range, drawn with its z up under a pivot that stands it upright, so that
+    // its turn about z turns the range round to face the gun's front or back.
+    Mesh range;
+    range.name = "FireRange";
+    range.paint = Colour(0x3A4436);
+    range.Box({0.0f, 9.0f, -0.05f}, {12.0f, 22.0f, 0.1f});
+    range.paint = Colour(0xC8C8B4);
+    for (const float x : {-1.5f, 0.0f, 1.5f}) range.Box({x + 0.75f, 9.0f, 0.005f}, {0.03f, 22.0f, 0.01f});
+    range.paint = Colour(0x5A4A36);
+    range.Box({0.0f, 20.2f, 1.2f}, {12.0f, 0.8f, 2.4f});
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        range.paint = Colour(0xE8E4D8);
+        range.Box({x, 19.75f, 1.3f}, {0.6f, 0.04f, 0.8f});
+        range.paint = Colour(0xB03A2E);
+        range.Box({x, 19.72f, 1.3f}, {0.2f, 0.04f, 0.2f});
+    }
+    m.meshes.push_back(range);
     const int bgs = m.AddNode("RefitBg", -1);
     m.AddMeshNode(0, "Floor", bgs);
     m.AddMeshNode(1, "Backdrop", bgs);
+    const int firePivot = m.AddNode("FirePivot", bgs, {}, glm::quat(glm::radians(glm::vec3(-90.0f, 0.0f, 0.0f))));
+    m.AddMeshNode(2, "FireRange", firePivot);
     files.Add("models/Showroom.glb", WriteGlb(m));
 
     Json root = Object("Showroom");
@@ -884,7 +903,8 @@ void AddShowroom(FileSet& files)
                     // The heroes stand before the picture, the guns over the floor.
                     {"NeedShowBgCanvas", v.hero ? "Showroom/BgCanvas" : ""},
                     {"Tex_Bg", "textures/showroom/background.png"},
-                    {"obj_BgMesh", "Showroom/RefitBg/Floor"},
+                    {"obj_BgMesh", std::string_view(v.form) == "UIFireForm" ? "Showroom/RefitBg/FirePivot/FireRange"
+                                                                            : "Showroom/RefitBg/Floor"},
                     {"isNeedDirLight", v.light}};
         (v.hero ? heroViews : gunViews).push_back(record);
         if (!v.hero) {
@@ -897,7 +917,8 @@ void AddShowroom(FileSet& files)
                          {"Gun", "Showroom/Gun"},
                          {"Hero", "Showroom/Hero"},
                          {"FollowCameraRot", "Showroom/FollowCameraRot"},
-                         {"RefitBg", Json::array({"Showroom/RefitBg/Floor", "Showroom/RefitBg/Backdrop"})},
+                         {"RefitBg", Json::array({"Showroom/RefitBg/Floor", "Showroom/RefitBg/Backdrop",
+                                                  "Showroom/RefitBg/FirePivot/FireRange"})},
                          {"rImg_Bg", "Showroom/BgCanvas"},
                          {"anim_Gun", "Showroom/Gun"},
                          {"bgCanvas", "Showroom/BgCanvas"},
