@@ -3,6 +3,11 @@
 #include <set>
 
 #include "game/core/GameManager.h"
+#include "game/data/progress/GunInfo.h"
+#include "game/level/GunModelComponent.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
 #include "platform/framework/data/DataTableComponent.h"
 
 namespace test {
@@ -95,6 +100,19 @@ int StartingGun(const ProgressionTables& t)
     for (const game::DRGunShop* row : t.shop->GetAllDataRows())
         if (row->UnlockType() == kCostNone && (free == nullptr || row->Sort() < free->Sort())) free = row;
     return free != nullptr ? free->Id() : 0;
+}
+
+int EquipProgressionGun(int levelId)
+{
+    const ProgressionTables tables = LoadedProgressionTables();
+    if (tables.levels == nullptr || tables.levels->GetDataRow(levelId) == nullptr) return 0;
+    const std::map<int, int> holds = GunsThePlayerHolds(tables);
+    const auto it = holds.find(levelId);
+    const int gun = levelId == 1 ? StartingGun(tables) : it != holds.end() ? it->second : 0;
+    if (gun == 0) return 0;
+    if (game::GetDataManager<game::DataInstrumen>()->EquippedGunId() != gun) game::GameManager::GunModel()->UnlockGun(0, gun);
+    const game::GunInfo* held = game::GetDataManager<game::DataPlayer>()->CurUseGun();
+    return held != nullptr && held->GetId() == gun ? gun : 0;
 }
 
 }  // namespace test

@@ -30,4 +30,8 @@ std::map<int, int> GunsThePlayerHolds(const ProgressionTables& tables);
 // The free gun a new player starts with (the first free shop row by its order); 0 when none.
 int StartingGun(const ProgressionTables& tables);
 
+// In a booted game: equips, through the gun models' unlock, the gun a player holds at the level.
+// The gun id equipped; 0 when the tables lack the level or give no gun.
+int EquipProgressionGun(int levelId);
+
 }  // namespace test

@@ -24,6 +24,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/framework/base/FrameworkHost.h"
+#include "platform/framework/entity/Entity.h"
+#include "platform/framework/entity/EntityComponent.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 
 namespace test {
@@ -50,6 +52,14 @@ bool IsCountedAndAlive(const game::TargetableEntity* target)
     const game::DataTarget* targets = game::GetDataManager<game::DataTarget>();
     return info != nullptr && info->IsPassTarget() && targets != nullptr &&
            targets->DicEntityTarget().Holds(target->EntityId(), target);
+}
+
+// The rider of a vehicle: attached below the vehicle's entity.
+bool RidesOn(const game::TargetableEntity& rider, const game::TargetableEntity& vehicle)
+{
+    const fw::EntityComponent* entities = game::GameManager::Entity();
+    const fw::Entity* parent = entities != nullptr ? entities->GetParentEntity(rider.EntityId()) : nullptr;
+    return parent != nullptr && parent->Id() == vehicle.EntityId();
 }
 
 eng::Vec3 WorldCentre(const eng::Collider& collider)
@@ -148,7 +158,8 @@ std::string CastHits()
 std::string ScopePlayer::Report::Describe() const
 {
     std::ostringstream out;
-    out << "frames " << frames << ", shots " << shots << ", scope opened " << scopeOpens << " times";
+    out << "frames " << frames << ", shots " << shots << ", scope opened " << scopeOpens << " times, played in "
+        << areasReached << " areas";
     for (const std::string& note : notes) out << "\n  " << note;
     return out.str();
 }
@@ -185,6 +196,10 @@ ScopePlayer::Report ScopePlayer::Play(int maxFrames)
             continue;
         }
         if (inPlay) {
+            if (const game::LevelSession* session = rig->Session(); session != nullptr && session->AreaIndex() != m_Area) {
+                m_Area = session->AreaIndex();
+                ++m_Report.areasReached;
+            }
             if (m_Frame - std::max(m_LastShotFrame, m_InPlaySince) > kStuckFrames) {
                 m_Report.notes.push_back("stuck: no shot for " + std::to_string(kStuckFrames) + " frames");
                 break;
@@ -218,12 +233,15 @@ ScopePlayer::Report ScopePlayer::Play(int maxFrames)
     return m_Report;
 }
 
+void ScopePlayer::OnShot(std::function<void(int)> hook) { m_OnShot = std::move(hook); }
+
 void ScopePlayer::Lift()
 {
     m_Game.Release(m_Finger);
     m_Pressed = false;
     m_Finger = kTouch;
     m_OnTargetFrames = 0;
+    m_RestingOn = -1;
 }
 
 game::TargetableEntity* ScopePlayer::PickTarget(const game::CameraRig& rig) const
@@ -315,11 +333,12 @@ void ScopePlayer::AimStep(game::CameraRig& rig)
         return;
     }
 
-    // Is the crosshair on it, with no hostage anywhere along the shot?
-    bool onTarget = false;
+    // Is the crosshair on it, with no hostage anywhere along the shot? Scenery does not stop a shot,
+    // so the first target the cast meets is the one the shot takes: the wanted one, the vehicle it
+    // rides (its fall takes the rider along), or another live counted target as good as it.
+    game::TargetableEntity* onTarget = nullptr;
     bool hostageInLine = false;
     const game::DataPlayer* player = game::GetDataManager<game::DataPlayer>();
-    // Scenery does not stop a shot, so the first target the cast meets is the one the shot takes.
     bool first = true;
     for (const eng::RaycastHit& hit : player != nullptr ? player->RaycastHitArray() : std::vector<eng::RaycastHit>{}) {
         const eng::Collider* collider = hit.GetCollider();
@@ -328,13 +347,17 @@ void ScopePlayer::AimStep(game::CameraRig& rig)
         if (met == nullptr || met->IsDead()) continue;
         const game::TargetInfo* info = met->GetTargetInfo();
         if (info != nullptr && info->IsHumanTarget() && !info->IsPassTarget()) hostageInLine = true;
-        if (first) onTarget = met == target;
+        if (first && (met == target || RidesOn(*target, *met) || IsCountedAndAlive(met))) onTarget = met;
         first = false;
     }
-    m_OnTargetFrames = onTarget && !hostageInLine ? m_OnTargetFrames + 1 : 0;
+    if (onTarget != nullptr && onTarget->EntityId() != m_RestingOn) m_OnTargetFrames = 0;
+    m_RestingOn = onTarget != nullptr ? onTarget->EntityId() : -1;
+    m_OnTargetFrames = onTarget != nullptr && !hostageInLine ? m_OnTargetFrames + 1 : 0;
     if (m_OnTargetFrames >= kRestFrames) {
-        ++m_ShotsAt[m_TargetId];
+        ++m_ShotsAt[m_RestingOn];
         ++m_Report.shots;
+        m_Report.aimedAt.push_back(m_RestingOn);
+        if (m_OnShot) m_OnShot(m_RestingOn);
         m_LastShotFrame = m_Frame;
         m_AimFrames = 0;
         Lift();

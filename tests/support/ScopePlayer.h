@@ -5,6 +5,7 @@
 // and lifting the finger fires once the crosshair rests on it with no hostage in the line. Between
 // shots he waits for the bullet; a target he cannot bring under the crosshair is left for another
 // and what stood in the way is written down.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,7 +38,9 @@ public:
         int frames = 0;
         int shots = 0;       // fingers lifted on a target
         int scopeOpens = 0;  // taps that opened the scope
-        int areasReached = 0;
+        int areasReached = 0;  // areas in which the scope opened for play
+        // The entity id the crosshair rested on at each lift, in shot order.
+        std::vector<int> aimedAt;
         // A line per target given up, and the level's state when the frames ran out.
         std::vector<std::string> notes;
         std::string Describe() const;
@@ -48,6 +51,8 @@ public:
 
     // Plays until the level's result arrives, `maxFrames` have run, or he is stuck.
     Report Play(int maxFrames);
+    // Called at each lift with the entity id the crosshair rests on, before the shot is taken.
+    void OnShot(std::function<void(int)> hook);
 
 private:
     void AimStep(game::CameraRig& rig);
@@ -66,6 +71,9 @@ private:
     int m_TargetId = -1;
     int m_AimFrames = 0;
     int m_OnTargetFrames = 0;
+    int m_Area = -1;       // the area last played in
+    int m_RestingOn = -1;  // the target the crosshair rests on
+    std::function<void(int)> m_OnShot;
     std::optional<glm::vec2> m_LastWanted;
     std::map<int, int> m_ShotsAt;  // entity id -> shots fired at it this show
     std::map<int, int> m_GivenUp;  // entity id -> frame it was given up

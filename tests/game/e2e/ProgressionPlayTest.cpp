@@ -8,13 +8,8 @@
 #include <set>
 #include <string>
 
-#include "game/core/GameManager.h"
-#include "game/level/GunModelComponent.h"
-#include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
-#include "game/models/DataPlayer.h"
-#include "game/data/progress/GunInfo.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/ProgressionGuns.h"
 #include "tests/support/ScopePlayer.h"
@@ -28,14 +23,13 @@ constexpr int kMaxFrames = 30000;
 // Levels no player can win yet, with what stops him; each entry goes when its cause is mended.
 const char* WhyNotYet(int levelId)
 {
-    // The boat's cabin carries no hit part, so no shot meets the boat.
-    static const std::set<int> boats{12, 14, 16, 17, 18, 19, 20, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
-    if (boats.contains(levelId)) return "no shot meets a boat (requests/21.md)";
-    // The scope's pivot stands 100 m from the first shown target instead of at the player's eye; from there
-    // a counted machine lies outside the area's look limits.
-    static const std::set<int> pivot{25, 29, 31, 32, 33, 35, 36, 37, 38, 39, 40, 51, 52, 53, 54, 55, 56, 58, 59, 60,
-                                     61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
-    if (pivot.contains(levelId)) return "the scope's pivot leaves the player's eye (requests/17.md)";
+    // After each shot the scope's pivot moves onto the hide point's forward axis, 100 m short of the area's
+    // first live target, up to 210 m ahead of the roof; the area's look limits are framed from the roof, so
+    // from there a target lies outside them (a boat behind the camera, a helicopter below the pitch floor).
+    static const std::set<int> pivot{12, 14, 16, 17, 18, 19, 20, 25, 29, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42,
+                                     43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59, 60, 61, 62, 63,
+                                     64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
+    if (pivot.contains(levelId)) return "look limits framed from the roof, not the scope (requests/28.md)";
     return nullptr;
 }
 
@@ -49,13 +43,8 @@ TEST_P(PlayedLevel, IsWonWithTheProgressionsGun)
     const test::ProgressionTables tables = test::LoadedProgressionTables();
     ASSERT_NE(tables.levels, nullptr);
     if (tables.levels->GetDataRow(levelId) == nullptr) GTEST_SKIP() << "no level " << levelId << " in the tables";
-    const int gun = levelId == 1 ? test::StartingGun(tables) : test::GunsThePlayerHolds(tables).at(levelId);
-    ASSERT_NE(gun, 0);
-    if (game::GetDataManager<game::DataInstrumen>()->EquippedGunId() != gun)
-        game::GameManager::GunModel()->UnlockGun(0, gun);
-    const game::GunInfo* held = game::GetDataManager<game::DataPlayer>()->CurUseGun();
-    ASSERT_NE(held, nullptr);
-    ASSERT_EQ(held->GetId(), gun);
+    const int gun = test::EquipProgressionGun(levelId);
+    ASSERT_NE(gun, 0) << "the progression's gun is held";
 
     test::ScopePlayer player{game};
     ASSERT_TRUE(test::EnterLevel(game, levelId));
