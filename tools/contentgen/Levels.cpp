@@ -25,6 +25,8 @@ namespace {
 using game::TargetType;
 
 constexpr double kPi = 3.14159265358979323846;
+// How far short of the first live target the scope's pivot stands (the camera rig's projection).
+constexpr double kProjectDistance = 100.0;
 
 // Terrain grid: 20 m cells over the ten level strips and the ground the targets stand on.
 constexpr double kGridStep = 20.0;
@@ -565,32 +567,78 @@ private:
     }
 
     // The hide point faces the middle of its targets and may look a little past the outermost.
+    //
+    // The scope does not look from the roof: after each shot its pivot moves onto the hide point's
+    // forward axis, at the depth of the point 100 m short of the area's first live target (the
+    // first listed), never behind the hide point. The targets are listed nearest first, so none
+    // stands behind a pivot, and the limits cover every target from every pivot it can be seen from
+    // (that of any target listed before it, or its own).
     void Frame(AreaPlan& area)
     {
         glm::dvec3 mid(0.0);
         for (const TargetPlan& t : area.targets) mid += t.at;
         mid /= static_cast<double>(area.targets.size());
         area.yaw = Round(YawTowards(area.hide, mid), 1);
+        const double facing = area.yaw * kPi / 180.0;
+        const glm::dvec3 forward(std::sin(facing), 0.0, std::cos(facing));
+        const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
+        auto points = [](const TargetPlan& t) {
+            std::vector<glm::dvec3> all{t.at};
+            all.insert(all.end(), t.path.begin(), t.path.end());
+            return all;
+        };
+        auto depth = [&](const glm::dvec3& p) { return glm::dot(p - area.hide, forward); };
+        SortNearestFirst(area, [&](const TargetPlan& t) {
+            double nearest = depth(t.at);
+            for (const glm::dvec3& p : t.path) nearest = std::min(nearest, depth(p));
+            return nearest;
+        });
+
         double yawMin = 0.0, yawMax = 0.0, pitchMin = 0.0, pitchMax = 0.0;
-        const double eye = area.hide.y + StanceEyeHeight(area.stance);
+        std::vector<glm::dvec3> pivots;
         for (const TargetPlan& t : area.targets) {
-            std::vector<glm::dvec3> points{t.at};
-            points.insert(points.end(), t.path.begin(), t.path.end());
-            for (const glm::dvec3& p : points) {
-                double y = YawTowards(area.hide, p) - area.yaw;
-                while (y > 180.0) y -= 360.0;
-                while (y < -180.0) y += 360.0;
-                const double flat = std::hypot(p.x - area.hide.x, p.z - area.hide.z);
-                // Positive pitch looks down.
-                const double pitch = std::atan2(eye - (p.y + 1.0), flat) * 180.0 / kPi;
-                yawMin = std::min(yawMin, y);
-                yawMax = std::max(yawMax, y);
-                pitchMin = std::min(pitchMin, pitch);
-                pitchMax = std::max(pitchMax, pitch);
+            for (const glm::dvec3& p : points(t)) {
+                const glm::dvec3 toHide = area.hide - p;
+                const glm::dvec3 q = glm::length(toHide) > 0.0 ? p + glm::normalize(toHide) * kProjectDistance : p;
+                pivots.push_back(eye + forward * std::max(0.0, depth(q)));
+            }
+            for (const glm::dvec3& pivot : pivots) {
+                for (const glm::dvec3& p : points(t)) {
+                    double y = YawTowards(pivot, p) - area.yaw;
+                    while (y > 180.0) y -= 360.0;
+                    while (y < -180.0) y += 360.0;
+                    const double flat = std::hypot(p.x - pivot.x, p.z - pivot.z);
+                    // Positive pitch looks down.
+                    const double pitch = std::atan2(pivot.y - (p.y + 1.0), flat) * 180.0 / kPi;
+                    yawMin = std::min(yawMin, y);
+                    yawMax = std::max(yawMax, y);
+                    pitchMin = std::min(pitchMin, pitch);
+                    pitchMax = std::max(pitchMax, pitch);
+                }
             }
         }
         area.xLimit = {std::floor(yawMin - 6.0), std::ceil(yawMax + 6.0)};
         area.yLimit = {std::floor(pitchMin - 5.0), std::ceil(pitchMax + 5.0)};
+    }
+
+    // A stable sort by `key`, riders kept pointing at their helicopters.
+    template <class Key>
+    static void SortNearestFirst(AreaPlan& area, Key key)
+    {
+        std::vector<std::size_t> order(area.targets.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::vector<double> keys;
+        for (const TargetPlan& t : area.targets) keys.push_back(key(t));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return keys[l] < keys[r]; });
+        std::vector<int> moved(order.size());
+        std::vector<TargetPlan> sorted;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            moved[order[i]] = static_cast<int>(i);
+            sorted.push_back(area.targets[order[i]]);
+        }
+        for (TargetPlan& t : sorted)
+            if (t.ridesOn >= 0) t.ridesOn = moved[static_cast<std::size_t>(t.ridesOn)];
+        area.targets = std::move(sorted);
     }
 
     const Kind& m_Kind;

@@ -23,13 +23,10 @@ constexpr int kMaxFrames = 30000;
 // Levels no player can win yet, with what stops him; each entry goes when its cause is mended.
 const char* WhyNotYet(int levelId)
 {
-    // After each shot the scope's pivot moves onto the hide point's forward axis, 100 m short of the area's
-    // first live target, up to 210 m ahead of the roof; the area's look limits are framed from the roof, so
-    // from there a target lies outside them (a boat behind the camera, a helicopter below the pitch floor).
-    static const std::set<int> pivot{12, 14, 16, 17, 18, 19, 20, 25, 29, 31, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42,
-                                     43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59, 60, 61, 62, 63,
-                                     64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80};
-    if (pivot.contains(levelId)) return "look limits framed from the roof, not the scope (requests/28.md)";
+    // In an area with a passenger helicopter the scope's outer pivot keeps turning to the helicopter, shot
+    // down or not, so the men below it lie under the pitch the limits allow.
+    static const std::set<int> helicopter{31, 51, 52, 55, 56, 59, 60, 71, 72, 75, 76, 79, 80};
+    if (helicopter.contains(levelId)) return "the scope keeps facing the passenger helicopter (requests/28.md)";
     return nullptr;
 }
 
