@@ -594,26 +594,47 @@ private:
             return nearest;
         });
 
+        auto pivotFor = [&](const glm::dvec3& p) {
+            const glm::dvec3 toHide = area.hide - p;
+            const glm::dvec3 q = glm::length(toHide) > 0.0 ? p + glm::normalize(toHide) * kProjectDistance : p;
+            return eye + forward * std::max(0.0, depth(q));
+        };
+        // Positive pitch looks down.
+        auto pitchTo = [](const glm::dvec3& from, const glm::dvec3& p) {
+            return std::atan2(from.y - p.y, std::hypot(p.x - from.x, p.z - from.z)) * 180.0 / kPi;
+        };
+        // With a passenger helicopter the outer pivot turns to it and follows it all the area, in
+        // flight and once it has come down.
+        std::vector<glm::dvec3> lookAt;
+        for (const TargetPlan& t : area.targets) {
+            if (t.ridesOn < 0) continue;
+            for (const glm::dvec3& h : points(area.targets[static_cast<std::size_t>(t.ridesOn)])) {
+                lookAt.push_back(h);
+                lookAt.push_back({h.x, m_Land.Height(h.x, h.z), h.z});
+            }
+            break;
+        }
+
         double yawMin = 0.0, yawMax = 0.0, pitchMin = 0.0, pitchMax = 0.0;
         std::vector<glm::dvec3> pivots;
+        for (const glm::dvec3& h : lookAt) pivots.push_back(pivotFor(h));
         for (const TargetPlan& t : area.targets) {
-            for (const glm::dvec3& p : points(t)) {
-                const glm::dvec3 toHide = area.hide - p;
-                const glm::dvec3 q = glm::length(toHide) > 0.0 ? p + glm::normalize(toHide) * kProjectDistance : p;
-                pivots.push_back(eye + forward * std::max(0.0, depth(q)));
-            }
+            for (const glm::dvec3& p : points(t)) pivots.push_back(pivotFor(p));
             for (const glm::dvec3& pivot : pivots) {
-                for (const glm::dvec3& p : points(t)) {
-                    double y = YawTowards(pivot, p) - area.yaw;
-                    while (y > 180.0) y -= 360.0;
-                    while (y < -180.0) y += 360.0;
-                    const double flat = std::hypot(p.x - pivot.x, p.z - pivot.z);
-                    // Positive pitch looks down.
-                    const double pitch = std::atan2(pivot.y - (p.y + 1.0), flat) * 180.0 / kPi;
-                    yawMin = std::min(yawMin, y);
-                    yawMax = std::max(yawMax, y);
-                    pitchMin = std::min(pitchMin, pitch);
-                    pitchMax = std::max(pitchMax, pitch);
+                // The frames the view turns in from there: the hide point's, and facing the helicopter.
+                std::vector<glm::dvec2> frames{{area.yaw, 0.0}};
+                for (const glm::dvec3& h : lookAt) frames.push_back({YawTowards(pivot, h), pitchTo(pivot, h)});
+                for (const glm::dvec2& frame : frames) {
+                    for (const glm::dvec3& p : points(t)) {
+                        double y = YawTowards(pivot, p) - frame.x;
+                        while (y > 180.0) y -= 360.0;
+                        while (y < -180.0) y += 360.0;
+                        const double pitch = pitchTo(pivot, p + glm::dvec3(0.0, 1.0, 0.0)) - frame.y;
+                        yawMin = std::min(yawMin, y);
+                        yawMax = std::max(yawMax, y);
+                        pitchMin = std::min(pitchMin, pitch);
+                        pitchMax = std::max(pitchMax, pitch);
+                    }
                 }
             }
         }
