@@ -38,6 +38,8 @@ using game::LevelState;
 constexpr int kRestFrames = 3;
 // Frames between a shot and the next press: the gun's interval and the bullet's flight.
 constexpr int kAfterShotFrames = 12;
+// Frames of aiming at one part of a target before the next part is tried.
+constexpr int kTryPartFrames = 120;
 // Frames of aiming at one target before it is left for another.
 constexpr int kGiveUpFrames = 420;
 // A target given up is tried again this many frames later.
@@ -67,9 +69,10 @@ eng::Vec3 WorldCentre(const eng::Collider& collider)
     return eng::Vec3(collider.gameObject().transform().LocalToWorld() * eng::Vec4(collider.Center(), 1.0f));
 }
 
-// Where the crosshair goes: the chest or spine of a man, one part after another of a machine by
-// the shots already fired at it, else any collider of it that a shot can meet.
-std::optional<eng::Vec3> AimPoint(game::TargetableEntity& target, int shotsSoFar)
+// Where the crosshair goes: the chest or spine of a man, one part after another of a machine, then
+// any other collider of it that a shot can meet, by `turn` (the shots already fired at it and the
+// tries that found the crosshair blocked).
+std::optional<eng::Vec3> AimPoint(game::TargetableEntity& target, int turn)
 {
     std::vector<eng::Collider*> body, parts, other;
     for (eng::Collider* collider : target.gameObject().GetComponentsInChildren<eng::Collider>()) {
@@ -86,9 +89,11 @@ std::optional<eng::Vec3> AimPoint(game::TargetableEntity& target, int shotsSoFar
     }
     const game::TargetInfo* info = target.GetTargetInfo();
     const bool human = info != nullptr && info->IsHumanTarget();
-    const std::vector<eng::Collider*>& pick = human ? (!body.empty() ? body : other) : (!parts.empty() ? parts : other);
+    // A man's chest first; when something stands in front of it, his other parts in turn.
+    std::vector<eng::Collider*> pick = human ? body : parts;
+    pick.insert(pick.end(), other.begin(), other.end());
     if (pick.empty()) return std::nullopt;
-    return WorldCentre(*pick[static_cast<std::size_t>(shotsSoFar) % pick.size()]);
+    return WorldCentre(*pick[static_cast<std::size_t>(turn) % pick.size()]);
 }
 
 // The rig's yaw and pitch (degrees, in the outer pivot's frame) that put the view's centre on p.
@@ -312,7 +317,11 @@ void ScopePlayer::AimStep(game::CameraRig& rig)
         m_OnTargetFrames = 0;
         m_LastWanted.reset();
     }
-    const std::optional<eng::Vec3> point = AimPoint(*target, m_ShotsAt[m_TargetId]);
+    const int turn = m_ShotsAt[m_TargetId] + m_AimFrames / kTryPartFrames;
+    // Another part: no lead from the jump between the two.
+    if (turn != m_Turn) m_LastWanted.reset();
+    m_Turn = turn;
+    const std::optional<eng::Vec3> point = AimPoint(*target, turn);
     std::optional<glm::vec2> look = point ? WantedLook(rig, *point) : std::nullopt;
     if (!look) {
         GiveUp(*target, rig, "no collider a shot can meet");
@@ -348,6 +357,11 @@ void ScopePlayer::AimStep(game::CameraRig& rig)
         const game::TargetInfo* info = met->GetTargetInfo();
         if (info != nullptr && info->IsHumanTarget() && !info->IsPassTarget()) hostageInLine = true;
         if (first && (met == target || RidesOn(*target, *met) || IsCountedAndAlive(met))) onTarget = met;
+        // A drum, box or machine left standing in the line is shot out of the way once the wanted
+        // target's parts have been tried round it.
+        if (first && onTarget == nullptr && (info == nullptr || !info->IsHumanTarget()) &&
+            m_AimFrames >= 2 * kTryPartFrames)
+            onTarget = met;
         first = false;
     }
     if (onTarget != nullptr && onTarget->EntityId() != m_RestingOn) m_OnTargetFrames = 0;

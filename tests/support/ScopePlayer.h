@@ -70,6 +70,7 @@ private:
     int m_InPlaySince = 0;  // the last frame out of play
     int m_TargetId = -1;
     int m_AimFrames = 0;
+    int m_Turn = 0;  // the part aimed at, as AimPoint counts them
     int m_OnTargetFrames = 0;
     int m_Area = -1;       // the area last played in
     int m_RestingOn = -1;  // the target the crosshair rests on

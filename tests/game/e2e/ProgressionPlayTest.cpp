@@ -5,7 +5,6 @@
 // each hide point and the real targets stand, walk and drive in the scene.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "game/models/DataLevel.h"
@@ -19,16 +18,6 @@ namespace {
 constexpr int kLevels = 80;
 // Game frames a level may take: a long level's walks, waves and aim with room to spare.
 constexpr int kMaxFrames = 30000;
-
-// Levels no player can win yet, with what stops him; each entry goes when its cause is mended.
-const char* WhyNotYet(int levelId)
-{
-    // In an area with a passenger helicopter the scope's outer pivot keeps turning to the helicopter, shot
-    // down or not, so the men below it lie under the pitch the limits allow.
-    static const std::set<int> helicopter{31, 51, 52, 55, 56, 59, 60, 71, 72, 75, 76, 79, 80};
-    if (helicopter.contains(levelId)) return "the scope keeps facing the passenger helicopter (requests/28.md)";
-    return nullptr;
-}
 
 class PlayedLevel : public ::testing::TestWithParam<int> {};
 
@@ -47,12 +36,6 @@ TEST_P(PlayedLevel, IsWonWithTheProgressionsGun)
     ASSERT_TRUE(test::EnterLevel(game, levelId));
     const test::ScopePlayer::Report report = player.Play(kMaxFrames);
     game::DataLevel& level = test::Level();
-    const bool won = report.result == game::LevelResult::Success;
-    if (const char* why = WhyNotYet(levelId)) {
-        // Still played, so the list cannot outlive its cause.
-        ASSERT_FALSE(won) << "level " << levelId << " is won now: take it off the list";
-        GTEST_SKIP() << why << ": " << report.Describe();
-    }
     ASSERT_TRUE(report.result.has_value()) << "gun " << gun << ": " << report.Describe();
     EXPECT_EQ(*report.result, game::LevelResult::Success)
         << "gun " << gun << ", bullets left " << level.CurLevelBulletCount() << ": " << report.Describe();
