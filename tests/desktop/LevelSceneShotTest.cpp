@@ -267,7 +267,9 @@ TEST_F(LevelInPlayShot, ANightLevelShowsItsLandAndMenMoonlitBeforeTheScopeOpens)
         EXPECT_TRUE(std::any_of(look.seen.begin(), look.seen.end(), [](int px) { return px >= 50; }))
             << "no man of the area shows in the view";
     }
-    if (land.count(1) && land.count(21)) EXPECT_LT(land[21], land[1] * 0.6) << "the night is as light as the day";
+    if (land.count(1) && land.count(21)) {
+        EXPECT_LT(land[21], land[1] * 0.6) << "the night is as light as the day";
+    }
 }
 
 }  // namespace
