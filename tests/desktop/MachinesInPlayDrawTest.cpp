@@ -110,7 +110,9 @@ TEST_P(MachinesInPlayDraw, TheMachineOnItsPathIsDrawnRingedThroughTheScope)
     const test::Frame frame = Read();
     if (const char* keep = std::getenv("LONGSHOT_MACHINES_SHOT")) frame.Save(std::string(keep) + s.what + ".png");
     EXPECT_GT(Drawn(frame), 20000) << "the " << s.what << " fills the scope's middle";
-    if (!s.night) EXPECT_GT(Ring(frame), 200) << "the " << s.what << " is ringed";
+    if (!s.night) {
+        EXPECT_GT(Ring(frame), 200) << "the " << s.what << " is ringed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MachinesInPlayDraw,
