@@ -699,9 +699,12 @@ void LevelControl::CloseScope(bool animated, bool afterArea)
         return;
     }
     // The HUD runs the action when its closing animation ends; by then this controller may be
-    // back in the pool or serving another level.
-    Fire(this, ShootCameraClosedEventArgs::Create([this, afterArea, alive = StillServing()] {
-             if (!alive()) return;
+    // back in the pool or serving another level. A second run of the same close does nothing, or
+    // the next area would start twice.
+    auto done = std::make_shared<bool>(false);
+    Fire(this, ShootCameraClosedEventArgs::Create([this, afterArea, alive = StillServing(), done] {
+             if (!alive() || *done) return;
+             *done = true;
              m_IsScopeOpen = false;
              if (m_CameraRig != nullptr) m_CameraRig->SetScope(true);
              if (afterArea) {

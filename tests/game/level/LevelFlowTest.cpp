@@ -2,6 +2,7 @@
 // bullets themselves, and the controller's counting, music, corpses and result timing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -12,7 +13,9 @@
 #include "game/core/GameManager.h"
 #include "game/data/tables/MusicId.h"
 #include "game/data/tables/UIFormId.h"
+#include "game/frame/events/AreaStartEventArgs.h"
 #include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/frame/events/ShootCameraClosedEventArgs.h"
 #include "game/frame/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/data/tables/DRHitObs.h"
@@ -440,6 +443,35 @@ TEST_F(LevelFlow, ACorpseIsListedOnceAndReleasedOnTheNextAreaAndAfterTheGameOver
     EXPECT_FALSE(released(second));
     m_Game.Step(6);
     EXPECT_TRUE(released(second));
+}
+
+// The close action of the scope after an area runs once however often it is run: the next area
+// starts once.
+TEST_F(LevelFlow, TheScopesCloseActionStartsTheNextAreaOnce)
+{
+    auto starts = std::make_shared<int>(0);
+    auto action = std::make_shared<std::function<void()>>();
+    fw::EventComponent& events = *game::GameManager::Event();
+    const auto counting = events.Subscribe<game::AreaStartEventArgs>(
+        [starts](const void*, const game::AreaStartEventArgs&) { ++*starts; });
+    const auto closing = events.Subscribe<game::ShootCameraClosedEventArgs>(
+        [action](const void*, const game::ShootCameraClosedEventArgs& e) {
+            if (e.OnClosed()) *action = e.OnClosed();
+        });
+    CountedLeft(1);
+    game::TargetableEntity* man = nullptr;
+    for (const auto& [id, target] : Targets().DicEntityTarget()) {
+        if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) man = target;
+    }
+    ASSERT_NE(man, nullptr);
+    man->TakeBulletDamage(1000.0f, eng::RaycastHit{});
+    ASSERT_TRUE(m_Game.StepUntil([&] { return static_cast<bool>(*action); }, 120)) << "the scope was never closed";
+    (*action)();
+    (*action)();
+    m_Game.Step(2);
+    EXPECT_EQ(*starts, 1);
+    events.Unsubscribe(counting);
+    events.Unsubscribe(closing);
 }
 
 }  // namespace
