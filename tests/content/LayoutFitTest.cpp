@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/tables/DRScene.h"
+#include "game/data/tables/DRTarget.h"
 #include "game/models/LevelLayoutText.h"
 #include "game/targets/HelicopterFollowPoints.h"
 #include "game/targets/MachineComponents.h"
@@ -318,6 +319,7 @@ TEST_P(LayoutFit, SetPiecesBelongToTheirLevelsAndWaves)
 {
     const std::string kind = GetParam();
     LevelScene scene(kind);
+    const auto targets = LoadTable<DRTarget>("Target");
     const auto text = LevelLayoutText::Read(ReadFile(kAssets / AssetPaths::GetLevelDataAsset(kind)));
     ASSERT_TRUE(text.Ok());
     for (const LevelSerializationEntry& entry : text.Entries) {
@@ -348,6 +350,14 @@ TEST_P(LayoutFit, SetPiecesBelongToTheirLevelsAndWaves)
                 ASSERT_NE(hit->GetCollider(), nullptr);
                 EXPECT_EQ(&hit->GetCollider()->gameObject(), &tower->TowerTrigger->gameObject())
                     << hit->GetCollider()->gameObject().Name() << " stands before the trigger";
+                // Its fall kills the men of its wave; stronger ones would get up again.
+                for (const TargetSerializableData& point : area.m_TargetPointDatas) {
+                    const DRTarget* row = targets->GetDataRow(static_cast<int>(point.m_EnumTargetType));
+                    ASSERT_NE(row, nullptr);
+                    if (IsHumanKind(point.m_EnumTargetType) && row->IsPassTarget()) {
+                        EXPECT_LE(row->Health(), SceneTowerTrigger::CRUSH_DAMAGE) << point.m_TargetPointTransform;
+                    }
+                }
             }
             if (auto* group = dynamic_cast<HelicopterFollowPoints*>(piece)) {
                 EXPECT_EQ(group->gameObject().Name(), std::to_string(wave)) << "named for another area";

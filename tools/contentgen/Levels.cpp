@@ -40,6 +40,8 @@ constexpr const char* kGroundLayer = "NoShadow";
 // Level strips: level k of a scene plays around x = StripX(k), looking towards +z.
 constexpr double kStripSpacing = 70.0;
 constexpr double kStripHalfWidth = 25.0;
+// What a falling tower does to every man it meets, as the game plays it.
+constexpr double kTowerCrushDamage = 100.0;
 double StripX(int k) { return -315.0 + kStripSpacing * (k - 1); }
 
 double Smooth(double e0, double e1, double x)
@@ -131,7 +133,7 @@ const std::vector<Place>& Places()
                 190.0};
         p[2] = {"Snow",
                 SnowHeight,
-                Colour(0xE8EDF2),
+                Colour(0xD2DAE4),
                 Colour(0x8D939C),
                 Colour(0x9A8C7C),
                 Colour(0x6E5440),
@@ -236,8 +238,9 @@ const std::vector<Kind>& Kinds()
             l.sun = Colour(0xFFF5E0);
             l.fogStart = 200.0f;
             l.fogEnd = end;
-            l.ambientIntensity = 0.85f;
-            l.sunIntensity = 1.0f;
+            // Lit flat land stays under white, so slopes and roofs still shade.
+            l.ambientIntensity = 0.75f;
+            l.sunIntensity = 0.85f;
             return l;
         };
         // Moonlit: land, roofs and men still show dimly before the scope's night vision opens.
@@ -924,13 +927,16 @@ bool AddTower(LevelPieces& out, const Terrain& land, const LevelPlan& plan, int 
     glm::dvec3 mid(0.0);
     double far = -1e9;
     int men = 0;
+    bool strong = false;
     for (const TargetPlan& t : area.targets) {
         if (!IsHuman(t.kind) || t.ridesOn >= 0) continue;
+        if (t.kind != TargetType::TargetHostage && Health(t.kind) > kTowerCrushDamage) strong = true;
         mid += t.at;
         far = std::max(far, t.at.z);
         ++men;
     }
-    if (men == 0) return false;
+    // Only where its fall kills: the crush's damage is fixed, stronger men get up again.
+    if (men == 0 || strong) return false;
     mid /= static_cast<double>(men);
     const double cx = StripX(plan.k);
     const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
