@@ -14,28 +14,17 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RenderWorld.h"
-#include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/GameWindowFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
 
-class BattleHudDraw : public test::DesktopTest {
+class BattleHudDraw : public test::GameWindowTest {
 protected:
     void SetUp() override
     {
-        desk::WindowOptions options;
-        options.Size = {540, 960};
-        options.Hidden = true;
-        options.Vsync = false;
-        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        ASSERT_NE(m_Platform, nullptr) << why;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        game = std::make_unique<test::TestGame>();
-        session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
-        test::ReadAssetsInUpdate(*game);
-        ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureMenu>(*game); }));
+        GameWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         test::StartBattle(*game, 1);
         ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureLevel>(*game); }));
         Frames(40);  // the loading cover and the splash fade out
@@ -44,41 +33,9 @@ protected:
             if (camera->gameObject().SceneName().starts_with("scenes/Levels/")) camera->SetEnabled(false);
         Frames(1);
     }
-    void TearDown() override
-    {
-        session.reset();
-        game.reset();
-        m_Platform.reset();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60.0f);
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int most = 600)
-    {
-        for (int i = 0; i < most && !pred(); ++i) Frames(1);
-        return pred();
-    }
-    void Click(int x, int y)
-    {
-        for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(m_Platform->Window());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            SDL_PushEvent(&e);
-            Frames(1);
-        }
-    }
     // Pixels of a box (from the bottom left, in window pixels) that are not the scene's black.
     static int Ink(const test::Frame& f, glm::ivec4 box) { return f.CountOther(box, {0, 0, 0}, 40); }
 
-    std::unique_ptr<test::TestGame> game;
-    std::unique_ptr<DesktopSession> session;
 };
 
 // Closed, the crosshair stands at the centre over the bullets row and the scope hint; a click while

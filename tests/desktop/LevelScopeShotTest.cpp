@@ -15,61 +15,15 @@
 #include "game/models/DataManagers.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/WeakRef.h"
-#include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/GameWindowFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
 
 using game::LevelState;
 
-class LevelScopeShot : public test::DesktopTest {
+class LevelScopeShot : public test::GameWindowTest {
 protected:
-    void SetUp() override
-    {
-        desk::WindowOptions options;
-        options.Size = {540, 960};
-        options.Hidden = true;
-        options.Vsync = false;
-        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        ASSERT_NE(m_Platform, nullptr) << why;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        game = std::make_unique<test::TestGame>();
-        session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
-        test::ReadAssetsInUpdate(*game);
-        ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureMenu>(*game); }));
-    }
-    void TearDown() override
-    {
-        session.reset();
-        game.reset();
-        m_Platform.reset();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60.0f);
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int most = 600)
-    {
-        for (int i = 0; i < most && !pred(); ++i) Frames(1);
-        return pred();
-    }
-    void Click(int x, int y)
-    {
-        for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.windowID = SDL_GetWindowID(m_Platform->Window());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            SDL_PushEvent(&e);
-            Frames(1);
-        }
-    }
     static LevelState State() { return test::Level().GetLevelState(); }
     game::CameraRig& Rig() { return *test::LevelProcedure(*game).LevelCameraControl(); }
 
@@ -86,8 +40,6 @@ protected:
         return Read();
     }
 
-    std::unique_ptr<test::TestGame> game;
-    std::unique_ptr<DesktopSession> session;
 };
 
 // The mean colour inside the scope's glass, a box about the centre of the window.

@@ -22,51 +22,24 @@
 #include "game/models/GunData.h"
 #include "game/ui/menu/ShopCameraEntity.h"
 #include "game/ui/menu/ShopHeroEntity.h"
-#include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/GameWindowFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
 
 using game::UIFormId;
 
-class ShowroomShot : public test::DesktopTest {
+class ShowroomShot : public test::GameWindowTest {
 protected:
     void SetUp() override
     {
-        desk::WindowOptions options;
-        options.Size = {540, 960};
-        options.Hidden = true;
-        options.Vsync = false;
-        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        ASSERT_NE(m_Platform, nullptr) << why;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        game = std::make_unique<test::TestGame>();
-        session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
-        test::ReadAssetsInUpdate(*game);
-        ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureMenu>(*game); }));
+        GameWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         models = game::GameManager::GunModel();
         ASSERT_TRUE(FramesUntil([this] { return models->IsMenuGunReady(); }));
         ASSERT_NE(models->ShopCamera(), nullptr);
         catalogue = game::GetDataManager<game::DataInstrumen>();
         Frames(40);  // the loading cover and the splash fade out
-    }
-    void TearDown() override
-    {
-        session.reset();
-        game.reset();
-        m_Platform.reset();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60.0f);
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int most = 600)
-    {
-        for (int i = 0; i < most && !pred(); ++i) Frames(1);
-        return pred();
     }
     // Pixels that change when the object is hidden for one frame: what it draws.
     int Drawn(eng::GameObject& object)
@@ -91,8 +64,6 @@ protected:
         if (const char* dir = std::getenv("LONGSHOT_SHOWROOM_SHOT")) Read().Save(std::filesystem::path(dir) / name);
     }
 
-    std::unique_ptr<test::TestGame> game;
-    std::unique_ptr<DesktopSession> session;
     game::GunModelComponent* models = nullptr;
     game::DataInstrumen* catalogue = nullptr;
 };

@@ -1,0 +1,72 @@
+#pragma once
+// The booted game in a hidden 540 x 960 window, driven a frame at a time and clicked like a player,
+// for the window tests that look at the game as it runs.
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/DesktopSession.h"
+#include "game/frame/procedures/ProcedureMenu.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+
+namespace test {
+
+class GameWindowTest : public DesktopTest {
+protected:
+    // Opens the window, boots the game and runs it up to the menu.
+    void SetUp() override
+    {
+        desk::WindowOptions options;
+        options.Size = {540, 960};
+        options.Hidden = true;
+        options.Vsync = false;
+        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
+        std::string why;
+        m_Platform = desk::DesktopPlatform::Open(options, why);
+        ASSERT_NE(m_Platform, nullptr) << why;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        game = std::make_unique<TestGame>();
+        session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
+        ReadAssetsInUpdate(*game);
+        ASSERT_TRUE(FramesUntil([this] { return InProcedure<game::ProcedureMenu>(*game); }));
+    }
+    void TearDown() override
+    {
+        session.reset();
+        game.reset();
+        m_Platform.reset();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60.0f);
+    }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int most = 600)
+    {
+        for (int i = 0; i < most && !pred(); ++i) Frames(1);
+        return pred();
+    }
+    // A left-button press and release at a window point, a frame each.
+    void Click(int x, int y)
+    {
+        for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.windowID = SDL_GetWindowID(m_Platform->Window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+            Frames(1);
+        }
+    }
+
+    std::unique_ptr<TestGame> game;
+    std::unique_ptr<DesktopSession> session;
+};
+
+}  // namespace test
