@@ -46,6 +46,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsSessionData.h"
 #include "game/services/AndroidAnalyticsChannel.h"
+#include "game/services/InterstitialScheduler.h"
 #include "game/services/RemoteSwitches.h"
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/EntityShowData.h"
@@ -840,9 +841,8 @@ void LevelControl::ScheduleResult(LevelResult result)
 
 void LevelControl::TryShowInterstitial()
 {
-    // Interstitials come with the ad pacing; the switch is read so the choice stays in one place.
     if (RemoteSwitches::Instance().GetLevelConfigValue() != 1) return;
-    GameLog::LogDebug("LevelControl: no interstitial is due");
+    InterstitialScheduler::Instance().TryShowAtLevelEnd();
 }
 
 void LevelControl::ShowResultForm(LevelResult result)

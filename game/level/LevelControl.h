@@ -174,6 +174,10 @@ public:
     std::optional<int> BattleFormSerialId() const { return m_BattleFormSerialId; }
     std::optional<int> AmbientSoundSerialId() const { return m_AmbientSoundSerialId; }
 
+    // Run at the end of the game-over delay: with the level switch at 1 the interstitial
+    // scheduler is asked whether one is due.
+    void TryShowInterstitial();
+
 private:
     void Subscribe();
     void Unsubscribe();
@@ -192,7 +196,6 @@ private:
     void StopAmbientSound();
     void ScheduleResult(LevelResult result);
     void ShowResultForm(LevelResult result);
-    void TryShowInterstitial();
     void CloseBattleForm();
     void CancelTimers();
     void LoadKillCam();

@@ -54,6 +54,14 @@ public:
     // 1 turns the interstitial check after a level on.
     int GetLevelConfigValue() const { return GetInt(LEVEL_CONFIG_KEY, LEVEL_CONFIG_DEFAULT); }
 
+    static constexpr std::string_view INTERSTITIAL_START_LEVEL_KEY = "interstitial_start_level";
+    static constexpr std::string_view INTERSTITIAL_START_LEVEL_DEFAULT = "2";
+    // No interstitial while the current level is below this one.
+    int GetInterstitialStartLevel() const
+    {
+        return GetInt(INTERSTITIAL_START_LEVEL_KEY, INTERSTITIAL_START_LEVEL_DEFAULT);
+    }
+
     static constexpr std::string_view BANNER_CONFIG_KEY = "banner_level";
     static constexpr std::string_view BANNER_CONFIG_DEFAULT = "5";
     // The level from which banners show. A value that is not a number counts as the default.

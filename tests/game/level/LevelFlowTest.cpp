@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -29,6 +31,9 @@
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/models/SceneSerializationAreaData.h"
+#include "game/services/InterstitialScheduler.h"
+#include "game/services/RemoteSwitches.h"
+#include "game/data/progress/PlayerDataCenter.h"
 #include "platform/engine/physics/Collider.h"
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"
@@ -244,6 +249,60 @@ TEST_F(LevelFlow, TheResultFormOpensAfterTheResultsDelayOnGameTime)
     EXPECT_EQ(Level().GameType(), game::LevelResult::None);
     m_Game.Step(6);
     EXPECT_EQ(Level().GameType(), game::LevelResult::Fail);
+}
+
+// At the end of the game-over delay the level asks for an interstitial when its switch reads 1;
+// the request goes out 0.1 s of real time later, before the result form opens. No request with
+// the switch off, below the start level or with the no-ads product.
+TEST_F(LevelFlow, TheLevelEndAsksForAnInterstitialWhenThePacingAllows)
+{
+    auto& scheduler = game::InterstitialScheduler::Instance();
+    auto& switches = game::RemoteSwitches::Instance();
+    game::PlayerDataCenter& store = *game::GetPlayerData();
+    std::string levelSwitch = "1";
+    switches.SetConfigLookup([&](std::string_view key, std::string_view fallback) {
+        return key == game::RemoteSwitches::LEVEL_CONFIG_KEY ? levelSwitch : std::string(fallback);
+    });
+    struct Restore {
+        ~Restore()
+        {
+            game::RemoteSwitches::Instance().SetConfigLookup({});
+            game::InterstitialScheduler::Instance().Reset();
+        }
+    } restore;
+    scheduler.Reset();
+    store.SetCurLevel(2);
+
+    KeepBullets(1);
+    AimAt(nullptr);
+    FireNow();
+    ASSERT_EQ(Level().GetLevelState(), LevelState::Gameover);
+    m_Game.Step();
+    const auto frames = [](float seconds) { return static_cast<int>(seconds / test::TestGame::kFrame); };
+    m_Game.Step(frames(LevelControl::FAIL_RESULT_DELAY + game::InterstitialScheduler::SHOW_DELAY) - 2);
+    EXPECT_EQ(scheduler.RequestCount(), 0);
+    m_Game.Step(4);
+    EXPECT_EQ(scheduler.RequestCount(), 1);
+    EXPECT_EQ(Level().GameType(), game::LevelResult::None);  // the result form is still to come
+
+    struct Case {
+        const char* levelSwitch;
+        int level;
+        bool noAds;
+        int requests;
+    };
+    for (const Case& c : {Case{"1", 2, false, 1}, Case{"0", 2, false, 0}, Case{"1", 1, false, 0},
+                          Case{"1", 2, true, 0}}) {
+        scheduler.Reset();
+        levelSwitch = c.levelSwitch;
+        store.SetCurLevel(c.level);
+        store.SetIsNoAds(c.noAds);
+        Control().TryShowInterstitial();
+        m_Game.Step(frames(2 * game::InterstitialScheduler::SHOW_DELAY));
+        EXPECT_EQ(scheduler.RequestCount(), c.requests)
+            << "switch " << c.levelSwitch << ", level " << c.level << ", no-ads " << c.noAds;
+    }
+    store.SetIsNoAds(false);
 }
 
 // The enemy bullet: 500 m/s toward a point 30 m away arrives after 0.06 s of game time and runs its

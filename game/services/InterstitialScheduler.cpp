@@ -1,0 +1,34 @@
+#include "game/services/InterstitialScheduler.h"
+
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/frame/ui/TimerComponent.h"
+#include "game/models/DataManagers.h"
+#include "game/services/AdManager.h"
+#include "game/services/RemoteSwitches.h"
+
+namespace game {
+
+void InterstitialScheduler::TryShowAtLevelEnd()
+{
+    PlayerDataCenter* store = GetPlayerData();
+    if (store == nullptr || store->GetIsNoAds()) return;
+    if (store->GetCurLevel() < RemoteSwitches::Instance().GetInterstitialStartLevel()) return;
+    TimerComponent* timers = GameManager::Timer();
+    if (timers == nullptr) return;
+    timers->AddTimer(SHOW_DELAY, [this] { ShowNow(); }, nullptr, false, /*useRealTime=*/true);
+}
+
+void InterstitialScheduler::ShowNow()
+{
+    // An interstitial that is not ready is skipped silently.
+    if (!AdManager::Instance().IsAdReady()) return;
+    ++m_RequestCount;
+    GameLog::LogDebug("InterstitialScheduler: interstitial {} asked for; no interstitial back end shows it",
+                      m_RequestCount);
+}
+
+void InterstitialScheduler::Reset() { m_RequestCount = 0; }
+
+}  // namespace game
