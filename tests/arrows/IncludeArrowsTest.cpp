@@ -85,6 +85,9 @@ const std::vector<Known>& KnownUpward()
         {"game/services/AnalyticsEvents.cpp", "game/models/DataTryGun.h"},
         // The no-ads purchase reaches the purchase-shop model it completes.
         {"game/services/NoAdsPurchase.cpp", "game/models/DataManagers.h"},
+        // The interstitial pacing reads the player's store and waits on the game's timers.
+        {"game/services/InterstitialScheduler.cpp", "game/frame/ui/TimerComponent.h"},
+        {"game/services/InterstitialScheduler.cpp", "game/models/DataManagers.h"},
         // The gun model component and the menu's navigator drive the menu procedure they serve.
         {"game/level/GunModelComponent.cpp", "game/frame/procedures/ProcedureMenu.h"},
         // The gun models live on the menus' stage, which the gun model component loads and keeps.
