@@ -267,10 +267,12 @@ void PlayerEntity::OnRootMotion(eng::Animator& animator, const eng::RootMotion& 
     if (m_IsPaused || !agent || !m_RootMotion) return;
     eng::Transform& t = transform();
     eng::Vec3 position = t.Position() + motion.DeltaPosition;
-    const float agentY = agent->NextPosition().y;
-    position.y = m_Vault ? std::max(position.y, agentY) : agentY;
-    t.SetPosition(position);
+    // The agent keeps to the walkable ground, and the player to the agent: a stride that would
+    // leave the mesh (into a wall, off a roof) slides along its edge.
     agent->SetNextPosition(position);
+    const eng::Vec3& kept = agent->NextPosition();
+    position = {kept.x, m_Vault ? std::max(position.y, kept.y) : kept.y, kept.z};
+    t.SetPosition(position);
     agent->SetVelocity(motion.Velocity);
 }
 

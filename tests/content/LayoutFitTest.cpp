@@ -1,7 +1,8 @@
 // The shipped layouts fit their scenes as physics and navigation see them: the player stands on a
 // roof behind cover he sees over, every target stands where its kind can (on the mesh, the ground,
 // the water or in the air), every target of an area is in view from its hide point within the
-// look limits and the far clip, and every path keeps to the ground, the water or the air.
+// look limits and the far clip, every path keeps to the ground, the water or the air, and the
+// player's walk from one hide point to the next takes the short way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/nav/NavComponents.h"
 #include "platform/engine/nav/NavSurface.h"
 #include "platform/engine/nav/NavWorld.h"
@@ -124,6 +126,14 @@ public:
         if (!surfaces[0]->IsBuilt()) surfaces[0]->Build();
         return surfaces[0];
     }
+    // The length of the way an agent of the player's size walks between two points; none when
+    // there is no way.
+    std::optional<float> WayLength(const Vec3& from, const Vec3& to)
+    {
+        if (m_Walker == nullptr) m_Walker = &m_Engine.CreateGameObject("Walker", m_Kind).AddComponent<eng::NavAgent>();
+        if (!m_Walker->PlaceAt(from) || !m_Walker->GoTo(to)) return std::nullopt;
+        return m_Walker->RemainingDistance();
+    }
     // The scope's aim cast meets triggers on its layers too (a tower's trigger), so the sight checks
     // ask for them.
     std::optional<eng::RaycastHit> Cast(const Vec3& from, const Vec3& to, eng::LayerMask mask,
@@ -146,6 +156,7 @@ private:
     eng::Engine m_Engine;
     eng::ComponentRegistry m_Registry;
     std::vector<std::string> m_Faults;
+    eng::NavAgent* m_Walker = nullptr;
 };
 
 // A path's world points every metre along it, ends included.
@@ -195,6 +206,7 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
     for (const LevelSerializationEntry& entry : text.Entries) {
         ASSERT_TRUE(entry.LevelData);
         std::optional<Vec3> hover;
+        std::optional<Vec3> walkedFrom;  // the last hide point the player walked to
         for (const SceneSerializationAreaData& area : entry.LevelData->m_ScenesAreaDatas) {
             const std::string where =
                 kind + " level " + std::to_string(entry.LevelId) + " area " + std::to_string(area.m_AreaId);
@@ -208,6 +220,14 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
             const Vec3 eye = feet + Vec3(0, eyeHeight, 0);
 
             if (player.m_CarrierType == CarrierType::None) {
+                if (walkedFrom) {
+                    // The walk from the last hide point takes the short way, not around the roofs.
+                    const float straight = glm::length(feet - *walkedFrom);
+                    const auto way = scene.WayLength(*walkedFrom, feet);
+                    ASSERT_TRUE(way) << "no way from the last hide point";
+                    EXPECT_LE(*way, 2.0f * straight + 4.0f) << "a walk of " << *way << " m for " << straight << " m";
+                }
+                walkedFrom = feet;
                 const auto under = scene.SolidBelow(feet + Vec3(0, 0.2f, 0));
                 ASSERT_TRUE(under);
                 EXPECT_NEAR(*under, feet.y, 0.05f) << "the hide point does not stand on a surface";
@@ -227,6 +247,7 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
                     EXPECT_FALSE(scene.Cast(eye, eye + flat * 2.0f, kSolid)) << "the cover hides the view";
                 }
             } else if (!player.VehiclePath.empty()) {
+                walkedFrom.reset();
                 // The carrier flies once, from the level's start to where it hovers.
                 EXPECT_EQ(area.m_AreaId, 0) << "a carrier flies from the level's start";
                 eng::Transform* flight = scene.Find(player.VehiclePath);

@@ -139,6 +139,27 @@ TEST(Navigation, WithPositionUpdatesOffTheDriverOwnsTheTransform)
     EXPECT_NEAR(y.agent->NextPosition().z, -5.0f, 0.01f);
 }
 
+// A push from outside (the player's root motion) slides the agent along the wall it meets
+// rather than through it, and a solid block is solid: the floor inside it is no ground to stand on.
+TEST(Navigation, APushSlidesAlongTheWallAndABlockHasNoGroundInside)
+{
+    Yard y;
+    y.agent->SetNextPosition(Vec3(0, 0, 5));
+    EXPECT_LT(y.agent->NextPosition().z, -0.5f - kRadius + kCell) << "pushed through the wall";
+    y.agent->SetNextPosition(Vec3(-3, 0, -5));
+    EXPECT_NEAR(y.agent->NextPosition().x, -3.0f, 0.01f) << "an open stride is taken whole";
+
+    y.Box("block", Vec3(12, 1.5f, 12), Vec3(6, 3, 6));
+    eng::NavSurface& surface = *y.engine.Navigation().Surfaces().front();
+    ASSERT_TRUE(surface.Build());
+    // From the floor's height inside it, the nearest ground is the block's top, not the floor.
+    const auto inside = surface.Nearest(Vec3(12, 0, 12), 1.0f, 1.0f);
+    EXPECT_TRUE(!inside || inside->y > 2.5f) << "walkable floor inside the block";
+    const auto top = surface.Nearest(Vec3(12, 3, 12), 1.0f, 1.0f);
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->y, 3.0f, 0.2f);
+}
+
 TEST(Navigation, EnablingStartsWhereTheObjectStandsAndOffMeshGoalsAreRefused)
 {
     Yard y;

@@ -799,6 +799,70 @@ void AddVantage(Json& geometry, const Place& place, const Terrain& land, const s
                           place.platformTag, area.yaw));
 }
 
+// The footprint of a hide point's roof: 8 m square, its middle 2 m behind the hide point.
+bool OnRoof(const AreaPlan& area, const glm::dvec3& p)
+{
+    const double yawRad = area.yaw * kPi / 180.0;
+    const glm::dvec3 fwd(std::sin(yawRad), 0.0, std::cos(yawRad));
+    const glm::dvec3 right(fwd.z, 0.0, -fwd.x);
+    glm::dvec3 d = p - (area.hide - fwd * 2.0);
+    d.y = 0.0;
+    return std::abs(glm::dot(d, fwd)) <= 4.0 && std::abs(glm::dot(d, right)) <= 4.0;
+}
+
+// Stairs from one roof straight onto the next: without them the player climbs down the back of
+// one roof and up the back of the other, five times the way, which takes him a minute crawling.
+// They rise from the back half of the lower roof, beside the way from its back stairs to its hide
+// point, toward the middle of the higher roof, and run a metre onto it, so the last step up is
+// within the agent's climb like every other. Wide and deep steps keep a walkable middle once the
+// mesh has kept the agent's radius off every edge.
+void AddWalkway(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
+                const AreaPlan& from, const AreaPlan& to)
+{
+    if (from.carrier || to.carrier) return;
+    const AreaPlan* lower = &from;
+    const AreaPlan* upper = &to;
+    if (to.platformTop < from.platformTop) std::swap(lower, upper);
+    const double topA = lower->platformTop, topB = upper->platformTop;
+    const auto middleOf = [](const AreaPlan& area, glm::dvec3& fwd) {
+        const double yawRad = area.yaw * kPi / 180.0;
+        fwd = {std::sin(yawRad), 0.0, std::cos(yawRad)};
+        glm::dvec3 middle = area.hide - fwd * 2.0;
+        middle.y = 0.0;
+        return middle;
+    };
+    glm::dvec3 lowFwd, highFwd;
+    const glm::dvec3 lowMiddle = middleOf(*lower, lowFwd), highMiddle = middleOf(*upper, highFwd);
+    const glm::dvec3 lowRight(lowFwd.z, 0.0, -lowFwd.x);
+    const double side = glm::dot(highMiddle - lowMiddle, lowRight) >= 0.0 ? 1.0 : -1.0;
+    const glm::dvec3 a = lowMiddle - lowFwd * 2.0 + lowRight * (2.2 * side);
+    const glm::dvec3 b = highMiddle;
+    // Where the line first stands on the higher roof.
+    double enter = 1.0;
+    for (double t = 0.0; t <= 1.0; t += 0.005) {
+        if (OnRoof(*upper, a + (b - a) * t)) {
+            enter = t;
+            break;
+        }
+    }
+    constexpr double kRise = 0.28;
+    constexpr double kOnto = 1.0;
+    constexpr double kWidth = 3.6;
+    const double run = glm::length(b - a) * enter + kOnto;
+    const int steps = std::max(1, static_cast<int>(std::ceil((topB - topA) / kRise - 1e-9)));
+    const glm::dvec3 dir = (b - a) / glm::length(b - a);
+    const double yaw = std::atan2(dir.x, dir.z) * 180.0 / kPi;
+    const double stepRun = run / steps;
+    const glm::vec4 colour = place.platformTag == "Wood" ? place.wood : place.building;
+    for (int step = 1; step <= steps; ++step) {
+        const double top = topA + (topB - topA) * step / steps;
+        const glm::dvec3 at = a + dir * (stepRun * (step - 0.5));
+        const double low = land.Lowest(at.x, at.z, std::max(1.5, stepRun)) - 0.5;
+        Child(geometry, Solid(prefix + "Walk" + std::to_string(step), {at.x, (top + low) * 0.5, at.z},
+                              {kWidth, top - low, stepRun}, colour, place.platformTag, yaw, kGroundLayer));
+    }
+}
+
 // Buildings behind the targets, huts and crates beside the men, containers by the machines.
 using Sight = std::pair<glm::dvec3, glm::dvec3>;
 
@@ -1085,7 +1149,8 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
     Json geometry = Object("Geometry");
     Component(geometry, Json{{"type", "NavSurface"},
                              {"layers", Json::array({"Scenery", kGroundLayer})},
-                             {"cellSize", 0.5},
+                             // Fine enough for the stairs between the roofs to stay walkable.
+                             {"cellSize", 0.25},
                              {"cellHeight", 0.1}});
     AddTerrain(files, place, land, geometry);
     if (place.roadZ > 0.0) {
@@ -1177,6 +1242,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
             if (a > 0) {
                 const std::string prefix = "L" + std::to_string(k) + "A" + std::to_string(a);
                 AddVantage(geometry, place, land, prefix, area);
+                if (a > 1) AddWalkway(geometry, place, land, prefix, plan.areas[a - 1], area);
                 AddScenery(geometry, place, land, prefix, area, k, sights, pieces.taken, sceneryRng);
             }
         }

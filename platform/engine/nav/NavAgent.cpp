@@ -18,7 +18,9 @@ constexpr float kReach = 2.0f;    // m across that a point may lie off the mesh 
 constexpr float kReachUp = 4.0f;  // m up and down
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 128;
-constexpr float kCornerReached = 0.05f;
+// A corner counts as passed this near: one on the mesh's edge may not be reached exactly by a
+// push kept to the surface.
+constexpr float kCornerReached = 0.3f;
 
 float Flat(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
@@ -60,7 +62,31 @@ bool NavAgent::Snap(const Vec3& p)
     return m_OnMesh;
 }
 
-void NavAgent::SetNextPosition(const Vec3& p) { Snap(p); }
+void NavAgent::SetNextPosition(const Vec3& p)
+{
+    // Along the surface from where the agent stands, so an outside push (root motion) slides along
+    // walls and ledges instead of jumping through them; off the mesh it is set down where it can.
+    NavSurface* s = Surface();
+    dtNavMeshQuery* q = s ? s->Query() : nullptr;
+    if (q && m_OnMesh) {
+        dtQueryFilter filter;
+        const float ext[3] = {kReach, kReachUp, kReach};
+        dtPolyRef ref = 0;
+        float from[3];
+        if (dtStatusSucceed(q->findNearestPoly(&m_Position.x, ext, &filter, &ref, from)) && ref) {
+            const Vec3 target(p.x, from[1], p.z);
+            float result[3];
+            dtPolyRef visited[16];
+            int nvisited = 0;
+            q->moveAlongSurface(ref, from, &target.x, &filter, result, visited, &nvisited, 16);
+            float h = result[1];
+            if (nvisited > 0) q->getPolyHeight(visited[nvisited - 1], result, &h);
+            m_Position = Vec3(result[0], h, result[2]);
+            return;
+        }
+    }
+    Snap(p);
+}
 
 bool NavAgent::PlaceAt(const Vec3& p)
 {

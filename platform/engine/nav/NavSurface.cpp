@@ -24,10 +24,17 @@ namespace {
 
 constexpr unsigned short kWalkable = 1;  // poly flag every query filter includes
 
-// The triangles Recast rasterizes, in world space.
+// A box's middle and its three half axes, in world space.
+struct SolidBox {
+    Vec3 centre;
+    Vec3 axes[3];
+};
+
+// The triangles Recast rasterizes, in world space, and the boxes whose insides are solid.
 struct Soup {
     std::vector<float> verts;
     std::vector<int> tris;
+    std::vector<SolidBox> boxes;
     int Add(const Vec3& v)
     {
         verts.insert(verts.end(), {v.x, v.y, v.z});
@@ -49,6 +56,13 @@ void AddBox(Soup& s, const physics::Pose& p, const Vec3& centre, const Vec3& hal
     for (int i = 0; i < 8; ++i)
         v[i] = s.Add(p.Apply(centre + half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
     const Vec3 mid = p.Apply(centre);
+    SolidBox box{mid, {}};
+    for (int a = 0; a < 3; ++a) {
+        Vec3 h(0.0f);
+        h[a] = half[a];
+        box.axes[a] = p.Apply(centre + h) - mid;
+    }
+    s.boxes.push_back(box);
     const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     for (const auto& f : faces) {
         s.Outward(v[f[0]], v[f[1]], v[f[2]], mid);
@@ -129,6 +143,62 @@ unsigned Log2(unsigned v)
     return r;
 }
 
+// The faces alone leave a box hollow: ground inside a roof or a step, with the roof's top as its
+// ceiling, would become walkable land no one can reach, and an agent set down near the box could
+// be snapped into it. Every column of cells inside a box is filled solid up to just under its top.
+void FillBoxes(rcContext& ctx, const Soup& soup, const rcConfig& cfg, rcHeightfield& hf)
+{
+    for (const SolidBox& box : soup.boxes) {
+        float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+        for (int i = 0; i < 8; ++i) {
+            Vec3 corner = box.centre;
+            for (int a = 0; a < 3; ++a) corner += box.axes[a] * (i & (1 << a) ? 1.0f : -1.0f);
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], corner[a]);
+                hi[a] = std::max(hi[a], corner[a]);
+            }
+        }
+        const int x0 = std::max(0, static_cast<int>(std::floor((lo[0] - cfg.bmin[0]) / cfg.cs)));
+        const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((hi[0] - cfg.bmin[0]) / cfg.cs)));
+        const int z0 = std::max(0, static_cast<int>(std::floor((lo[2] - cfg.bmin[2]) / cfg.cs)));
+        const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((hi[2] - cfg.bmin[2]) / cfg.cs)));
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                // Where the vertical line through the cell's middle is inside the box.
+                const Vec3 at(cfg.bmin[0] + (x + 0.5f) * cfg.cs, 0.0f, cfg.bmin[2] + (z + 0.5f) * cfg.cs);
+                float y0 = -1e30f, y1 = 1e30f;
+                bool inside = true;
+                for (const Vec3& axis : box.axes) {
+                    const float len2 = glm::dot(axis, axis);
+                    if (len2 <= 0.0f) {
+                        inside = false;
+                        break;
+                    }
+                    // Position along the axis, -1 to 1 inside: d + y * k.
+                    const float d = glm::dot(at - box.centre, axis) / len2;
+                    const float k = axis.y / len2;
+                    if (std::abs(k) < 1e-9f) {
+                        if (std::abs(d) > 1.0f) inside = false;
+                        continue;
+                    }
+                    float a = (-1.0f - d) / k, b = (1.0f - d) / k;
+                    if (a > b) std::swap(a, b);
+                    y0 = std::max(y0, a);
+                    y1 = std::min(y1, b);
+                }
+                if (!inside || y0 >= y1) continue;
+                // Below the top face's own span, so that face keeps its walkable top.
+                const float from = std::max(0.0f, std::floor((y0 - cfg.bmin[1]) / cfg.ch));
+                const float to = std::floor((y1 - cfg.bmin[1]) / cfg.ch) - 1.0f;
+                if (to <= from) continue;
+                const float most = static_cast<float>(RC_SPAN_MAX_HEIGHT);
+                rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(std::min(from, most)),
+                          static_cast<unsigned short>(std::min(to, most)), RC_NULL_AREA, 1);
+            }
+        }
+    }
+}
+
 // One tile's mesh data for Detour, or nothing when the tile holds no walkable ground.
 struct TileData {
     unsigned char* data = nullptr;
@@ -176,6 +246,7 @@ TileData BuildTile(rcContext& ctx, const rcConfig& base, const Soup& soup, const
         if (!rcRasterizeTriangles(&ctx, soup.verts.data(), nverts, local.data(), areas.data(), ntris, *solid,
                                   cfg.walkableClimb))
             break;
+        FillBoxes(ctx, soup, cfg, *solid);
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
