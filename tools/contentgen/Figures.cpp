@@ -506,7 +506,9 @@ std::vector<ClipSpec> HumanClips()
                 {"Player_Move_" + p, Travel(Loop({With(crawl, {{"LeftHip", {0, 0, -30}}, {"LeftKnee", {70, 0, 0}}}),
                                                   With(crawl, {{"RightHip", {0, 0, 30}}, {"RightKnee", {70, 0, 0}}})},
                                                  1.2f),
-                                            0.72f)});
+                                            // 1.2 m/s: a fast crawl, so a crawl between roofs
+                                            // takes seconds, not half a minute.
+                                            1.44f)});
         }
         clips.push_back({"Player_To" + p, {{0.0f, stand}, {0.6f, idle}}});
     }
