@@ -85,6 +85,7 @@ TEST(LevelEndToEnd, LevelOneIsWonThroughTheScopeAndTheNextLevelStored)
     // Every lift of the finger on a man fired one shot, and each shot met a target.
     EXPECT_EQ(static_cast<int>(taken.size()), report.shots);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), 0), 0) << "a shot under the crosshair met no target";
+    EXPECT_EQ(taken, report.aimedAt) << "a shot met another man than the one under the crosshair";
 
     // The result follows 1.8 + 0.2 s of game time after the game over; the exit stores the next level.
     EXPECT_EQ(test::Level().GameType(), game::LevelResult::None);
