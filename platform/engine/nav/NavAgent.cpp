@@ -62,29 +62,31 @@ bool NavAgent::Snap(const Vec3& p)
     return m_OnMesh;
 }
 
+bool NavAgent::SlideBy(const Vec3& step)
+{
+    NavSurface* s = Surface();
+    dtNavMeshQuery* q = s ? s->Query() : nullptr;
+    dtQueryFilter filter;
+    const float ext[3] = {kReach, kReachUp, kReach};
+    dtPolyRef ref = 0;
+    float from[3];
+    if (!q || !dtStatusSucceed(q->findNearestPoly(&m_Position.x, ext, &filter, &ref, from)) || !ref) return false;
+    const Vec3 target = Vec3(from[0], from[1], from[2]) + step;
+    float result[3];
+    dtPolyRef visited[16];
+    int nvisited = 0;
+    q->moveAlongSurface(ref, from, &target.x, &filter, result, visited, &nvisited, 16);
+    float h = result[1];
+    if (nvisited > 0) q->getPolyHeight(visited[nvisited - 1], result, &h);
+    m_Position = Vec3(result[0], h, result[2]);
+    return true;
+}
+
 void NavAgent::SetNextPosition(const Vec3& p)
 {
     // Along the surface from where the agent stands, so an outside push (root motion) slides along
     // walls and ledges instead of jumping through them; off the mesh it is set down where it can.
-    NavSurface* s = Surface();
-    dtNavMeshQuery* q = s ? s->Query() : nullptr;
-    if (q && m_OnMesh) {
-        dtQueryFilter filter;
-        const float ext[3] = {kReach, kReachUp, kReach};
-        dtPolyRef ref = 0;
-        float from[3];
-        if (dtStatusSucceed(q->findNearestPoly(&m_Position.x, ext, &filter, &ref, from)) && ref) {
-            const Vec3 target(p.x, from[1], p.z);
-            float result[3];
-            dtPolyRef visited[16];
-            int nvisited = 0;
-            q->moveAlongSurface(ref, from, &target.x, &filter, result, visited, &nvisited, 16);
-            float h = result[1];
-            if (nvisited > 0) q->getPolyHeight(visited[nvisited - 1], result, &h);
-            m_Position = Vec3(result[0], h, result[2]);
-            return;
-        }
-    }
+    if (m_OnMesh && SlideBy(Vec3(p.x - m_Position.x, 0.0f, p.z - m_Position.z))) return;
     Snap(p);
 }
 
@@ -208,26 +210,7 @@ void NavAgent::Step(float dt)
             arrived = true;
         }
     }
-    if (glm::length(step) > 0.0f) {
-        NavSurface* s = Surface();
-        dtNavMeshQuery* q = s ? s->Query() : nullptr;
-        dtQueryFilter filter;
-        const float ext[3] = {kReach, kReachUp, kReach};
-        dtPolyRef ref = 0;
-        float from[3];
-        if (q && dtStatusSucceed(q->findNearestPoly(&m_Position.x, ext, &filter, &ref, from)) && ref) {
-            const Vec3 target = Vec3(from[0], from[1], from[2]) + step;
-            float result[3];
-            dtPolyRef visited[16];
-            int nvisited = 0;
-            q->moveAlongSurface(ref, from, &target.x, &filter, result, visited, &nvisited, 16);
-            float h = result[1];
-            if (nvisited > 0) q->getPolyHeight(visited[nvisited - 1], result, &h);
-            m_Position = Vec3(result[0], h, result[2]);
-        } else {
-            m_Position += step;
-        }
-    }
+    if (glm::length(step) > 0.0f && !SlideBy(step)) m_Position += step;
     if (arrived) {
         m_Velocity = Vec3(0.0f);
         ClearPath();

@@ -69,6 +69,8 @@ private:
     friend class NavWorld;
     void Step(float dt);
     bool Snap(const Vec3& p);
+    // Moves the agent by the step along the surface from the ground nearest it; false off the mesh.
+    bool SlideBy(const Vec3& step);
     NavSurface* Surface() const;
 
     NavWorld& m_World;
