@@ -121,15 +121,8 @@ class ContentSheetShot : public test::DesktopTest {
 protected:
     void SetUp() override
     {
-        desk::WindowOptions options;
-        options.Size = {kCell, kCell};
-        options.Hidden = true;
-        options.Vsync = false;
         // The interface's pictures are read from the content itself.
-        options.AssetRoot = kAssets;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        ASSERT_NE(m_Platform, nullptr) << why;
+        OpenHiddenWindow({kCell, kCell}, kAssets);
     }
     void TearDown() override { m_Platform.reset(); }
 

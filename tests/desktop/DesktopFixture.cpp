@@ -72,14 +72,20 @@ void DesktopTest::SetUp()
     std::random_device rd;
     m_Assets = std::filesystem::temp_directory_path() / ("longshot-desk-" + std::to_string(rd()));
     std::filesystem::create_directories(m_Assets);
+    OpenHiddenWindow(m_Size, m_Assets);
+}
+
+void DesktopTest::OpenHiddenWindow(glm::ivec2 size, const std::filesystem::path& assets)
+{
     desk::WindowOptions options;
-    options.Size = m_Size;
+    options.Size = size;
     options.Hidden = true;
     options.Vsync = false;
-    options.AssetRoot = m_Assets;
+    options.AssetRoot = assets;
     std::string why;
     m_Platform = desk::DesktopPlatform::Open(options, why);
     ASSERT_NE(m_Platform, nullptr) << why;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 void DesktopTest::TearDown()

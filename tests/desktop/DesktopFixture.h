@@ -37,6 +37,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     Frame Read() const;
+    // Opens a hidden window of `size` whose pictures come from `assets`, with no events queued;
+    // the test fails without one.
+    void OpenHiddenWindow(glm::ivec2 size, const std::filesystem::path& assets);
     // Where the test's pictures and sounds go, as the asset root.
     const std::filesystem::path& Assets() const { return m_Assets; }
 

@@ -19,15 +19,7 @@ protected:
     // Opens the window, boots the game and runs it up to the menu.
     void SetUp() override
     {
-        desk::WindowOptions options;
-        options.Size = {540, 960};
-        options.Hidden = true;
-        options.Vsync = false;
-        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        ASSERT_NE(m_Platform, nullptr) << why;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        ASSERT_NO_FATAL_FAILURE(OpenHiddenWindow({540, 960}, LONGSHOT_SOURCE_ASSETS));
         game = std::make_unique<TestGame>();
         session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
         ReadAssetsInUpdate(*game);

@@ -195,16 +195,8 @@ protected:
         EXPECT_TRUE(there) << "level " << levelId << " never reached its first hide point";
         if (!there) return look;
 
-        desk::WindowOptions options;
-        options.Size = {540, 960};
-        options.Hidden = true;
-        options.Vsync = false;
-        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        EXPECT_NE(m_Platform, nullptr) << why;
+        OpenHiddenWindow({540, 960}, LONGSHOT_SOURCE_ASSETS);
         if (!m_Platform) return look;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         m_Session = std::make_unique<DesktopSession>(m_Game->App(), *m_Platform);
         Frames(3);
         look.closed = Read();

@@ -39,15 +39,7 @@ protected:
     }
     void OpenWindow()
     {
-        desk::WindowOptions options;
-        options.Size = {540, 960};
-        options.Hidden = true;
-        options.Vsync = false;
-        options.AssetRoot = LONGSHOT_SOURCE_ASSETS;
-        std::string why;
-        m_Platform = desk::DesktopPlatform::Open(options, why);
-        ASSERT_NE(m_Platform, nullptr) << why;
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        ASSERT_NO_FATAL_FAILURE(OpenHiddenWindow({540, 960}, LONGSHOT_SOURCE_ASSETS));
         session = std::make_unique<DesktopSession>(game->App(), *m_Platform);
     }
     // The man's part of the frame: its middle.
