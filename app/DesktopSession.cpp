@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "game/frame/procedures/GameApp.h"
+#include "game/procedures/GameApp.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/desktop/SdlInput.h"

@@ -16,9 +16,9 @@
 #include <SDL2/SDL.h>
 
 #include "app/DesktopSession.h"
-#include "game/frame/procedures/GameApp.h"
+#include "game/procedures/GameApp.h"
 #include "game/core/GameLog.h"
-#include "game/frame/procedures/UpdateDialog.h"
+#include "game/procedures/UpdateDialog.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/engine/Engine.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/frame/procedures/VersionInfo.h"
+#include "game/procedures/VersionInfo.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/procedures/VersionInfo.h"
+#include "game/procedures/VersionInfo.h"
 #include "platform/framework/resource/ResourceCodec.h"
 #include "platform/framework/resource/ResourceUpdater.h"
 #include "platform/framework/resource/ResourceVersionList.h"

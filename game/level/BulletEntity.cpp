@@ -9,8 +9,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/tables/SoundId.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/widgets/Haptics.h"
 #include "game/models/DataLevel.h"

@@ -13,7 +13,7 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRGunShop.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/MuzzleFlashes.h"

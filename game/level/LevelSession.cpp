@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/data/progress/LevelData.h"
-#include "game/frame/events/AreaStartEventArgs.h"
-#include "game/frame/events/HideShootCameraEventArgs.h"
-#include "game/frame/events/PlayerAreaChangeEventArgs.h"
-#include "game/frame/events/SpawnTargetEventArgs.h"
+#include "game/events/AreaStartEventArgs.h"
+#include "game/events/HideShootCameraEventArgs.h"
+#include "game/events/PlayerAreaChangeEventArgs.h"
+#include "game/events/SpawnTargetEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerEntity.h"

@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
 #include "game/data/progress/SceneData.h"
-#include "game/frame/events/KillCamEventArgs.h"
+#include "game/events/KillCamEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/level/KillCamAnimator.h"
 #include "game/level/KillTimeBlur.h"

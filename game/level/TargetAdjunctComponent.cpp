@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureLevel.h"
+#include "game/procedures/ProcedureLevel.h"
 #include "game/level/IndicatorPoolObject.h"
 #include "game/level/TargetIndicateUI.h"
 #include "platform/engine/Camera.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/targets/EntityShowData.h"

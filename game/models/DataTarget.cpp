@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "game/data/tables/DRTarget.h"
-#include "game/frame/events/PlayerShootEventArgs.h"
+#include "game/events/PlayerShootEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"

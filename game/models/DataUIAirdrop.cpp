@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/events/AirdropTimeoutEventArgs.h"
+#include "game/events/AirdropTimeoutEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/core/GameUtility.h"

@@ -1,8 +1,8 @@
 #include "game/models/DataUINotice.h"
 
-#include "game/frame/events/NoticeStateEventArgs.h"
+#include "game/events/NoticeStateEventArgs.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/DataManagers.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/core/GameDataBase.h"
-#include "game/frame/events/NoticeType.h"
+#include "game/events/NoticeType.h"
 
 namespace game {
 

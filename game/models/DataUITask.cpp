@@ -4,10 +4,10 @@
 
 #include "game/data/tables/DRMission.h"
 #include "game/data/tables/TextId.h"
-#include "game/frame/events/ShowTipEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"

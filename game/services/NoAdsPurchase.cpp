@@ -1,7 +1,7 @@
 #include "game/services/NoAdsPurchase.h"
 
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/events/PurchaseSuccessEventArgs.h"
+#include "game/events/PurchaseSuccessEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/models/DataManagers.h"

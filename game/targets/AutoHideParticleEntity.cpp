@@ -1,7 +1,7 @@
 #include "game/targets/AutoHideParticleEntity.h"
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/framework/events/EventComponent.h"
 

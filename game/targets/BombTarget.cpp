@@ -1,7 +1,7 @@
 #include "game/targets/BombTarget.h"
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/targets/TargetEffects.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Transform.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/AreaStartEventArgs.h"
-#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/events/AreaStartEventArgs.h"
+#include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"

@@ -1,8 +1,8 @@
 #include "game/targets/CoinBoxTarget.h"
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/CoinChangedEventArgs.h"
-#include "game/frame/events/CoinTargetHitEventArgs.h"
+#include "game/events/CoinChangedEventArgs.h"
+#include "game/events/CoinTargetHitEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"

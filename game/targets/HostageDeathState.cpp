@@ -1,7 +1,7 @@
 #include "game/targets/HostageDeathState.h"
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/targets/HostageTarget.h"
 #include "platform/framework/events/EventComponent.h"
 

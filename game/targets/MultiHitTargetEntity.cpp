@@ -7,8 +7,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/tables/SoundId.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/AutoHideParticleEntity.h"

@@ -4,7 +4,7 @@
 #include <typeindex>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"

@@ -7,8 +7,8 @@
 
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideTargetEntityEventArgs.h"
-#include "game/frame/events/TargetKilledEventArgs.h"
+#include "game/events/HideTargetEntityEventArgs.h"
+#include "game/events/TargetKilledEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataLevel.h"

@@ -1,7 +1,7 @@
 #include "game/targets/TerroristDeathState.h"
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/targets/IKController.h"
 #include "game/targets/TerroristTarget.h"
 #include "platform/framework/events/EventComponent.h"

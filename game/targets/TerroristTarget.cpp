@@ -8,8 +8,8 @@
 
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/frame/events/PlayerHitEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/PlayerHitEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TimerTask.h"

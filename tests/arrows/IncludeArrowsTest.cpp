@@ -41,14 +41,14 @@ const std::vector<std::vector<std::string>>& GameLayers()
 {
     static const std::vector<std::vector<std::string>> layers{
         {"game/core"},
-        {"game/frame/events"},
+        {"game/events"},
         {"game/data/tables"},
         {"game/data/progress"},
         {"game/services"},
         {"game/frame/widgets", "game/frame/ui"},
         {"game/models", "game/level", "game/targets"},
         {"game/ui/battle", "game/ui/menu"},
-        {"game/frame/procedures"},
+        {"game/procedures"},
     };
     return layers;
 }
@@ -89,18 +89,18 @@ const std::vector<Known>& KnownUpward()
         {"game/services/InterstitialScheduler.cpp", "game/frame/ui/TimerComponent.h"},
         {"game/services/InterstitialScheduler.cpp", "game/models/DataManagers.h"},
         // The gun model component and the menu's navigator drive the menu procedure they serve.
-        {"game/level/GunModelComponent.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        {"game/level/GunModelComponent.cpp", "game/procedures/ProcedureMenu.h"},
         // The gun models live on the menus' stage, which the gun model component loads and keeps.
         {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopCameraEntity.h"},
         {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopHeroEntity.h"},
         {"game/level/GunModelComponent.cpp", "game/ui/menu/CanvasRawImage.h"},
-        {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureFlags.h"},
-        {"game/ui/menu/MainUIController.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        {"game/ui/menu/MainUIController.cpp", "game/procedures/ProcedureFlags.h"},
+        {"game/ui/menu/MainUIController.cpp", "game/procedures/ProcedureMenu.h"},
         // Task tips and notice marks are shown only while the menu procedure is the current one.
-        {"game/models/DataUITask.cpp", "game/frame/procedures/ProcedureMenu.h"},
-        {"game/models/DataUINotice.cpp", "game/frame/procedures/ProcedureMenu.h"},
+        {"game/models/DataUITask.cpp", "game/procedures/ProcedureMenu.h"},
+        {"game/models/DataUINotice.cpp", "game/procedures/ProcedureMenu.h"},
         // Target indicators are placed only while the level procedure is the current one.
-        {"game/level/TargetAdjunctComponent.cpp", "game/frame/procedures/ProcedureLevel.h"},
+        {"game/level/TargetAdjunctComponent.cpp", "game/procedures/ProcedureLevel.h"},
     };
     return known;
 }
@@ -245,7 +245,7 @@ protected:
               "#pragma once\nnamespace game {\nenum class LevelState : int { None = 0 };\n}\n");
         Write("game/models/DataLevel.h",
               "#pragma once\n#include \"game/core/GameLog.h\"\nnamespace game { class DataLevel {}; }\n");
-        Write("game/frame/procedures/ProcedureMenu.h", "#pragma once\nnamespace game { class ProcedureMenu {}; }\n");
+        Write("game/procedures/ProcedureMenu.h", "#pragma once\nnamespace game { class ProcedureMenu {}; }\n");
     }
     void TearDown() override { fs::remove_all(m_Root); }
     void Write(const std::string& path, const std::string& text)
@@ -274,9 +274,9 @@ TEST_F(IncludeArrowsRules, EachArrowIsJudgedByTheTables)
         {"game/models/DataLevel.cpp", "game/core/GameLog.h", true},
         {"game/models/DataLevel.cpp", "game/targets/KillKind.h", true},  // one layer
         {"game/core/GameManager.cpp", "game/models/DataLevel.h", false},
-        {"game/models/DataLevel.cpp", "game/frame/procedures/ProcedureMenu.h", false},
-        {"game/frame/events/LevelStateChangeEventArgs.h", "game/models/LevelState.h", true},  // vocabulary
-        {"game/frame/events/LevelStateChangeEventArgs.h", "game/models/DataLevel.h", false},
+        {"game/models/DataLevel.cpp", "game/procedures/ProcedureMenu.h", false},
+        {"game/events/LevelStateChangeEventArgs.h", "game/models/LevelState.h", true},  // vocabulary
+        {"game/events/LevelStateChangeEventArgs.h", "game/models/DataLevel.h", false},
         {"game/newfolder/Thing.cpp", "game/core/GameLog.h", false},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,7 @@
 #include "game/data/tables/DRHero.h"
 #include "game/data/tables/DRHitObs.h"
 #include "game/data/tables/DRTarget.h"
-#include "game/frame/procedures/SceneComponentTypes.h"
+#include "game/procedures/SceneComponentTypes.h"
 #include "game/level/GunAnimator.h"
 #include "game/level/KillCamAnimator.h"
 #include "game/level/PlayerAnimator.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/DesktopSession.h"
-#include "game/frame/procedures/ProcedureLevel.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureLevel.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/ui/battle/UIBattleForm.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DesktopSession.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/DesktopSession.h"
-#include "game/frame/procedures/ProcedureLevel.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureLevel.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/level/CameraRig.h"
 #include "game/level/DeferredNightVisionEffect.h"
 #include "game/models/DataLevel.h"

@@ -12,7 +12,7 @@
 
 #include "app/DesktopSession.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/level/GunBuildInfo.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"

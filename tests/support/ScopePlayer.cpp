@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/procedures/ProcedureLevel.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/procedures/ProcedureLevel.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/frame/procedures/GameApp.h"
+#include "game/procedures/GameApp.h"
 #include "platform/framework/base/LogCapture.h"
 
 namespace test {

@@ -7,8 +7,8 @@
 
 #include "game/data/progress/ProgressValueText.h"
 #include "game/core/GameLog.h"
-#include "game/frame/events/CoinAmountChangeEventArgs.h"
-#include "game/frame/events/CoinChangedEventArgs.h"
+#include "game/events/CoinAmountChangeEventArgs.h"
+#include "game/events/CoinChangedEventArgs.h"
 #include "platform/framework/data/DataNode.h"
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/events/EventComponent.h"

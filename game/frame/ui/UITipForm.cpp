@@ -1,7 +1,7 @@
 #include "game/frame/ui/UITipForm.h"
 
-#include "game/frame/events/ClearTipsEventArgs.h"
-#include "game/frame/events/ShowTipEventArgs.h"
+#include "game/events/ClearTipsEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TipComponent.h"
 #include "platform/tween/TweenManager.h"

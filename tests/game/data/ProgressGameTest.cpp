@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/data/progress/DataGamePrefs.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/events/CoinAmountChangeEventArgs.h"
-#include "game/frame/events/CoinChangedEventArgs.h"
+#include "game/events/CoinAmountChangeEventArgs.h"
+#include "game/events/CoinChangedEventArgs.h"
 #include "platform/framework/data/DataNode.h"
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/events/EventComponent.h"

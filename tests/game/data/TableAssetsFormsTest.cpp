@@ -10,7 +10,7 @@
 #include "game/data/tables/DataRowRegistry.h"
 #include "game/data/tables/DataTableConverter.h"
 #include "game/data/tables/DataTableExtension.h"
-#include "game/frame/procedures/PreloadAssetList.h"
+#include "game/procedures/PreloadAssetList.h"
 #include "tests/game/data/TableAssetsSupport.h"
 
 namespace game {

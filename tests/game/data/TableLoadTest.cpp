@@ -15,7 +15,7 @@
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRLocalization.h"
 #include "game/data/tables/DataTableExtension.h"
-#include "game/frame/procedures/PreloadAssetList.h"
+#include "game/procedures/PreloadAssetList.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/data/LoadDataTableFailureEventArgs.h"
 #include "platform/framework/data/LoadDataTableSuccessEventArgs.h"

@@ -6,7 +6,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/events/FlyCoinEventArgs.h"
+#include "game/events/FlyCoinEventArgs.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataTryGun.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/tables/UIFormId.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIGMForm.h"
 #include "platform/ui/EventSystem.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/events/KillCamEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/events/KillCamEventArgs.h"
 #include "game/level/CameraRig.h"
 #include "game/level/PlayerEntity.h"
 #include "game/level/SniperKill.h"

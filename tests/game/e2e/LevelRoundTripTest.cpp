@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/GameResultEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/models/DataLevel.h"

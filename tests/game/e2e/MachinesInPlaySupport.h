@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/GameResultEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataPlayer.h"

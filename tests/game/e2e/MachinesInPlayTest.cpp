@@ -10,8 +10,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/events/CoinChangedEventArgs.h"
-#include "game/frame/events/CoinTargetHitEventArgs.h"
+#include "game/events/CoinChangedEventArgs.h"
+#include "game/events/CoinTargetHitEventArgs.h"
 #include "game/targets/BombTarget.h"
 #include "game/targets/CargoTarget.h"
 #include "game/targets/HumanTargetEntity.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "game/frame/procedures/BuiltinDataComponent.h"
+#include "game/procedures/BuiltinDataComponent.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/UpdateDialog.h"
+#include "game/procedures/UpdateDialog.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "game/data/tables/DRMusic.h"
-#include "game/frame/procedures/ProcedureMenu.h"
-#include "game/frame/procedures/ProcedurePreload.h"
-#include "game/frame/procedures/ProcedureUpdateResources.h"
-#include "game/frame/procedures/ProcedureUpdateVersion.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedurePreload.h"
+#include "game/procedures/ProcedureUpdateResources.h"
+#include "game/procedures/ProcedureUpdateVersion.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "tests/game/frame/UpdateResourcesFixture.h"
 

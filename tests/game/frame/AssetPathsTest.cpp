@@ -9,7 +9,7 @@
 
 #include "game/data/tables/DRScene.h"
 #include "game/core/AssetPaths.h"
-#include "game/frame/procedures/PreloadAssetList.h"
+#include "game/procedures/PreloadAssetList.h"
 #include "platform/framework/data/DataTable.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/events/EventComponent.h"

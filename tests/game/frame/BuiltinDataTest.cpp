@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "game/frame/procedures/BuiltinDataComponent.h"
+#include "game/procedures/BuiltinDataComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/base/LogCapture.h"
 

@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureCheckResources.h"
-#include "game/frame/procedures/ProcedurePreload.h"
+#include "game/procedures/ProcedureCheckResources.h"
+#include "game/procedures/ProcedurePreload.h"
 #include "platform/framework/base/LogCapture.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/procedure/ProcedureComponent.h"

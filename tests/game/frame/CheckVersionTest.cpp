@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/procedures/ProcedureCheckResources.h"
-#include "game/frame/procedures/ProcedureCheckVersion.h"
-#include "game/frame/procedures/ProcedureMenu.h"
-#include "game/frame/procedures/ProcedurePreload.h"
-#include "game/frame/procedures/ProcedureUpdateVersion.h"
+#include "game/procedures/ProcedureCheckResources.h"
+#include "game/procedures/ProcedureCheckVersion.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedurePreload.h"
+#include "game/procedures/ProcedureUpdateVersion.h"
 #include "platform/framework/net/UrlOpener.h"
 #include "platform/framework/net/WebRequestFailureEventArgs.h"
 #include "platform/framework/net/WebRequestSuccessEventArgs.h"

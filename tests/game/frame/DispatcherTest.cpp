@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/frame/events/MainThreadDispatcher.h"
+#include "game/events/MainThreadDispatcher.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
 #include "platform/framework/base/LogCapture.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "game/frame/events/FlyCoinEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
-#include "game/frame/events/SpawnTargetEventArgs.h"
-#include "game/frame/events/TargetKilledEventArgs.h"
-#include "game/frame/events/UnlockFormClosedEventArgs.h"
+#include "game/events/FlyCoinEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/SpawnTargetEventArgs.h"
+#include "game/events/TargetKilledEventArgs.h"
+#include "game/events/UnlockFormClosedEventArgs.h"
 #include "game/targets/EntityShowData.h"
 #include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/EventArgsCases.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "game/frame/events/CoinAmountChangeEventArgs.h"
-#include "game/frame/events/CoinChangedEventArgs.h"
+#include "game/events/CoinAmountChangeEventArgs.h"
+#include "game/events/CoinChangedEventArgs.h"
 #include "platform/framework/data/LoadDataTableSuccessEventArgs.h"
 #include "tests/game/frame/EventArgsCases.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "game/frame/procedures/ProcedureCheckGunResources.h"
-#include "game/frame/procedures/ProcedureFlags.h"
-#include "game/frame/procedures/ProcedureMenu.h"
-#include "game/frame/procedures/ProcedureUpdateGunResources.h"
+#include "game/procedures/ProcedureCheckGunResources.h"
+#include "game/procedures/ProcedureFlags.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureUpdateGunResources.h"
 #include "game/level/GunModelComponent.h"
 #include "tests/game/frame/UpdateResourcesFixture.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/LoadSceneFinishEventArgs.h"
+#include "game/events/LoadSceneFinishEventArgs.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureFlags.h"
+#include "game/procedures/ProcedureFlags.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "platform/framework/ui/UIComponent.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/PreloadAssetList.h"
-#include "game/frame/procedures/ProcedureMenu.h"
-#include "game/frame/procedures/ProcedurePreload.h"
+#include "game/procedures/PreloadAssetList.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedurePreload.h"
 #include "game/models/DataManagers.h"
 #include "game/models/DataScene.h"
 #include "game/core/GameUtility.h"

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
-#include "game/frame/events/HideShootCameraEventArgs.h"
-#include "game/frame/events/HideTargetEntityEventArgs.h"
-#include "game/frame/events/OpenShootCameraEventArgs.h"
-#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
-#include "game/frame/events/SpawnTargetEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideShootCameraEventArgs.h"
+#include "game/events/HideTargetEntityEventArgs.h"
+#include "game/events/OpenShootCameraEventArgs.h"
+#include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/events/SpawnTargetEventArgs.h"
 #include "game/level/CameraRig.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureLevel.h"
-#include "game/frame/procedures/ProcedureLoadingScene.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureLevel.h"
+#include "game/procedures/ProcedureLoadingScene.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "game/frame/procedures/GameApp.h"
+#include "game/procedures/GameApp.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/ClearTipsEventArgs.h"
-#include "game/frame/events/ShowTipEventArgs.h"
+#include "game/events/ClearTipsEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UITipForm.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "game/frame/procedures/BuiltinDataComponent.h"
-#include "game/frame/procedures/GameApp.h"
+#include "game/procedures/BuiltinDataComponent.h"
+#include "game/procedures/GameApp.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/VersionInfo.h"
+#include "game/procedures/VersionInfo.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/net/DownloadComponent.h"

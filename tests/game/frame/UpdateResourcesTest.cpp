@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "game/frame/procedures/BuiltinDataComponent.h"
+#include "game/procedures/BuiltinDataComponent.h"
 #include "game/core/GameManager.h"
-#include "game/frame/procedures/ProcedureCheckResources.h"
-#include "game/frame/procedures/ProcedureMenu.h"
-#include "game/frame/procedures/ProcedureUpdateResources.h"
+#include "game/procedures/ProcedureCheckResources.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureUpdateResources.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/base/FrameworkHost.h"

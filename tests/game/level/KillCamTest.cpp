@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/frame/events/KillCamEventArgs.h"
+#include "game/events/KillCamEventArgs.h"
 #include "game/level/KillTimeBlur.h"
 #include "game/level/SniperKill.h"
 #include "platform/engine/Animator.h"

@@ -15,7 +15,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/events/HideShootCameraEventArgs.h"
+#include "game/events/HideShootCameraEventArgs.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"

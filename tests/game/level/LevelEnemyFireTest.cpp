@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/PlayerHitEventArgs.h"
+#include "game/events/PlayerHitEventArgs.h"
 #include "game/level/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataManagers.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
-#include "game/frame/events/HideTargetEntityEventArgs.h"
-#include "game/frame/events/PlayerShootEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideTargetEntityEventArgs.h"
+#include "game/events/PlayerShootEventArgs.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/procedures/ProcedureFlags.h"
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureFlags.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/DataInstrumen.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/frame/events/AreaStartEventArgs.h"
-#include "game/frame/events/PlayerAreaChangeEventArgs.h"
-#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/events/AreaStartEventArgs.h"
+#include "game/events/PlayerAreaChangeEventArgs.h"
+#include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerStates.h"
 #include "game/level/ProjectorShadow.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "game/frame/events/AirdropTimeoutEventArgs.h"
+#include "game/events/AirdropTimeoutEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataUIAirdrop.h"

@@ -3,7 +3,7 @@
 // menu; the managers of the daily features and the progress store at hand.
 #include <string>
 
-#include "game/frame/procedures/ProcedureMenu.h"
+#include "game/procedures/ProcedureMenu.h"
 #include "game/models/DataManagers.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 #include "tests/support/FakeClock.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/ShowTipEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/models/DataUITask.h"
 #include "game/models/TaskRecord.h"

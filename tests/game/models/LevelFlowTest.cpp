@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/BulletCountChangeEventArgs.h"
-#include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/events/HideShootCameraEventArgs.h"
-#include "game/frame/events/LevelStateChangeEventArgs.h"
+#include "game/events/BulletCountChangeEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/events/HideShootCameraEventArgs.h"
+#include "game/events/LevelStateChangeEventArgs.h"
 #include "game/core/GameUtility.h"
 #include "tests/game/models/ModelsFixture.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/data/tables/UIFormId.h"
-#include "game/frame/events/AreaStartEventArgs.h"
-#include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/events/HideShootCameraEventArgs.h"
-#include "game/frame/events/ShootCameraClosedEventArgs.h"
-#include "game/frame/events/SpawnTargetEventArgs.h"
+#include "game/events/AreaStartEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/events/HideShootCameraEventArgs.h"
+#include "game/events/ShootCameraClosedEventArgs.h"
+#include "game/events/SpawnTargetEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/LevelSession.h"

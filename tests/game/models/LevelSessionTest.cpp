@@ -3,10 +3,10 @@
 #include <chrono>
 #include <vector>
 
-#include "game/frame/events/AreaStartEventArgs.h"
-#include "game/frame/events/HideShootCameraEventArgs.h"
-#include "game/frame/events/PlayerAreaChangeEventArgs.h"
-#include "game/frame/events/SpawnTargetEventArgs.h"
+#include "game/events/AreaStartEventArgs.h"
+#include "game/events/HideShootCameraEventArgs.h"
+#include "game/events/PlayerAreaChangeEventArgs.h"
+#include "game/events/SpawnTargetEventArgs.h"
 #include "game/core/GameUtility.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/OutlineHighlight.h"

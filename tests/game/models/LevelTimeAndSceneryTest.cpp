@@ -5,8 +5,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "game/frame/events/GameResultEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"
 #include "tests/game/models/ModelsFixture.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/frame/events/NoticeStateEventArgs.h"
+#include "game/events/NoticeStateEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataLevel.h"

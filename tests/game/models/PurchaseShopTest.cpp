@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/events/FlyCoinEventArgs.h"
-#include "game/frame/events/PurchaseSuccessEventArgs.h"
+#include "game/events/FlyCoinEventArgs.h"
+#include "game/events/PurchaseSuccessEventArgs.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"

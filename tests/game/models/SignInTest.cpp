@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "game/data/tables/DRSignIn.h"
-#include "game/frame/events/FlyCoinEventArgs.h"
+#include "game/events/FlyCoinEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataUISignIn.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/AreaStartEventArgs.h"
-#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/events/AreaStartEventArgs.h"
+#include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/targets/CarrierHelicopterStates.h"
 #include "game/targets/DroneStates.h"
 #include "game/targets/EntityShowData.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/frame/events/GameResultEventArgs.h"
+#include "game/events/GameResultEventArgs.h"
 #include "game/targets/HostageDeathState.h"
 #include "game/targets/HostageIdleState.h"
 #include "platform/engine/Camera.h"

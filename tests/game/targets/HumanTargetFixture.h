@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
-#include "game/frame/events/PlayerHitEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
+#include "game/events/PlayerHitEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/MuzzleFlashes.h"
 #include "game/targets/EntityExtension.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/CoinChangedEventArgs.h"
-#include "game/frame/events/CoinTargetHitEventArgs.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
-#include "game/frame/events/HideTargetEntityEventArgs.h"
-#include "game/frame/events/ShowEntityInLevelEventArgs.h"
+#include "game/events/CoinChangedEventArgs.h"
+#include "game/events/CoinTargetHitEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideTargetEntityEventArgs.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/targets/TargetHitPart.h"
 #include "game/targets/TargetableEntity.h"

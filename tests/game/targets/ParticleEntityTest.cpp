@@ -10,7 +10,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/tables/DREntity.h"
-#include "game/frame/events/HideEntityInLevelEventArgs.h"
+#include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/EntityShowData.h"

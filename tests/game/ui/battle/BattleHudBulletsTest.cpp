@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/BulletCountChangeEventArgs.h"
+#include "game/events/BulletCountChangeEventArgs.h"
 #include "game/models/DataLevel.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/battle/BattleHudFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/ShootCameraClosedEventArgs.h"
+#include "game/events/ShootCameraClosedEventArgs.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "platform/engine/Engine.h"

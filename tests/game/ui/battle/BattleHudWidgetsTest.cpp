@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/events/BulletCountChangeEventArgs.h"
-#include "game/frame/events/PlayerMoveToNewAreaFinishEventArgs.h"
-#include "game/frame/events/TargetKilledEventArgs.h"
+#include "game/events/BulletCountChangeEventArgs.h"
+#include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
+#include "game/events/TargetKilledEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataScene.h"

@@ -1,9 +1,0 @@
-#include "game/frame/events/AimPressEventArgs.h"
-
-namespace game {
-
-fw::PoolPtr<AimPressEventArgs> AimPressEventArgs::Create() { return fw::ReferencePool::Acquire<AimPressEventArgs>(); }
-
-void AimPressEventArgs::Clear() {}
-
-}  // namespace game
