@@ -4,6 +4,9 @@
 JOBS ?= $(shell n=$$(nproc); m=$$(awk '/^MemAvailable:/ { print int($$2 / 1572864) }' /proc/meminfo 2>/dev/null); \
 	[ -n "$$m" ] || m=$$n; [ "$$m" -ge 1 ] || m=1; [ "$$m" -le "$$n" ] || m=$$n; echo $$m)
 BUILD ?= build
+# The compiler cache (when installed) sees paths relative to this checkout, so checkouts share it.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 FUZZ_SECONDS ?= 60
 PLAY_ARGS ?=
 

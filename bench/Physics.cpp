@@ -1,6 +1,7 @@
 // The physics and navigation costs of a level: one fixed step and one aim sweep in a level-size
 // world (an 800 m ground, 200 boxes, 30 ragdolled men of 11 bones and 10 joints), each beside a bare
 // Bullet world doing the same, and the navigation mesh build of the largest level scene.
+#include "longshot/SourceTree.h"
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 

@@ -2,6 +2,7 @@
 // cameras (one layer each into a 512 x 512 one-channel picture) and their projectors, through the
 // desktop renderer on the software renderer of the offscreen driver. BM_LevelFrameShadows/0 is
 // the frame without them, /1 with both.
+#include "longshot/SourceTree.h"
 #include <cstdlib>
 #include <memory>
 #include <string>

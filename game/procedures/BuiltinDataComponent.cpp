@@ -1,5 +1,7 @@
 #include "game/procedures/BuiltinDataComponent.h"
 
+#include "longshot/SourceTree.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,9 @@
 #include "game/frame/ui/UpdateResourceForm.h"
 
 namespace game {
+
+std::filesystem::path BuiltinDataComponent::SourceAssetRoot() { return LONGSHOT_SOURCE_ASSETS; }
+
 
 namespace {
 

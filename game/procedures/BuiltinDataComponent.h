@@ -17,7 +17,10 @@ public:
     // Asset name of the build information, relative to the asset root.
     static constexpr const char* BUILD_INFO_ASSET = "config/BuildInfo.json";
 
-    explicit BuiltinDataComponent(eng::GameObject& owner, std::filesystem::path assetRoot = LONGSHOT_SOURCE_ASSETS);
+    // The source tree's assets folder, the default asset root of a build run in place.
+    static std::filesystem::path SourceAssetRoot();
+
+    explicit BuiltinDataComponent(eng::GameObject& owner, std::filesystem::path assetRoot = SourceAssetRoot());
 
     // Reads the build information; a missing or empty asset, or one that does not parse, is logged
     // and leaves the record empty.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/procedures/BuiltinDataComponent.h"
+
 namespace eng {
 class Engine;
 }
@@ -26,7 +28,7 @@ class ProcedureMenu;
 
 // How the game is started: where assets and saved data live, and the resource mode.
 struct LaunchOptions {
-    std::filesystem::path AssetRoot = LONGSHOT_SOURCE_ASSETS;
+    std::filesystem::path AssetRoot = BuiltinDataComponent::SourceAssetRoot();
     std::filesystem::path DataDir;        // required; tests pass a temporary one
     std::string ResourceMode = "editor";  // editor | package | updatable
     bool Debug = false;                   // shows the debug form

@@ -1,6 +1,7 @@
 // The committed content is exactly what the generator makes: two runs into fresh folders give the
 // same bytes, and those are the bytes under assets/. A generator change without a rerun, or a
 // committed file the generator no longer makes, fails here.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

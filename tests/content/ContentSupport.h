@@ -1,5 +1,6 @@
 #pragma once
 // Shared helpers of the content suites: the source tree's assets and its tables.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

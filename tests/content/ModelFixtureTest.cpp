@@ -1,6 +1,7 @@
 // An artist's export may replace any generated model, so the engine reads general files: a hand-made
 // binary glTF with a second, external buffer, joints stored as bytes and a PNG inside the file; and
 // texture coordinates read the way glTF counts them.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>

@@ -1,6 +1,7 @@
 #pragma once
 // The booted game in a hidden 540 x 960 window, driven a frame at a time and clicked like a player,
 // for the window tests that look at the game as it runs.
+#include "longshot/SourceTree.h"
 #include <memory>
 #include <string>
 

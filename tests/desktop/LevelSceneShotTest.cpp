@@ -1,6 +1,7 @@
 // Each level scene drawn for real from the first fought area's hide point, as the player first
 // looks out: sky over the land, land under the sky, and each night scene darker than its day.
 // LONGSHOT_SCENE_SHOTS=DIR keeps the pictures there to look at.
+#include "longshot/SourceTree.h"
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 

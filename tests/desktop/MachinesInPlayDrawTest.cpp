@@ -1,6 +1,7 @@
 // Machines of the shipped levels drawn in a window through the scope, once each has come on its
 // path: the machine itself on screen, ringed in the machines' outline colour.
 // LONGSHOT_MACHINES_SHOT=PREFIX keeps each picture as PREFIX<machine>.png.
+#include "longshot/SourceTree.h"
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 

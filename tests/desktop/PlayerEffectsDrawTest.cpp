@@ -1,6 +1,7 @@
 // The player's shadow, night vision and the kill camera's blur, drawn for real with the shipped
 // materials and read back.
 
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

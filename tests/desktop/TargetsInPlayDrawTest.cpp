@@ -1,5 +1,6 @@
 // An armed man of a real level drawn in a window: no ring while the scope is closed, ringed in the
 // men's outline colour once it opens, and tinted by his highlight where the aim rests on him.
+#include "longshot/SourceTree.h"
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "longshot/SourceTree.h"
 #include "tests/support/LevelFixture.h"
 
 #include <fstream>

@@ -1,6 +1,7 @@
 #pragma once
 // A progress saver on real framework components over a temporary data folder, registered with
 // the hub as the game does it. Restart() ends the run and starts a new one on the same folder.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the authored tables under assets/tables in their text form, and the id sets the table
 // checks compare.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

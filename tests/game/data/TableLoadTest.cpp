@@ -1,5 +1,6 @@
 // LoadDataTable over the framework's components: the table name picks the row class and the
 // optional table name, and every authored table loads through it in both forms.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 

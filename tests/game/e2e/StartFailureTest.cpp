@@ -1,6 +1,7 @@
 // A start that cannot complete says why: a broken table or configuration line shows a dialog
 // naming the asset and the fault, whose OK ends the run with a failure status; a headless run,
 // which nobody can answer, logs the dialog's text and exits with that status.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

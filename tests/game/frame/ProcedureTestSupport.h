@@ -2,6 +2,7 @@
 // Helpers for the start-up tests: a game whose assets are read in the frame update instead of on
 // a worker, so loads finish in the same frame on every run; the current procedure; a private
 // copy of the assets that a test may break.
+#include "longshot/SourceTree.h"
 #include <cstdlib>
 #include <filesystem>
 #include <optional>

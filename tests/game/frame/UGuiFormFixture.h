@@ -2,6 +2,7 @@
 // The frame's UI without the rest of the game: an engine, tweens, one UI root, the event, table and
 // UI components in the hub's registry, the game's UI groups and the real UI-form table. Frames run
 // in the game's order: events and forms in the framework update, tweens, then the UI's own update.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // The updatable game against a loopback server: a copy of the assets as the package, with build
 // information that points the version check at the server, a data folder that survives restarts,
 // and helpers that publish resources and answer the update form's dialogs as a player would.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // The kill camera's blur, night vision and the projector shadow, headless: what they ask of the
 // engine's camera hooks and temporary pictures, frame by frame.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

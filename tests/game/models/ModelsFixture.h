@@ -3,6 +3,7 @@
 // tables (or a test's own text for any of them), the progress store in a temporary folder, the
 // layouts of the shipped texts (or a test's own), and the events the models fire, kept in order.
 // Nothing is delivered until Deliver() runs a frame of the event bus.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <any>

@@ -2,6 +2,7 @@
 // A level played headless with its battle HUD open: the game booted from a copy of the assets whose
 // first level has the bullets and the time this test asks for, the level entered from the menu,
 // and the HUD's events written into a log as the level would hear them.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
