@@ -14,7 +14,7 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/widgets/Haptics.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"

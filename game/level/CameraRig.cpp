@@ -21,7 +21,7 @@
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/models/SceneSerializationAreaData.h"

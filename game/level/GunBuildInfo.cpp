@@ -11,7 +11,7 @@
 #include "game/core/GameLog.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/engine/JsonText.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/data/tables/DRComponent.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/targets/OutlineRenderer.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"

@@ -13,14 +13,13 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRGunShop.h"
-#include "game/procedures/ProcedureMenu.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/MuzzleFlashes.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTryGun.h"
 #include "game/data/tables/DRHero.h"
@@ -31,9 +30,9 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
 #include "game/frame/widgets/AutoDragSpin.h"
-#include "game/ui/menu/CanvasRawImage.h"
-#include "game/ui/menu/ShopCameraEntity.h"
-#include "game/ui/menu/ShopHeroEntity.h"
+#include "game/level/CanvasRawImage.h"
+#include "game/level/ShopCameraEntity.h"
+#include "game/level/ShopHeroEntity.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/targets/SceneLighting.h"
 #include "platform/engine/Animator.h"
@@ -172,26 +171,13 @@ const GunData* GunModelComponent::FindGun(int gunId) const
     return catalogue != nullptr ? catalogue->GetGunData(gunId) : nullptr;
 }
 
-bool GunModelComponent::FindActivatableGun()
-{
-    if (!RemoteSwitches::Instance().IsGunShowLevelReached()) return false;
-    DataUnlock* unlocks = m_DataUnlock != nullptr ? m_DataUnlock : GetDataManager<DataUnlock>();
-    const fw::DataTableComponent* tables = GameManager::DataTable();
-    const auto* guns = tables != nullptr ? tables->GetDataTable<DRGun>() : nullptr;
-    if (unlocks == nullptr || guns == nullptr) return false;
-    std::vector<int> ids;
-    for (const DRGun* row : guns->GetAllDataRows()) ids.push_back(row->Id());
-    std::sort(ids.begin(), ids.end());
-    return std::any_of(ids.begin(), ids.end(), [unlocks](int id) {
-        return unlocks->IsGunReachActivateLevel(id) && !unlocks->IsGunUnlocked(id);
-    });
-}
+bool GunModelComponent::FindActivatableGun() { return DataInstrumen::FindActivatableGun(); }
 
 // --- menu preparation
 
-void GunModelComponent::PrepareMenuGuns(ProcedureMenu& menu)
+void GunModelComponent::PrepareMenuGuns(std::function<void()> checkGunResources)
 {
-    m_MenuProcedure = &menu;
+    m_CheckGunResources = std::move(checkGunResources);
     if (m_IsMenuGunReady) return;
     LoadShowroom();
     DataTryGun* tryGuns = GetDataManager<DataTryGun>();
@@ -322,10 +308,10 @@ void GunModelComponent::ShowBuildAt(eng::Transform* parent, const GunBuildInfo& 
 
 void GunModelComponent::RequestGunResourceCheck(std::function<void()> onReady, std::function<void()> onCancel)
 {
-    if (m_MenuProcedure == nullptr) return;
+    if (!m_CheckGunResources) return;
     m_OnGunResReady = std::move(onReady);
     m_OnGunResCancel = std::move(onCancel);
-    m_MenuProcedure->ChangeProcedureCheckGunRes();
+    m_CheckGunResources();
 }
 
 void GunModelComponent::InvokeGunResReady()

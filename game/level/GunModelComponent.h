@@ -40,7 +40,6 @@ class DataInstrumen;
 class GunComponentEntity;
 class GunData;
 class NewGunEntity;
-class ProcedureMenu;
 class ShopCameraEntity;
 class ShopHeroEntity;
 
@@ -56,9 +55,9 @@ public:
 
     // When the preload ends: caches emptied, the managers bound, the menu not ready.
     void InitCaches();
-    // At a menu entry: remembers the menu procedure; until the menu guns are ready, registers
-    // what they need and asks the menu for a gun-resource check, whose ready answer loads them.
-    void PrepareMenuGuns(ProcedureMenu& menu);
+    // At a menu entry: remembers how the menu checks gun resources; until the menu guns are ready,
+    // registers what they need and asks for a check, whose ready answer loads them.
+    void PrepareMenuGuns(std::function<void()> checkGunResources);
     // The menu's answers to a gun-resource check: run the kept callback, if any. It stays kept.
     void InvokeGunResReady();
     void InvokeGunResCancel();
@@ -281,7 +280,8 @@ private:
     template <class Key>
     static void UnloadTextures(std::map<Key, std::string>& cache);
 
-    ProcedureMenu* m_MenuProcedure = nullptr;
+    // The menu procedure's gun-resource check; empty before the first menu entry.
+    std::function<void()> m_CheckGunResources;
     std::function<void()> m_OnGunResReady;
     std::function<void()> m_OnGunResCancel;
     // Menu resource name -> loaded.

@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/models/LevelSerializationData.h"
 #include "game/models/SceneSerializationData.h"

@@ -11,7 +11,7 @@
 #include "game/level/GunModelComponent.h"
 #include "game/level/MuzzleFlashes.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
 #include "platform/engine/ComponentFields.h"

@@ -22,7 +22,7 @@
 #include "game/level/ProjectorShadow.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTryGun.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -15,7 +15,7 @@
 #include "game/level/LevelSession.h"
 #include "game/level/PlayerEntity.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/engine/Animator.h"

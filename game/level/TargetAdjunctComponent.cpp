@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "game/core/GameManager.h"
-#include "game/procedures/ProcedureLevel.h"
+#include "game/core/PhaseProcedure.h"
 #include "game/level/IndicatorPoolObject.h"
 #include "game/level/TargetIndicateUI.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/entity/ObjectPoolComponent.h"
-#include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Node.h"
@@ -132,8 +131,7 @@ void TargetAdjunctComponent::LateUpdate()
 {
     DropGone();
     if (m_Indicated.empty()) return;
-    const fw::ProcedureComponent* procedures = GameManager::Procedure();
-    if (!procedures || !dynamic_cast<const ProcedureLevel*>(procedures->CurrentProcedure())) return;
+    if (!PhaseProcedure::IsCurrent(GamePhase::Level)) return;
     const ui::Canvas* canvas = m_Canvas.Get();
     if (!canvas) return;
     for (const Indicated& entry : m_Indicated)

@@ -7,7 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/targets/EntityShowData.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/core/GameLog.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 

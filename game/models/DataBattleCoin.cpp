@@ -1,7 +1,7 @@
 #include "game/models/DataBattleCoin.h"
 
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 

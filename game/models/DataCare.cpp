@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/engine/Engine.h"
 
 namespace game {

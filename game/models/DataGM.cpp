@@ -10,7 +10,7 @@
 
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/core/GameLog.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 

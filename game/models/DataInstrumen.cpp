@@ -11,11 +11,12 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/models/ComponentInfo.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/GunData.h"
 #include "game/models/GunPartInfo.h"
 #include "game/models/RefitGunInfo.h"
+#include "game/services/RemoteSwitches.h"
 #include "platform/framework/data/DataTableComponent.h"
 
 namespace game {
@@ -282,6 +283,21 @@ std::vector<float> DataInstrumen::GetSameTypeComAttrMaxValue(const ComponentInfo
 std::vector<float> DataInstrumen::GetSameTypeComAttrMinValue(const ComponentInfo& component) const
 {
     return SameTypeComBounds(component, false);
+}
+
+bool DataInstrumen::FindActivatableGun()
+{
+    if (!RemoteSwitches::Instance().IsGunShowLevelReached()) return false;
+    DataUnlock* unlocks = GetDataManager<DataUnlock>();
+    const fw::DataTableComponent* tables = GameManager::DataTable();
+    const auto* guns = tables != nullptr ? tables->GetDataTable<DRGun>() : nullptr;
+    if (unlocks == nullptr || guns == nullptr) return false;
+    std::vector<int> ids;
+    for (const DRGun* row : guns->GetAllDataRows()) ids.push_back(row->Id());
+    std::sort(ids.begin(), ids.end());
+    return std::any_of(ids.begin(), ids.end(), [unlocks](int id) {
+        return unlocks->IsGunReachActivateLevel(id) && !unlocks->IsGunUnlocked(id);
+    });
 }
 
 }  // namespace game

@@ -34,6 +34,10 @@ public:
     bool CheckIsHasGunConfig(int gunId) const { return m_GunIndex.contains(gunId); }
     bool CheckIsHasComConfig(int componentId) const { return m_ComponentIndex.contains(componentId); }
 
+    // Some gun, in id order, has reached its activation level but is still locked; false before
+    // the gun-show level.
+    static bool FindActivatableGun();
+
     // In table order.
     std::vector<GunData*> GetAllGunData() const;
     std::vector<ComponentInfo*> GetAllComInfo() const;

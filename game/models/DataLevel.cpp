@@ -27,10 +27,11 @@
 #include "game/models/DataCare.h"
 #include "game/models/DataEntity.h"
 #include "game/models/DataGM.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataScene.h"
 #include "game/models/DataTarget.h"
+#include "game/models/DataTryGun.h"
 #include "game/models/DataUITask.h"
 #include "game/models/LevelSerializationData.h"
 #include "game/services/AnalyticsEvents.h"
@@ -52,13 +53,17 @@ void Fire(const void* sender, fw::PoolPtr<fw::EventArgs> e) { GameManager::Event
 // The boxed result data of the fail paths.
 constexpr int kFailUserData = 0;
 
+// The gun of the battle's try offer; 0 without one.
+int TryGunId()
+{
+    const DataTryGun* tryGun = GetDataManager<DataTryGun>();
+    const DataTryGun::Build* build = tryGun != nullptr ? &tryGun->GetCurBattleTryGunId() : nullptr;
+    return build != nullptr && *build ? (*build)->GunId() : 0;
+}
+
 }  // namespace
 
-int DataLevel::GetCurLevelID() const
-{
-    PlayerDataCenter* store = GetPlayerData();
-    return store != nullptr ? store->GetCurLevel() : 1;
-}
+int DataLevel::GetCurLevelID() const { return GetStoredCurLevel(); }
 
 const char* DataLevel::StateName(LevelState state)
 {
@@ -655,7 +660,12 @@ void DataLevel::EndLevel(bool isWin)
         AndroidAnalyticsChannel::Instance().ReportLevelFail(levelText);
     }
     m_LevelBattleTime = GameUtility::GetNowSeconds() - m_LevelStartTime;
-    AnalyticsEvents::Instance().EndBattle(isWin);
+    AnalyticsEvents::Instance().EndBattle(isWin, {.Revived = m_CurrentLevel != nullptr && m_CurrentLevel->IsRevived(),
+                                                  .TryGunId = TryGunId(),
+                                                  .LevelId = GetCurLevelID(),
+                                                  .Seconds = m_LevelBattleTime,
+                                                  .DayWins = m_CurDayWinCount,
+                                                  .DayLosses = m_CurDayFailCount});
     if (DataGM* gm = GetDataManager<DataGM>()) {
         gm->SaveLevelInfo(levelId, m_CurrentLevel ? m_CurrentLevel->GetAimTimes() : std::vector<double>{},
                           m_LevelBattleTime);
@@ -666,7 +676,20 @@ void DataLevel::EndLevel(bool isWin)
 void DataLevel::EndWave()
 {
     m_WaveBattleTime = GameUtility::GetNowSeconds() - m_WaveStartTime;
-    AnalyticsEvents::Instance().EndBattleWave();
+    AnalyticsEvents::BattleWave wave{.Wave = m_CurrentLevel != nullptr ? m_CurrentLevel->AreaIndex() : 0,
+                                     .Seconds = m_WaveBattleTime,
+                                     .ChapterLevel = GetCurChapterLevelIndex(),
+                                     .WaveTypes = {},
+                                     .WaveCount = 0};
+    if (const DataScene* scenes = GetDataManager<DataScene>()) {
+        const int levelId = GetCurLevelIdAtMost();
+        const LevelData* data = GetLevelData(levelId);
+        const int sceneId = data != nullptr && data->GetSceneData() != nullptr ? data->GetSceneData()->GetId() : 0;
+        const int chapterLevel = GetChapterLevelIndex(levelId);
+        wave.WaveTypes = scenes->GetLevelWaveTargetType(sceneId, chapterLevel, wave.Wave);
+        wave.WaveCount = scenes->GetLevelWaveCount(sceneId, chapterLevel);
+    }
+    AnalyticsEvents::Instance().EndBattleWave(wave);
     AnalyticsEvents::Instance().GetSessionData().ClearWaveKills();
 }
 

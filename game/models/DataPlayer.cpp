@@ -7,7 +7,7 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/models/DataGM.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RenderWorld.h"
 #include "platform/framework/data/DataTableComponent.h"

@@ -3,7 +3,7 @@
 #include "game/data/tables/DRScene.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "platform/framework/data/DataTableComponent.h"
 

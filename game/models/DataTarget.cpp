@@ -10,7 +10,7 @@
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/targets/HostageTarget.h"
 #include "game/targets/HumanTargetEntity.h"
 #include "game/targets/TargetableEntity.h"

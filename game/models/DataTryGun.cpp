@@ -11,7 +11,7 @@
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/services/AnalyticsEvents.h"

@@ -5,7 +5,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 

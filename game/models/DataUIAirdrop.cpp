@@ -8,7 +8,7 @@
 #include "game/core/GameUtility.h"
 #include "game/models/DataBattleCoin.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/engine/Engine.h"

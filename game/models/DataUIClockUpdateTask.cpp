@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"

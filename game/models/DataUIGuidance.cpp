@@ -4,7 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 

@@ -2,14 +2,13 @@
 
 #include "game/events/NoticeStateEventArgs.h"
 #include "game/core/GameManager.h"
-#include "game/procedures/ProcedureMenu.h"
 #include "game/frame/ui/TimerComponent.h"
-#include "game/level/GunModelComponent.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/models/DataInstrumen.h"
 #include "game/models/DataUISignIn.h"
 #include "game/models/DataUITask.h"
 #include "platform/framework/events/EventComponent.h"
-#include "platform/framework/procedure/ProcedureComponent.h"
+#include "game/core/PhaseProcedure.h"
 
 namespace game {
 
@@ -38,16 +37,13 @@ void DataUINotice::RegisterNotice()
 
 void DataUINotice::InspectNotice()
 {
-    const fw::ProcedureComponent* procedures = GameManager::Procedure();
-    if (procedures == nullptr || procedures->CurrentProcedure() == nullptr ||
-        procedures->CurrentProcedure() != procedures->GetProcedure<ProcedureMenu>())
-        return;
+    if (!PhaseProcedure::IsCurrent(GamePhase::Menu)) return;
     if (const DataUITask* tasks = GetDataManager<DataUITask>())
         m_NoticeDic[NoticeType::DailyMissionEnum] = tasks->HasFinishAssignment();
     if (DataUISignIn* signIn = GetDataManager<DataUISignIn>())
         m_NoticeDic[NoticeType::SignInEnum] = !signIn->IsSignIn();
-    if (GunModelComponent* guns = GameManager::GunModel())
-        m_NoticeDic[NoticeType::GunShopEnum] = guns->FindActivatableGun();
+    // The gun shop's mark only once the gun models are there.
+    if (GameManager::GunModel() != nullptr) m_NoticeDic[NoticeType::GunShopEnum] = DataInstrumen::FindActivatableGun();
 }
 
 void DataUINotice::InspectShowNotice()

@@ -9,7 +9,7 @@
 #include "game/frame/ui/TimerComponent.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/framework/data/DataTableComponent.h"

@@ -3,7 +3,7 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIOnlineBox.h"
 #include "game/models/DataUIRemark.h"
 #include "game/models/DataUISignIn.h"

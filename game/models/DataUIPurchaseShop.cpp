@@ -14,7 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/services/NativeBridge.h"

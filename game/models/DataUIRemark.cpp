@@ -1,6 +1,6 @@
 #include "game/models/DataUIRemark.h"
 
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/RemoteSwitches.h"
 
 namespace game {

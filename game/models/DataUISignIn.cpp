@@ -7,7 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/events/EventComponent.h"

@@ -7,28 +7,22 @@
 #include "game/events/ShowTipEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/procedures/ProcedureMenu.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/localization/LocalizationComponent.h"
-#include "platform/framework/procedure/ProcedureComponent.h"
+#include "game/core/PhaseProcedure.h"
 
 namespace game {
 
 namespace {
 constexpr int START_UPDATE_HOUR = 5;
 
-bool InMenu()
-{
-    const fw::ProcedureComponent* procedures = GameManager::Procedure();
-    if (procedures == nullptr || procedures->CurrentProcedure() == nullptr) return false;
-    return procedures->CurrentProcedure() == procedures->GetProcedure<ProcedureMenu>();
-}
+bool InMenu() { return PhaseProcedure::IsCurrent(GamePhase::Menu); }
 }  // namespace
 
 void DataUITask::OnLoad()

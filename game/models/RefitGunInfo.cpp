@@ -7,7 +7,7 @@
 #include "game/core/GameLog.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 

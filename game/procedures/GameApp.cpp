@@ -9,6 +9,7 @@
 #include "game/procedures/BuiltinDataComponent.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
+#include "game/procedures/LayerSlots.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/procedures/ProcedureRegistry.h"
 #include "game/procedures/SceneComponentTypes.h"
@@ -20,7 +21,7 @@
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIFormSetup.h"
-#include "game/frame/ui/UIGMForm.h"
+#include "game/ui/menu/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/TargetAdjunctComponent.h"
@@ -45,7 +46,7 @@
 #include "game/models/DataUIRemark.h"
 #include "game/models/DataUISignIn.h"
 #include "game/models/DataUITask.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/targets/EntityExtension.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "game/ui/battle/UIBattleForm.h"
@@ -157,6 +158,7 @@ GameApp::~GameApp()
 {
     Quit();
     m_Framework->Shutdown();
+    LayerSlots::Empty();
     GameManager::ClearRegistry();
 }
 
@@ -197,6 +199,7 @@ void GameApp::AddFrameworkComponents()
                                                          : fw.Add<fw::SoundComponent>());
     auto& uiComponent = fw.Add<fw::UIComponent>(m_UIRoot->RootNode());
     UIFormSetup::Configure(uiComponent);
+    UIExtension::RegisterUIForm<UIGMForm>(uiComponent, "UIGMForm");
     UIExtension::RegisterUIForm<UIBattleForm>(uiComponent, "UIBattleForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
@@ -240,6 +243,7 @@ void GameApp::AddGameComponents()
     GameManager::SetTip(&tip);
     GameManager::SetTargetAdjunct(&targetAdjunct);
     GameManager::SetBuiltinData(&builtin);
+    LayerSlots::Fill();
 }
 
 void GameApp::AddProcedures() { RegisterProcedures(*m_Framework->Get<fw::ProcedureComponent>()); }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/core/GameLog.h"
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/procedures/ProcedureUpdateGunResources.h"
 

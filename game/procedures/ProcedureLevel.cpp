@@ -22,7 +22,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUIPop.h"
 #include "game/models/SceneSerializationData.h"

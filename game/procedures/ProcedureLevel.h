@@ -8,9 +8,9 @@
 // the menu when the level reaches Exit and re-enters itself on ReStart.
 #include <vector>
 
+#include "game/level/LevelProcedure.h"
 #include "game/models/LevelResult.h"
 #include "platform/framework/events/EventComponent.h"
-#include "platform/framework/procedure/ProcedureBase.h"
 #include "platform/framework/base/ReferencePool.h"
 
 namespace eng {
@@ -30,7 +30,7 @@ class LevelStateChangeEventArgs;
 class ShowEntityInLevelEventArgs;
 class SpawnTargetEventArgs;
 
-class ProcedureLevel : public fw::ProcedureBase {
+class ProcedureLevel : public LevelProcedure {
 public:
     // Real seconds of one step of the scope-opening wait: the wait is two steps from a timer at 0,
     // since the timer is taken down one step when the scope starts to open.
@@ -45,7 +45,7 @@ public:
     ~ProcedureLevel() override;
 
     // The camera rig of the running controller; none outside a level or when the entry failed.
-    CameraRig* LevelCameraControl() const;
+    CameraRig* LevelCameraControl() const override;
     // The running controller; none outside a level or when the entry failed.
     LevelControl* GetLevelControl() const { return m_LevelControl.get(); }
     LevelResult GameOverType() const { return m_GameOverType; }

@@ -7,13 +7,13 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/procedures/ProcedureCheckGunResources.h"
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/procedures/ProcedureLoadingScene.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUINotice.h"
 #include "game/models/DataUITask.h"
@@ -24,7 +24,7 @@
 
 namespace game {
 
-ProcedureMenu::ProcedureMenu() : m_MainUI(std::make_unique<MainUIController>(*this)) {}
+ProcedureMenu::ProcedureMenu() : m_MainUI(std::make_unique<MainUIController>()) {}
 ProcedureMenu::~ProcedureMenu() = default;
 
 void ProcedureMenu::OnInit(fw::ProcedureOwner& owner)
@@ -64,7 +64,7 @@ void ProcedureMenu::InitEnterForm()
     if (DataTryGun* tryGun = GetDataManager<DataTryGun>()) tryGun->ResetBattleTryGunIdId();
     if (DataUINotice* notice = GetDataManager<DataUINotice>()) notice->RegisterNotice();
     if (DataUITask* tasks = GetDataManager<DataUITask>()) tasks->SetAssignmentCount(TaskType::LoginTask);
-    if (gunModel != nullptr) gunModel->PrepareMenuGuns(*this);
+    if (gunModel != nullptr) gunModel->PrepareMenuGuns([this] { ChangeProcedureCheckGunRes(); });
 }
 
 void ProcedureMenu::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)

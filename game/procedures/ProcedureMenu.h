@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "platform/framework/events/EventComponent.h"
-#include "platform/framework/procedure/ProcedureBase.h"
+#include "game/core/PhaseProcedure.h"
 
 namespace game {
 
 class LoadLevelEventArgs;
 class MainUIController;
 
-class ProcedureMenu : public fw::ProcedureBase {
+class ProcedureMenu : public PhaseProcedure {
 public:
     ProcedureMenu();
     ~ProcedureMenu() override;
+
+    GamePhase Phase() const override { return GamePhase::Menu; }
 
     // The navigator every menu form opens further forms through.
     MainUIController& MainUI() const { return *m_MainUI; }

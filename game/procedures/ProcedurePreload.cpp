@@ -15,7 +15,7 @@
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/level/GunModelComponent.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIClockUpdateTask.h"
 #include "game/models/DataUISignIn.h"

@@ -3,7 +3,7 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/procedures/ProcedureCheckGunResources.h"
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/procedures/UpdateDialog.h"
 #include "game/frame/ui/UpdateResourceDialogParams.h"

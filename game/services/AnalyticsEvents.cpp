@@ -4,20 +4,8 @@
 #include <utility>
 
 #include "game/core/GameLog.h"
-#include "game/level/LevelSession.h"
-#include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
-#include "game/models/DataScene.h"
-#include "game/level/GunBuildInfo.h"
-#include "game/models/DataTryGun.h"
 
 namespace game {
-
-AnalyticsSessionData& AnalyticsEvents::GetSessionData()
-{
-    if (!m_SessionData) m_SessionData = std::make_unique<AnalyticsSessionData>();
-    return *m_SessionData;
-}
 
 void AnalyticsEvents::OpenForm(std::string_view formName, bool opened)
 {
@@ -35,13 +23,6 @@ std::string Number(double value)
         if (text.back() == '.') text.pop_back();
     }
     return text;
-}
-
-std::string TryGunId()
-{
-    const DataTryGun* tryGun = GetDataManager<DataTryGun>();
-    const DataTryGun::Build* build = tryGun != nullptr ? &tryGun->GetCurBattleTryGunId() : nullptr;
-    return std::to_string(build != nullptr && *build ? (*build)->GunId() : 0);
 }
 
 std::string JoinTypes(const std::vector<TargetType>& types)
@@ -68,37 +49,19 @@ void AnalyticsEvents::PurchaseSucceed(std::string_view product)
     Send(PURCHASE_EVENT, {PRODUCT_KEY}, {std::string(product)});
 }
 
-void AnalyticsEvents::EndBattle(bool isWin)
+void AnalyticsEvents::EndBattle(bool isWin, const BattleEnd& battle)
 {
-    const DataLevel* level = GetDataManager<DataLevel>();
-    const LevelSession* session = level != nullptr ? level->CurrentLevel() : nullptr;
     Send("battle_end", {"win", "revived", "try_gun", "level", "time", "day_wins", "day_losses"},
-         {isWin ? TRUE_TEXT : FALSE_TEXT, session != nullptr && session->IsRevived() ? TRUE_TEXT : FALSE_TEXT,
-          TryGunId(), std::to_string(level != nullptr ? level->GetCurLevelID() : 0),
-          Number(level != nullptr ? level->LevelBattleTime() : 0.0),
-          std::to_string(level != nullptr ? level->CurDayWinCount() : 0),
-          std::to_string(level != nullptr ? level->CurDayFailCount() : 0)});
+         {isWin ? TRUE_TEXT : FALSE_TEXT, battle.Revived ? TRUE_TEXT : FALSE_TEXT, std::to_string(battle.TryGunId),
+          std::to_string(battle.LevelId), Number(battle.Seconds), std::to_string(battle.DayWins),
+          std::to_string(battle.DayLosses)});
 }
 
-void AnalyticsEvents::EndBattleWave()
+void AnalyticsEvents::EndBattleWave(const BattleWave& wave)
 {
-    const DataLevel* level = GetDataManager<DataLevel>();
-    const DataScene* scenes = GetDataManager<DataScene>();
-    const LevelSession* session = level != nullptr ? level->CurrentLevel() : nullptr;
-    const int wave = session != nullptr ? session->AreaIndex() : 0;
-    std::string waveTypes;
-    std::string waveCount = "0";
-    if (level != nullptr && scenes != nullptr) {
-        const int levelId = level->GetCurLevelIdAtMost();
-        const LevelData* data = level->GetLevelData(levelId);
-        const int sceneId = data != nullptr && data->GetSceneData() != nullptr ? data->GetSceneData()->GetId() : 0;
-        const int chapterLevel = level->GetChapterLevelIndex(levelId);
-        waveTypes = JoinTypes(scenes->GetLevelWaveTargetType(sceneId, chapterLevel, wave));
-        waveCount = std::to_string(scenes->GetLevelWaveCount(sceneId, chapterLevel));
-    }
     Send("battle_wave", {"wave", "time", "chapter_level", "wave_types", "waves"},
-         {std::to_string(wave), Number(level != nullptr ? level->WaveBattleTime() : 0.0),
-          std::to_string(level != nullptr ? level->GetCurChapterLevelIndex() : 0), waveTypes, waveCount});
+         {std::to_string(wave.Wave), Number(wave.Seconds), std::to_string(wave.ChapterLevel), JoinTypes(wave.WaveTypes),
+          std::to_string(wave.WaveCount)});
 }
 
 void AnalyticsEvents::StartRunArea(int areaIndex) { Send("run_area_start", {"area"}, {std::to_string(areaIndex)}); }

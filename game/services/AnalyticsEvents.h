@@ -3,14 +3,14 @@
 // of the game. Events leave through the event sender, which writes each to the debug log when no
 // analytics channel takes them.
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/core/GameSingleton.h"
-#include "game/services/AnalyticsSessionData.h"
+#include "game/data/progress/AnalyticsSessionData.h"
 #include "game/targets/KillKind.h"
+#include "game/targets/TargetType.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ public:
     static constexpr const char* TRUE_TEXT = "true";
     static constexpr const char* FALSE_TEXT = "false";
 
-    // Made on first use and kept for the run.
-    AnalyticsSessionData& GetSessionData();
+    // The run's session record, which the progress loads and saves.
+    AnalyticsSessionData& GetSessionData() { return AnalyticsSessionData::Instance(); }
 
     // A form opened (true) or closed (false), by the name of its root object.
     void OpenForm(std::string_view formName, bool opened);
@@ -51,10 +51,28 @@ public:
     void BoxPopAds(int rowId, int amount);
     void AirPlaneDisplay();
 
+    // What the level model knows of a battle that ended.
+    struct BattleEnd {
+        bool Revived = false;
+        int TryGunId = 0;
+        int LevelId = 0;
+        double Seconds = 0.0;
+        int DayWins = 0;
+        int DayLosses = 0;
+    };
     // A battle ended: revived or not, the try gun, the level, its length and the day's results.
-    void EndBattle(bool isWin);
+    void EndBattle(bool isWin, const BattleEnd& battle);
+    // What the level model knows of a wave that ended; the scene's wave count is 0 and its target
+    // kinds none without the scene model.
+    struct BattleWave {
+        int Wave = 0;
+        double Seconds = 0.0;
+        int ChapterLevel = 0;
+        std::vector<TargetType> WaveTypes;
+        int WaveCount = 0;
+    };
     // A wave ended: its index, length, the chapter level and the wave's target kinds.
-    void EndBattleWave();
+    void EndBattleWave(const BattleWave& wave);
     // The move between two areas began, and ended after this many seconds.
     void StartRunArea(int areaIndex);
     void EndRunArea(double seconds);
@@ -74,7 +92,6 @@ private:
     void Send(const std::string& eventName, const std::vector<std::string>& keys,
               const std::vector<std::string>& values) const;
 
-    std::unique_ptr<AnalyticsSessionData> m_SessionData;
     EventSender m_Sender;
 };
 

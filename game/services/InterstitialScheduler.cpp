@@ -1,10 +1,8 @@
 #include "game/services/InterstitialScheduler.h"
 
 #include "game/core/GameLog.h"
-#include "game/core/GameManager.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/frame/ui/TimerComponent.h"
-#include "game/models/DataManagers.h"
 #include "game/services/AdManager.h"
 #include "game/services/RemoteSwitches.h"
 
@@ -15,9 +13,7 @@ void InterstitialScheduler::TryShowAtLevelEnd()
     PlayerDataCenter* store = GetPlayerData();
     if (store == nullptr || store->GetIsNoAds()) return;
     if (store->GetCurLevel() < RemoteSwitches::Instance().GetInterstitialStartLevel()) return;
-    TimerComponent* timers = GameManager::Timer();
-    if (timers == nullptr) return;
-    timers->AddTimer(SHOW_DELAY, [this] { ShowNow(); }, nullptr, false, /*useRealTime=*/true);
+    if (m_RealTimeDelay) m_RealTimeDelay(SHOW_DELAY, [this] { ShowNow(); });
 }
 
 void InterstitialScheduler::ShowNow()

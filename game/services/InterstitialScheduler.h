@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "game/core/GameSingleton.h"
 
 namespace game {
@@ -15,6 +18,11 @@ public:
     // Real seconds between the level-end decision and the request.
     static constexpr float SHOW_DELAY = 0.1f;
 
+    // Runs the action after that many real seconds; the game's timers fill it at start-up. Without
+    // one no request goes out.
+    using RealTimeDelay = std::function<void(float seconds, std::function<void()> action)>;
+    void SetRealTimeDelay(RealTimeDelay delay) { m_RealTimeDelay = std::move(delay); }
+
     void TryShowAtLevelEnd();
     // The request itself, run by the delay's timer.
     void ShowNow();
@@ -28,6 +36,7 @@ private:
     friend class GameSingleton<InterstitialScheduler>;
     InterstitialScheduler() = default;
 
+    RealTimeDelay m_RealTimeDelay;
     int m_RequestCount = 0;
 };
 

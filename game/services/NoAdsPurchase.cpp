@@ -4,7 +4,7 @@
 #include "game/events/PurchaseSuccessEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/framework/events/EventComponent.h"
 

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 
 namespace game {
 
@@ -51,11 +50,7 @@ bool RemoteSwitches::IsTerroristSwitchOff() const
 
 bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }
 
-int RemoteSwitches::CurrentLevel()
-{
-    const DataLevel* level = GetDataManager<DataLevel>();
-    return level != nullptr ? level->GetCurLevelID() : 0;
-}
+int RemoteSwitches::CurrentLevel() { return GetStoredCurLevel(); }
 
 bool RemoteSwitches::IsTaskLevelReached() const { return CurrentLevel() >= TASK_LEVEL; }
 

@@ -95,7 +95,7 @@ private:
     RemoteSwitches() = default;
 
     int GetInt(std::string_view key, std::string_view defaultValue) const;
-    // The stored current level; 0 before the level model is there.
+    // The stored current level; 1 before the progress has loaded.
     static int CurrentLevel();
 
     ConfigLookup m_Lookup;

@@ -1,6 +1,6 @@
 #include "game/targets/CargoTarget.h"
 
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/CargoAnimator.h"
 #include "game/targets/HumanTargetEntity.h"

@@ -7,7 +7,7 @@
 #include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/targets/CarrierHelicopterStates.h"
 #include "game/targets/EntityShowData.h"
 #include "game/targets/SceneFieldRefs.h"

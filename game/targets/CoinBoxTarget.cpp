@@ -5,7 +5,7 @@
 #include "game/events/CoinTargetHitEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/CoinBoxAnimator.h"
 #include "game/targets/SceneFieldRefs.h"

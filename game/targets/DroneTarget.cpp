@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/DroneStates.h"
 #include "game/targets/SceneFieldRefs.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/models/DataUITask.h"
 #include "game/models/TaskType.h"

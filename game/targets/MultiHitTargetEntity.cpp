@@ -9,7 +9,7 @@
 #include "game/data/tables/SoundId.h"
 #include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/events/ShowEntityInLevelEventArgs.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"

@@ -7,7 +7,7 @@
 #include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"

@@ -17,7 +17,7 @@
 #include "game/level/MuzzleFlashes.h"
 #include "game/level/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/services/RemoteSwitches.h"
 #include "game/targets/AutoHideParticleEntity.h"

@@ -11,7 +11,7 @@
 //   void BeginTravel(), void EndTravel()      around the travel (a car's drive flag)
 //   void TurnAlongPath(const rig::SmoothPath&, float pathUnits, float frameSeconds)
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/targets/VehiclePathTravel.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/procedure/Fsm.h"

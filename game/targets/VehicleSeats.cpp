@@ -1,7 +1,7 @@
 #include "game/targets/VehicleSeats.h"
 
 #include "game/core/GameLog.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/DataEntityLogic.h"
 #include "game/targets/EntityShowData.h"

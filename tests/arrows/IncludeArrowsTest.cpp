@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "GameLayers.h"
+
 namespace {
+
+using arrows::FolderOf;
+using arrows::LayerOf;
 
 namespace fs = std::filesystem;
 
@@ -35,24 +40,6 @@ const std::map<std::string, std::set<std::string>>& PlatformArrows()
     return arrows;
 }
 
-// The game's folders from the bottom up. A folder includes its own layer and the layers below;
-// the folders of one layer call each other through their contracts.
-const std::vector<std::vector<std::string>>& GameLayers()
-{
-    static const std::vector<std::vector<std::string>> layers{
-        {"game/core"},
-        {"game/events"},
-        {"game/data/tables"},
-        {"game/data/progress"},
-        {"game/services"},
-        {"game/frame/widgets", "game/frame/ui"},
-        {"game/models", "game/level", "game/targets"},
-        {"game/ui/battle", "game/ui/menu"},
-        {"game/procedures"},
-    };
-    return layers;
-}
-
 // Only the platform services and the frame's vibration and permission helpers speak to Android.
 const std::set<std::string>& AndroidUsers()
 {
@@ -60,7 +47,7 @@ const std::set<std::string>& AndroidUsers()
     return users;
 }
 
-// Upward includes the game still has, each a call its Part makes into a higher subsystem.
+// Upward includes the game still has, each a call into a higher layer still to go through a slot.
 struct Known {
     const char* file;
     const char* header;
@@ -68,64 +55,33 @@ struct Known {
 const std::vector<Known>& KnownUpward()
 {
     static const std::vector<Known> known{
-        // The debug form tunes the managers, the camera rig and the level procedure it reaches.
-        {"game/frame/ui/UIGMForm.cpp", "*"},
-        // The progress store loads and saves the analytics session counters with the record.
-        {"game/data/progress/DataGamePrefs.cpp", "game/services/AnalyticsEvents.h"},
-        // Unlock levels and the remote switches' level thresholds compare with the current level.
-        {"game/data/progress/DataUnlock.cpp", "game/models/DataLevel.h"},
-        {"game/services/RemoteSwitches.cpp", "game/models/DataLevel.h"},
-        {"game/services/RemoteSwitches.cpp", "game/models/DataManagers.h"},
-        // The battle and wave reports read the level being played, its layout and its try gun.
-        {"game/services/AnalyticsEvents.cpp", "game/level/GunBuildInfo.h"},
-        {"game/services/AnalyticsEvents.cpp", "game/level/LevelSession.h"},
-        {"game/services/AnalyticsEvents.cpp", "game/models/DataLevel.h"},
-        {"game/services/AnalyticsEvents.cpp", "game/models/DataManagers.h"},
-        {"game/services/AnalyticsEvents.cpp", "game/models/DataScene.h"},
-        {"game/services/AnalyticsEvents.cpp", "game/models/DataTryGun.h"},
-        // The no-ads purchase reaches the purchase-shop model it completes.
-        {"game/services/NoAdsPurchase.cpp", "game/models/DataManagers.h"},
-        // The interstitial pacing reads the player's store and waits on the game's timers.
-        {"game/services/InterstitialScheduler.cpp", "game/frame/ui/TimerComponent.h"},
-        {"game/services/InterstitialScheduler.cpp", "game/models/DataManagers.h"},
-        // The gun model component and the menu's navigator drive the menu procedure they serve.
-        {"game/level/GunModelComponent.cpp", "game/procedures/ProcedureMenu.h"},
-        // The gun models live on the menus' stage, which the gun model component loads and keeps.
-        {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopCameraEntity.h"},
-        {"game/level/GunModelComponent.cpp", "game/ui/menu/ShopHeroEntity.h"},
-        {"game/level/GunModelComponent.cpp", "game/ui/menu/CanvasRawImage.h"},
-        {"game/ui/menu/MainUIController.cpp", "game/procedures/ProcedureFlags.h"},
-        {"game/ui/menu/MainUIController.cpp", "game/procedures/ProcedureMenu.h"},
-        // Task tips and notice marks are shown only while the menu procedure is the current one.
-        {"game/models/DataUITask.cpp", "game/procedures/ProcedureMenu.h"},
-        {"game/models/DataUINotice.cpp", "game/procedures/ProcedureMenu.h"},
-        // Target indicators are placed only while the level procedure is the current one.
-        {"game/level/TargetAdjunctComponent.cpp", "game/procedures/ProcedureLevel.h"},
+        // The models reach into the level and the targets they keep records of.
+        {"game/models/DataInstrumen.h", "game/level/GunBuildInfo.h"},
+        {"game/models/DataTryGun.h", "game/level/GunBuildInfo.h"},
+        {"game/models/DataTryGun.cpp", "game/level/GunModelComponent.h"},
+        {"game/models/SceneSerializationAreaData.h", "game/level/LevelCameraParams.h"},
+        {"game/models/DataLevel.h", "game/level/LevelSession.h"},
+        {"game/models/DataLevel.h", "game/targets/ObstacleKind.h"},
+        {"game/models/DataLevel.cpp", "game/targets/AutoHideParticleEntity.h"},
+        {"game/models/DataLevel.cpp", "game/targets/EntityShowData.h"},
+        {"game/models/DataLevel.cpp", "game/targets/SceneSetPieceManager.h"},
+        {"game/models/DataTarget.h", "game/targets/TargetInfo.h"},
+        {"game/models/DataTarget.cpp", "game/level/LevelSession.h"},
+        {"game/models/DataTarget.cpp", "game/targets/HostageTarget.h"},
+        {"game/models/DataTarget.cpp", "game/targets/HumanTargetEntity.h"},
+        {"game/models/DataTarget.cpp", "game/targets/TargetableEntity.h"},
+        // The targets read the level being played and place their indicators and bullets.
+        {"game/targets/CarrierHelicopter.cpp", "game/level/LevelSession.h"},
+        {"game/targets/CoinBoxTarget.cpp", "game/level/LevelSession.h"},
+        {"game/targets/SceneSetPiece.cpp", "game/level/LevelSession.h"},
+        {"game/targets/TargetableEntity.cpp", "game/level/LevelSession.h"},
+        {"game/targets/TerroristTarget.cpp", "game/level/LevelSession.h"},
+        {"game/targets/SceneTower.cpp", "game/level/TargetAdjunctComponent.h"},
+        {"game/targets/TargetableEntity.cpp", "game/level/TargetAdjunctComponent.h"},
+        {"game/targets/TerroristTarget.cpp", "game/level/MuzzleFlashes.h"},
+        {"game/targets/TerroristTarget.cpp", "game/level/TargetBulletEntity.h"},
     };
     return known;
-}
-
-// The folder an include path or file belongs to: "platform/engine", "game/frame/ui", "game/models".
-std::optional<std::string> FolderOf(const std::string& path)
-{
-    std::vector<std::string> parts;
-    std::stringstream in(path);
-    for (std::string part; std::getline(in, part, '/');) parts.push_back(part);
-    if (parts.size() < 2) return std::nullopt;
-    if (parts[0] == "platform") return parts[0] + "/" + parts[1];
-    if (parts[0] != "game") return std::nullopt;
-    const bool split = parts[1] == "frame" || parts[1] == "data" || parts[1] == "ui";
-    if (split && parts.size() >= 3) return parts[0] + "/" + parts[1] + "/" + parts[2];
-    return parts[0] + "/" + parts[1];
-}
-
-std::optional<std::size_t> LayerOf(const std::string& folder)
-{
-    const auto& layers = GameLayers();
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (std::find(layers[i].begin(), layers[i].end(), folder) != layers[i].end()) return i;
-    }
-    return std::nullopt;
 }
 
 std::string ReadFile(const fs::path& path)
@@ -140,6 +96,7 @@ std::string ReadFile(const fs::path& path)
 // any folder may name (a level state, a kill kind) without taking on its owner.
 bool IsVocabulary(const fs::path& header)
 {
+    if (!fs::is_regular_file(header)) return false;
     std::string text = ReadFile(header);
     text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
     text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), "");
@@ -272,7 +229,10 @@ TEST_F(IncludeArrowsRules, EachArrowIsJudgedByTheTables)
         {"game/models/DataLevel.cpp", "platform/android/Vibrator.h", false},
         {"game/services/NativeBridge.cpp", "platform/android/Vibrator.h", true},
         {"game/models/DataLevel.cpp", "game/core/GameLog.h", true},
-        {"game/models/DataLevel.cpp", "game/targets/KillKind.h", true},  // one layer
+        {"game/targets/TargetableEntity.cpp", "game/models/DataLevel.h", true},
+        {"game/models/DataLevel.cpp", "game/targets/TargetableEntity.h", false},
+        {"game/ui/battle/UIResultForm.cpp", "game/ui/menu/AttributePanel.h", true},
+        {"game/ui/menu/MainUIController.cpp", "game/ui/battle/UIBattleForm.h", false},
         {"game/core/GameManager.cpp", "game/models/DataLevel.h", false},
         {"game/models/DataLevel.cpp", "game/procedures/ProcedureMenu.h", false},
         {"game/events/LevelStateChangeEventArgs.h", "game/models/LevelState.h", true},  // vocabulary

@@ -9,7 +9,7 @@
 #include "game/procedures/ProcedureLevel.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"

@@ -12,7 +12,7 @@
 #include "game/level/CameraRig.h"
 #include "game/level/DeferredNightVisionEffect.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/WeakRef.h"
 #include "tests/desktop/GameWindowFixture.h"

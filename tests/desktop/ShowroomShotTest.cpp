@@ -18,10 +18,10 @@
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"
-#include "game/ui/menu/ShopCameraEntity.h"
-#include "game/ui/menu/ShopHeroEntity.h"
+#include "game/level/ShopCameraEntity.h"
+#include "game/level/ShopHeroEntity.h"
 #include "tests/desktop/GameWindowFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 

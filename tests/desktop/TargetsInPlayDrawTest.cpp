@@ -10,7 +10,7 @@
 #include "app/DesktopSession.h"
 #include "game/level/CameraRig.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/TerroristTarget.h"
 #include "platform/engine/Camera.h"

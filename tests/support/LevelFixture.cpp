@@ -17,7 +17,7 @@
 #include "game/events/PlayerShootEventArgs.h"
 #include "game/events/ShootCameraClosedEventArgs.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -6,7 +6,7 @@
 #include "game/data/progress/GunInfo.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "platform/framework/data/DataTableComponent.h"
 

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "game/data/progress/AnalyticsSessionData.h"
 #include "game/data/progress/PrefsCipher.h"
 #include "game/data/progress/PrefsRecordReader.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/services/AnalyticsEvents.h"
 #include "platform/framework/data/ConfigComponent.h"
 #include "platform/framework/data/DataComponent.h"
 #include "platform/framework/data/DataNode.h"
@@ -168,7 +168,7 @@ std::string DataGamePrefs::Listed(const std::vector<std::string>& problems)
     return listed;
 }
 
-void DataGamePrefs::InitData() { AnalyticsEvents::Instance().GetSessionData().Load(); }
+void DataGamePrefs::InitData() { AnalyticsSessionData::Instance().Load(); }
 
 void DataGamePrefs::SaveDB()
 {
@@ -182,7 +182,7 @@ void DataGamePrefs::SaveDB()
     std::stable_sort(savers.begin(), savers.end(),
                      [](const GameDataBase* a, const GameDataBase* b) { return a->SaveOrder() < b->SaveOrder(); });
     for (GameDataBase* manager : savers) manager->OnSave();
-    AnalyticsEvents::Instance().GetSessionData().Save();
+    AnalyticsSessionData::Instance().Save();
     SavePlayerPrefs();
     GameManager::Setting()->Save();
 }

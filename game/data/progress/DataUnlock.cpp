@@ -5,7 +5,7 @@
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/models/DataLevel.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/framework/data/DataComponent.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/base/TypeName.h"
@@ -94,9 +94,7 @@ bool DataUnlock::IsReachActivateLevel(UnlockType kind, int id) const
 {
     const UnlockInfo* rule = GetUnlockInfo(kind, id);
     if (rule == nullptr || rule->LevelId() == -1) return true;
-    const DataLevel* level = GameManager::Data()->Get<DataLevel>();
-    const int current = level != nullptr ? level->GetCurLevelID() : 1;
-    return current >= rule->LevelId();
+    return GetStoredCurLevel() >= rule->LevelId();
 }
 
 PlayerDataCenter* DataUnlock::Store()

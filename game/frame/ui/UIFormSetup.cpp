@@ -5,7 +5,6 @@
 #include "game/frame/ui/BannerBgForm.h"
 #include "game/frame/ui/UGuiGroupHelper.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/frame/ui/UIGMForm.h"
 #include "game/frame/ui/UITipForm.h"
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/Node.h"
@@ -19,7 +18,6 @@ void UIFormSetup::Configure(fw::UIComponent& uiComponent)
     for (const GroupConfig& group : UI_GROUPS) uiComponent.AddUIGroup(std::string(group.Name), group.Depth);
     UIExtension::RegisterUIForm<UITipForm>(uiComponent, "UITipForm");
     UIExtension::RegisterUIForm<BannerBgForm>(uiComponent, "BannerBgForm");
-    UIExtension::RegisterUIForm<UIGMForm>(uiComponent, "UIGMForm");
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@
 #include "game/level/LevelSession.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataScene.h"
 #include "game/models/DataTarget.h"

@@ -3,12 +3,11 @@
 #include "game/data/tables/MusicId.h"
 #include "game/data/tables/UISoundId.h"
 #include "game/core/GameManager.h"
-#include "game/procedures/ProcedureFlags.h"
-#include "game/procedures/ProcedureMenu.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/framework/ui/UIComponent.h"
 
@@ -18,7 +17,7 @@ void MainUIController::Activate()
 {
     if (m_IsActive) return;
     m_IsActive = true;
-    if (!IsFormOpen(UIFormId::UIMainNewForm)) OpenForm(UIFormId::UIMainNewForm, &m_Owner);
+    if (!IsFormOpen(UIFormId::UIMainNewForm)) OpenForm(UIFormId::UIMainNewForm, this);
 }
 
 void MainUIController::Deactivate()

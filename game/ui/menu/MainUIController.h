@@ -10,13 +10,10 @@
 
 namespace game {
 
-class ProcedureMenu;
-
 class MainUIController {
 public:
-    explicit MainUIController(ProcedureMenu& owner) : m_Owner(owner) {}
-
-    // Only while inactive: marks it active and opens the main menu unless it is open.
+    // Only while inactive: marks it active and opens the main menu, with this navigator as its
+    // data, unless it is open.
     void Activate();
     // Forgets every remembered form and marks it inactive; the forms stay on screen.
     void Deactivate();
@@ -33,10 +30,7 @@ public:
     // Marks the battle start for the menu procedure, then loads the current level.
     void StartBattle(std::string_view source);
 
-    ProcedureMenu& Owner() const { return m_Owner; }
-
 private:
-    ProcedureMenu& m_Owner;
     std::map<UIFormId, std::optional<int>> m_Forms;
     bool m_IsActive = false;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/AnalyticsEvents.h"
-#include "game/services/AnalyticsSessionData.h"
+#include "game/data/progress/AnalyticsSessionData.h"
 #include "tests/game/data/ProgressFixture.h"
 
 namespace game::testing {

@@ -12,7 +12,7 @@
 
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/procedures/ProcedureMenu.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/framework/data/SettingComponent.h"

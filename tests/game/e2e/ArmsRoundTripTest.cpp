@@ -8,7 +8,7 @@
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/events/FlyCoinEventArgs.h"
 #include "game/level/GunModelComponent.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "platform/framework/events/EventComponent.h"

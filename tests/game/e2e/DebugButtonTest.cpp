@@ -4,7 +4,7 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/frame/ui/UIGMForm.h"
+#include "game/ui/menu/UIGMForm.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"

@@ -14,7 +14,7 @@
 #include "game/level/PlayerEntity.h"
 #include "game/level/SniperKill.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/BodyColliderScript.h"

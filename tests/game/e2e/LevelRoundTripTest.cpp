@@ -15,7 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/level/CameraRig.h"
 #include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"

@@ -2,7 +2,7 @@
 // their points with their own logic, blown up, and intact again after a restart.
 #include <gtest/gtest.h>
 
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/DrumTarget.h"
 #include "game/targets/MultiHitDrumTarget.h"

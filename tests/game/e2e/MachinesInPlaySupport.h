@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/GameResultEventArgs.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/TargetableEntity.h"

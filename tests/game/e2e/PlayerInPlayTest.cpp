@@ -6,7 +6,7 @@
 
 #include "game/level/BattleGunEntity.h"
 #include "game/level/PlayerEntity.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/targets/IKController.h"
 #include "platform/engine/GameObject.h"

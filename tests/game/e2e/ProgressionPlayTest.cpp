@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/ProgressionGuns.h"
 #include "tests/support/ScopePlayer.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/ScopePlayer.h"
 

@@ -8,7 +8,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/procedures/ProcedureMenu.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"

@@ -12,7 +12,7 @@
 #include "game/core/EventSubscriber.h"
 #include "game/level/LevelControl.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/AutoHideParticleEntity.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/procedures/ProcedureCheckGunResources.h"
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/procedures/ProcedureUpdateGunResources.h"
 #include "game/level/GunModelComponent.h"

@@ -6,7 +6,7 @@
 
 #include "game/events/LoadSceneFinishEventArgs.h"
 #include "game/core/GameManager.h"
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "platform/framework/ui/UIComponent.h"

@@ -6,7 +6,7 @@
 #include "game/procedures/PreloadAssetList.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/procedures/ProcedurePreload.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataScene.h"
 #include "game/core/GameUtility.h"
 #include "game/models/DataUISignIn.h"

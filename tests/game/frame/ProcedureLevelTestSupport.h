@@ -16,7 +16,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/framework/scene/SceneComponent.h"
 #include "platform/framework/data/SettingComponent.h"

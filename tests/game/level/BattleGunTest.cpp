@@ -16,7 +16,7 @@
 #include "game/level/NewGunEntity.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"

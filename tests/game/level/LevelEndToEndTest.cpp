@@ -20,7 +20,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/engine/Component.h"

@@ -10,7 +10,7 @@
 #include "game/events/PlayerHitEventArgs.h"
 #include "game/level/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "platform/engine/GameObject.h"

@@ -27,7 +27,7 @@
 #include "game/level/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataEntity.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/models/SceneSerializationAreaData.h"

@@ -14,7 +14,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/models/SceneSerializationAreaData.h"

@@ -7,13 +7,13 @@
 #include <fstream>
 
 #include "game/data/progress/PlayerDataCenter.h"
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/DataInstrumen.h"
-#include "game/models/DataManagers.h"
-#include "game/ui/menu/ShopCameraEntity.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/level/ShopCameraEntity.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/game/frame/UpdateResourcesFixture.h"
 

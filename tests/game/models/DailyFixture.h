@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/procedures/ProcedureMenu.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "tests/game/frame/ProcedureTestSupport.h"
 #include "tests/support/FakeClock.h"
 

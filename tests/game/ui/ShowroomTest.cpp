@@ -5,8 +5,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/level/GunModelComponent.h"
-#include "game/ui/menu/CanvasRawImage.h"
-#include "game/ui/menu/ShopCameraEntity.h"
+#include "game/level/CanvasRawImage.h"
+#include "game/level/ShopCameraEntity.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/PrimitiveRenderer.h"

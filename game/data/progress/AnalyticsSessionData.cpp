@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsSessionData.h"
+#include "game/data/progress/AnalyticsSessionData.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/menu/ShopCameraEntity.h"
+#include "game/level/ShopCameraEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "game/core/GameLog.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/targets/SceneLighting.h"
-#include "game/ui/menu/CanvasRawImage.h"
+#include "game/level/CanvasRawImage.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"

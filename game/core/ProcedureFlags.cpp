@@ -1,4 +1,4 @@
-#include "game/procedures/ProcedureFlags.h"
+#include "game/core/ProcedureFlags.h"
 
 #include "game/core/GameManager.h"
 #include "platform/framework/data/DataNodeComponent.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "game/ui/menu/ShowcaseView.h"
+#include "game/level/ShowcaseView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 

@@ -1,4 +1,4 @@
-#include "game/frame/ui/UIGMForm.h"
+#include "game/ui/menu/UIGMForm.h"
 
 #include <cmath>
 #include <string>
@@ -10,12 +10,12 @@
 #include "game/events/CoinChangedEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/procedures/ProcedureLevel.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/core/GameUtility.h"
 #include "game/level/CameraRig.h"
+#include "game/level/LevelProcedure.h"
 #include "game/models/DataGM.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUIOnlineBox.h"
@@ -23,7 +23,6 @@
 #include "game/models/PopType.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/events/EventComponent.h"
-#include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -366,18 +365,11 @@ std::optional<float> UIGMForm::FieldFloat(const ui::WeakRef<ui::InputField>& fie
     return value;
 }
 
-bool UIGMForm::IsLevelProcedure()
-{
-    const fw::ProcedureComponent* procedures = GameManager::Procedure();
-    const fw::ProcedureBase* current = procedures != nullptr ? procedures->CurrentProcedure() : nullptr;
-    return dynamic_cast<const ProcedureLevel*>(current) != nullptr;
-}
+bool UIGMForm::IsLevelProcedure() { return LevelProcedure::Current() != nullptr; }
 
 CameraRig* UIGMForm::LevelCameraRig()
 {
-    const fw::ProcedureComponent* procedures = GameManager::Procedure();
-    const auto* level =
-        procedures != nullptr ? dynamic_cast<const ProcedureLevel*>(procedures->CurrentProcedure()) : nullptr;
+    const LevelProcedure* level = LevelProcedure::Current();
     return level != nullptr ? level->LevelCameraControl() : nullptr;
 }
 

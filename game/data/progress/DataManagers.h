@@ -1,5 +1,5 @@
 #pragma once
-// Lookups the models share: a data manager by type, and the progress store.
+// Lookups the game shares: a data manager by type, the progress store and its current level.
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/core/GameManager.h"
 #include "platform/framework/data/DataComponent.h"
@@ -19,6 +19,13 @@ inline PlayerDataCenter* GetPlayerData()
 {
     const DataGamePrefs* prefs = GetDataManager<DataGamePrefs>();
     return prefs != nullptr ? prefs->PlayerData() : nullptr;
+}
+
+// The stored current level; 1 before the progress has loaded.
+inline int GetStoredCurLevel()
+{
+    PlayerDataCenter* store = GetPlayerData();
+    return store != nullptr ? store->GetCurLevel() : 1;
 }
 
 }  // namespace game

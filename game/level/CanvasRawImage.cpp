@@ -1,4 +1,4 @@
-#include "game/ui/menu/CanvasRawImage.h"
+#include "game/level/CanvasRawImage.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,18 +1,21 @@
 #pragma once
 // The analytics counters kept in the player's progress: read when the progress loads, written
-// back at every progress save. The analytics facade counts into it.
+// back at every progress save. The analytics facade counts into the run's one (Instance()).
 #include <array>
 #include <string>
 #include <vector>
 
+#include "game/core/GameSingleton.h"
 #include "game/targets/TargetType.h"
 
 namespace game {
 
 class PlayerDataCenter;
 
-class AnalyticsSessionData {
+class AnalyticsSessionData : public GameSingleton<AnalyticsSessionData> {
 public:
+    AnalyticsSessionData() = default;
+
     static constexpr int DAY_COUNT = 7;
     using DayCounts = std::array<int, DAY_COUNT>;
 

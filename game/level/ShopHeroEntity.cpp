@@ -1,4 +1,4 @@
-#include "game/ui/menu/ShopHeroEntity.h"
+#include "game/level/ShopHeroEntity.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
