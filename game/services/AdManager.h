@@ -2,6 +2,7 @@
 // The one door through which the game asks for ads: the ads-off switch, the placements of every
 // format, the start of the back end, and whether ads can be asked for.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,15 @@ public:
 
     // Ads can be asked for: always with ads off, otherwise once the back end has started.
     bool IsAdReady() const;
+    // A rewarded video of the placement can be shown for the scene: always with ads off;
+    // otherwise once the back end has started and knows the placement (an unknown one is logged).
+    bool IsAdReady(std::string_view placement, std::string_view scene) const;
+    // With ads off the video counts as watched and `done` runs with true before the call returns.
+    // Otherwise `done` becomes the placement's result action (replacing an earlier one) and gets
+    // the result, on the main thread, when the back end reports it.
+    void ShowRewardVideo(const std::string& placement, std::string_view scene, std::function<void(bool)> done);
+    // The rewarded-video result of a placement, on the main thread: its result action, if any.
+    void OnRewardVideoResult(const std::string& placement, bool rewarded);
 
 private:
     friend class GameSingleton<AdManager>;
@@ -52,6 +62,8 @@ private:
     std::vector<std::string>* Placements(std::vector<std::string> AdInitArgs::*field, const char* format);
 
     bool m_IsAdsOff = false;
+    // Placement -> the result action of its latest rewarded-video show.
+    std::map<std::string, std::function<void(bool)>, std::less<>> m_RewardResults;
     std::unique_ptr<AdInitArgs> m_InitArgs;
     std::unique_ptr<NativeAdSdk> m_Sdk;
 };

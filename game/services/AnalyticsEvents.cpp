@@ -124,4 +124,55 @@ void AnalyticsEvents::Send(const std::string& eventName, const std::vector<std::
     GameLog::LogDebug(std::string_view(line));
 }
 
+void AnalyticsEvents::OpenRefitForm() { Send("refit_open", {}, {}); }
+
+void AnalyticsEvents::CloseRefitForm(std::string_view place, int gunId, std::string_view clickCounts,
+                                     double formSeconds, bool isShutdown)
+{
+    Send("refit_close", {"place", "gun", "clicks", "form_time", "shutdown"},
+         {std::string(place), std::to_string(gunId), std::string(clickCounts), std::to_string(formSeconds) + "s",
+          isShutdown ? TRUE_TEXT : FALSE_TEXT});
+}
+
+void AnalyticsEvents::CutGun(std::string_view place, int gunId)
+{
+    Send("gun_switch", {"place", "gun"}, {std::string(place), std::to_string(gunId)});
+}
+
+void AnalyticsEvents::CutComponent(int componentId) { Send("component_tap", {"part"}, {std::to_string(componentId)}); }
+
+void AnalyticsEvents::SeletGunPart(std::string_view place, std::string_view partKind)
+{
+    Send("part_tab", {"place", "part_kind"}, {std::string(place), std::string(partKind)});
+}
+
+void AnalyticsEvents::ComponentEquip(int componentId)
+{
+    Send("component_equip", {"part"}, {std::to_string(componentId)});
+}
+
+void AnalyticsEvents::GunUnlock(int gunId, std::string_view place)
+{
+    Send("gun_unlock", {"place", "gun"}, {std::string(place), std::to_string(gunId)});
+}
+
+void AnalyticsEvents::HeroUnlock(int heroId, std::string_view place)
+{
+    Send("hero_unlock", {"place", "hero"}, {std::string(place), std::to_string(heroId)});
+}
+
+void AnalyticsEvents::HeroEquip(int heroId) { Send("hero_equip", {"hero"}, {std::to_string(heroId)}); }
+
+void AnalyticsEvents::CurHero(int heroId) { Send("hero_show", {"hero"}, {std::to_string(heroId)}); }
+
+void AnalyticsEvents::OpenGetCoinForm(std::string_view place)
+{
+    Send("get_coin_open", {"place"}, {std::string(place)});
+}
+
+void AnalyticsEvents::DisplayRV(std::string_view scene, bool shown)
+{
+    Send("rewarded_video", {"scene", "shown"}, {std::string(scene), shown ? TRUE_TEXT : FALSE_TEXT});
+}
+
 }  // namespace game

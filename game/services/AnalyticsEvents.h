@@ -82,6 +82,24 @@ public:
     // A target was killed: its kind's name, the last aim's length and how it died.
     void ClearTarget(std::string_view targetType, double aimSeconds, const std::vector<KillKind>& killKinds);
 
+    // The gun menus: the refit form opened and closed (the gun, the taps per component as one
+    // text, the seconds on the form), a gun switched, a component or a part tab chosen, a part
+    // fitted, a gun or hero unlocked, a hero equipped or shown, the coin offer opened for want of
+    // coins, and a rewarded video's result for an ad scene.
+    void OpenRefitForm();
+    void CloseRefitForm(std::string_view place, int gunId, std::string_view clickCounts, double formSeconds,
+                        bool isShutdown);
+    void CutGun(std::string_view place, int gunId);
+    void CutComponent(int componentId);
+    void SeletGunPart(std::string_view place, std::string_view partKind);
+    void ComponentEquip(int componentId);
+    void GunUnlock(int gunId, std::string_view place);
+    void HeroUnlock(int heroId, std::string_view place);
+    void HeroEquip(int heroId);
+    void CurHero(int heroId);
+    void OpenGetCoinForm(std::string_view place);
+    void DisplayRV(std::string_view scene, bool shown);
+
     // Replaces the sender (an empty one goes back to the debug log) and answers the previous one.
     EventSender SetEventSender(EventSender sender);
 
