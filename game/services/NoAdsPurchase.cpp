@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/services/RemoteSwitches.h"
 #include "platform/framework/events/EventComponent.h"
 
 namespace game {
@@ -19,6 +20,13 @@ void NoAdsPurchase::OnPurchaseSuccess()
     }
     GameManager::Event()->Fire(nullptr, PurchaseSuccessEventArgs::Create(PurchaseShopType::NoADS));
     AnalyticsEvents::Instance().PurchaseSucceed("NoADS");
+}
+
+bool NoAdsPurchase::CanOfferNoAds()
+{
+    if (!RemoteSwitches::Instance().IsPurchaseShopOn()) return false;
+    PlayerDataCenter* store = GetPlayerData();
+    return store != nullptr && !store->GetIsNoAds();
 }
 
 }  // namespace game

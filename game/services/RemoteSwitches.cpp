@@ -77,10 +77,6 @@ bool RemoteSwitches::IsTryGunLevelReached() const
     return CurrentLevel() >= GetInt(TRY_GUN_LEVEL_KEY, TRY_GUN_LEVEL_DEFAULT);
 }
 
-bool RemoteSwitches::IsPurchaseShopOn() const
-{
-    GetInt(PURCHASE_SHOP_KEY, PURCHASE_SHOP_DEFAULT);
-    return false;
-}
+bool RemoteSwitches::IsPurchaseShopOn() const { return GetInt(PURCHASE_SHOP_KEY, PURCHASE_SHOP_DEFAULT) == 1; }
 
 }  // namespace game

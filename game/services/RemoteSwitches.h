@@ -46,7 +46,8 @@ public:
 
     static constexpr std::string_view PURCHASE_SHOP_KEY = "purchase_shop";
     static constexpr std::string_view PURCHASE_SHOP_DEFAULT = "0";
-    // The purchase shop is not offered: the value is read, and the answer is false whatever it says.
+    // True when the configured value is 1: the real-money shops are offered. Off unless configured,
+    // so the game ships without them.
     bool IsPurchaseShopOn() const;
 
     static constexpr std::string_view LEVEL_CONFIG_KEY = "level_config";

@@ -48,7 +48,7 @@ TEST_F(ArmsSwitchesTest, TryGunLevelAndPurchaseShop)
         EXPECT_EQ(RemoteSwitches::Instance().IsTryGunLevelReached(), c.reached) << c.level << " " << c.configured;
     }
     asked.clear();
-    EXPECT_FALSE(RemoteSwitches::Instance().IsPurchaseShopOn());  // read, never on
+    EXPECT_TRUE(RemoteSwitches::Instance().IsPurchaseShopOn());  // configured on
     EXPECT_EQ(asked, (std::vector<std::string>{std::string(RemoteSwitches::PURCHASE_SHOP_KEY)}));
 }
 
