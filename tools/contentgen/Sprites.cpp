@@ -11,6 +11,7 @@
 #include "game/core/AssetPaths.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/ui/battle/BattleSprites.h"
+#include "game/ui/menu/MenuSprites.h"
 #include "tools/contentgen/Rng.h"
 
 namespace contentgen {
@@ -682,6 +683,73 @@ void AddSprites(FileSet& files)
     add(bs::DoubleKillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0xC83030), 2, false); });
     add(bs::HeadKillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0x7A3AC8), 1, true); });
     for (std::string_view name : bs::TargetIcons) add(name, 64, 64, [name](Canvas& c) { DrawTargetIcon(c, name); });
+
+    // The gun menus' own sprites: arrows, badges, grade backgrounds and the part tabs.
+    namespace ms = game::MenuSprites;
+    add(ms::ArrowLeft, 64, 64, [](Canvas& c) { c.Fill(Polygon({16, 32, 44, 10, 44, 54}), kWhite); });
+    add(ms::ArrowDown, 64, 48, [](Canvas& c) { c.Fill(Polygon({8, 40, 56, 40, 32, 8}), Hex(0xF6C343)); });
+    add(ms::Recommend, 128, 128, [](Canvas& c) {
+        c.Fill(Circle(64, 64, 60), Hex(0x2E8BE6, 0.9));
+        c.Stroke(Circle(64, 64, 58), 5, Hex(0xFFFFFF, 0.9));
+        c.Fill(Subtract(Star(64, 64, 36, 16, 5), Circle(64, 64, 4)), kWhite);
+    });
+    add(ms::PlayedBadge, 96, 40, [](Canvas& c) {
+        c.Fill(Box(2, 2, 94, 38, 12), Hex(0x3DBE5B));
+        c.Fill(Union(Segment(34, 20, 44, 30, 3), Segment(44, 30, 62, 12, 3)), kWhite);
+    });
+    add(ms::PlayedBadgeRussian, 96, 40, [](Canvas& c) {
+        c.Fill(Box(2, 2, 94, 38, 12), Hex(0x2E6AB0));
+        c.Fill(Union(Segment(34, 20, 44, 30, 3), Segment(44, 30, 62, 12, 3)), kWhite);
+    });
+    add(ms::NoAds, 128, 128, [](Canvas& c) {
+        c.Fill(Circle(64, 64, 60), Hex(0xE0463A));
+        c.Fill(Box(34, 48, 94, 80, 6), kWhite);
+        c.Fill(Segment(28, 28, 100, 100, 8), Hex(0x1B2330));
+    });
+    static const std::array<std::uint32_t, 4> kGradeFaces{0x4A5670, 0x2E8BE6, 0x8A4AD0, 0xE5A81C};
+    for (std::size_t rank = 0; rank < ms::GradeBackgrounds.size(); ++rank) {
+        const std::uint32_t face = kGradeFaces[rank];
+        add(ms::GradeBackgrounds[rank], 96, 96, [face](Canvas& c) {
+            c.FillGradient(Box(2, 2, 94, 94, 12), Hex(face, 0.95), Hex(0x1B2330, 0.95));
+            c.Stroke(Box(2, 2, 94, 94, 12), 3, Hex(0xFFFFFF, 0.5));
+        });
+    }
+    for (std::size_t k = 0; k < ms::PartTabs.size(); ++k) {
+        for (const bool on : {false, true}) {
+            const Rgba ink = on ? Hex(0xF6C343) : Hex(0xE7EEF7);
+            add(on ? ms::PartTabsSelected[k] : ms::PartTabs[k], 80, 80, [k, ink](Canvas& c) {
+                switch (k) {
+                case 0:
+                    c.Fill(Box(10, 34, 70, 46, 3), ink);
+                    c.Fill(Box(20, 46, 34, 60, 2), ink);
+                    break;                                                              // frame
+                case 1: c.Fill(Polygon({10, 30, 50, 34, 50, 46, 10, 62}), ink); break;  // stock
+                case 2:
+                    c.Fill(Box(6, 36, 74, 44, 3), ink);
+                    c.Fill(Box(60, 32, 74, 48, 2), ink);
+                    break;                                                              // barrel
+                case 3: c.Fill(Polygon({30, 20, 50, 20, 56, 62, 36, 62}), ink); break;  // magazine
+                case 4:
+                    c.Stroke(Circle(40, 40, 24), 5, ink);
+                    c.Fill(Box(38, 10, 42, 70), ink);
+                    c.Fill(Box(10, 38, 70, 42), ink);
+                    break;  // sight
+                case 5:
+                    c.Fill(Union(Segment(40, 34, 20, 66, 4), Segment(40, 34, 60, 66, 4)), ink);
+                    c.Fill(Box(30, 24, 50, 36, 3), ink);
+                    break;  // bipod
+                case 6:
+                    c.Fill(Box(14, 34, 46, 46, 3), ink);
+                    c.Fill(Segment(46, 40, 74, 40, 1.5), Hex(0xE02020));
+                    break;
+                default:
+                    c.Fill(Box(14, 34, 60, 44, 3), ink);
+                    c.Fill(Circle(62, 52, 8), ink);
+                    break;  // bolt
+                }
+            });
+        }
+    }
 
     // The result form's scene pictures: the four scene looks at dusk, each with a lone figure.
     static const std::array<std::array<std::uint32_t, 3>, 4> kScenes{{{0xE8A860, 0xC89058, 0xE8CF90},
