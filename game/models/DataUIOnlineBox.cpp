@@ -198,8 +198,8 @@ void DataUIOnlineBox::ReturnMainRefreshBoxTime()
 
 void DataUIOnlineBox::SaveOnlineBox()
 {
+    // Only writes: any save (a purchase saves at once) runs this, and the countdown goes on.
     if (PlayerDataCenter* store = GetPlayerData()) store->SetOnlineBox(OnlineBoxRecord::ListToText(m_LineBoxInfoList));
-    CancelBoxTimer();
 }
 
 }  // namespace game

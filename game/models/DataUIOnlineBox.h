@@ -56,6 +56,7 @@ public:
     void EnterBattleSaveBoxTime();
     // Back in the menu: waiting boxes lose the time since their stamp, then the one-second step.
     void ReturnMainRefreshBoxTime();
+    // Stores the waiting boxes; the countdown is left running.
     virtual void SaveOnlineBox();
     // Runs in its slot of every progress save.
     SaveSlot SaveOrder() const override { return SaveSlot::OnlineBox; }

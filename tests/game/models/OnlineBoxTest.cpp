@@ -5,6 +5,7 @@
 #include "game/data/tables/DROnlineBox.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataUIOnlineBox.h"
+#include "game/models/DataUIPurchaseShop.h"
 #include "game/models/OnlineBoxRecord.h"
 #include "tests/game/models/DailyFixture.h"
 
@@ -145,8 +146,6 @@ TEST(OnlineBoxes, CountdownStampsAndOpening)
     boxes.UpdateOnlineBoxTime();
     daily.game.Step(61, 1.0f / 30.0f);
     EXPECT_NEAR(boxes.LineBoxInfoList()[0].RemainSeconds, 175, 1) << "one second of real time each";
-    boxes.SaveOnlineBox();
-    EXPECT_FALSE(boxes.IsTimerRunning()) << "a save stops the countdown";
 
     EXPECT_FALSE(boxes.GetOnlineBoxRewardByOpenTime(1).has_value());
     EXPECT_EQ(boxes.LineBoxInfoList().size(), 1u);
@@ -154,6 +153,24 @@ TEST(OnlineBoxes, CountdownStampsAndOpening)
     ASSERT_TRUE(reward.has_value());
     EXPECT_EQ(reward->Kind, 1);
     EXPECT_TRUE(boxes.LineBoxInfoList().empty());
+}
+
+// A purchase saves the progress at once, when bought and when paid; the box counts down through both.
+TEST(OnlineBoxes, APurchaseWhileABoxCountsDownLeavesTheCountdownRunning)
+{
+    BoxGame daily;
+    ASSERT_TRUE(daily.inMenu);
+    auto& boxes = daily.Boxes();
+    boxes.LineBoxInfoList().push_back(OnlineBoxRecord{1, 1, 300, "1|2", "1|3~6"});
+    boxes.UpdateOnlineBoxTime();
+    auto& shop = daily.Get<game::DataUIPurchaseShop>();
+    shop.BuyProduct(game::PurchaseShopType::SmallCoinGift);
+    daily.game.Step(31, 1.0f / 30.0f);
+    shop.OnPaySuccess("coin_gift_small");
+    daily.game.Step(31, 1.0f / 30.0f);
+    EXPECT_TRUE(boxes.IsTimerRunning());
+    EXPECT_NEAR(boxes.LineBoxInfoList()[0].RemainSeconds, 298, 1) << "two seconds counted through the saves";
+    EXPECT_EQ(daily.Store().GetOnlineBox().rfind("1:1:", 0), 0u) << "the box was saved all the same";
 }
 
 TEST(OnlineBoxes, RecordTextRoundTripsWithoutItsStamp)
