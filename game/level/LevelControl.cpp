@@ -173,6 +173,7 @@ void LevelControl::Clear()
     m_IsScopeOpen = false;
     m_PlayTime = 0.0f;
     m_IsSuccessPending = false;
+    m_IsAreaClearPending = false;
     m_PlayerEntityId = 0;
     m_PlayerShowId = 0;
     m_LastShotTime = 0.0;
@@ -418,6 +419,7 @@ void LevelControl::UnloadLevelObjects()
 void LevelControl::Update(float elapseSeconds, float realElapseSeconds)
 {
     if (m_IsPaused) return;
+    HandBackAfterKillCam();
     m_PlayTime += elapseSeconds;
     RecoverSlowMotion(realElapseSeconds);
     if (m_LevelSession == nullptr || m_CameraRig == nullptr || m_DataLevel == nullptr) return;
@@ -648,8 +650,15 @@ void LevelControl::CheckAreaCleared()
     if (m_LevelSession->AreaPassKillCount < m_LevelSession->AreaPassTargetCount) return;
     // Behind a result nothing more is prepared.
     if (m_DataLevel->GetLevelState() == LevelState::Gameover) return;
-    m_ShownTargetCount = 0;
+    if (m_DataLevel->GetLevelState() == LevelState::Pause) {
+        // Refused while paused (a kill landing in the kill-cam's pause): made good on resume, or the
+        // area's milestones would stay marked and the level would never wait for the scope.
+        m_IsAreaClearPending = true;
+        return;
+    }
     m_DataLevel->ProcessingArea();
+    if (m_DataLevel->GetLevelState() != LevelState::ProcessingArea) return;
+    m_ShownTargetCount = 0;
     m_LevelSession->PrepareNextArea();
     if (m_DataTarget != nullptr) {
         m_DataTarget->SetPlayerShoot(false);
@@ -787,6 +796,10 @@ void LevelControl::Resume()
         m_IsSuccessPending = false;
         m_DataLevel->GameSuccess();
     }
+    if (m_IsAreaClearPending && m_DataLevel != nullptr && m_DataLevel->GetLevelState() == LevelState::Normal) {
+        m_IsAreaClearPending = false;
+        CheckAreaCleared();
+    }
 }
 
 void LevelControl::HideAllTargets()
@@ -884,6 +897,8 @@ void LevelControl::Exit()
     m_BattleMusic = MusicId::None;
     m_AmbientSoundSerialId.reset();
     m_IsSuccessPending = false;
+    m_IsAreaClearPending = false;
+    m_KillCamEnded.reset();
     CancelTimers();
 }
 
@@ -1094,17 +1109,29 @@ void LevelControl::PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Sh
         [this, shot, alive = StillServing()] {
             if (alive()) OnKillShotFinished(shot);
         },
-        [this, alive = StillServing()] {
-            // A shot that did not win hands the view back: the gun to the hand, the kill-cam parked.
-            if (!alive() || m_DataLevel == nullptr || m_DataLevel->GetLevelState() == LevelState::Gameover) return;
-            const fw::Entity* player = GetPlayerEntity();
-            if (auto* figure = player != nullptr ? player->LogicAs<PlayerEntity>() : nullptr) figure->ReturnGunToHand();
-            if (SniperKill* k = m_SniperKill.Get()) k->Park();
-            if (m_CameraRig != nullptr) m_CameraRig->SetFollowCamera(true);
-            // The scope closed with the kill-cam; the level waits for the player to open it again.
-            if (m_DataLevel->GetLevelState() == LevelState::Normal)
-                m_DataLevel->ChangeLevelState(LevelState::WaitingOpenScope);
+        [this, shot, alive = StillServing()] {
+            if (!alive()) return;
+            m_KillCamEnded = shot;
+            HandBackAfterKillCam();
         });
+}
+
+void LevelControl::HandBackAfterKillCam()
+{
+    if (!m_KillCamEnded || m_DataLevel == nullptr) return;
+    // The deaths are reported a frame after the hits: a win they bring keeps the kill-cam's view.
+    for (const auto& [id, target] : m_KillCamEnded->PiercedTargets) {
+        if (m_DataTarget != nullptr && m_DataTarget->DicEntityTarget().Holds(id, target) && target->IsDead()) return;
+    }
+    m_KillCamEnded.reset();
+    if (m_DataLevel->GetLevelState() == LevelState::Gameover) return;
+    // A shot that did not win hands the view back: the gun to the hand, the kill-cam parked.
+    const fw::Entity* player = GetPlayerEntity();
+    if (auto* figure = player != nullptr ? player->LogicAs<PlayerEntity>() : nullptr) figure->ReturnGunToHand();
+    if (SniperKill* k = m_SniperKill.Get()) k->Park();
+    if (m_CameraRig != nullptr) m_CameraRig->SetFollowCamera(true);
+    // The scope closed with the kill-cam; the level waits for the player to open it again.
+    if (m_DataLevel->GetLevelState() == LevelState::Normal) m_DataLevel->KillCamReturnToScope();
 }
 
 void LevelControl::OnKillShotFinished(const std::shared_ptr<Shot>& shot)

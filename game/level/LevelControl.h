@@ -207,6 +207,9 @@ private:
     eng::GameObject* PlayerGunObject() const;
     void PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Shot>& shot);
     void OnKillShotFinished(const std::shared_ptr<Shot>& shot);
+    // After a kill-cam's closing view, once the shot's deaths are counted: a level left unwon gets
+    // the view back.
+    void HandBackAfterKillCam();
 
     // The shot, in the order it runs.
     void ResolveShot();
@@ -239,6 +242,10 @@ private:
     float m_PlayTime = 0.0f;
     // A success refused while paused, made good on resume.
     bool m_IsSuccessPending = false;
+    // An area cleared while paused, whose next area is prepared on resume.
+    bool m_IsAreaClearPending = false;
+    // The kill-cam shot whose closing view has ended, waiting for its deaths to be counted.
+    std::shared_ptr<Shot> m_KillCamEnded;
     int m_PlayerEntityId = 0;
     int m_PlayerShowId = 0;  // the player's show on its way
     double m_LastShotTime = 0.0;

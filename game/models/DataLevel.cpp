@@ -397,6 +397,18 @@ void DataLevel::FinishOpenShootState()
     m_WaveStartTime = GameUtility::GetNowSeconds();
 }
 
+void DataLevel::KillCamReturnToScope()
+{
+    if (RefuseWithoutLevel("KillCamReturnToScope")) return;
+    if (m_LevelState != LevelState::Normal) {
+        RefuseInState("KillCamReturnToScope");
+        return;
+    }
+    m_IsOpenScope = false;
+    m_IsOpeningScope = false;
+    ChangeLevelState(LevelState::WaitingOpenScope);
+}
+
 void DataLevel::LevelPause()
 {
     if (RefuseWithoutLevel("LevelPause")) return;

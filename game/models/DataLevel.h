@@ -108,6 +108,9 @@ public:
     void SetOpenShootState();
     // The scope has finished opening: Normal, scope open.
     void FinishOpenShootState();
+    // A kill-cam shot that left the level unwon has closed the scope (from Normal): the level
+    // waits for the player to open it again.
+    void KillCamReturnToScope();
     void LevelPause();
     void LevelResume();
     // The last counted target of the last area is down: the win is counted and fired.

@@ -11,6 +11,7 @@
 #include "game/events/GameResultEventArgs.h"
 #include "game/events/KillCamEventArgs.h"
 #include "game/level/CameraRig.h"
+#include "game/level/LevelSession.h"
 #include "game/level/PlayerEntity.h"
 #include "game/level/SniperKill.h"
 #include "game/models/DataLevel.h"
@@ -25,6 +26,7 @@
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/rig/VirtualCamera.h"
+#include "platform/tween/TweenManager.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/LevelFixture.h"
 
@@ -98,6 +100,57 @@ TEST(KillCamInPlay, TheFinishingShotOfTheLastAreaIsShownAndEndsAtSpeedOne)
     EXPECT_EQ(shotsWhenKillCamStarted, shots) << "the last shot is the one shown";
     EXPECT_NEAR(lowestSpeed, 0.3f, 0.01f) << "the slow-down near the target";
     EXPECT_EQ(game::GameManager::Base()->GameSpeed(), 1.0f);
+}
+
+// With no tween manager the kill-cam's hit and end run inside the shot: the end waits for the
+// deaths the hit brings, so the win still counts and the view stays on the kill-cam.
+TEST(KillCamInPlay, WithNoTweensTheKillCamsEndWaitsForTheDeathsAndTheLevelIsWon)
+{
+    test::TestGame game;
+    test::HudDriver hud{game};
+    ASSERT_TRUE(test::BootToMenu(game));
+    std::optional<game::LevelResult> result;
+    bool killCam = false;
+    auto* events = game::GameManager::Event();
+    events->Subscribe<game::GameResultEventArgs>(
+        [&](const void*, const game::GameResultEventArgs& e) { result = e.Result(); });
+    events->Subscribe<game::KillCamEventArgs>([&](const void*, const game::KillCamEventArgs& e) {
+        if (e.Active()) killCam = true;
+    });
+    ASSERT_TRUE(test::EnterLevel(game, 1));
+    game::DataLevel& level = test::Level();
+    bool tweensGone = false;
+    for (int frame = 0; frame < 20000 && !result && !tweensGone; ++frame) {
+        const game::LevelSession* session = level.CurrentLevel();
+        if (level.GetLevelState() == LevelState::WaitingOpenScope) {
+            hud.OpenScope();
+            game.Step();
+        } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr) {
+            game.Step(1, 0.2f);
+            const bool finishing = session != nullptr && session->IsLastArea() &&
+                                   session->AreaPassTargetCount - session->AreaPassKillCount == 1;
+            if (finishing) {
+                LiveCountedTarget()->SetHealth(1.0f);  // this shot kills him
+                // The newest manager gone leaves none current: every tween asked for now runs at once.
+                {
+                    tween::TweenManager none;
+                }
+                ASSERT_EQ(tween::TweenManager::Current(), nullptr);
+                tweensGone = true;
+            }
+            game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
+            hud.Fire();
+            game.Step(finishing ? 1 : 30);
+        } else {
+            game.Step();
+        }
+        hud.RunCloseActions();
+    }
+    ASSERT_TRUE(tweensGone) << "the level ended before its finishing shot";
+
+    EXPECT_TRUE(game.StepUntil([&] { return result.has_value(); }, 60)) << "the win was refused";
+    EXPECT_TRUE(killCam);
+    EXPECT_EQ(result, std::optional<game::LevelResult>(game::LevelResult::Success));
 }
 
 // The finishing shot's man survives it (he is made too tough while the bullet flies): the closing

@@ -533,4 +533,29 @@ TEST_F(LevelFlow, TheScopesCloseActionStartsTheNextAreaOnce)
     events.Unsubscribe(closing);
 }
 
+// The area's last counted man falls while the level is paused: nothing is prepared then, and on
+// resume the next area is, so the level waits for the scope again.
+TEST_F(LevelFlow, AnAreaClearedWhilePausedMovesOnOnResume)
+{
+    CountedLeft(1);
+    game::TargetableEntity* man = nullptr;
+    for (const auto& [id, target] : Targets().DicEntityTarget()) {
+        if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) man = target;
+    }
+    ASSERT_NE(man, nullptr);
+    const int area = Session().AreaIndex();
+    Level().LevelPause();
+    m_Game.Step();
+    man->TakeBulletDamage(1000.0f, eng::RaycastHit{});
+    m_Game.Step(5);
+    EXPECT_EQ(Level().GetLevelState(), LevelState::Pause);
+    Level().LevelResume();
+    for (int frame = 0; frame < 600 && Level().GetLevelState() != LevelState::WaitingOpenScope; ++frame) {
+        m_Game.Step();
+        m_Hud.RunCloseActions();
+    }
+    EXPECT_EQ(Level().GetLevelState(), LevelState::WaitingOpenScope);
+    EXPECT_EQ(Session().AreaIndex(), area + 1);
+}
+
 }  // namespace
