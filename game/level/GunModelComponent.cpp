@@ -400,9 +400,15 @@ GunAssembly::PartMap GunModelComponent::EquippedParts(int gunId) const
     const GunData* gun = FindGun(gunId);
     if (gun == nullptr) return parts;
     const DataInstrumen* catalogue = m_DataInstrumen != nullptr ? m_DataInstrumen : GetDataManager<DataInstrumen>();
-    for (const auto& [kind, id] : gun->GetRefitGunInfo().EquippedComponents())
-        // A slot left empty, or an id gone from the catalogue (the refit model reports it), mounts nothing.
-        if (id >= 0 && catalogue != nullptr && catalogue->GetComponentInfo(id) != nullptr) parts[kind] = id;
+    for (const auto& [kind, id] : gun->GetRefitGunInfo().EquippedComponents()) {
+        // A slot left empty, or an id gone from the catalogue (an old save), mounts nothing.
+        if (id < 0 || catalogue == nullptr) continue;
+        if (catalogue->FindComponentInfo(id) != nullptr) {
+            parts[kind] = id;
+        } else if (m_StalePartsLogged.insert(gunId).second) {
+            GameLog::LogError("gun {}: equipped component {} is not in the catalogue; its slot stays empty", gunId, id);
+        }
+    }
     return parts;
 }
 
@@ -861,8 +867,11 @@ void GunModelComponent::ShowMainMenuGunReset(int gunId, std::function<void()> ca
 {
     OpenGunView(UIFormId::UIMainNewForm);
     ResetRefitCamera(gunId);
-    if (const ShopCameraEntity* shop = ShopCamera())
+    if (const ShopCameraEntity* shop = ShopCamera()) {
         PlaceGunAt(gunId, *shop->GetGunParent(UIFormId::UIMainNewForm), std::move(callback));
+    } else if (callback) {
+        callback();  // no showroom: the view stays empty, and the menu goes on
+    }
     ApplyShowcaseLighting();
 }
 
@@ -883,8 +892,11 @@ void GunModelComponent::ShowGunAt(int gunId, eng::Transform& parent, std::functi
 
 void GunModelComponent::ShowMainMenuGun(int gunId, std::function<void()> callback)
 {
-    if (const ShopCameraEntity* shop = ShopCamera())
+    if (const ShopCameraEntity* shop = ShopCamera()) {
         ShowGunAt(gunId, *shop->GetGunParent(UIFormId::UIMainNewForm), std::move(callback));
+    } else if (callback) {
+        callback();
+    }
 }
 
 void GunModelComponent::ShowBuyGunModel(int gunId)
@@ -940,7 +952,10 @@ void GunModelComponent::LoadGunBuild(const GunBuildInfo& build, bool inResultFor
 void GunModelComponent::ShowRefitGun(int gunId, std::function<void()> callback)
 {
     const ShopCameraEntity* shop = ShopCamera();
-    if (shop == nullptr) return;
+    if (shop == nullptr) {
+        if (callback) callback();  // the refit view waits for this, showroom or not
+        return;
+    }
     std::weak_ptr<bool> alive = m_Alive;
     PlaceGunAt(gunId, *shop->GetGunParent(UIFormId::UIRefitGunForm),
                [this, alive, gunId, callback = std::move(callback)] {
@@ -952,8 +967,11 @@ void GunModelComponent::ShowRefitGun(int gunId, std::function<void()> callback)
 
 void GunModelComponent::ShowRefitGunModel(int gunId, std::function<void()> callback)
 {
-    if (const ShopCameraEntity* shop = ShopCamera())
+    if (const ShopCameraEntity* shop = ShopCamera()) {
         PlaceGunAt(gunId, *shop->GetGunParent(UIFormId::UIRefitGunForm), std::move(callback));
+    } else if (callback) {
+        callback();
+    }
 }
 
 void GunModelComponent::ShowRefitGunView(int gunId, std::function<void()> callback)
@@ -1020,7 +1038,10 @@ void GunModelComponent::ShowFireRangeGun(int gunId, std::function<void()> callba
     LoadGun(gunId, [this, alive, gunId, callback = std::move(callback)] {
         if (alive.expired()) return;
         const ShopCameraEntity* shop = ShopCamera();
-        if (shop == nullptr) return;
+        if (shop == nullptr) {
+            if (callback) callback();
+            return;
+        }
         eng::WeakRef<eng::GameObject> parentRef(&shop->GetGunParent(UIFormId::UIFireForm)->gameObject());
         const GunBuildInfo build = BuildOf(gunId, EquippedParts(gunId));
         LoadGunAssembly(build.BuildKey(), build, [parentRef, callback](std::shared_ptr<GunAssembly> assembly) {
@@ -1173,7 +1194,7 @@ void GunModelComponent::LoadComponentPreviewBuild(int componentId, std::function
     const RefitGunInfo& refit = gun->GetRefitGunInfo();
     GunAssembly::PartMap map;
     for (const auto& [kind, id] : refit.PreviewComponents())
-        if (id >= 0 && m_DataInstrumen->GetComponentInfo(id) != nullptr) map[kind] = id;
+        if (id >= 0 && m_DataInstrumen->FindComponentInfo(id) != nullptr) map[kind] = id;
     map[info->PartKind()] = componentId;
     std::vector<int> ids;
     for (const auto& [kind, id] : map) ids.push_back(id);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,8 @@ private:
     // the latest replaced, are ignored; the latest's callback runs once.
     std::map<std::string, bool, std::less<>> m_RefitFlags;
     int m_RefitRequest = 0;
+    // Guns whose stale equipped part was logged: once per gun, however often it is built.
+    mutable std::set<int> m_StalePartsLogged;
     bool m_RefitDone = false;
     eng::ObjectCopier m_Copier;
     // Loads in flight check it, so none reaches a component that is gone.

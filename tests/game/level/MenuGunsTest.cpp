@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/core/ProcedureFlags.h"
@@ -14,6 +15,8 @@
 #include "game/models/DataInstrumen.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/level/ShopCameraEntity.h"
+#include "game/models/GunData.h"
+#include "game/models/RefitGunInfo.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/game/frame/UpdateResourcesFixture.h"
 
@@ -68,6 +71,31 @@ TEST(MenuGuns, AStaleEquippedGunStillOpensTheMenu)
     EXPECT_TRUE(game.StepUntil([] { return GameManager::GunModel()->IsMenuGunReady(); }, 30));
 }
 
+// A part id an old save left in a slot: the slot stays empty and the id is logged once for the
+// gun, however often the gun is built.
+TEST(MenuGuns, AStaleEquippedPartIsLoggedOncePerGun)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    const int gunId = game::GetDataManager<game::DataInstrumen>()->EquippedGunId();
+    const game::GunData* gun = game::GetDataManager<game::DataInstrumen>()->GetGunData(gunId);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_FALSE(gun->GetRefitGunInfo().EquippedComponents().empty());
+    const game::GunPartKind kind = gun->GetRefitGunInfo().EquippedComponents().front().first;
+    game::GetPlayerData()->SetGunPartComponent(gunId, kind, 987654);
+    game.Restart();
+    ASSERT_TRUE(test::BootToMenu(game));
+    GunModelComponent& models = *GameManager::GunModel();
+    ASSERT_TRUE(game.StepUntil([&models] { return models.IsMenuGunReady(); }, 30));
+    for (int load = 0; load < 5; ++load) {
+        bool loaded = false;
+        models.LoadGun(gunId, [&loaded] { loaded = true; });
+        ASSERT_TRUE(game.StepUntil([&loaded] { return loaded; }, 30));
+    }
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Error, "987654"), 1u);
+    ASSERT_NE(models.GetGunModel(gunId), nullptr) << "the gun is built without the part";
+}
+
 class UpdatableMenuGunsTest : public test::UpdatableGameFixture {};
 
 TEST_F(UpdatableMenuGunsTest, AMissingEquippedGunIsFetchedOnDemandThenTheMenuOpensWithIt)
@@ -106,6 +134,39 @@ TEST_F(UpdatableMenuGunsTest, ABrokenShowroomIsLoggedAndTheMenuOpensWithoutIt)
     EXPECT_EQ(GameManager::GunModel()->ShopCamera(), nullptr);
     EXPECT_TRUE(m_Game->Log().Contains(fw::LogLevel::Error, "showroom"));
     EXPECT_NE(GameManager::GunModel()->GetGunModel(1), nullptr) << "the guns load all the same";
+}
+
+// The menus wait for these views to be ready: with no showroom each still calls back, its view empty.
+TEST_F(UpdatableMenuGunsTest, WithNoShowroomEveryGunViewStillCallsBack)
+{
+    std::filesystem::remove(AssetRoot() / "prefabs" / "showroom" / "Showroom.json");
+    Publish(1, {});
+    Start();
+    ASSERT_TRUE(StepUntil([] {
+        const GunModelComponent* models = GameManager::GunModel();
+        return models != nullptr && models->IsMenuGunReady();
+    }));
+    GunModelComponent& models = *GameManager::GunModel();
+    ASSERT_EQ(models.ShopCamera(), nullptr);
+    const int gunId = game::GetDataManager<game::DataInstrumen>()->EquippedGunId();
+    using Show = std::function<void(GunModelComponent&, std::function<void()>)>;
+    const struct {
+        const char* name;
+        Show show;
+    } views[] = {
+        {"refit view", [gunId](auto& m, auto done) { m.ShowRefitGunView(gunId, done); }},
+        {"refit gun", [gunId](auto& m, auto done) { m.ShowRefitGun(gunId, done); }},
+        {"refit model", [gunId](auto& m, auto done) { m.ShowRefitGunModel(gunId, done); }},
+        {"main menu", [gunId](auto& m, auto done) { m.ShowMainMenuGun(gunId, done); }},
+        {"main menu reset", [gunId](auto& m, auto done) { m.ShowMainMenuGunReset(gunId, done); }},
+        {"fire range", [gunId](auto& m, auto done) { m.ShowFireRangeGun(gunId, done); }},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        bool done = false;
+        v.show(models, [&done] { done = true; });
+        EXPECT_TRUE(StepUntil([&done] { return done; }, std::chrono::milliseconds(3000)));
+    }
 }
 
 }  // namespace
