@@ -46,6 +46,7 @@
 #include "game/models/GunAttrType.h"
 #include "game/models/GunData.h"
 #include "game/level/GunBuildInfo.h"
+#include "game/level/GunModelComponent.h"
 #include "game/data/progress/GunInfo.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/targets/BodyColliderScript.h"
@@ -128,8 +129,6 @@ std::string FormatPower(float power)
 tween::TweenManager* Tweens() { return tween::TweenManager::Current(); }
 
 // The gun's picture, as the content generator draws it for the shop.
-std::string GunPictureAsset(int gunId) { return "ui/textures/gun_show_" + std::to_string(gunId) + ".png"; }
-
 void KillTweens(const void* target)
 {
     if (tween::TweenManager* t = Tweens(); t != nullptr && target != nullptr) t->KillTarget(target);
@@ -856,8 +855,8 @@ void UIBattleForm::ProbeAimedTarget(const eng::Collider* collider)
 {
     if (collider == nullptr) return;
     const TargetableEntity* target = TargetOfCollider(*collider);
-    // A target that has died (or gone since the cast) keeps the readout where it is.
-    if (target == nullptr || target->IsDead()) return;
+    // A target that has died or been hidden (or gone since the cast) keeps the readout where it is.
+    if (target == nullptr || target->IsDead() || !target->gameObject().ActiveInHierarchy()) return;
     TweenDistanceTo(DistanceTo(*target));
 }
 
@@ -1480,8 +1479,19 @@ void UIBattleForm::ShowTryGunTip()
                 }
             }
             const double loadMoment = GameUtility::GetNowSeconds();
-            if (ui::RawImage* picture = m_TryGunPicture.Get()) picture->SetTexture(GunPictureAsset(gunId));
-            PopTryGunTip(loadMoment);
+            if (GunModelComponent* models = GameManager::GunModel()) {
+                // A load that lands after the tip was hidden (or the form went) does nothing.
+                m_TryGunTipLoad = std::make_shared<bool>(true);
+                std::weak_ptr<bool> load = m_TryGunTipLoad;
+                models->LoadGunTexture(gunId, [this, load, gunId, loadMoment] {
+                    if (load.expired()) return;
+                    const GunModelComponent* loaded = GameManager::GunModel();
+                    const std::string* texture = loaded != nullptr ? loaded->GetGunTexture(gunId) : nullptr;
+                    if (ui::RawImage* picture = m_TryGunPicture.Get(); picture != nullptr && texture != nullptr)
+                        picture->SetTexture(*texture);
+                    PopTryGunTip(loadMoment);
+                });
+            }
             power = data->GetAttrValue(GunAttrType::SniperLens);
         }
     }
@@ -1522,6 +1532,8 @@ void UIBattleForm::HideTryGunTip()
         tip->Transform().SetLocalScale(1.0f);
     }
     if (ui::RawImage* picture = m_TryGunPicture.Get()) picture->SetTexture("");
+    m_TryGunTipLoad.reset();
+    if (GunModelComponent* models = GameManager::GunModel()) models->UnloadGunTextures();
 }
 
 }  // namespace game

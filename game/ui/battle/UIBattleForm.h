@@ -281,6 +281,8 @@ private:
 
     ui::WeakRef<ui::Node> m_TryGunTip;
     ui::WeakRef<ui::RawImage> m_TryGunPicture;
+    // The try gun's picture on its way; reset when the tip is hidden.
+    std::shared_ptr<bool> m_TryGunTipLoad;
     ui::WeakRef<ui::Text> m_TryGunName;
     ui::WeakRef<ui::Node> m_TryGunNameBack;
     ui::WeakRef<ui::Text> m_ScopeCaption;

@@ -82,15 +82,23 @@ TEST(BattleHudDistance, TheReadoutStartsShortAndTweensToTheAimedTarget)
     }
 }
 
-// A dead target keeps the readout where it is; the kill shot stops a running tween at 0; with no
-// live target the readout starts from 0.
-TEST(BattleHudDistance, DeadTargetsKillShotsAndEmptyRegistries)
+// A dead or a hidden target keeps the readout where it is; the kill shot stops a running tween at
+// 0; with no live target the readout starts from 0.
+TEST(BattleHudDistance, DeadAndHiddenTargetsKillShotsAndEmptyRegistries)
 {
-    {
+    const struct {
+        const char* name;
+        void (*leave)(StandingTarget&);
+    } gone[] = {
+        {"dead", [](StandingTarget& t) { t.target->SetHealth(0.0f); }},
+        {"hidden", [](StandingTarget& t) { t.object.SetActive(false); }},
+    };
+    for (const auto& g : gone) {
+        SCOPED_TRACE(g.name);
         BattleHud hud;
         StandingTarget target(hud, HidePoint() + glm::vec3(0.0f, 0.0f, 200.0f));
         hud.OpenScope();
-        target.target->SetHealth(0.0f);
+        g.leave(target);
         target.Aim();
         hud.StepSeconds(1.2f);
         EXPECT_EQ(Readout(hud), "150m");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -37,6 +38,8 @@ struct LevelSetup {
     int reliveBullets = 3;
     float levelTime = 100.0f;  // below 0: not a time level
     int tryGunId = 0;          // a try gun taken for the level, or none
+    // Runs in the menu, just before the level is entered.
+    std::function<void(test::TestGame&)> beforeLevel;
 };
 
 // The assets with level 1's row rewritten.
@@ -82,6 +85,7 @@ public:
             game::GetDataManager<game::DataTryGun>()->SetBattleTryGunId(
                 std::make_shared<const game::GunBuildInfo>(setup.tryGunId, std::vector<int>{}), 0);
         }
+        if (setup.beforeLevel) setup.beforeLevel(m_Game);
         EXPECT_TRUE(test::EnterLevel(m_Game, 1));
         // The level controller's own start (the player shown, the first area's targets asked for
         // and the start's scope close delivered) is over.

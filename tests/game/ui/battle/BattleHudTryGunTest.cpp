@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "game/core/GameManager.h"
 #include "game/data/progress/GunInfo.h"
+#include "game/level/GunModelComponent.h"
 #include "game/data/tables/DRGun.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataPlayer.h"
@@ -26,17 +28,26 @@ std::string Caption(const BattleHud& hud)
 }
 float TipScale(const BattleHud& hud) { return hud.Widget("Hud/TryGunTip")->Transform().LocalScale().x; }
 
-// With a try gun the tip shows its name and picture, pops to 2 and settles at 1, holds 1.5 s,
-// slides out and lets its picture go; the caption is the try gun's own scope power.
+// With a try gun the tip shows its name and the picture of the gun picture cache, pops to 2 and
+// settles at 1, holds 1.5 s, slides out and lets the cached picture go; the caption is the try
+// gun's own scope power. (The picture is cached in the menu, so the pop keeps the HUD's own time.)
 TEST(BattleHudTryGun, TheTipPopsHoldsAndLeavesAndTheCaptionIsTheTryGuns)
 {
     constexpr int kTryGun = 2;
-    BattleHud hud(LevelSetup{.tryGunId = kTryGun});
+    const auto cacheThePicture = [](test::TestGame& game) {
+        bool loaded = false;
+        game::GameManager::GunModel()->LoadGunTexture(kTryGun, [&loaded] { loaded = true; });
+        EXPECT_TRUE(game.StepUntil([&loaded] { return loaded; }, 120));
+    };
+    BattleHud hud(LevelSetup{.tryGunId = kTryGun, .beforeLevel = cacheThePicture});
     const game::GunData* data = game::GetDataManager<game::DataInstrumen>()->GetGunData(kTryGun);
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(hud.Shown("Hud/TryGunTip"));
     EXPECT_EQ(hud.Widget("Hud/TryGunTip/Name")->GetComponent<ui::Text>()->GetText(), data->GetGunName());
-    EXPECT_FALSE(hud.Widget("Hud/TryGunTip/Picture")->GetComponent<ui::RawImage>()->Texture().empty());
+    const ui::RawImage& picture = *hud.Widget("Hud/TryGunTip/Picture")->GetComponent<ui::RawImage>();
+    const std::string* cached = game::GameManager::GunModel()->GetGunTexture(kTryGun);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(picture.Texture(), *cached) << "the picture comes through the gun picture cache";
     const float power = data->GetAttrValue(game::GunAttrType::SniperLens);
     EXPECT_NE(Caption(hud).find(std::to_string(static_cast<int>(power))), std::string::npos) << Caption(hud);
 
@@ -52,7 +63,8 @@ TEST(BattleHudTryGun, TheTipPopsHoldsAndLeavesAndTheCaptionIsTheTryGuns)
     EXPECT_TRUE(hud.Shown("Hud/TryGunTip")) << "holding";
     hud.StepSeconds(1.0f);
     EXPECT_FALSE(hud.Shown("Hud/TryGunTip"));
-    EXPECT_TRUE(hud.Widget("Hud/TryGunTip/Picture")->GetComponent<ui::RawImage>()->Texture().empty());
+    EXPECT_TRUE(picture.Texture().empty());
+    EXPECT_EQ(game::GameManager::GunModel()->GetGunTexture(kTryGun), nullptr) << "unloaded with the tip";
 }
 
 // Opening the scope takes the tip away at once.
@@ -63,6 +75,7 @@ TEST(BattleHudTryGun, OpeningTheScopeHidesTheTip)
     hud.OpenScope();
     EXPECT_FALSE(hud.Shown("Hud/TryGunTip"));
     EXPECT_TRUE(hud.Widget("Hud/TryGunTip/Picture")->GetComponent<ui::RawImage>()->Texture().empty());
+    EXPECT_EQ(game::GameManager::GunModel()->GetGunTexture(2), nullptr);
 }
 
 // Without a try gun there is no tip, and the caption is the equipped gun's lens plus its fitted parts.
