@@ -23,6 +23,7 @@
 #include "game/data/tables/DRSound.h"
 #include "game/data/tables/DRTarget.h"
 #include "game/models/LevelLayoutText.h"
+#include "game/targets/SceneTargetPoint.h"
 
 namespace {
 
@@ -247,6 +248,33 @@ TEST(Progression, TheLevelsCoverEveryNameSceneAndTargetKind)
     for (const DRTarget* target : t.targets->GetAllDataRows())
         EXPECT_TRUE(kinds.contains(target->Id())) << target->TargetType() << " is placed in no level";
     EXPECT_TRUE(carrier) << "no area is reached by carrier";
+}
+
+// Every target point of every shipped layout carries the count flag the scene marker's rule gives
+// its kind: armed men and named characters count; drums, cars, cargo, the helicopter, the hostage
+// and the drone do not; the rest are the author's.
+TEST(Progression, EveryTargetPointCarriesTheMarkersCountFlag)
+{
+    Tables t;
+    for (const DRScene* scene : t.scenes->GetAllDataRows()) {
+        SCOPED_TRACE(scene->EnumName());
+        const auto read =
+            game::LevelLayoutText::Read(ReadFile(kAssets / game::AssetPaths::GetLevelDataAsset(scene->EnumName())));
+        ASSERT_TRUE(read.Ok());
+        int points = 0;
+        for (const auto& entry : read.Entries) {
+            if (!entry.LevelData) continue;
+            for (const auto& area : entry.LevelData->m_ScenesAreaDatas)
+                for (const auto& point : area.m_TargetPointDatas) {
+                    ++points;
+                    EXPECT_EQ(point.IsPassTarget,
+                              game::SceneTargetPoint::PassFlagOf(point.m_EnumTargetType, point.IsPassTarget))
+                        << "level " << entry.LevelId << " point " << point.m_PointId << " of kind "
+                        << static_cast<int>(point.m_EnumTargetType);
+                }
+        }
+        EXPECT_GT(points, 0);
+    }
 }
 
 // What a shot at a thing that is not a man sets off: every machine and explosive blows up with a

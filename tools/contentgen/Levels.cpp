@@ -12,6 +12,7 @@
 
 #include "game/models/LevelLayoutText.h"
 #include "game/models/LevelSerializationData.h"
+#include "game/targets/SceneTargetPoint.h"
 #include "tools/contentgen/Gltf.h"
 #include "tools/contentgen/Machines.h"
 #include "tools/contentgen/Mesh.h"
@@ -1126,6 +1127,14 @@ LevelPieces PlanPieces(const Kind& kind, const Terrain& land, const LevelPlan& p
     return out;
 }
 
+// A marker's count flag as the scene's marker rule gives it; where the rule leaves it to the
+// author, what is fought counts and the explosives and the coin box do not.
+bool PassFlag(game::TargetType kind)
+{
+    const bool fought = kind != game::TargetType::TargetC4 && kind != game::TargetType::TargetCoinBox;
+    return game::SceneTargetPoint::PassFlagOf(kind, fought);
+}
+
 game::TargetSerializableData PointData(int id, const TargetPlan& t, const std::string& path, bool hasPath)
 {
     game::TargetSerializableData d;
@@ -1135,7 +1144,7 @@ game::TargetSerializableData PointData(int id, const TargetPlan& t, const std::s
     d.m_TargetPointTransform = path;
     if (hasPath) d.TargetPatrolPath = path + "Path";
     d.IsUseNav = t.useNav;
-    d.IsPassTarget = true;
+    d.IsPassTarget = PassFlag(t.kind);
     return d;
 }
 
@@ -1212,7 +1221,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
                     Component(point, Json{{"type", "SceneTargetPoint"},
                                           {"m_TargetType", static_cast<int>(t.kind)},
                                           {"m_EnumTargetAttackType", t.posture},
-                                          {"IsPassTarget", true}});
+                                          {"IsPassTarget", PassFlag(t.kind)}});
                 Child(areaObj, std::move(point));
                 if (!t.path.empty()) Child(areaObj, PathObject(name + "Path", t.path, "PatrolPath", false, 6.0));
                 data.m_TargetPointDatas.push_back(PointData(pointId, t, areaPath + "/" + name, !t.path.empty()));
