@@ -9,6 +9,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/Joint.h"
+#include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/RigidBody.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -102,6 +103,29 @@ TEST(PhysicsDynamics, BlastForceFallsOffWithTheDistanceOfTheNearestPoint)
     const float before = falling.Velocity().y;
     w.engine.Tick(kStep);
     EXPECT_NEAR(falling.Velocity().y, before, 1e-5f) << "gravity switched off";
+}
+
+// A blast 3 m from a body's mesh part, which sits 5 m off the body through its collider's centre:
+// the nearest point is on the mesh, so the body takes 0.7 of the force in a radius of 10 m.
+TEST(PhysicsDynamics, ABlastMeasuresToTheMeshPartOfABoxAndMeshBodyWhereItsCentrePutsIt)
+{
+    constexpr float kForce = 100.0f, kRadius = 10.0f, kMass = 2.0f;
+    World w;
+    eng::GameObject& root = w.engine.CreateGameObject("body");
+    eng::GameObject& box = w.engine.CreateGameObject("box");
+    box.transform().SetParent(&root.transform());
+    box.AddComponent<eng::BoxCollider>().SetSize(Vec3(0.2f));
+    eng::GameObject& wall = w.engine.CreateGameObject("mesh");
+    wall.transform().SetParent(&root.transform());
+    auto& mesh = wall.AddComponent<eng::MeshCollider>();
+    mesh.SetTriangles({{0, -0.5f, -0.5f}, {0, 0.5f, -0.5f}, {0, -0.5f, 0.5f}, {0, 0.5f, 0.5f}}, {0, 1, 2, 2, 1, 3});
+    mesh.SetCenter(Vec3(5, 0, 0));
+    auto& body = root.AddComponent<eng::RigidBody>();
+    body.SetMass(kMass);
+    body.SetUseGravity(false);
+    body.AddBlastForce(kForce, Vec3(8, 0, 0), kRadius, 0.0f, ForceMode::Impulse);
+    w.engine.Tick(kStep);
+    EXPECT_NEAR(glm::length(body.Velocity()), kForce * 0.7f / kMass, 1e-3f);
 }
 
 struct Recorder : eng::Behaviour, eng::PhysicsListener {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -184,6 +185,46 @@ TEST(PhysicsQuery, ACastSeesWhatUpdateMovedThisFrame)
     };
     w.engine.Tick(0.016f);
     EXPECT_EQ(seen, std::vector<std::string>{"body"});
+}
+
+// A body of a box and a mesh: a cast names the part it meets, the mesh by its own name whichever
+// of its triangles it meets (Bullet reports a mesh's triangle where it reports a box's part index).
+TEST(PhysicsQuery, ACastAtABoxAndMeshBodyNamesThePartItMeets)
+{
+    World w;
+    eng::GameObject& root = w.Object("body", Vec3(0, 0, 20));
+    root.AddComponent<eng::RigidBody>().SetKinematic(true);
+    eng::GameObject& box = w.Object("box", Vec3(0));
+    box.transform().SetParent(&root.transform());
+    box.AddComponent<eng::BoxCollider>().SetSize(Vec3(1));
+    eng::GameObject& wall = w.Object("mesh", Vec3(4, 0, 0));
+    wall.transform().SetParent(&root.transform());
+    // Four upright triangles side by side, facing the casts.
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> indices;
+    for (int t = 0; t < 4; ++t) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        const float x = static_cast<float>(t) - 2.0f;
+        corners.insert(corners.end(), {Vec3(x, -1, 0), Vec3(x + 1, -1, 0), Vec3(x, 1, 0)});
+        indices.insert(indices.end(), {first, first + 1, first + 2});
+    }
+    wall.AddComponent<eng::MeshCollider>().SetTriangles(corners, indices);
+    const struct {
+        float x;
+        const char* part;
+    } casts[] = {{0.0f, "box"}, {2.2f, "mesh"}, {3.2f, "mesh"}, {4.2f, "mesh"}, {5.2f, "mesh"}};
+    for (const auto& c : casts) {
+        SCOPED_TRACE(c.x);
+        const eng::Ray ray{Vec3(c.x, -0.3f, 0), Vec3(0, 0, 1)};
+        const auto rayHits = w.physics.CastRayAll(ray, 100.0f, ~eng::LayerMask{0}, Triggers::Include);
+        ASSERT_EQ(rayHits.size(), 1u);
+        ASSERT_NE(rayHits[0].GetCollider(), nullptr);
+        EXPECT_EQ(rayHits[0].GetCollider()->gameObject().Name(), c.part);
+        const auto sweepHits = w.physics.CastSphereAll(ray, kAimRadius, 100.0f, ~eng::LayerMask{0}, Triggers::Include);
+        ASSERT_EQ(sweepHits.size(), 1u);
+        ASSERT_NE(sweepHits[0].GetCollider(), nullptr);
+        EXPECT_EQ(sweepHits[0].GetCollider()->gameObject().Name(), c.part);
+    }
 }
 
 TEST(PhysicsQuery, SweepStartingInsideAColliderAndOrderOfEqualWorlds)

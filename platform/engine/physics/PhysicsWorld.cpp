@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <unordered_map>
 
@@ -895,7 +896,8 @@ Vec3 PhysicsWorld::ClosestPoint(const ColliderSlot& c, const Vec3& world) const
         nearest = glm::length(off) > c.radius ? seg + glm::normalize(off) * c.radius : local;
         break;
     }
-    case Collider::Shape::Mesh: nearest = glm::clamp(local, c.meshLow - col.Center(), c.meshHigh - col.Center()); break;
+    // The mesh's box is about the centre already: its vertices sit around the shape's pose.
+    case Collider::Shape::Mesh: nearest = glm::clamp(local, c.meshLow, c.meshHigh); break;
     }
     return centre + p.Rotation * nearest;
 }
@@ -980,14 +982,43 @@ private:
 
 namespace {
 
-// The slot a Bullet hit names: a collider's own object, or a body and the index of its part.
-const ColliderSlot* SlotOfHit(const btCollisionObject* o, int childIndex)
+// The mesh part of a body whose triangle of that index lies under a world point.
+const ColliderSlot* MeshPartOfHit(const BodySlot& b, int triangle, const Vec3& point)
+{
+    const ColliderSlot* best = nullptr;
+    float bestGap = std::numeric_limits<float>::max();
+    for (const ColliderSlot* c : b.solids) {
+        if (c->collider->ShapeKind() != Collider::Shape::Mesh || triangle < 0) continue;
+        const std::size_t first = static_cast<std::size_t>(triangle) * 3;
+        if (first + 2 >= c->meshIndices.size()) continue;
+        const Pose p = WorldPose(c->collider->transform());
+        const Vec3 centre = p.Apply(c->collider->Center());
+        Vec3 corner[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto i = static_cast<std::size_t>(c->meshIndices[first + k]) * 3;
+            corner[k] = centre + p.Rotation * Vec3(c->meshVertices[i], c->meshVertices[i + 1], c->meshVertices[i + 2]);
+        }
+        const Vec3 n = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+        if (!(glm::length(n) > 1e-12f)) continue;
+        const float gap = std::abs(glm::dot(glm::normalize(n), point - corner[0]));
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = c;
+        }
+    }
+    return best;
+}
+
+// The slot a Bullet hit names: a collider's own object, or a body and its part. A compound names a
+// convex part by its index (shape part -1); a mesh part names its own triangle instead.
+const ColliderSlot* SlotOfHit(const btCollisionObject* o, int shapePart, int index, const Vec3& point)
 {
     if (o->getUserIndex() == SlotKind::kCollider) return static_cast<const ColliderSlot*>(o->getUserPointer());
     if (o->getUserIndex() != SlotKind::kBody) return nullptr;
     const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
     if (b->solids.size() == 1) return b->solids[0];
-    if (childIndex >= 0 && childIndex < static_cast<int>(b->solids.size())) return b->solids[childIndex];
+    if (shapePart >= 0) return MeshPartOfHit(*b, index, point);
+    if (index >= 0 && index < static_cast<int>(b->solids.size())) return b->solids[index];
     return nullptr;
 }
 
@@ -1002,7 +1033,8 @@ bool AnyAccepted(const btCollisionObject* o, const Accept& accept)
     return false;
 }
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+int ShapePart(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_shapePart : -1; }
+int PartIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 }  // namespace
 
@@ -1026,11 +1058,12 @@ std::vector<RaycastHit> PhysicsWorld::CastRayAll(const Ray& ray, float maxDistan
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override
         {
-            const ColliderSlot* c = SlotOfHit(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
+            const btVector3 p = from.lerp(to, r.m_hitFraction);
+            const ColliderSlot* c =
+                SlotOfHit(r.m_collisionObject, ShapePart(r.m_localShapeInfo), PartIndex(r.m_localShapeInfo), Glm(p));
             if (!c || !ok(*c)) return m_closestHitFraction;
             btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            const btVector3 p = from.lerp(to, r.m_hitFraction);
             table.Offer(*c, r.m_hitFraction, Glm(p), glm::normalize(Glm(n)));
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;  // keep going: every collider counts
@@ -1071,13 +1104,14 @@ std::vector<RaycastHit> PhysicsWorld::CastSphereAll(const Ray& ray, float radius
         {
             return AnyAccepted(static_cast<const btCollisionObject*>(proxy->m_clientObject), ok);
         }
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                                 const btCollisionObjectWrapper* w1, int, int i1) override
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int p0, int i0,
+                                 const btCollisionObjectWrapper* w1, int p1, int i1) override
         {
             if (cp.getDistance() > 0.0f) return 0;
             const bool selfFirst = w0->getCollisionObject() == self;
             const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-            const ColliderSlot* c = SlotOfHit(other, selfFirst ? i1 : i0);
+            const btVector3 at = selfFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA();
+            const ColliderSlot* c = SlotOfHit(other, selfFirst ? p1 : p0, selfFirst ? i1 : i0, Glm(at));
             if (c && ok(*c)) found.push_back(c);
             return 0;
         }
@@ -1099,7 +1133,8 @@ std::vector<RaycastHit> PhysicsWorld::CastSphereAll(const Ray& ray, float radius
             }
             btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
             {
-                const ColliderSlot* c = SlotOfHit(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
+                const ColliderSlot* c = SlotOfHit(r.m_hitCollisionObject, ShapePart(r.m_localShapeInfo),
+                                                  PartIndex(r.m_localShapeInfo), Glm(r.m_hitPointLocal));
                 if (!c || !ok(*c) || std::find(skip.begin(), skip.end(), c) != skip.end()) return m_closestHitFraction;
                 btVector3 n = normalInWorldSpace
                                   ? r.m_hitNormalLocal
