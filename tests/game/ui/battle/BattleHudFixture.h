@@ -39,7 +39,7 @@ struct LevelSetup {
     float levelTime = 100.0f;  // below 0: not a time level
     int tryGunId = 0;          // a try gun taken for the level, or none
     // Runs in the menu, just before the level is entered.
-    std::function<void(test::TestGame&)> beforeLevel;
+    std::function<void(test::TestGame&)> beforeLevel = nullptr;
 };
 
 // The assets with level 1's row rewritten.
