@@ -1,0 +1,187 @@
+// The revive form over a lost untimed level: its countdown on game time, the give-up button, and
+// every road of the revive video, each ending the opening exactly once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/events/GameResultEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
+#include "game/level/LevelSession.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/services/AdManager.h"
+#include "game/ui/battle/UIContinueForm.h"
+#include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/ui/Text.h"
+#include "tests/game/ui/battle/BattleHudFixture.h"
+#include "tests/game/ui/battle/InLevelFormSupport.h"
+
+namespace {
+
+using battle_test::BattleHud;
+using game::LevelState;
+using game::UIContinueForm;
+using game::UIFormId;
+
+constexpr const char* kCountdown = "Panel/CountdownRing/CountdownText";
+constexpr const char* kRevive = "Panel/ReviveButton";
+constexpr const char* kGiveUp = "GiveUp/GiveUpButton";
+
+// An untimed level 1 with 12 bullets for a revive.
+battle_test::LevelSetup Untimed() { return {.bullets = 7, .reliveBullets = 12, .levelTime = -1.0f}; }
+
+class ReviveForm : public ::testing::Test {
+protected:
+    ReviveForm() : hud(Untimed())
+    {
+        fw::EventComponent* events = game::GameManager::Event();
+        m_Subscriptions.push_back(
+            events->Subscribe<game::GameResultEventArgs>([this](const void*, const game::GameResultEventArgs& e) {
+                const int* boxed = std::any_cast<int>(&e.UserData());
+                failures.push_back(
+                    {e.Result() == game::LevelResult::Fail && boxed != nullptr && *boxed == 0, Form() != nullptr});
+            }));
+        m_Subscriptions.push_back(events->Subscribe<game::ShowTipEventArgs>(
+            [this](const void*, const game::ShowTipEventArgs& e) { tips.push_back(e); }));
+    }
+    ~ReviveForm() override
+    {
+        game::AdManager::Instance().SetAdsOff(m_AdsOff);
+        for (auto id : m_Subscriptions) game::GameManager::Event()->Unsubscribe(id);
+    }
+
+    static UIContinueForm* Form() { return battle_test::OpenForm<UIContinueForm>(UIFormId::UIContinueForm); }
+    static std::string Countdown()
+    {
+        const ui::Node* node = battle_test::FormWidget(UIFormId::UIContinueForm, kCountdown);
+        return node != nullptr ? node->GetComponent<ui::Text>()->GetText() : std::string();
+    }
+    static bool GiveUpShown()
+    {
+        const ui::Node* node = battle_test::FormWidget(UIFormId::UIContinueForm, kGiveUp);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+
+    // Playing, six of every ten counted targets down, then out of bullets: the level is lost.
+    void Lose()
+    {
+        test::ChangeLevelState(hud.Game(), LevelState::Normal);
+        game::LevelSession& session = *test::Level().CurrentLevel();
+        while (session.GetKillRatio() < 0.6f) session.CountKill();
+        test::Level().GameFail();
+        hud.Step();
+    }
+    bool Tap(const char* path) { return battle_test::TapWidget(hud.Game(), UIFormId::UIContinueForm, path); }
+
+    struct Failure {
+        bool failWithZero;
+        bool formOpenAtDelivery;
+    };
+
+    BattleHud hud;
+    battle_test::AnalyticsLog analytics;
+    std::vector<Failure> failures;
+    std::vector<game::ShowTipEventArgs> tips;
+
+private:
+    bool m_AdsOff = game::AdManager::Instance().IsAdsOff();
+    std::vector<fw::SubscriptionId> m_Subscriptions;
+};
+
+TEST_F(ReviveForm, LeftAloneCountsEightSecondsOfGameTimeAndFailsOnce)
+{
+    Lose();
+    ASSERT_NE(Form(), nullptr) << "a lost untimed level with most targets down offers the revive";
+    EXPECT_EQ(test::Level().GetLevelState(), LevelState::Gameover);
+    EXPECT_EQ(Countdown(), "8");
+    EXPECT_FALSE(GiveUpShown());
+
+    // At half game speed a second of game time is 120 frames: the steps follow game time.
+    hud.Game().App().Framework().Get<fw::BaseComponent>()->SetGameSpeed(0.5f);
+    std::vector<std::string> shown;
+    std::vector<int> tickFrames;
+    std::vector<bool> giveUp;
+    std::string last = Countdown();
+    for (int frame = 1; frame <= 1100 && Form() != nullptr; ++frame) {
+        hud.Step();
+        if (Countdown() == last) continue;
+        last = Countdown();
+        shown.push_back(last);
+        tickFrames.push_back(frame);
+        giveUp.push_back(GiveUpShown());
+    }
+    hud.Step();
+    EXPECT_EQ(shown, (std::vector<std::string>{"7", "6", "5", "4", "3", "2", "1", ""}));
+    EXPECT_EQ(giveUp, (std::vector<bool>{false, false, false, true, true, true, true, false}))
+        << "the give-up button shows at the fourth step";
+    ASSERT_EQ(tickFrames.size(), 8u);
+    EXPECT_NEAR(tickFrames[0], 120, 2);
+    for (std::size_t i = 1; i < tickFrames.size(); ++i) EXPECT_NEAR(tickFrames[i] - tickFrames[i - 1], 120, 1);
+    EXPECT_EQ(Form(), nullptr);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].failWithZero);
+    EXPECT_FALSE(failures[0].formOpenAtDelivery);
+    hud.Step(600);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(ReviveForm, GiveUpClosesBeforeTheOneFailure)
+{
+    Lose();
+    hud.StepSeconds(2.0f);
+    EXPECT_FALSE(GiveUpShown()) << "the button only shows after three seconds";
+    hud.StepSeconds(2.1f);
+    ASSERT_TRUE(GiveUpShown());
+    ASSERT_TRUE(Tap(kGiveUp));
+    EXPECT_EQ(Form(), nullptr) << "closed at once, before the failure goes out";
+    hud.Step();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(failures[0].formOpenAtDelivery);
+    hud.StepSeconds(9.0f);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(ReviveForm, RewardedVideoRevivesOnceAndRefillsTheHud)
+{
+    game::AdManager::Instance().SetAdsOff(true);  // every video pays at once
+    Lose();
+    hud.StepSeconds(3.0f);
+    ASSERT_TRUE(Tap(kRevive));
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(test::Level().GetLevelState(), LevelState::ReLive);
+    EXPECT_EQ(test::Level().CurLevelBulletCount(), 12);
+    const auto reports = analytics.Named("rewarded_video");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], (std::vector<std::string>{"revive", "true"}));
+    hud.StepSeconds(10.0f);
+    EXPECT_TRUE(failures.empty());
+}
+
+// With ads on the headless game has no rewarded video to offer: the tip, and the countdown goes on.
+TEST_F(ReviveForm, NoVideoReadyShowsTheTipAndTheCountdownGoesOn)
+{
+    game::AdManager::Instance().SetAdsOff(false);
+    Lose();
+    hud.StepSeconds(1.5f);
+    ASSERT_TRUE(Tap(kRevive));
+    hud.Step();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_FLOAT_EQ(tips[0].Duration(), 2.0f);
+    EXPECT_FLOAT_EQ(tips[0].PositionY(), 185.0f);
+    EXPECT_FALSE(tips[0].Text().empty());
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_FALSE(Form()->IsVideoPending());
+    const double remaining = Form()->Remaining();
+    hud.StepSeconds(1.0f);
+    EXPECT_LT(Form()->Remaining(), remaining) << "counting goes on";
+    ASSERT_TRUE(Tap(kRevive));
+    hud.Step();
+    EXPECT_EQ(tips.size(), 2u) << "each tap asks again";
+    EXPECT_TRUE(analytics.Named("rewarded_video").empty());
+    EXPECT_EQ(test::Level().GetLevelState(), LevelState::Gameover);
+}
+
+}  // namespace
