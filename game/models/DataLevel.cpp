@@ -409,9 +409,9 @@ void DataLevel::KillCamReturnToScope()
     ChangeLevelState(LevelState::WaitingOpenScope);
 }
 
-void DataLevel::LevelPause()
+bool DataLevel::LevelPause()
 {
-    if (RefuseWithoutLevel("LevelPause")) return;
+    if (RefuseWithoutLevel("LevelPause")) return false;
     switch (m_LevelState) {
     case LevelState::ProcessingArea:
     case LevelState::WaitingOpenScope:
@@ -419,8 +419,8 @@ void DataLevel::LevelPause()
     case LevelState::Normal:
         m_StateBeforePause = m_LevelState;
         ChangeLevelState(LevelState::Pause);
-        return;
-    default: RefuseInState("LevelPause");
+        return true;
+    default: RefuseInState("LevelPause"); return false;
     }
 }
 

@@ -111,7 +111,8 @@ public:
     // A kill-cam shot that left the level unwon has closed the scope (from Normal): the level
     // waits for the player to open it again.
     void KillCamReturnToScope();
-    void LevelPause();
+    // Answers whether the level paused: only a level playing or between areas pauses.
+    bool LevelPause();
     void LevelResume();
     // The last counted target of the last area is down: the win is counted and fired.
     void GameSuccess();

@@ -138,7 +138,7 @@ TEST_F(LevelFlow, APauseReturnsToTheStateItInterruptedAndIsRefusedOutsidePlay)
 {
     Start();
     Level().ChangeLevelState(LevelState::OpenShootCam);
-    Level().LevelPause();
+    EXPECT_TRUE(Level().LevelPause());
     EXPECT_EQ(Level().GetLevelState(), LevelState::Pause);
     Level().LevelResume();
     EXPECT_EQ(Level().GetLevelState(), LevelState::OpenShootCam);
@@ -146,7 +146,7 @@ TEST_F(LevelFlow, APauseReturnsToTheStateItInterruptedAndIsRefusedOutsidePlay)
          {LevelState::Loading, LevelState::Prepare, LevelState::Gameover, LevelState::ReLive}) {
         Level().ChangeLevelState(state);
         m_Log.Reset();
-        Level().LevelPause();
+        EXPECT_FALSE(Level().LevelPause());
         EXPECT_EQ(Level().GetLevelState(), state);
         EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, std::string("state ") + DataLevel::StateName(state)))
             << DataLevel::StateName(state);
@@ -393,12 +393,15 @@ TEST_F(LevelFlow, ReplacedSessionsStayReadableUntilTheLevelPhaseIsLeft)
     EXPECT_EQ(Level().RetiredLevelCount(), 0u);
 
     // Without a level every flow step is refused, and the exit and the restart do nothing.
-    for (const auto step : {&DataLevel::ProcessingArea, &DataLevel::SetOpenShootState, &DataLevel::LevelPause,
-                            &DataLevel::GameSuccess, &DataLevel::GameRevive}) {
+    for (const auto step : {&DataLevel::ProcessingArea, &DataLevel::SetOpenShootState, &DataLevel::GameSuccess,
+                            &DataLevel::GameRevive}) {
         m_Log.Reset();
         (Level().*step)();
         EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, "outside a level"));
     }
+    m_Log.Reset();
+    EXPECT_FALSE(Level().LevelPause());
+    EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, "outside a level"));
     m_Log.Reset();
     Level().ExitLevel();
     Level().ReStartGame();
