@@ -18,6 +18,7 @@ TEST(BattleSpriteAssets, EveryHudSpriteIsADrawnPicture)
 {
     std::vector<std::string_view> names(bs::OwnSprites.begin(), bs::OwnSprites.end());
     names.insert(names.end(), bs::TargetIcons.begin(), bs::TargetIcons.end());
+    names.insert(names.end(), bs::CoinTurnFrames.begin(), bs::CoinTurnFrames.end());
     for (std::string_view name : names) {
         SCOPED_TRACE(std::string(name));
         const std::string bytes = ReadFile(kAssets / game::SpriteNames::Path(name));

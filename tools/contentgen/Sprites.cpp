@@ -67,6 +67,18 @@ void DrawCoin(Canvas& c)
     c.Fill(Star(m, m, m * 0.4, m * 0.18, 5), Hex(0xFFF3C0));
 }
 
+// The coin seen at a turn: its width shrunk to `width` of its face.
+void DrawTurningCoin(Canvas& c, double width)
+{
+    const double m = c.Width() / 2;
+    auto ellipse = [m, width](double r) {
+        return Sdf([m, width, r](double x, double y) { return std::hypot((x - m) / width, y - m) * width - r * width; });
+    };
+    c.Fill(ellipse(m - 2), Hex(0xB07A10));
+    c.FillGradient(ellipse(m - 4), Hex(0xFFE27A), Hex(0xE5A81C));
+    if (width > 0.5) c.Fill(Star(m, m, m * 0.4 * width, m * 0.18 * width, 5), Hex(0xFFF3C0));
+}
+
 void DrawDiamond(Canvas& c)
 {
     const double w = c.Width();
@@ -683,6 +695,12 @@ void AddSprites(FileSet& files)
     add(bs::DoubleKillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0xC83030), 2, false); });
     add(bs::HeadKillText, 480, 80, [](Canvas& c) { DrawKillRibbon(c, Hex(0x7A3AC8), 1, true); });
     for (std::string_view name : bs::TargetIcons) add(name, 64, 64, [name](Canvas& c) { DrawTargetIcon(c, name); });
+    // The flying coin's turn: the face narrows to its edge and widens again.
+    for (std::size_t i = 0; i < bs::CoinTurnFrames.size(); ++i) {
+        const double turn = std::abs(std::cos(3.14159265358979 * static_cast<double>(i) /
+                                              static_cast<double>(bs::CoinTurnFrames.size())));
+        add(bs::CoinTurnFrames[i], 64, 64, [turn](Canvas& c) { DrawTurningCoin(c, std::max(turn, 0.14)); });
+    }
 
     // The gun menus' own sprites: arrows, badges, grade backgrounds and the part tabs.
     namespace ms = game::MenuSprites;

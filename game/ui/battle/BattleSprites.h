@@ -56,6 +56,12 @@ inline bool HasIcon(std::string_view name)
     return std::find(TargetIcons.begin(), TargetIcons.end(), name) != TargetIcons.end();
 }
 
+// A flying coin's half turn, edge-on in the middle: the frames its spin steps through.
+inline constexpr std::array CoinTurnFrames{std::string_view("coin_turn_0"), std::string_view("coin_turn_1"),
+                                           std::string_view("coin_turn_2"), std::string_view("coin_turn_3"),
+                                           std::string_view("coin_turn_4"), std::string_view("coin_turn_5"),
+                                           std::string_view("coin_turn_6"), std::string_view("coin_turn_7")};
+
 // Every sprite drawn for the HUD alone.
 inline constexpr std::array OwnSprites{Crosshair, IconFrame, DoubleKillIcon, KillText, DoubleKillText, HeadKillText};
 

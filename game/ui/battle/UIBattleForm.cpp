@@ -52,6 +52,7 @@
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/TargetableEntity.h"
 #include "game/ui/battle/BattleSprites.h"
+#include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/ScopeAnimator.h"
 #include "game/ui/battle/UITargetItem.h"
 #include "platform/engine/GameObject.h"
@@ -445,6 +446,13 @@ void UIBattleForm::OnInit(const std::any& userData)
         const float width = icon->Transform().Size().x;
         m_IconWidth = width > 0.0f ? width : DEFAULT_ICON_WIDTH;
     }
+    if (!m_FlyCoinDispatcher) m_FlyCoinDispatcher = std::make_unique<FlyCoinDispatcher>();
+}
+
+void UIBattleForm::OnCoinTargetHit(const eng::Vec3& position, double amount)
+{
+    if (m_FlyCoinDispatcher)
+        m_FlyCoinDispatcher->FlyBattleCoins(amount, COIN_BOX_COINS, position, COIN_BOX_SPEED_FACTOR);
 }
 
 void UIBattleForm::OnOpen(const std::any& userData)
@@ -564,8 +572,8 @@ void UIBattleForm::SubscribeEvents()
         const std::vector<KillKind> kinds = e.KillKinds() ? *e.KillKinds() : std::vector<KillKind>{};
         OnTargetKilled(e.KilledType(), kinds);
     }));
-    // The coin flight has its own form; the HUD only listens here so the order stays fixed.
-    s.push_back(events->Subscribe<CoinTargetHitEventArgs>([](const void*, const CoinTargetHitEventArgs&) {}));
+    s.push_back(events->Subscribe<CoinTargetHitEventArgs>(
+        [this](const void*, const CoinTargetHitEventArgs& e) { OnCoinTargetHit(e.Position(), e.Amount()); }));
     s.push_back(events->Subscribe<BattleSignalEventArgs>([](const void*, const BattleSignalEventArgs&) {}));
     s.push_back(events->Subscribe<BattleToggleEventArgs>(
         [this](const void*, const BattleToggleEventArgs& e) { OnBattleToggle(e.Show()); }));

@@ -23,6 +23,7 @@
 #include "game/frame/ui/UGuiForm.h"
 #include "game/targets/KillKind.h"
 #include "game/targets/TargetType.h"
+#include "platform/engine/Math.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/WeakRef.h"
@@ -44,6 +45,7 @@ class DataPlayer;
 class DataScene;
 class DataTarget;
 class DataUIGuidance;
+class FlyCoinDispatcher;
 class LevelControl;
 class PointerEventHandler;
 class ScopeAnimator;
@@ -81,6 +83,10 @@ public:
     static constexpr float BORDER_CELL = 72.0f;
     static constexpr float BORDER_HEIGHT = 60.0f;
     static constexpr float SLIDE_FROM_X = 180.0f;
+
+    // A coin box's burst: coins and their speed factor.
+    static constexpr int COIN_BOX_COINS = 4;
+    static constexpr float COIN_BOX_SPEED_FACTOR = 14.0f;
 
     // Real seconds the kill banner and the head-kill tip stay.
     static constexpr float BANNER_TIME = 1.0f;
@@ -147,6 +153,7 @@ private:
     void OnPlayerMoveFinish();
     void OnPlayerHit();
     void OnKillCam(bool on);
+    void OnCoinTargetHit(const eng::Vec3& position, double amount);
 
     // Distance readout.
     void ShowDistanceStart();
@@ -204,6 +211,8 @@ private:
     DataPlayer* m_DataPlayer = nullptr;
     DataUIGuidance* m_DataUIGuidance = nullptr;
     std::optional<int> m_TopCoinSerialId;
+    // Flies the coin boxes' coins; made at the first init, kept with the form.
+    std::unique_ptr<FlyCoinDispatcher> m_FlyCoinDispatcher;
 
     bool m_IsScopeOpen = false;
     bool m_IsScopeClosing = false;

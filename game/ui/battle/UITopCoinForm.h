@@ -1,0 +1,48 @@
+#pragma once
+// The coin bar at the top of the screen, in the menu, in a level and on the result screen. It
+// shows the balance less what is still flying to it, so the text steps up coin by coin as the
+// coins land; every landing pulses the icon. Its dispatcher flies the payouts that the flying
+// coins' home hands it; the bar itself credits nothing.
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "game/frame/ui/UGuiForm.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/WeakRef.h"
+
+namespace game {
+
+class FlyCoinDispatcher;
+class ProcedureMenu;
+class TopCoinBar;
+
+class UITopCoinForm : public UGuiForm {
+public:
+    UITopCoinForm();
+    ~UITopCoinForm() override;
+
+    FlyCoinDispatcher& Dispatcher();
+    TopCoinBar* Bar() const { return m_Bar.Get(); }
+    // The balance the bar shows: the stored one less the coins not yet landed.
+    static double ShownBalance();
+
+protected:
+    void OnBuild(ui::Node& root) override;
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
+
+private:
+    void SubscribeEvents();
+    void UnsubscribeEvents();
+    void OnTopCoinVisible(bool visible);
+    void OnCoinChanged();
+
+    ui::WeakRef<TopCoinBar> m_Bar;
+    std::unique_ptr<FlyCoinDispatcher> m_Dispatcher;
+    ProcedureMenu* m_ProcedureMenu = nullptr;
+    std::vector<fw::SubscriptionId> m_Subscriptions;
+};
+
+}  // namespace game
