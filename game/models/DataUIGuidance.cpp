@@ -2,6 +2,7 @@
 
 #include "game/data/tables/UIFormId.h"
 #include "game/core/GameManager.h"
+#include "game/events/LoadLevelEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
@@ -10,6 +11,11 @@ namespace game {
 
 void DataUIGuidance::OnLoad()
 {
+    // Nothing else moves the stage to the drag-and-shoot prompt: a level that starts with the
+    // tutorial unfinished does.
+    Subscribe(LoadLevelEventArgs::EventId(), [this](const void*, const fw::EventArgs&) {
+        if (m_LeadStage == LeadStage::FirstEnterBattle && !GetIsFinishLead()) m_LeadStage = LeadStage::DragShoot;
+    });
     if (const PlayerDataCenter* store = GetPlayerData()) {
         m_LeadStage = static_cast<LeadStage>(store->GetLeadStage());
         m_IsFinishLeadStage = store->GetIsFinishLeadStage();

@@ -23,6 +23,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/GunBuildInfo.h"
 #include "game/models/DataTryGun.h"
+#include "game/models/DataUIGuidance.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/EventSystem.h"
@@ -40,6 +41,8 @@ struct LevelSetup {
     int tryGunId = 0;          // a try gun taken for the level, or none
     // Runs in the menu, just before the level is entered.
     std::function<void(test::TestGame&)> beforeLevel = nullptr;
+    // The tutorial finished before the level, so its overlay stays away; else a fresh install's.
+    bool tutorialDone = true;
 };
 
 // The assets with level 1's row rewritten.
@@ -81,6 +84,7 @@ public:
         : m_Assets(std::make_unique<test::TempDir>()), m_Game(Options(*m_Assets, setup))
     {
         EXPECT_TRUE(test::BootToMenu(m_Game));
+        if (setup.tutorialDone) game::GetDataManager<game::DataUIGuidance>()->SetLeadStage(game::LeadStage::Finish);
         if (setup.tryGunId != 0) {
             game::GetDataManager<game::DataTryGun>()->SetBattleTryGunId(
                 std::make_shared<const game::GunBuildInfo>(setup.tryGunId, std::vector<int>{}), 0);

@@ -205,9 +205,11 @@ TEST(BattleHudTutorial, ATouchSoonAfterArrivingFinishesTheTutorial)
 {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touched" : "untouched");
-        BattleHud hud;
+        BattleHud hud({.tutorialDone = false});
         auto* guidance = game::GetDataManager<game::DataUIGuidance>();
         guidance->SetLeadStage(game::LeadStage::DragShoot);
+        game::UIExtension::CloseUIForm(game::GameManager::UI(), game::UIFormId::UIGuidanceForm);
+        hud.Step();
         ASSERT_FALSE(guidance->GetIsFinishLead());
         game::GameManager::Event()->Fire(nullptr, game::PlayerMoveToNewAreaFinishEventArgs::Create());
         hud.Step();
@@ -216,8 +218,8 @@ TEST(BattleHudTutorial, ATouchSoonAfterArrivingFinishesTheTutorial)
         hud.StepSeconds(0.5f);
         EXPECT_EQ(guidance->GetIsFinishLead(), touch);
         EXPECT_EQ(guidance->GetLeadStage(), touch ? game::LeadStage::Finish : game::LeadStage::DragShoot);
-        // The overlay's form is opened by id when the timer fires.
-        EXPECT_EQ(hud.Game().Log().Count(fw::LogLevel::Error, "UIGuidanceForm") > 0, !touch);
+        // The overlay opens when the timer fires.
+        EXPECT_EQ(game::UIExtension::HasUIForm(game::GameManager::UI(), game::UIFormId::UIGuidanceForm), !touch);
     }
 }
 
