@@ -132,6 +132,13 @@ void FlyWalletComponent::FitCoinLayer()
     t.SetWorldPosition({0.0f, 0.0f, 0.0f});
 }
 
+float FlyWalletComponent::CoinSize() const
+{
+    // The layer is in drawable pixels: the coin keeps its size on the reference screen.
+    const ui::UIRoot* root = InterfaceRoot();
+    return COIN_SIZE * (root != nullptr ? root->ScaleFactor() : 1.0f);
+}
+
 std::size_t FlyWalletComponent::PoolCount() const { return m_Pool != nullptr ? m_Pool->Count() : 0; }
 
 std::vector<FlyWallet*> FlyWalletComponent::SpawnRewardCoins(int count, const std::shared_ptr<FlyTweenData>& data)
@@ -156,6 +163,7 @@ std::vector<FlyWallet*> FlyWalletComponent::Spawn(int count, const std::shared_p
         if (coin == nullptr) break;
         ui::Node& node = coin->GetNode();
         node.Transform().SetLocalScale(glm::vec3(1.0f));
+        node.Transform().SetSizeDelta(glm::vec2(CoinSize()));
         node.SetActive(true);
         const float angle = static_cast<float>(step * i + base);
         if (reward)

@@ -45,6 +45,7 @@ public:
     static constexpr const char* POOL_NAME = "FlyWallet";
     // Above every UI group's forms (the deepest group sorts from 60000).
     static constexpr int COIN_LAYER_SORTING_ORDER = 70000;
+    // A coin's size on the reference screen.
     static constexpr float COIN_SIZE = 96.0f;
     static constexpr int COIN_FRAME_RATE = 24;
 
@@ -77,6 +78,7 @@ private:
     std::vector<FlyWallet*> Spawn(int count, const std::shared_ptr<FlyTweenData>& data, bool reward);
     void MakeCoinLayer();
     void FitCoinLayer();
+    float CoinSize() const;
     void OnFlyCoin(const FlyCoinEventArgs& e);
 
     std::size_t m_Capacity = DEFAULT_CAPACITY;

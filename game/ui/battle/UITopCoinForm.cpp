@@ -44,10 +44,10 @@ double UITopCoinForm::ShownBalance()
 void UITopCoinForm::OnBuild(ui::Node& root)
 {
     SetIsNeedAnim(false);
-    // Top left, under the safe area's edge.
+    // Top left, below the HUD's level panel.
     ui::Node& safe = fwid::AddStretched(root, "Safe");
     SetRect_Anchor({ui::WeakRef<ui::Node>(&safe)});
-    ui::Node& bar = fwid::Add(safe, "TopCoinBar", {0.0f, 1.0f}, {360.0f, 100.0f}, {230.0f, -90.0f});
+    ui::Node& bar = fwid::Add(safe, "TopCoinBar", {0.0f, 1.0f}, {360.0f, 100.0f}, {210.0f, -370.0f});
     ui::Node& background = fwid::Add(bar, "TextBackground", {0.0f, 0.5f}, {300.0f, 76.0f}, {190.0f, 0.0f});
     fwid::AddImage(background, sn::PanelDark).SetType(ui::Image::Type::Sliced);
     background.Transform().SetPivot({0.0f, 0.5f});

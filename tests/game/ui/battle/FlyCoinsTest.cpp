@@ -19,6 +19,7 @@
 #include "game/events/CoinViewRefreshEventArgs.h"
 #include "game/events/FlyCoinEventArgs.h"
 #include "game/models/DataManagers.h"
+#include "game/models/DataUIPurchaseShop.h"
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/FlyWallet.h"
 #include "game/ui/battle/FlyWalletComponent.h"
@@ -307,6 +308,25 @@ TEST_F(FlyCoins, EveryRoadPaysExactlyOnce)
         if (Bar() == nullptr) game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UITopCoinForm);
         hud.Step(2);
     }
+}
+
+// The big coin pack bought in the menu while no coin bar is open: paid at once, kept over a restart.
+TEST(FlyCoinsInTheMenu, ABoughtPackIsPaidWithNoBarOpen)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UITopCoinForm);
+    game.Step();
+    const double before = Balance();
+    auto* shop = game::GetDataManager<game::DataUIPurchaseShop>();
+    const int pack = shop->GetCoinCount(game::PurchaseShopType::BigCoinGift);
+    ASSERT_GT(pack, 0);
+    shop->PurchaseSuccess(game::PurchaseShopType::BigCoinGift);
+    game.Step(3);
+    EXPECT_NEAR(Balance(), before + pack, 1e-3);
+    game.Restart();
+    ASSERT_TRUE(test::BootToMenu(game));
+    EXPECT_NEAR(Balance(), before + pack, 1e-3);
 }
 
 }  // namespace

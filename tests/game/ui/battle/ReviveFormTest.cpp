@@ -156,7 +156,10 @@ TEST_F(ReviveForm, RewardedVideoRevivesOnceAndRefillsTheHud)
     const auto reports = analytics.Named("rewarded_video");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], (std::vector<std::string>{"revive", "true"}));
-    hud.StepSeconds(10.0f);
+    hud.StepSeconds(3.0f);
+    EXPECT_EQ(hud.Widget("Hud/Bullets/Container/CountLabel/MainCount")->GetComponent<ui::Text>()->GetText(), "12")
+        << "the HUD counts the refill up";
+    hud.StepSeconds(7.0f);
     EXPECT_TRUE(failures.empty());
 }
 
