@@ -30,7 +30,8 @@ ProcedureMenu& Menu(test::TestGame& game)
     return *game.App().Framework().Get<fw::ProcedureComponent>()->GetProcedure<ProcedureMenu>();
 }
 
-int LoadLevelHandlers() { return GameManager::Event()->Count(game::LoadLevelEventArgs::EventId()); }
+// The menu's handlers of the level-load event; the tutorial holder listens for the whole run.
+int LoadLevelHandlers() { return GameManager::Event()->Count(game::LoadLevelEventArgs::EventId()) - 1; }
 
 // A game started in the editor mode and stepped into the menu.
 struct MenuGame {
