@@ -47,14 +47,12 @@
 #include "game/models/DataUISignIn.h"
 #include "game/models/DataUITask.h"
 #include "game/data/progress/DataManagers.h"
-#include "game/services/AnalyticsEvents.h"
 #include "game/targets/EntityExtension.h"
 #include "game/ui/battle/FlyWalletComponent.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "game/ui/battle/UIContinueForm.h"
 #include "game/ui/battle/UIGuidanceForm.h"
 #include "game/ui/battle/UIPauseForm.h"
-#include "game/ui/battle/TopCoinBar.h"
 #include "game/ui/battle/UITopCoinForm.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
@@ -211,11 +209,6 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIPauseForm>(uiComponent, "UIPauseForm");
     UIExtension::RegisterUIForm<UITopCoinForm>(uiComponent, "UITopCoinForm");
     UIExtension::RegisterUIForm<UIGuidanceForm>(uiComponent, "UIGuidanceForm");
-    // The coin bar's add-coin button in the menu goes through the menu's navigator.
-    TopCoinBar::SetMenuCoinShop([](ProcedureMenu& menu, std::string_view source) {
-        menu.MainUI().OpenForm(UIFormId::UIGetCoinForm, std::any(&menu));
-        AnalyticsEvents::Instance().OpenGetCoinForm(source);
-    });
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.

@@ -13,7 +13,7 @@
 #include "game/events/FlyCoinEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIGuidance.h"
 #include "game/procedures/ProcedureLevel.h"
 #include "game/frame/ui/UIExtension.h"

@@ -13,7 +13,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/ui/UIScreenFit.h"
 #include "game/frame/widgets/SpriteAnimation.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/ui/battle/BattleSprites.h"
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/FlyTweenData.h"

@@ -5,6 +5,7 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/ui/menu/MainUIController.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
@@ -97,8 +98,11 @@ void TopCoinBar::PulseBack()
 
 void TopCoinBar::OnAddCoinClick()
 {
-    if (m_Procedure != nullptr) {
-        if (s_MenuCoinShop) s_MenuCoinShop(*m_Procedure, MENU_SOURCE);
+    // With no purchase shop the coin shop is the coins-for-ad form; in the menu the navigator
+    // opens it, as its own.
+    if (m_Navigator != nullptr) {
+        m_Navigator->OpenForm(UIFormId::UIGetCoinForm, std::any(m_Navigator));
+        AnalyticsEvents::Instance().OpenGetCoinForm(MENU_SOURCE);
         return;
     }
     UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIGetCoinForm);

@@ -2,7 +2,6 @@
 // The coin bar's widget: the balance text (its background fitted to it when width matching is
 // on), the icon that pulses as each coin lands, the point payouts fly to, and the add-coin button:
 // the coin shop through the menu's navigator in the menu, the coins-for-ad form in a level.
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -17,7 +16,7 @@ class Text;
 
 namespace game {
 
-class ProcedureMenu;
+class MainUIController;
 
 class TopCoinBar : public ui::Component {
 public:
@@ -28,11 +27,6 @@ public:
     static constexpr std::string_view MENU_SOURCE = "top_coin_bar_menu";
     static constexpr std::string_view LEVEL_SOURCE = "top_coin_bar_level";
 
-    // The menu's coin shop, which the menu procedure's navigator opens: filled by the procedures
-    // when they start (the bar lives below them).
-    using MenuCoinShop = std::function<void(ProcedureMenu& menu, std::string_view source)>;
-    static void SetMenuCoinShop(MenuCoinShop open) { s_MenuCoinShop = std::move(open); }
-
     ~TopCoinBar() override;
 
     void Init();
@@ -40,8 +34,8 @@ public:
     void FitWidth();
     void Pulse();
     void OnAddCoinClick();
-    // The procedure the bar belongs to: the menu's, or none in a level.
-    void Open(ProcedureMenu* procedure) { m_Procedure = procedure; }
+    // The menu's navigator when the bar is the menu's, none in a level.
+    void Open(MainUIController* navigator) { m_Navigator = navigator; }
 
     ui::Node* FlyTarget() const { return m_FlyTarget.Get(); }
     ui::Node* CoinIcon() const { return m_CoinIcon.Get(); }
@@ -65,9 +59,7 @@ private:
     float m_AdditionalWidth = 0.0f;
     bool m_WidthMatching = false;
     bool m_Bound = false;
-    ProcedureMenu* m_Procedure = nullptr;
-
-    static inline MenuCoinShop s_MenuCoinShop;
+    MainUIController* m_Navigator = nullptr;
 };
 
 }  // namespace game

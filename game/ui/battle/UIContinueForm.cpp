@@ -10,7 +10,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/LevelResult.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"

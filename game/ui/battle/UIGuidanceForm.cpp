@@ -7,7 +7,7 @@
 #include "game/frame/widgets/EmptyImage.h"
 #include "game/frame/widgets/InteractionEventHandler.h"
 #include "game/frame/widgets/ReverseMaskImage.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIGuidance.h"
 #include "game/ui/battle/FormWidgets.h"
 #include "game/ui/battle/GuideMask.h"

@@ -11,7 +11,7 @@
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/ui/battle/FormWidgets.h"
 #include "game/ui/menu/SensitivityRange.h"

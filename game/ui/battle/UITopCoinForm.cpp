@@ -6,7 +6,7 @@
 #include "game/events/CoinViewRefreshEventArgs.h"
 #include "game/events/TopCoinVisibleEventArgs.h"
 #include "game/frame/ui/SpriteNames.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/FormWidgets.h"
 #include "game/ui/battle/TopCoinBar.h"
@@ -77,10 +77,10 @@ void UITopCoinForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
     SubscribeEvents();
-    m_ProcedureMenu = nullptr;
-    if (const auto* menu = std::any_cast<ProcedureMenu*>(&userData)) m_ProcedureMenu = *menu;
+    m_Navigator = nullptr;
+    if (const auto* navigator = std::any_cast<MainUIController*>(&userData)) m_Navigator = *navigator;
     if (TopCoinBar* bar = m_Bar.Get()) {
-        bar->Open(m_ProcedureMenu);
+        bar->Open(m_Navigator);
         bar->SetCoins(ShownBalance());
     }
 }

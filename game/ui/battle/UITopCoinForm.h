@@ -14,7 +14,7 @@
 namespace game {
 
 class FlyCoinDispatcher;
-class ProcedureMenu;
+class MainUIController;
 class TopCoinBar;
 
 class UITopCoinForm : public UGuiForm {
@@ -41,7 +41,8 @@ private:
 
     ui::WeakRef<TopCoinBar> m_Bar;
     std::unique_ptr<FlyCoinDispatcher> m_Dispatcher;
-    ProcedureMenu* m_ProcedureMenu = nullptr;
+    // The menu's navigator, the user data of a menu's opening.
+    MainUIController* m_Navigator = nullptr;
     std::vector<fw::SubscriptionId> m_Subscriptions;
 };
 

@@ -18,7 +18,7 @@
 #include "game/events/CoinTargetHitEventArgs.h"
 #include "game/events/CoinViewRefreshEventArgs.h"
 #include "game/events/FlyCoinEventArgs.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/FlyWallet.h"

@@ -12,7 +12,7 @@
 #include "game/frame/widgets/Haptics.h"
 #include "game/level/CameraRig.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/ui/battle/UIPauseForm.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "platform/framework/sound/SoundComponent.h"

@@ -10,7 +10,7 @@
 #include "game/events/ShowTipEventArgs.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/services/AdManager.h"
 #include "game/ui/battle/UIContinueForm.h"
 #include "platform/framework/base/BaseComponent.h"

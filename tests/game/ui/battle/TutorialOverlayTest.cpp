@@ -7,7 +7,7 @@
 #include "game/events/AimPressEventArgs.h"
 #include "game/events/FirePressEventArgs.h"
 #include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIGuidance.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "game/ui/battle/UIGuidanceForm.h"
