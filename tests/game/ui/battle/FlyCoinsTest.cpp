@@ -247,7 +247,7 @@ TEST_F(FlyCoins, AddCoinInALevelOpensTheCoinsForAdFormAndReportsIt)
 {
     battle_test::AnalyticsLog analytics;
     ASSERT_TRUE(battle_test::TapWidget(hud.Game(), UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton"));
-    EXPECT_EQ(analytics.Named("open_get_coin"),
+    EXPECT_EQ(analytics.Named("get_coin_open"),
               (std::vector<std::vector<std::string>>{{std::string(game::TopCoinBar::LEVEL_SOURCE)}}));
 }
 
