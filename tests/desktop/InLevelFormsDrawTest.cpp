@@ -16,6 +16,7 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIGuidance.h"
 #include "game/procedures/ProcedureLevel.h"
+#include "platform/framework/base/BaseComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/ui/battle/UIBattleForm.h"
 #include "tests/desktop/GameWindowFixture.h"
@@ -30,9 +31,10 @@ protected:
         GameWindowTest::SetUp();
         if (HasFatalFailure()) return;
     }
-    void EnterLevel(bool tutorialDone)
+    // Level 1 with the tutorial finished, so its overlay opens only when a test asks for it.
+    void EnterLevel()
     {
-        if (tutorialDone) game::GetDataManager<game::DataUIGuidance>()->SetLeadStage(game::LeadStage::Finish);
+        game::GetDataManager<game::DataUIGuidance>()->SetLeadStage(game::LeadStage::Finish);
         test::StartBattle(*game, 1);
         ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureLevel>(*game); }));
         Frames(60);
@@ -53,7 +55,7 @@ protected:
 
 TEST_F(InLevelFormsDraw, ReviveWithGiveUpShown)
 {
-    EnterLevel(true);
+    EnterLevel();
     test::Level().ChangeLevelState(game::LevelState::Normal);
     Frames(1);
     game::LevelSession& session = *test::Level().CurrentLevel();
@@ -61,7 +63,13 @@ TEST_F(InLevelFormsDraw, ReviveWithGiveUpShown)
     // An untimed loss with most targets down offers the revive.
     game::GetPlayerData()->SetReviveChance(1);
     test::Level().GameFail();
-    Frames(5 * 60);
+    // The countdown runs on game time: at four times the speed the give-up button shows after a
+    // second; at the normal speed again it fades in over a second of real time.
+    auto* base = game->App().Framework().Get<fw::BaseComponent>();
+    base->SetGameSpeed(4.0f);
+    Frames(62);
+    base->SetGameSpeed(1.0f);
+    Frames(70);
     ASSERT_NE(Form(game::UIFormId::UIContinueForm), nullptr);
     const test::Frame f = Shot("revive");
     EXPECT_GT(f.CountOther({170, 150, 370, 210}, {0, 0, 0}, 40), 200) << "the give-up button";
@@ -69,7 +77,7 @@ TEST_F(InLevelFormsDraw, ReviveWithGiveUpShown)
 
 TEST_F(InLevelFormsDraw, PauseOverTheHud)
 {
-    EnterLevel(true);
+    EnterLevel();
     test::Level().ChangeLevelState(game::LevelState::Normal);
     Frames(1);
     Click(500, 45);  // the HUD's pause button, top right
@@ -81,9 +89,10 @@ TEST_F(InLevelFormsDraw, PauseOverTheHud)
 
 TEST_F(InLevelFormsDraw, TheTutorialsRoundOpening)
 {
-    EnterLevel(false);
-    ASSERT_TRUE(FramesUntil([] { return Form(game::UIFormId::UIGuidanceForm) != nullptr; }, 900));
+    EnterLevel();
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), game::UIFormId::UIGuidanceForm, game::LeadStage::DragShoot);
     Frames(30);
+    ASSERT_NE(Form(game::UIFormId::UIGuidanceForm), nullptr);
     const test::Frame f = Shot("tutorial");
     // Inside the opening the level shows as it is; outside it is dimmed.
     const glm::ivec4 inside = f.At(270, 480);
@@ -93,7 +102,7 @@ TEST_F(InLevelFormsDraw, TheTutorialsRoundOpening)
 
 TEST_F(InLevelFormsDraw, TheCoinBarWithCoinsInFlight)
 {
-    EnterLevel(true);
+    EnterLevel();
     ASSERT_NE(Form(game::UIFormId::UITopCoinForm), nullptr);
     test::Fire(game::FlyCoinEventArgs::Create(30.0, {540.0f, 900.0f, 0.0f}, "shot", nullptr));
     Frames(30);
