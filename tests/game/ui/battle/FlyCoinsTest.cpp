@@ -20,6 +20,8 @@
 #include "game/events/FlyCoinEventArgs.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIPurchaseShop.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/ui/menu/MainUIController.h"
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/FlyWallet.h"
 #include "game/ui/battle/FlyWalletComponent.h"
@@ -308,6 +310,23 @@ TEST_F(FlyCoins, EveryRoadPaysExactlyOnce)
         if (Bar() == nullptr) game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UITopCoinForm);
         hud.Step(2);
     }
+}
+
+// In the menu the bar is opened with the navigator, which then opens the coin shop as its own form.
+TEST(FlyCoinsInTheMenu, AddCoinGoesThroughTheMenusNavigator)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    fw::UIComponent* ui = game::GameManager::UI();
+    game::UIExtension::CloseUIForm(ui, UIFormId::UITopCoinForm);
+    game.Step();
+    game::MainUIController& navigator = test::Procedures(game).GetProcedure<game::ProcedureMenu>()->MainUI();
+    game::UIExtension::OpenUIForm(ui, UIFormId::UITopCoinForm, std::any(&navigator));
+    game.Step(30);
+    battle_test::AnalyticsLog analytics;
+    ASSERT_TRUE(battle_test::TapWidget(game, UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton"));
+    EXPECT_EQ(analytics.Named("get_coin_open"),
+              (std::vector<std::vector<std::string>>{{std::string(game::TopCoinBar::MENU_SOURCE)}}));
 }
 
 // The big coin pack bought in the menu while no coin bar is open: paid at once, kept over a restart.
