@@ -72,7 +72,8 @@ void DrawTurningCoin(Canvas& c, double width)
 {
     const double m = c.Width() / 2;
     auto ellipse = [m, width](double r) {
-        return Sdf([m, width, r](double x, double y) { return std::hypot((x - m) / width, y - m) * width - r * width; });
+        return Sdf(
+            [m, width, r](double x, double y) { return std::hypot((x - m) / width, y - m) * width - r * width; });
     };
     c.Fill(ellipse(m - 2), Hex(0xB07A10));
     c.FillGradient(ellipse(m - 4), Hex(0xFFE27A), Hex(0xE5A81C));
@@ -697,8 +698,8 @@ void AddSprites(FileSet& files)
     for (std::string_view name : bs::TargetIcons) add(name, 64, 64, [name](Canvas& c) { DrawTargetIcon(c, name); });
     // The flying coin's turn: the face narrows to its edge and widens again.
     for (std::size_t i = 0; i < bs::CoinTurnFrames.size(); ++i) {
-        const double turn = std::abs(std::cos(3.14159265358979 * static_cast<double>(i) /
-                                              static_cast<double>(bs::CoinTurnFrames.size())));
+        const double turn = std::abs(
+            std::cos(3.14159265358979 * static_cast<double>(i) / static_cast<double>(bs::CoinTurnFrames.size())));
         add(bs::CoinTurnFrames[i], 64, 64, [turn](Canvas& c) { DrawTurningCoin(c, std::max(turn, 0.14)); });
     }
 

@@ -393,8 +393,8 @@ TEST_F(LevelFlow, ReplacedSessionsStayReadableUntilTheLevelPhaseIsLeft)
     EXPECT_EQ(Level().RetiredLevelCount(), 0u);
 
     // Without a level every flow step is refused, and the exit and the restart do nothing.
-    for (const auto step : {&DataLevel::ProcessingArea, &DataLevel::SetOpenShootState, &DataLevel::GameSuccess,
-                            &DataLevel::GameRevive}) {
+    for (const auto step :
+         {&DataLevel::ProcessingArea, &DataLevel::SetOpenShootState, &DataLevel::GameSuccess, &DataLevel::GameRevive}) {
         m_Log.Reset();
         (Level().*step)();
         EXPECT_TRUE(m_Log.Contains(fw::LogLevel::Error, "outside a level"));
