@@ -25,6 +25,9 @@ struct Request {
 struct Queue {
     std::recursive_mutex mutex;
     std::deque<Request> requests;
+    // Posted for the next drain while one runs; joins the queue when it ends.
+    std::deque<Request> nextDrain;
+    bool draining = false;
 };
 
 Queue& TheQueue()
@@ -102,6 +105,22 @@ bool MainThreadDispatcher::TryPost(Action action)
     return true;
 }
 
+bool MainThreadDispatcher::TryPostNextDrain(Action action)
+{
+    MainThreadDispatcher* shared = g_Shared.load(std::memory_order_acquire);
+    if (shared == nullptr) {
+        GameLog::LogError("MainThreadDispatcher: no dispatcher is alive; the action is dropped");
+        return false;
+    }
+    if (!action) return true;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    // Holding the lock while a drain runs means being that drain's own thread.
+    auto& into = queue.draining ? queue.nextDrain : queue.requests;
+    into.push_back(Request{shared, std::make_unique<RunOnceRoutine>(std::move(action))});
+    return true;
+}
+
 void MainThreadDispatcher::Awake()
 {
     m_Routines = std::make_unique<eng::RoutineRunner>(gameObject().engine());
@@ -148,6 +167,16 @@ void MainThreadDispatcher::Drain()
 {
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.mutex);  // held throughout; released however the loop ends
+    queue.draining = true;
+    struct EndOfDrain {
+        Queue& queue;
+        ~EndOfDrain()
+        {
+            queue.draining = false;
+            for (Request& request : queue.nextDrain) queue.requests.push_back(std::move(request));
+            queue.nextDrain.clear();
+        }
+    } endOfDrain{queue};
     while (!queue.requests.empty()) {
         Request request = std::move(queue.requests.front());
         queue.requests.pop_front();

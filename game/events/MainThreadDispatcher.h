@@ -47,6 +47,9 @@ public:
     // Queues the action when a dispatcher is alive; otherwise logs, queues nothing and answers
     // false. Any thread; the form to use from a thread that may outlive the dispatcher.
     static bool TryPost(Action action);
+    // The same, but never in the drain that is running: an action posting this from the drain has
+    // it run in the next frame's drain, so what it hands on is heard in a later frame than itself.
+    static bool TryPostNextDrain(Action action);
 
     void Awake() override;
     void OnDestroy() override;

@@ -982,7 +982,6 @@ void LevelControl::ResolveShot()
                 if (!shot->Pierces(id)) {
                     shot->PiercedTargets.emplace_back(id, target);
                     shot->PiercedHits.emplace_back(id, hit);
-                    AnalyticsEvents::Instance().GetSessionData().AddKilledTarget(info->GetTargetType());
                 }
                 // Finishing: the pierced counted targets are all the area's counted targets left,
                 // and each would die of this shot.
@@ -1006,7 +1005,6 @@ void LevelControl::ResolveShot()
                 if (!shot->Pierces(id)) {
                     shot->PiercedTargets.emplace_back(id, target);
                     if (shot->HitOf(id) == nullptr) shot->PiercedHits.emplace_back(id, hit);
-                    AnalyticsEvents::Instance().GetSessionData().AddKilledTarget(info->GetTargetType());
                 }
                 const bool reachesAll = info->ExplosionRange() < 0.0f;
                 m_LevelSession->IsKillCamShot = m_LevelSession->IsLastArea() && clears && reachesAll && needKillTime;

@@ -91,6 +91,13 @@ void DataUIPurchaseShop::StorePending(const std::vector<std::string>& pending)
     if (DataGamePrefs* prefs = GetDataManager<DataGamePrefs>()) prefs->SaveDB();
 }
 
+void DataUIPurchaseShop::RecordPending(const std::string& order)
+{
+    std::vector<std::string> pending = PendingPurchases();
+    pending.push_back(order);
+    StorePending(pending);
+}
+
 void DataUIPurchaseShop::BuyProduct(PurchaseShopType type)
 {
     const DRPurchaseShop* row = Row(type);

@@ -49,6 +49,9 @@ public:
     void UnlockAllHero();
 
     const std::map<PurchaseShopType, const DRPurchaseShop*>& PurchaseShopConfigDic() const { return m_Products; }
+    // Remembers a purchase in progress by its order text, as BuyProduct does (the no-ads product's
+    // own purchase goes through it).
+    void RecordPending(const std::string& order);
     // The product identifiers of the purchases in progress, oldest first.
     std::vector<std::string> PendingPurchases() const;
 

@@ -6,6 +6,8 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/events/MainThreadDispatcher.h"
 #include "game/events/ShowTipEventArgs.h"
+#include "game/services/DataServer.h"
+#include "game/services/PlatformServices.h"
 #include "game/procedures/BuiltinDataComponent.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
@@ -135,6 +137,8 @@ void AddDataManagers(fw::DataComponent& data)
     data.Add<DataUISignIn>();
     data.Add<DataUITask>();
     data.Add<DataGM>();
+    // Last: the remote configuration's answer may push values the others have set up.
+    data.Add<DataServer>();
     data.InitAll();
 }
 
@@ -152,6 +156,7 @@ GameApp::GameApp(LaunchOptions options)
     std::error_code ec;
     std::filesystem::create_directories(m_Options.DataDir, ec);
     if (ec) GameLog::LogError("cannot create the data folder {}: {}", m_Options.DataDir.string(), ec.message());
+    PlatformServices::StartRun(m_Options.DataDir);
     AddFrameworkComponents();
     AddGameComponents();
     AddProcedures();
@@ -377,6 +382,8 @@ void GameApp::Quit()
     if (m_Quit) return;
     m_Quit = true;
     m_Engine->NotifyApplicationQuit();
+    // Nothing the Android side answers from now on reaches this run.
+    PlatformServices::EndRun();
 }
 
 }  // namespace game

@@ -18,9 +18,12 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIClockUpdateTask.h"
+#include "game/models/DataUIPurchaseShop.h"
 #include "game/models/DataUISignIn.h"
 #include "game/services/AdManager.h"
 #include "game/services/AndroidAnalyticsChannel.h"
+#include "game/services/AndroidSdkProxy.h"
+#include "game/services/NoAdsPurchase.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/ConfigComponent.h"
 #include "platform/framework/data/LoadConfigFailureEventArgs.h"
@@ -246,6 +249,20 @@ void ProcedurePreload::SetSdkParams()
 void ProcedurePreload::InitSDK()
 {
     AndroidAnalyticsChannel::Instance().Init();
+    // Payments are answered with ads on or off: the callback object is registered before the test.
+    AndroidSdkProxy& proxy = AndroidSdkProxy::Register();
+    proxy.m_OnPaySuccessAction = [](const std::string& order) {
+        if (DataUIPurchaseShop* shop = GetDataManager<DataUIPurchaseShop>()) shop->OnPaySuccess(order);
+    };
+    proxy.m_OnPayFailAction = [](const std::string& order) {
+        DataUIPurchaseShop* shop = GetDataManager<DataUIPurchaseShop>();
+        if (shop == nullptr) return;
+        const std::vector<std::string> pending = shop->PendingPurchases();
+        const bool noAds =
+            order == NoAdsPurchase::ORDER_TEXT && std::find(pending.begin(), pending.end(), order) != pending.end();
+        shop->OnPayFail(order);
+        if (noAds) NoAdsPurchase::OnPurchaseFail();
+    };
     AdManager& ads = AdManager::Instance();
     const fw::BaseComponent* base = GameManager::Base();
     ads.SetAdsOff(base != nullptr && base->IsWithOutAds());

@@ -12,6 +12,8 @@ struct AdCallbacks {
     std::function<void(const std::string& placement)> OnClosed;
     std::function<void(const std::string& placement, bool rewarded)> OnRewardClosed;
     std::function<void(const std::string& placement, const std::string& message)> OnFailed;
+    // A full-screen ad of the format is on screen: a failure from now on is the next ad's load.
+    std::function<void(const std::string& placement)> OnDisplayed;
 };
 
 }  // namespace game

@@ -44,9 +44,11 @@ void AnalyticsEvents::EnterBattle()
     Send(ENTER_BATTLE_EVENT, {BATTLE_COUNT_KEY}, {std::to_string(session.BattleCount())});
 }
 
-void AnalyticsEvents::PurchaseSucceed(std::string_view product)
+void AnalyticsEvents::BuyNoadsStart() { Send("noads_start", {}, {}); }
+
+void AnalyticsEvents::BuyNoadsResult(bool success)
 {
-    Send(PURCHASE_EVENT, {PRODUCT_KEY}, {std::string(product)});
+    Send("noads_result", {"success"}, {success ? TRUE_TEXT : FALSE_TEXT});
 }
 
 void AnalyticsEvents::EndBattle(bool isWin, const BattleEnd& battle)
@@ -103,6 +105,15 @@ void AnalyticsEvents::BoxPopTime(int boxId, int amount, int extra)
 void AnalyticsEvents::BoxPopAds(int rowId, int amount)
 {
     Send("box_open_ads", {"box", "amount"}, {std::to_string(rowId), std::to_string(amount)});
+}
+
+void AnalyticsEvents::DisplayBanner() { Send("banner_display", {}, {}); }
+
+void AnalyticsEvents::VedioClick(std::string_view scene) { Send("rv_click", {"place"}, {std::string(scene)}); }
+
+void AnalyticsEvents::DisplayRV(std::string_view scene, bool isDisplay)
+{
+    Send("rv_display", {"ad_scene", "shown"}, {std::string(scene), isDisplay ? TRUE_TEXT : FALSE_TEXT});
 }
 
 void AnalyticsEvents::AirPlaneDisplay() { Send("airdrop_display", {}, {}); }
@@ -170,9 +181,5 @@ void AnalyticsEvents::OpenGetCoinForm(std::string_view place)
     Send("get_coin_open", {"place"}, {std::string(place)});
 }
 
-void AnalyticsEvents::DisplayRV(std::string_view scene, bool shown)
-{
-    Send("rewarded_video", {"scene", "shown"}, {std::string(scene), shown ? TRUE_TEXT : FALSE_TEXT});
-}
 
 }  // namespace game

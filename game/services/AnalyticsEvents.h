@@ -23,8 +23,8 @@ public:
     static constexpr const char* OPEN_FORM_EVENT = "ui_form";
     static constexpr const char* FORM_KEY = "form";
     static constexpr const char* OPEN_KEY = "open";
-    static constexpr const char* TRUE_TEXT = "true";
-    static constexpr const char* FALSE_TEXT = "false";
+    static constexpr const char* TRUE_TEXT = "1";
+    static constexpr const char* FALSE_TEXT = "0";
 
     // The run's session record, which the progress loads and saves.
     AnalyticsSessionData& GetSessionData() { return AnalyticsSessionData::Instance(); }
@@ -37,10 +37,9 @@ public:
     // A battle starts: counted in the session data, then reported.
     void EnterBattle();
 
-    static constexpr const char* PURCHASE_EVENT = "purchase";
-    static constexpr const char* PRODUCT_KEY = "product";
-    // A product was bought.
-    void PurchaseSucceed(std::string_view product);
+    // The no-ads purchase started, and how it ended.
+    void BuyNoadsStart();
+    void BuyNoadsResult(bool success);
     // Daily features: a sign-in claim (the day, and whether a video multiplied it), a finished task,
     // an online box opened for its time reward or claimed by video, an airdrop shown.
     void CheckIn(int day, bool withVideo);
@@ -98,7 +97,12 @@ public:
     void HeroEquip(int heroId);
     void CurHero(int heroId);
     void OpenGetCoinForm(std::string_view place);
-    void DisplayRV(std::string_view scene, bool shown);
+
+    // A banner was asked to show; a rewarded video was asked for (scene: one of AdSceneNames).
+    void DisplayBanner();
+    void VedioClick(std::string_view scene);
+    // A rewarded video's result as the form that asked for it heard it (scene: one of AdSceneNames).
+    void DisplayRV(std::string_view scene, bool isDisplay);
 
     // Replaces the sender (an empty one goes back to the debug log) and answers the previous one.
     EventSender SetEventSender(EventSender sender);

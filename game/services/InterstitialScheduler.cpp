@@ -4,6 +4,7 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdSceneNames.h"
 #include "game/services/RemoteSwitches.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void InterstitialScheduler::TryShowAtLevelEnd()
 void InterstitialScheduler::ShowNow()
 {
     // An interstitial that is not ready is skipped silently.
-    if (!AdManager::Instance().IsAdReady()) return;
+    if (!AdManager::Instance().IsAdReady(AdManager::InterstitialPlacementId(), AdSceneNames::InterstitialScene)) return;
     ++m_RequestCount;
     GameLog::LogDebug("InterstitialScheduler: interstitial {} asked for; no interstitial back end shows it",
                       m_RequestCount);

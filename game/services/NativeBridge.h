@@ -8,11 +8,15 @@ class NativeBridge {
 public:
     NativeBridge() = delete;
 
-    // Starts a store purchase of the product; the outcome comes back later through the Android
-    // callbacks, by the product identifier.
-    static void Pruchase(std::string_view sku, std::string_view productId, float price, int purchaseKind);
+    // Starts a store purchase; the outcome comes back later through the Android callbacks, with the
+    // order text.
+    static void Pruchase(std::string_view sku, std::string_view orderText, double price, int purchaseKind);
+    // A table's price: sent as the double its shortest text reads as (9.99f goes as 9.99).
+    static void Pruchase(std::string_view sku, std::string_view orderText, float price, int purchaseKind);
     // Asks the store for its review dialog.
     static void Review();
+    // Hands the Android side the three pushed values of the remote configuration.
+    static void PushRemoteValues();
 };
 
 }  // namespace game

@@ -1,54 +1,56 @@
 #include "game/services/RemoteSwitches.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "game/data/progress/DataManagers.h"
+#include "game/services/DataServer.h"
 
 namespace game {
 
 namespace {
 
-bool ParseInt(std::string_view text, int& value)
+template <class T>
+bool ParseWhole(std::string_view text, T& value)
 {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc{} && result.ptr == end;
+    return result.ec == std::errc{} && result.ptr == end && !text.empty();
 }
 
 }  // namespace
 
+std::string RemoteSwitches::GetText(std::string_view key, std::string_view defaultValue) const
+{
+    if (m_Lookup) return m_Lookup(key, defaultValue);
+    // Looked up at every read: each run has a configuration of its own.
+    if (DataServer* server = GetDataManager<DataServer>()) return server->GetServerConfig(key, defaultValue);
+    return std::string(defaultValue);
+}
+
 int RemoteSwitches::GetInt(std::string_view key, std::string_view defaultValue) const
 {
     int fallback = 0;
-    ParseInt(defaultValue, fallback);
-    if (!m_Lookup) return fallback;
+    ParseWhole(defaultValue, fallback);
     int value = 0;
-    return ParseInt(m_Lookup(key, defaultValue), value) ? value : fallback;
+    return ParseWhole(GetText(key, defaultValue), value) ? value : fallback;
 }
 
-float RemoteSwitches::GetBannerConfigValue() const
+float RemoteSwitches::GetFloat(std::string_view key, std::string_view defaultValue) const
 {
-    const auto parse = [](std::string_view text, float& value) {
-        const char* end = text.data() + text.size();
-        const auto result = std::from_chars(text.data(), end, value);
-        return result.ec == std::errc{} && result.ptr == end;
-    };
     float fallback = 0.0f;
-    parse(BANNER_CONFIG_DEFAULT, fallback);
-    if (!m_Lookup) return fallback;
+    ParseWhole(defaultValue, fallback);
     float value = 0.0f;
-    return parse(m_Lookup(BANNER_CONFIG_KEY, BANNER_CONFIG_DEFAULT), value) ? value : fallback;
+    return ParseWhole(GetText(key, defaultValue), value) && std::isfinite(value) ? value : fallback;
 }
 
-bool RemoteSwitches::IsSoundSwitchOff() const { return GetInt(SOUND_SWITCH_KEY, SOUND_SWITCH_DEFAULT) == 0; }
-
-bool RemoteSwitches::IsTerroristSwitchOff() const
+std::string RemoteSwitches::GetInterstitialLevelList() const
 {
-    return GetInt(TERRORIST_SWITCH_KEY, TERRORIST_SWITCH_DEFAULT) == 0;
+    return GetText(INTERSTITIAL_LEVEL_LIST_KEY, CurrentLevel() > INTERSTITIAL_LATE_LEVEL
+                                                    ? INTERSTITIAL_LEVEL_LIST_LATE
+                                                    : INTERSTITIAL_LEVEL_LIST_EARLY);
 }
-
-bool RemoteSwitches::IsMenuSwitchOn() const { return GetInt(MENU_SWITCH_KEY, MENU_SWITCH_DEFAULT) == 1; }
 
 int RemoteSwitches::CurrentLevel() { return GetStoredCurLevel(); }
 
@@ -60,12 +62,10 @@ bool RemoteSwitches::IsOnlineBoxLevelReached() const { return CurrentLevel() >= 
 
 bool RemoteSwitches::IsRatingPopLevel() const
 {
-    const int n = GetInt(RATING_LEVEL_KEY, RATING_LEVEL_DEFAULT);
+    const int n = GetRatingPopLevel();
     const int level = CurrentLevel();
     return level == n || level == n + 10 || level == n + 30;
 }
-
-bool RemoteSwitches::IsPopViewSwitchOn() const { return GetInt(POP_VIEW_SWITCH_KEY, POP_VIEW_SWITCH_DEFAULT) == 1; }
 
 bool RemoteSwitches::IsGunShowLevelReached() const
 {

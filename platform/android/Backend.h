@@ -13,8 +13,7 @@
 namespace android {
 
 // The calls the game makes into the Android side of the app. Called from the game's main thread;
-// whatever answers later does so on a thread of the Android side. Each group of calls is one block
-// here; new groups (ads, purchases, review, analytics) join as blocks of their own.
+// whatever answers later does so on a thread of the Android side. Each group of calls is one block.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -42,13 +41,37 @@ public:
     virtual void RequestPermissions(std::span<const std::string> permissions,
                                     std::shared_ptr<PermissionCallback> callback) = 0;
 
-    // Purchases. Starts a store purchase; its outcome comes back later as a callback into the game,
-    // "OnPaySuccess" or "OnPayFail" with the product identifier as the text.
-    virtual void Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) = 0;
+    // Ads. Formats are named by their AdType text. The callback object hears every ad and payment
+    // callback; it is the same object SetGameListener takes.
+    virtual void InitAds(std::shared_ptr<GameCallbackListener> callbacks) = 0;
+    virtual void LoadAd(std::string_view adType, std::string_view placement) = 0;
+    virtual void ShowAd(std::string_view adType, std::string_view placement) = 0;
+    virtual void RemoveBanner() = 0;
+    // Whether an interstitial or a rewarded video is loaded: one answer for the whole format.
+    virtual bool IsAdLoaded(std::string_view adType) = 0;
+    // The three values of the remote configuration the Android side takes.
+    virtual void PushRemoteValues(float first, float second, bool flag) = 0;
 
-    // Callbacks into the game as method name plus text; nullptr stops them.
+    // Purchases. Starts a store purchase; its outcome comes back later as a callback into the game,
+    // "On_PaySuccess" or "On_PayFail" with the purchase kind's text and the order text.
+    virtual void Purchase(std::string_view sku, std::string_view orderText, double price, int purchaseKind) = 0;
+
     // Asks the store for its review dialog; what the player does there is not reported back.
     virtual void RequestReview() = 0;
+
+    // Analytics: one event as its name and two parallel lists, and the three level reports.
+    virtual void SendAnalyticsEvent(std::string_view name, std::span<const std::string> keys,
+                                    std::span<const std::string> values) = 0;
+    virtual void ReportLevelStart(std::string_view levelId) = 0;
+    virtual void ReportLevelPassed(std::string_view levelId) = 0;
+    virtual void ReportLevelFailed(std::string_view levelId) = 0;
+
+    // The device's country code; may be empty.
+    virtual std::string CountryCode() = 0;
+    // The test-fire range's native switch.
+    virtual void SetTestFireSwitch(bool on) = 0;
+
+    // Callbacks into the game as method name plus texts; nullptr stops them.
     virtual void SetGameListener(std::shared_ptr<GameCallbackListener> listener) = 0;
 };
 

@@ -6,8 +6,8 @@ namespace android {
 enum class PurchaseAnswer {
     NoAnswer,  // the player never finishes: no callback ever comes
     Success,
-    Failure,
-    Twice,  // the success is reported two times, as a store may replay it
+    Failure,  // declined: no store is here
+    Twice,    // the success is reported two times, as a store may replay it
 };
 
 }  // namespace android

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/android/AdType.h"
+#include "platform/android/CallbackName.h"
+#include "platform/android/PayKind.h"
+
 namespace android {
 
 namespace {
@@ -24,6 +28,13 @@ bool ValidTimings(std::span<const std::int64_t> timings, int repeat)
 
 // The shortest text that reads back as the same float: 9.99f gives "9.99".
 std::string FloatText(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string DoubleText(double value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -157,22 +168,27 @@ void SimulatedBackend::RequestPermissions(std::span<const std::string> permissio
     }
 }
 
-void SimulatedBackend::Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind)
+void SimulatedBackend::Purchase(std::string_view sku, std::string_view orderText, double price, int purchaseKind)
 {
-    Record("purchase", {std::string(sku), std::string(productId), FloatText(price), std::to_string(purchaseKind)});
+    Record("purchase", {std::string(sku), std::string(orderText), DoubleText(price), std::to_string(purchaseKind)});
     PurchaseAnswer answer;
     {
         const std::lock_guard lock(m_Mutex);
         answer = m_PurchaseAnswer;
     }
-    const std::string product(productId);
+    const std::string kind(purchaseKind == PayKind::SUBSCRIPTION ? PayKind::Subscription : PayKind::InApp);
+    const std::string order(orderText);
+    const std::string success(CallbackName::PaySuccess);
     switch (answer) {
     case PurchaseAnswer::NoAnswer: break;
-    case PurchaseAnswer::Success: SendToGame("OnPaySuccess", product); break;
-    case PurchaseAnswer::Failure: SendToGame("OnPayFail", product); break;
+    case PurchaseAnswer::Success: SendToGame(success, {kind, order}); break;
+    case PurchaseAnswer::Failure:
+        Say("simulated Android side: no store is here; the purchase of '" + order + "' is declined");
+        SendToGame(std::string(CallbackName::PayFail), {kind, order});
+        break;
     case PurchaseAnswer::Twice:
-        SendToGame("OnPaySuccess", product);
-        SendToGame("OnPaySuccess", product);
+        SendToGame(success, {kind, order});
+        SendToGame(success, {kind, order});
         break;
     }
 }
@@ -181,6 +197,191 @@ void SimulatedBackend::SetPurchaseAnswer(PurchaseAnswer answer)
 {
     const std::lock_guard lock(m_Mutex);
     m_PurchaseAnswer = answer;
+}
+
+void SimulatedBackend::InitAds(std::shared_ptr<GameCallbackListener> callbacks)
+{
+    Record("initAds");
+    bool answers;
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Listener = std::move(callbacks);
+        answers = m_InitAnswers;
+    }
+    if (answers) SendToGame(std::string(CallbackName::InitSuccess));
+}
+
+void SimulatedBackend::LoadAd(std::string_view adType, std::string_view placement)
+{
+    Record("loadAd", {std::string(adType), std::string(placement)});
+    AdScript script;
+    bool fails;
+    {
+        const std::lock_guard lock(m_Mutex);
+        AdScript& stored = m_AdScripts[std::string(adType)];
+        fails = stored.FailAllLoads || stored.FailNextLoads > 0;
+        if (stored.FailNextLoads > 0) --stored.FailNextLoads;
+        script = stored;
+    }
+    const std::string type(adType);
+    const std::string unit(placement);
+    if (fails) {
+        SendToGame(std::string(CallbackName::Exception), {type, "load failed: " + unit}, script.LoadTime);
+        return;
+    }
+    Answer(
+        [this, type, unit] {
+            {
+                const std::lock_guard lock(m_Mutex);
+                m_Loaded.insert(type);
+            }
+            Deliver(std::string(CallbackName::LoadFinish), {type, unit});
+        },
+        script.LoadTime);
+}
+
+void SimulatedBackend::ShowAd(std::string_view adType, std::string_view placement)
+{
+    Record("showAd", {std::string(adType), std::string(placement)});
+    const std::string type(adType);
+    const std::string unit(placement);
+    AdScript script;
+    bool loaded;
+    Presenter presenter;
+    {
+        const std::lock_guard lock(m_Mutex);
+        script = m_AdScripts[type];
+        loaded = m_Loaded.erase(type) != 0;
+        presenter = m_Presenter;
+    }
+    const std::string exception(CallbackName::Exception);
+    if (!loaded) {
+        SendToGame(exception, {type, "nothing loaded: " + unit});
+        return;
+    }
+    if (script.ShowFails) {
+        SendToGame(exception, {type, "show failed: " + unit});
+        if (script.LateClose) SendClose(type, unit, script.Rewarded, script.WatchTime);
+        return;
+    }
+    const std::string display(CallbackName::Display);
+    if (type == AdType::Banner) {
+        SendToGame(display, {type});
+        return;
+    }
+    if (!presenter) {
+        SendToGame(display, {type});
+        SendClose(type, unit, script.Rewarded, script.WatchTime);
+        if (script.DuplicateClose) SendClose(type, unit, script.Rewarded, script.WatchTime);
+        return;
+    }
+    Answer([this, presenter, type, unit, script] {
+        ShownAd ad;
+        ad.AdType = type;
+        ad.Placement = unit;
+        ad.Rewarded = script.Rewarded;
+        ad.Displayed = [this, type] { SendToGame(std::string(CallbackName::Display), {type}); };
+        ad.Closed = [this, type, unit, script](bool watched) {
+            SendClose(type, unit, watched && script.Rewarded, Duration::zero());
+            if (script.DuplicateClose) SendClose(type, unit, watched && script.Rewarded, Duration::zero());
+        };
+        presenter(std::move(ad));
+    });
+}
+
+void SimulatedBackend::SendClose(const std::string& type, const std::string& placement, bool rewarded, Duration extra)
+{
+    SendToGame(std::string(CallbackName::VideoClose), {type, placement, rewarded ? "true" : "false"}, extra);
+}
+
+void SimulatedBackend::RemoveBanner() { Record("removeBanner"); }
+
+bool SimulatedBackend::IsAdLoaded(std::string_view adType)
+{
+    Record("isAdLoaded", {std::string(adType)});
+    const std::lock_guard lock(m_Mutex);
+    return m_Loaded.count(adType) != 0;
+}
+
+void SimulatedBackend::PushRemoteValues(float first, float second, bool flag)
+{
+    Record("pushRemoteValues", {FloatText(first), FloatText(second), flag ? "true" : "false"});
+}
+
+void SimulatedBackend::SendAnalyticsEvent(std::string_view name, std::span<const std::string> keys,
+                                          std::span<const std::string> values)
+{
+    Record("analyticsEvent", {std::string(name), CallRecord::Join(keys), CallRecord::Join(values)});
+    Answer([this, name = std::string(name), keys = std::vector<std::string>(keys.begin(), keys.end()),
+            values = std::vector<std::string>(values.begin(), values.end())] {
+        m_Analytics.AppendEvent(name, keys, values);
+    });
+}
+
+void SimulatedBackend::ReportLevelStart(std::string_view levelId) { LevelReport("levelStart", levelId); }
+void SimulatedBackend::ReportLevelPassed(std::string_view levelId) { LevelReport("levelPassed", levelId); }
+void SimulatedBackend::ReportLevelFailed(std::string_view levelId) { LevelReport("levelFailed", levelId); }
+
+void SimulatedBackend::LevelReport(const char* report, std::string_view levelId)
+{
+    Record(report, {std::string(levelId)});
+    Answer([this, report, level = std::string(levelId)] { m_Analytics.AppendLevelReport(report, level); });
+}
+
+std::string SimulatedBackend::CountryCode()
+{
+    Record("countryCode");
+    const std::lock_guard lock(m_Mutex);
+    return m_CountryCode;
+}
+
+void SimulatedBackend::SetTestFireSwitch(bool on) { Record("testFireSwitch", {on ? "true" : "false"}); }
+
+void SimulatedBackend::SetAdScript(std::string_view adType, AdScript script)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_AdScripts[std::string(adType)] = script;
+}
+
+AdScript SimulatedBackend::ScriptOf(std::string_view adType) const
+{
+    const std::lock_guard lock(m_Mutex);
+    const auto it = m_AdScripts.find(adType);
+    return it != m_AdScripts.end() ? it->second : AdScript{};
+}
+
+void SimulatedBackend::SetInitAnswers(bool answers)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_InitAnswers = answers;
+}
+
+void SimulatedBackend::SetCountryCode(std::string code)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_CountryCode = std::move(code);
+}
+
+void SimulatedBackend::SetPresenter(Presenter presenter)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_Presenter = std::move(presenter);
+}
+
+void SimulatedBackend::SetLogSink(LogSink sink)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_LogSink = std::move(sink);
+}
+
+void SimulatedBackend::Say(const std::string& line) const
+{
+    LogSink sink;
+    {
+        const std::lock_guard lock(m_Mutex);
+        sink = m_LogSink;
+    }
+    if (sink) sink(line);
 }
 
 void SimulatedBackend::SetGameListener(std::shared_ptr<GameCallbackListener> listener)
@@ -237,20 +438,26 @@ void SimulatedBackend::SetPermissionGranted(const std::string& permission, bool 
     }
 }
 
-void SimulatedBackend::SendToGame(std::string method, std::string argument)
+void SimulatedBackend::SendToGame(std::string method, std::vector<std::string> args, Duration extra)
 {
-    Answer([this, method = std::move(method), argument = std::move(argument)] {
-        std::shared_ptr<GameCallbackListener> listener;
-        {
-            const std::lock_guard lock(m_Mutex);
-            listener = m_Listener;
-        }
-        // Taken at delivery: a listener cleared meanwhile hears nothing more.
-        if (listener) listener->OnAndroidCallback(method, argument);
-    });
+    Answer([this, method = std::move(method), args = std::move(args)] { Deliver(method, args); }, extra);
 }
 
-void SimulatedBackend::Answer(std::function<void()> task) { m_Worker.Post(Latency(), std::move(task)); }
+void SimulatedBackend::Deliver(const std::string& method, const std::vector<std::string>& args)
+{
+    std::shared_ptr<GameCallbackListener> listener;
+    {
+        const std::lock_guard lock(m_Mutex);
+        listener = m_Listener;
+    }
+    // Taken at delivery: a listener cleared meanwhile hears nothing more.
+    if (listener) listener->OnAndroidCallback(method, args);
+}
+
+void SimulatedBackend::Answer(std::function<void()> task, Duration extra)
+{
+    m_Worker.Post(Latency() + std::max(extra, Duration::zero()), std::move(task));
+}
 
 bool SimulatedBackend::WaitIdle(Duration timeout) const { return m_Worker.WaitIdle(timeout); }
 

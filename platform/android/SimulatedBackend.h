@@ -8,11 +8,14 @@
 #include <set>
 #include <string>
 
+#include "platform/android/AdScript.h"
+#include "platform/android/AnalyticsFile.h"
 #include "platform/android/Backend.h"
 #include "platform/android/CallLog.h"
 #include "platform/android/CallbackWorker.h"
 #include "platform/android/PermissionAnswer.h"
 #include "platform/android/PurchaseAnswer.h"
+#include "platform/android/ShownAd.h"
 
 namespace android {
 
@@ -26,10 +29,23 @@ namespace android {
 //   "createOneShot" {ms, amplitude}      "createWaveform" {timings, amplitudes, repeat}
 //   "vibrateEffect" {effect id}          "checkPermission" {permission}
 //   "requestPermissions" {permissions}   "setGameListener" {"set" | "cleared"}
-//   "purchase" {sku, product id, price, kind}
+//   "purchase" {sku, order text, price, kind}
 //   "requestReview" {}
-// A purchase is answered as scripted (no answer at start) with "OnPaySuccess" or "OnPayFail" and
-// the product id.
+//   "initAds" {}                         "loadAd" {type, placement}
+//   "showAd" {type, placement}           "removeBanner" {}
+//   "isAdLoaded" {type}                  "pushRemoteValues" {first, second, flag}
+//   "analyticsEvent" {name, keys, values} (lists joined by commas)
+//   "levelStart" {id}  "levelPassed" {id}  "levelFailed" {id}
+//   "countryCode" {}                     "testFireSwitch" {"true" | "false"}
+//
+// Ads, per format as its AdScript says: init answers OnInit_Success; a load answers OnLoad_Finish
+// (type, placement) after its load time, the format then loaded until shown; a show of a loaded
+// ad answers On_Display, then OnVedio_Close (type, placement, reward) after the watch time, or when
+// the presenter reports the close; a show with nothing loaded answers On_Exception.
+// A purchase is declined by default (On_PayFail, and a log line that no store is here); scripted,
+// On_PaySuccess once or twice, or nothing. Both carry the purchase kind's text and the order text.
+// Each analytics event and level report is appended to analytics.jsonl of the data folder, on the
+// worker.
 // Scripting and reading may happen from any thread.
 class SimulatedBackend : public Backend {
 public:
@@ -52,8 +68,21 @@ public:
     bool CheckPermission(std::string_view permission) override;
     void RequestPermissions(std::span<const std::string> permissions,
                             std::shared_ptr<PermissionCallback> callback) override;
-    void Purchase(std::string_view sku, std::string_view productId, float price, int purchaseKind) override;
+    void InitAds(std::shared_ptr<GameCallbackListener> callbacks) override;
+    void LoadAd(std::string_view adType, std::string_view placement) override;
+    void ShowAd(std::string_view adType, std::string_view placement) override;
+    void RemoveBanner() override;
+    bool IsAdLoaded(std::string_view adType) override;
+    void PushRemoteValues(float first, float second, bool flag) override;
+    void Purchase(std::string_view sku, std::string_view orderText, double price, int purchaseKind) override;
     void RequestReview() override;
+    void SendAnalyticsEvent(std::string_view name, std::span<const std::string> keys,
+                            std::span<const std::string> values) override;
+    void ReportLevelStart(std::string_view levelId) override;
+    void ReportLevelPassed(std::string_view levelId) override;
+    void ReportLevelFailed(std::string_view levelId) override;
+    std::string CountryCode() override;
+    void SetTestFireSwitch(bool on) override;
     void SetGameListener(std::shared_ptr<GameCallbackListener> listener) override;
 
     // Scripting.
@@ -66,13 +95,25 @@ public:
     void SetPermissionAnswer(const std::string& permission, PermissionAnswer answer);
     void SetDefaultPermissionAnswer(PermissionAnswer answer);  // Granted at start
     void SetPermissionGranted(const std::string& permission, bool granted);
-    void SetPurchaseAnswer(PurchaseAnswer answer);
+    void SetPurchaseAnswer(PurchaseAnswer answer);  // Failure (declined) at start
+    void SetAdScript(std::string_view adType, AdScript script);
+    AdScript ScriptOf(std::string_view adType) const;
+    // False: initAds is never answered.
+    void SetInitAnswers(bool answers);
+    void SetCountryCode(std::string code);
+    // Shows full-screen ads instead of the watch time; empty goes back to the watch time.
+    using Presenter = std::function<void(ShownAd ad)>;
+    void SetPresenter(Presenter presenter);
+    // Lines the simulation writes for a person to read (a declined purchase, say).
+    using LogSink = std::function<void(const std::string& line)>;
+    void SetLogSink(LogSink sink);
+    AnalyticsFile& Analytics() { return m_Analytics; }
 
-    // Sends a callback into the game's listener after the latency, on the worker. Later groups of
-    // calls answer through this, and tests use it to play the Android side.
-    void SendToGame(std::string method, std::string argument);
-    // Runs a task on the worker after the latency: the way every answer is given.
-    void Answer(std::function<void()> task);
+    // Sends a callback into the game's listener after the latency (and the extra delay), on the
+    // worker. Tests use it to play the Android side.
+    void SendToGame(std::string method, std::vector<std::string> args = {}, Duration extra = Duration::zero());
+    // Runs a task on the worker after the latency (and the extra delay): the way every answer is given.
+    void Answer(std::function<void()> task, Duration extra = Duration::zero());
 
     const CallLog& Log() const { return m_Log; }
     CallLog& Log() { return m_Log; }
@@ -85,6 +126,10 @@ private:
     void Record(std::string name, std::vector<std::string> args = {});
     int ApiLevel() const;
     PermissionAnswer AnswerFor(const std::string& permission) const;
+    void Say(const std::string& line) const;
+    void Deliver(const std::string& method, const std::vector<std::string>& args);
+    void LevelReport(const char* report, std::string_view levelId);
+    void SendClose(const std::string& type, const std::string& placement, bool rewarded, Duration extra);
 
     CallLog m_Log;
     mutable std::mutex m_Mutex;
@@ -96,8 +141,15 @@ private:
     std::map<std::string, PermissionAnswer, std::less<>> m_PermissionAnswers;
     PermissionAnswer m_DefaultPermissionAnswer = PermissionAnswer::Granted;
     std::set<std::string, std::less<>> m_Granted;
-    PurchaseAnswer m_PurchaseAnswer = PurchaseAnswer::NoAnswer;
+    PurchaseAnswer m_PurchaseAnswer = PurchaseAnswer::Failure;
+    std::map<std::string, AdScript, std::less<>> m_AdScripts;
+    std::set<std::string, std::less<>> m_Loaded;  // formats with an ad ready to show
+    bool m_InitAnswers = true;
+    std::string m_CountryCode;
+    Presenter m_Presenter;
+    LogSink m_LogSink;
     std::shared_ptr<GameCallbackListener> m_Listener;
+    AnalyticsFile m_Analytics;
     // Last member: its thread stops first, before the state its tasks touch goes away.
     CallbackWorker m_Worker;
 };

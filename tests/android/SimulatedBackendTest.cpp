@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/android/Bridge.h"
+#include "platform/android/PayKind.h"
 #include "platform/android/SimulatedBackend.h"
 
 namespace {
@@ -50,10 +51,12 @@ private:
 
 class RecordingListener : public android::GameCallbackListener {
 public:
-    void OnAndroidCallback(const std::string& method, const std::string& argument) override
+    void OnAndroidCallback(const std::string& method, const std::vector<std::string>& args) override
     {
+        std::string joined;
+        for (const std::string& arg : args) joined += (joined.empty() ? "" : "|") + arg;
         const std::lock_guard lock(m_Mutex);
-        m_Calls.push_back(method + "(" + argument + ")");
+        m_Calls.push_back(method + "(" + joined + ")");
         m_Thread = std::this_thread::get_id();
     }
     std::vector<std::string> Calls() const
@@ -199,12 +202,12 @@ TEST(SimulatedBackend, CallbacksIntoTheGameArriveAsTextOnTheAndroidThread)
 {
     SimulatedBackend android;
     const auto listener = std::make_shared<RecordingListener>();
-    android.SendToGame("Early", "lost");  // no listener yet: nobody hears it
+    android.SendToGame("Early", {"lost"});  // no listener yet: nobody hears it
     ASSERT_TRUE(android.WaitIdle());
 
     android.SetGameListener(listener);
-    android.SendToGame("OnInit_Success", "");
-    android.SendToGame("OnLoad_Finish", "video|reward");
+    android.SendToGame("OnInit_Success");
+    android.SendToGame("OnLoad_Finish", {"video", "reward"});
     ASSERT_TRUE(android.WaitIdle());
     EXPECT_EQ(listener->Calls(), (std::vector<std::string>{"OnInit_Success()", "OnLoad_Finish(video|reward)"}));
     EXPECT_NE(listener->Thread(), std::this_thread::get_id());
@@ -213,7 +216,7 @@ TEST(SimulatedBackend, CallbacksIntoTheGameArriveAsTextOnTheAndroidThread)
     // thread until the listener is cleared.
     std::promise<void> cleared;
     android.Answer([done = cleared.get_future().share()] { done.wait(); });
-    android.SendToGame("OnVedio_Close", "late");
+    android.SendToGame("OnVedio_Close", {"late"});
     android.SetGameListener(nullptr);
     cleared.set_value();
     ASSERT_TRUE(android.WaitIdle());
@@ -233,20 +236,35 @@ TEST(SimulatedBackend, PurchasesAreRecordedAndAnsweredAsScripted)
     };
     const std::vector<Case> cases = {
         {android::PurchaseAnswer::NoAnswer, {}},
-        {android::PurchaseAnswer::Success, {"OnPaySuccess(coins_big)"}},
-        {android::PurchaseAnswer::Failure, {"OnPayFail(coins_big)"}},
-        {android::PurchaseAnswer::Twice, {"OnPaySuccess(coins_big)", "OnPaySuccess(coins_big)"}},
+        {android::PurchaseAnswer::Success, {"On_PaySuccess(inapp|coins_big)"}},
+        {android::PurchaseAnswer::Failure, {"On_PayFail(inapp|coins_big)"}},
+        {android::PurchaseAnswer::Twice, {"On_PaySuccess(inapp|coins_big)", "On_PaySuccess(inapp|coins_big)"}},
     };
+    std::vector<std::string> said;
+    android.SetLogSink([&said](const std::string& line) { said.push_back(line); });
     std::vector<std::string> heard;
     for (const Case& c : cases) {
         android.SetPurchaseAnswer(c.answer);
-        android.Purchase("sku.big", "coins_big", 9.99f, 0);
+        android.Purchase("sku.big", "coins_big", 9.99, 0);
         ASSERT_TRUE(android.WaitIdle());
         heard.insert(heard.end(), c.callbacks.begin(), c.callbacks.end());
         EXPECT_EQ(listener->Calls(), heard);
     }
     EXPECT_EQ(android.Log().Calls("purchase"),
               std::vector<CallRecord>(cases.size(), CallRecord{"purchase", {"sku.big", "coins_big", "9.99", "0"}}));
+    ASSERT_EQ(said.size(), 1u) << "only the decline says that no store is here";
+    EXPECT_NE(said[0].find("no store"), std::string::npos);
+}
+
+TEST(SimulatedBackend, DeclinesAPurchaseWhenNothingIsScripted)
+{
+    SimulatedBackend android;
+    const auto listener = std::make_shared<RecordingListener>();
+    android.SetGameListener(listener);
+    android.Purchase("sku.noads", "NOADS", 1.99, android::PayKind::IN_APP);
+    android.Purchase("sku.pass", "PASS", 4.99, android::PayKind::SUBSCRIPTION);
+    ASSERT_TRUE(android.WaitIdle());
+    EXPECT_EQ(listener->Calls(), (std::vector<std::string>{"On_PayFail(inapp|NOADS)", "On_PayFail(subs|PASS)"}));
 }
 
 TEST(SimulatedBackend, LogTakesCallsFromManyThreads)

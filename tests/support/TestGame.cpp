@@ -1,9 +1,11 @@
 #include "tests/support/TestGame.h"
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <system_error>
 
+#include "platform/android/Bridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 
@@ -27,7 +29,35 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_Path, ec);
 }
 
-TestGame::TestGame(game::LaunchOptions options) : m_Options(std::move(options))
+namespace {
+
+// The simulated Android sides the harness made; any other one was installed by the test itself.
+std::vector<std::weak_ptr<android::SimulatedBackend>>& HarnessMade()
+{
+    static std::vector<std::weak_ptr<android::SimulatedBackend>> made;
+    return made;
+}
+
+// The test's own simulated Android side when it installed one, else a fresh one for this game.
+std::shared_ptr<android::SimulatedBackend> AndroidFor()
+{
+    auto current = std::dynamic_pointer_cast<android::SimulatedBackend>(android::Bridge::Current());
+    auto& made = HarnessMade();
+    std::erase_if(made, [](const auto& weak) { return weak.expired(); });
+    const bool ours = std::any_of(made.begin(), made.end(), [&](const auto& weak) { return weak.lock() == current; });
+    if (current && !ours && android::Bridge::IsInstalled()) return current;
+    auto fresh = std::make_shared<android::SimulatedBackend>();
+    made.push_back(fresh);
+    return fresh;
+}
+
+}  // namespace
+
+TestGame::TestGame(game::LaunchOptions options)
+    : m_Android(AndroidFor()),
+      m_PreviousInstalled(android::Bridge::IsInstalled()),
+      m_PreviousAndroid(android::Bridge::Install(m_Android)),
+      m_Options(std::move(options))
 {
     if (m_Options.DataDir.empty()) {
         m_OwnDir = std::make_unique<TempDir>();
@@ -36,7 +66,12 @@ TestGame::TestGame(game::LaunchOptions options) : m_Options(std::move(options))
     m_App = std::make_unique<game::GameApp>(m_Options);
 }
 
-TestGame::~TestGame() { m_App.reset(); }
+TestGame::~TestGame()
+{
+    m_App.reset();
+    // A test's own back end goes back in; the one made when none was installed stays made.
+    android::Bridge::Install(m_PreviousInstalled ? m_PreviousAndroid : nullptr);
+}
 
 void TestGame::Step(int frames, float dt)
 {

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "game/procedures/GameApp.h"
+#include "platform/android/SimulatedBackend.h"
 #include "platform/framework/base/LogCapture.h"
 
 namespace test {
@@ -36,6 +37,9 @@ public:
     ~TestGame();
 
     game::GameApp& App() { return *m_App; }
+    // The Android side this game talks to, for the test to script and read: the simulated one the
+    // test installed, else a fresh one for this game, kept across its restarts.
+    android::SimulatedBackend& Android() { return *m_Android; }
     const std::filesystem::path& DataDir() const { return m_Options.DataDir; }
     fw::LogCapture& Log() { return m_Log; }
 
@@ -65,6 +69,9 @@ public:
     void Restart(const std::function<void()>& betweenRuns = {});
 
 private:
+    std::shared_ptr<android::SimulatedBackend> m_Android;
+    bool m_PreviousInstalled = false;
+    std::shared_ptr<android::Backend> m_PreviousAndroid;
     std::unique_ptr<TempDir> m_OwnDir;
     game::LaunchOptions m_Options;
     fw::LogCapture m_Log;

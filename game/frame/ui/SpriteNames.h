@@ -99,7 +99,7 @@ inline constexpr std::string_view UpdateBar = "update_bar";
 // Products of the purchase shop, by ProductType.
 inline constexpr std::array<std::string_view, 7> Products{
     "product_coin_gift_small",  "product_coin_gift_middle", "product_coin_gift_big", "product_unlock_all_guns",
-    "product_unlock_all_skins", "product_buy_everything",   "product_no_ads"};
+    "product_unlock_all_skins", "product_buy_everything",   "product_NOADS"};
 inline constexpr std::string_view ProductPrefix = "product_";
 
 // Level maps, by the scene row's SceneMapUIName.

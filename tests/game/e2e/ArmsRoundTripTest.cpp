@@ -42,6 +42,8 @@ TEST(ArmsRoundTrip, TheTryGunItsCountersAndAPendingPurchaseSurviveAQuit)
         return game::GameManager::GunModel()->GetAssembly(next.BuildKey()) != nullptr;
     })) << "the offer's build is assembled and cached";
 
+    // The store does not answer before the quit (the simulated one declines unless told otherwise).
+    game.Android().SetPurchaseAnswer(android::PurchaseAnswer::NoAnswer);
     GetDataManager<DataUIPurchaseShop>()->BuyProduct(game::PurchaseShopType::BigCoinGift);
     game.Step();
 

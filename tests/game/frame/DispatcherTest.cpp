@@ -80,6 +80,25 @@ TEST_F(Dispatcher, AnActionPostedByAnActionRunsInTheSameDrainAfterThoseQueued)
     (void)other;
 }
 
+TEST_F(Dispatcher, AnActionPostedForTheNextDrainRunsAFrameLaterEvenFromADrain)
+{
+    Journal journal;
+    dispatcher.Post([&] {
+        journal.Entry(1)();
+        MainThreadDispatcher::TryPostNextDrain(journal.Entry(3));
+    });
+    dispatcher.Post(journal.Entry(2));
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(journal.ran, (std::vector<int>{1, 2}));
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(journal.ran, (std::vector<int>{1, 2, 3}));
+    // Outside a drain it is an ordinary post.
+    MainThreadDispatcher::TryPostNextDrain(journal.Entry(4));
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(journal.ran, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(journal.allOnMain);
+}
+
 // A worker's post that comes while the drain runs waits for the drain's end: it runs a frame later.
 // (The action does not wait for the worker's post, which would wait for the drain in turn.)
 TEST_F(Dispatcher, APostFromAnotherThreadDuringADrainRunsInTheNextFrame)

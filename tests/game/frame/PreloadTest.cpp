@@ -90,8 +90,9 @@ TEST(Preload, CompletesIntoTheMenuWithModelsLayoutsTextsAndAdValues)
     EXPECT_EQ(ads.InitArgs()->InterstitialPlacements,
               std::vector<std::string>{config.GetString("Sdk.InterstitialUnitId")});
     EXPECT_EQ(ads.InitArgs()->NativePlacements, std::vector<std::string>{config.GetString("Sdk.NativeUnitId")});
-    EXPECT_TRUE(NodeFlag(game::AdManager::AD_SDK_READY_NODE)) << "set before the menu is entered";
-    EXPECT_TRUE(ads.IsAdReady());
+    // Ready only once the Android side has answered the start, a frame or two later.
+    EXPECT_TRUE(game.StepUntil([] { return NodeFlag(game::AdManager::AD_SDK_READY_NODE); }, 10));
+    EXPECT_TRUE(game::AdManager::IsSdkReady());
     EXPECT_TRUE(game::AndroidAnalyticsChannel::Instance().IsInit());
 }
 
@@ -103,8 +104,7 @@ TEST(Preload, WithAdsOffNoAdNetworkStartsAndTheReadyFlagStaysUnset)
     ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game));
     EXPECT_TRUE(game::AdManager::Instance().IsAdsOff());
     EXPECT_FALSE(NodeFlag(game::AdManager::AD_SDK_READY_NODE));
-    EXPECT_TRUE(game::AdManager::Instance().IsAdReady()) << "with ads off every ad is granted";
-    game::AdManager::Instance().SetAdsOff(false);  // the manager outlives this run
+    EXPECT_TRUE(game::AdManager::Instance().IsAdReady("any", "scene")) << "with ads off every ad is granted";
 }
 
 struct BrokenAsset {

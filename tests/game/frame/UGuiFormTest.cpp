@@ -165,7 +165,7 @@ TEST_F(UGuiFormTest, EveryOpeningAndEveryCloseButAShutdownIsReportedByTheRootNam
     m_UI.CloseUIForm(*first);
     Open("test/Layered");
     m_UI.Shutdown();
-    EXPECT_EQ(m_Reports, (std::vector<FormReport>{{"Layered", "true"}, {"Layered", "false"}, {"Layered", "true"}}));
+    EXPECT_EQ(m_Reports, (std::vector<FormReport>{{"Layered", "1"}, {"Layered", "0"}, {"Layered", "1"}}));
 }
 
 TEST_F(UGuiFormTest, ACloseAfterTheFadeWaitsForAlphaZeroAndASecondCloseCutsItShort)
