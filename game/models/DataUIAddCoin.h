@@ -20,6 +20,9 @@ public:
     int GetCurClaimCoin();
     // The rule itself: claim number `claimCount` (0 for the first) of a day at that total reward.
     static int ClaimCoinsFor(int totalReward, int claimCount);
+    // Coins one ad claim pays where no claim is counted (the purchase forms' coins for a video):
+    // the default until a claim was priced, then the current level's total reward.
+    int GetOneAddCoinCount() const { return m_DefultCoinCountByAds; }
     int CurShowAdsCount() const { return m_CurShowAdsCount; }
     // One more claim made.
     void SetCurShowAdsCount() { ++m_CurShowAdsCount; }

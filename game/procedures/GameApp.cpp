@@ -26,6 +26,9 @@
 #include "game/ui/menu/UIGMForm.h"
 #include "game/frame/ui/UpdateResourceForm.h"
 #include "game/level/GunModelComponent.h"
+#include "game/ui/menu/UIBuyComForm.h"
+#include "game/ui/menu/UIBuyGunForm.h"
+#include "game/ui/menu/UIShopForm.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataBattleCoin.h"
 #include "game/models/DataCare.h"
@@ -214,6 +217,10 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIPauseForm>(uiComponent, "UIPauseForm");
     UIExtension::RegisterUIForm<UITopCoinForm>(uiComponent, "UITopCoinForm");
     UIExtension::RegisterUIForm<UIGuidanceForm>(uiComponent, "UIGuidanceForm");
+    UIExtension::RegisterUIForm<UIShopForm>(uiComponent, "UIShopForm");
+    UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
+    // The gun offer with coin packs; the plain offer takes this id while no purchase shop is on.
+    UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UINewBuyGunForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.
