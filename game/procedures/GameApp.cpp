@@ -28,6 +28,7 @@
 #include "game/level/GunModelComponent.h"
 #include "game/ui/menu/UIBuyComForm.h"
 #include "game/ui/menu/UIBuyGunForm.h"
+#include "game/ui/menu/UIFireForm.h"
 #include "game/ui/menu/UIShopForm.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataBattleCoin.h"
@@ -218,6 +219,7 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UITopCoinForm>(uiComponent, "UITopCoinForm");
     UIExtension::RegisterUIForm<UIGuidanceForm>(uiComponent, "UIGuidanceForm");
     UIExtension::RegisterUIForm<UIShopForm>(uiComponent, "UIShopForm");
+    UIExtension::RegisterUIForm<UIFireForm>(uiComponent, "UIFireForm");
     UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
     // The gun offer with coin packs; the plain offer takes this id while no purchase shop is on.
     UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UINewBuyGunForm");

@@ -182,4 +182,30 @@ void AnalyticsEvents::OpenGetCoinForm(std::string_view place)
 }
 
 
+void AnalyticsEvents::FireFormFire(int bullets, bool semiAuto)
+{
+    Send("fire_form_fire", {"bullets", "fire_mode"}, {std::to_string(bullets), semiAuto ? "True" : "False"});
+}
+
+void AnalyticsEvents::FireFormPullBolt(int bullets, bool semiAuto)
+{
+    Send("fire_form_pull_bolt", {"bullets", "fire_mode"}, {std::to_string(bullets), semiAuto ? "True" : "False"});
+}
+
+void AnalyticsEvents::FireFormReload(int way, int bullets, bool touchMagazine)
+{
+    Send("fire_form_reload", {"place", "bullets", "magazine"},
+         {std::to_string(way), std::to_string(bullets), touchMagazine ? TRUE_TEXT : FALSE_TEXT});
+}
+
+void AnalyticsEvents::CloseFireForm(bool semiAuto, bool touchMagazine, int bullets, std::string_view reloads, int pulls,
+                                    int shots, int guides, int turns, double formSeconds, bool isShutdown)
+{
+    Send("fire_form_close",
+         {"auto", "magazine", "bullets", "reloads", "pulls", "shots", "guides", "turns", "form_time", "shutdown"},
+         {semiAuto ? TRUE_TEXT : FALSE_TEXT, touchMagazine ? TRUE_TEXT : FALSE_TEXT, std::to_string(bullets),
+          std::string(reloads), std::to_string(pulls), std::to_string(shots), std::to_string(guides),
+          std::to_string(turns), std::to_string(formSeconds) + "s", isShutdown ? TRUE_TEXT : FALSE_TEXT});
+}
+
 }  // namespace game

@@ -103,6 +103,13 @@ public:
     void VedioClick(std::string_view scene);
     // A rewarded video's result as the form that asked for it heard it (scene: one of AdSceneNames).
     void DisplayRV(std::string_view scene, bool isDisplay);
+    // The test-fire range: a shot and a bolt pull (the rounds loaded, semi-automatic or not), a
+    // reload (its way), and the visit when the range closes.
+    void FireFormFire(int bullets, bool semiAuto);
+    void FireFormPullBolt(int bullets, bool semiAuto);
+    void FireFormReload(int way, int bullets, bool touchMagazine);
+    void CloseFireForm(bool semiAuto, bool touchMagazine, int bullets, std::string_view reloads, int pulls, int shots,
+                       int guides, int turns, double formSeconds, bool isShutdown);
 
     // Replaces the sender (an empty one goes back to the debug log) and answers the previous one.
     EventSender SetEventSender(EventSender sender);

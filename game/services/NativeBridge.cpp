@@ -29,5 +29,6 @@ void NativeBridge::PushRemoteValues()
     android::Bridge::Get().PushRemoteValues(switches.GetPushedFloatA(), switches.GetPushedFloatB(),
                                             switches.IsPushedFlagOn());
 }
+void NativeBridge::SetNativeSwitch(bool on) { android::Bridge::Get().SetTestFireSwitch(on); }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     static void Review();
     // Hands the Android side the three pushed values of the remote configuration.
     static void PushRemoteValues();
+    // The Android side's switch of the test-fire range, on while a gun fires.
+    static void SetNativeSwitch(bool on);
 };
 
 }  // namespace game

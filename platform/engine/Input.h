@@ -40,6 +40,23 @@ public:
         QueueTouch({fingerId, position, delta, TouchPhase::Moved});
         AddAxes(delta * kLookAxisPerPixel);
     }
+    // The gyroscope: whether the device has one, whether it is on (it stays off without one), how
+    // often it reports, and the device's orientation (3 landscape left, 4 landscape right; 1 the
+    // portrait default).
+    static constexpr int kLandscapeLeft = 3;
+    static constexpr int kLandscapeRight = 4;
+    void SetGyroAvailable(bool available)
+    {
+        m_GyroAvailable = available;
+        if (!available) m_GyroEnabled = false;
+    }
+    bool GyroAvailable() const { return m_GyroAvailable; }
+    void SetGyroEnabled(bool on) { m_GyroEnabled = on && m_GyroAvailable; }
+    bool GyroEnabled() const { return m_GyroEnabled; }
+    void SetGyroUpdateInterval(float seconds) { m_GyroUpdateInterval = seconds; }
+    float GyroUpdateInterval() const { return m_GyroUpdateInterval; }
+    void SetDeviceOrientation(int orientation) { m_DeviceOrientation = orientation; }
+    int DeviceOrientation() const { return m_DeviceOrientation; }
     void SetGyroGravity(const Vec3& g) { m_Gravity = g; }
     void SetGyroAttitude(const Quat& q) { m_Attitude = q; }
 
@@ -61,6 +78,10 @@ private:
     std::vector<Touch> m_Touches;
     Vec2 m_QueuedAxes{0.0f};
     Vec2 m_Axes{0.0f};
+    bool m_GyroAvailable = false;
+    bool m_GyroEnabled = false;
+    float m_GyroUpdateInterval = 0.0f;
+    int m_DeviceOrientation = 1;
     Vec3 m_Gravity{0.0f, -1.0f, 0.0f};
     Quat m_Attitude{1.0f, 0.0f, 0.0f, 0.0f};
 };
