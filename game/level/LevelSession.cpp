@@ -178,7 +178,7 @@ void LevelSession::StartArea(bool fromDelay, bool afterArea)
     Fire(this, HideShootCameraEventArgs::Create(fromDelay, afterArea));
     m_IsAreaDelayArmed = false;
     m_AreaStartTime = GameUtility::GetNowSeconds();
-    AnalyticsEvents::Instance().StartRunArea(m_AreaIndex);
+    AnalyticsEvents::Instance().StartRunArea();
 }
 
 void LevelSession::AdvanceArea()

@@ -381,7 +381,7 @@ void DataLevel::SetOpenShootState()
     }
     m_IsOpeningScope = true;
     ChangeLevelState(LevelState::OpenShootCam);
-    AnalyticsEvents::Instance().EndRunArea(m_CurrentLevel ? m_CurrentLevel->GetAreaTime() : 0.0);
+    AnalyticsEvents::Instance().EndRunArea();
 }
 
 void DataLevel::FinishOpenShootState()
@@ -690,6 +690,8 @@ void DataLevel::EndWave()
     m_WaveBattleTime = GameUtility::GetNowSeconds() - m_WaveStartTime;
     AnalyticsEvents::BattleWave wave{.Wave = m_CurrentLevel != nullptr ? m_CurrentLevel->AreaIndex() : 0,
                                      .Seconds = m_WaveBattleTime,
+                                     .Bullets = m_CurLevelBulletCount,
+                                     .LaterTargets = {},
                                      .ChapterLevel = GetCurChapterLevelIndex(),
                                      .WaveTypes = {},
                                      .WaveCount = 0};
@@ -700,6 +702,11 @@ void DataLevel::EndWave()
         const int chapterLevel = GetChapterLevelIndex(levelId);
         wave.WaveTypes = scenes->GetLevelWaveTargetType(sceneId, chapterLevel, wave.Wave);
         wave.WaveCount = scenes->GetLevelWaveCount(sceneId, chapterLevel);
+        // The kinds still to come, wave by wave.
+        for (int later = wave.Wave + 1; later <= wave.WaveCount; ++later) {
+            const auto kinds = scenes->GetLevelWaveTargetType(sceneId, chapterLevel, later);
+            wave.LaterTargets.insert(wave.LaterTargets.end(), kinds.begin(), kinds.end());
+        }
     }
     AnalyticsEvents::Instance().EndBattleWave(wave);
     AnalyticsEvents::Instance().GetSessionData().ClearWaveKills();

@@ -108,7 +108,7 @@ std::optional<game::OnlineBoxReward> DataUIOnlineBox::GetOnlineBoxRewardByOpenTi
     const OnlineBoxRecord box = m_LineBoxInfoList[static_cast<std::size_t>(index)];
     m_LineBoxInfoList.erase(m_LineBoxInfoList.begin() + index);
     const game::OnlineBoxReward reward = OnlineBoxReward(box.TimeReward);
-    AnalyticsEvents::Instance().BoxPopTime(box.BoxId, reward.Amount, 0);
+    AnalyticsEvents::Instance().BoxPopTime(box.BoxId, reward.Amount, false);
     return reward;
 }
 

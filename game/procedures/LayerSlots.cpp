@@ -8,10 +8,20 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/data/progress/GunInfo.h"
+#include "game/level/GunBuildInfo.h"
+#include "game/level/LevelSession.h"
+#include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataPlayer.h"
+#include "game/models/DataTryGun.h"
+#include "game/models/GunData.h"
+#include "game/models/RefitGunInfo.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "game/services/AdHost.h"
 #include "game/services/AdManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AnalyticsSources.h"
 #include "game/services/InterstitialScheduler.h"
 #include "game/services/NoAdsPurchase.h"
 #include "platform/framework/ui/UIComponent.h"
@@ -49,10 +59,60 @@ AdHost AdHostOfTheGame()
     return host;
 }
 
+// What analytics reads of the models and the running level.
+AnalyticsSources AnalyticsSourcesOfTheGame()
+{
+    AnalyticsSources sources;
+    const auto level = [] { return GetDataManager<DataLevel>(); };
+    const auto session = [level]() -> const LevelSession* {
+        const DataLevel* data = level();
+        return data != nullptr ? data->CurrentLevel() : nullptr;
+    };
+    sources.CurLevelId = [level] { return level() != nullptr ? level()->GetCurLevelID() : GetStoredCurLevel(); };
+    sources.TotalWins = [level] { return level() != nullptr ? level()->BattleWinTimes() : 0; };
+    sources.TotalLosses = [level] { return level() != nullptr ? level()->BattleFailTimes() : 0; };
+    sources.EquippedGun = [] {
+        const DataPlayer* player = GetDataManager<DataPlayer>();
+        const GunInfo* gun = player != nullptr ? player->CurUseGun() : nullptr;
+        return gun != nullptr ? gun->GetId() : 0;
+    };
+    sources.EquippedParts = [] {
+        const DataInstrumen* catalogue = GetDataManager<DataInstrumen>();
+        return catalogue != nullptr ? catalogue->EquippedGunComInfo().ComponentIds() : std::vector<int>{};
+    };
+    sources.TryGunKey = [] {
+        const DataTryGun* tryGun = GetDataManager<DataTryGun>();
+        const DataTryGun::Build* build = tryGun != nullptr ? &tryGun->GetCurBattleTryGunId() : nullptr;
+        return build != nullptr && *build ? (*build)->BuildKey() : std::string();
+    };
+    sources.UnlockedGuns = [] {
+        const DataInstrumen* catalogue = GetDataManager<DataInstrumen>();
+        return catalogue != nullptr ? catalogue->GetUnlockGunList() : std::vector<int>{};
+    };
+    sources.UnlockedParts = [] {
+        const DataInstrumen* catalogue = GetDataManager<DataInstrumen>();
+        return catalogue != nullptr ? catalogue->PrintUnlockComList() : std::string();
+    };
+    sources.IsGunOwned = [](int gunId) {
+        const DataInstrumen* catalogue = GetDataManager<DataInstrumen>();
+        const GunData* gun = catalogue != nullptr ? catalogue->GetGunData(gunId) : nullptr;
+        return gun != nullptr && gun->GetRefitGunInfo().IsGunUnlocked();
+    };
+    sources.AreaIndex = [session] { return session() != nullptr ? session()->AreaIndex() : 0; };
+    sources.AreaTime = [session] { return session() != nullptr ? session()->GetAreaTime() : 0.0; };
+    sources.AimTimes = [session] { return session() != nullptr ? session()->GetAimTimes() : std::vector<double>{}; };
+    sources.Revived = [session] { return session() != nullptr && session()->IsRevived(); };
+    sources.KillRatio = [session] {
+        return session() != nullptr ? static_cast<double>(session()->GetKillRatio()) : 0.0;
+    };
+    return sources;
+}
+
 }  // namespace
 
 void LayerSlots::Fill()
 {
+    AnalyticsEvents::Instance().SetSources(AnalyticsSourcesOfTheGame());
     AdManager::Instance().SetHost(AdHostOfTheGame());
     // The no-ads product's own purchase is remembered as the shop's purchases are.
     NoAdsPurchase::SetPendingRecorder([](const std::string& order) {
@@ -69,6 +129,7 @@ void LayerSlots::Empty()
 {
     InterstitialScheduler::Instance().SetRealTimeDelay({});
     AdManager::Instance().SetHost({});
+    AnalyticsEvents::Instance().SetSources({});
     NoAdsPurchase::SetPendingRecorder({});
 }
 

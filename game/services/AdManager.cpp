@@ -4,7 +4,10 @@
 
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
+#include "game/data/progress/AnalyticsSessionData.h"
 #include "game/events/MainThreadDispatcher.h"
+#include "game/services/RemoteSwitches.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/BannerAdController.h"
 #include "game/services/InterstitialAdController.h"
@@ -192,6 +195,17 @@ bool AdManager::IsFullScreenAdShowing() const
 void AdManager::SetResultCallback(std::string_view placement, ResultAction action)
 {
     if (AdUnitController* controller = ControllerOf(placement)) controller->SetResultCallback(std::move(action));
+}
+
+bool AdManager::IsRewardVideoTooOften()
+{
+    AnalyticsSessionData& session = AnalyticsSessionData::Instance();
+    if (session.LastRewardedVideoTime() == 0.0) {
+        session.MarkRewardedVideoTime();
+        return false;
+    }
+    return GameUtility::GetTimeStamp() - session.LastRewardedVideoTime() <=
+           RemoteSwitches::Instance().GetRewardedVideoMinInterval();
 }
 
 void AdManager::ShowBanner(const std::string& placement, std::string_view scene)

@@ -95,6 +95,10 @@ public:
     // Replaces the result action of the placement's pending request.
     void SetResultCallback(std::string_view placement, ResultAction action);
 
+    // A finished rewarded video came at most the remote minimum interval after the previous one
+    // (the first one asked only records its time).
+    bool IsRewardVideoTooOften();
+
     void ShowBanner(const std::string& placement, std::string_view scene);
     void ShowNativeAd(const std::string& placement, std::string_view scene);
     void HideNativeAd();

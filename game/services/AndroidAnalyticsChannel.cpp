@@ -1,29 +1,35 @@
 #include "game/services/AndroidAnalyticsChannel.h"
 
-#include <utility>
-
 #include "game/core/GameLog.h"
+#include "game/services/AnalyticsEventMap.h"
+#include "platform/android/Bridge.h"
 
 namespace game {
 
-void AndroidAnalyticsChannel::Init()
-{
-    m_ListSeparator = std::string(LIST_SEPARATOR);
-    m_IsInit = true;
-}
+void AndroidAnalyticsChannel::Init() { m_Sender = std::make_unique<AndroidEventSender>(); }
 
-AndroidAnalyticsChannel::LevelReportSender AndroidAnalyticsChannel::SetLevelReportSender(LevelReportSender sender)
+void AndroidAnalyticsChannel::SendEvent(std::string_view name, const AnalyticsEventMap& map)
 {
-    return std::exchange(m_LevelSender, std::move(sender));
-}
-
-void AndroidAnalyticsChannel::Report(std::string_view report, std::string_view levelId) const
-{
-    if (m_LevelSender) {
-        m_LevelSender(report, levelId);
+    if (!m_Sender) {
+        GameLog::LogDebug("analytics event {} before the channel started; dropped", name);
         return;
     }
-    GameLog::LogDebug("android analytics {} {}", report, levelId);
+    m_Sender->Send(name, map);
+}
+
+void AndroidAnalyticsChannel::ReportLevelStart(std::string_view levelId)
+{
+    android::Bridge::Get().ReportLevelStart(levelId);
+}
+
+void AndroidAnalyticsChannel::ReportLevelComplete(std::string_view levelId)
+{
+    android::Bridge::Get().ReportLevelPassed(levelId);
+}
+
+void AndroidAnalyticsChannel::ReportLevelFail(std::string_view levelId)
+{
+    android::Bridge::Get().ReportLevelFailed(levelId);
 }
 
 }  // namespace game

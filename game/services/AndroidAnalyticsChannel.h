@@ -1,45 +1,34 @@
 #pragma once
-#include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "game/core/GameSingleton.h"
+#include "game/services/AndroidEventSender.h"
 
 namespace game {
 
-// The analytics channel to the Android side.
+class AnalyticsEventMap;
+
+// The game's door to the analytics of the Android side: one call per event (its name, the keys
+// and the values in order) and the three level reports with the level id as decimal text.
 class AndroidAnalyticsChannel : public GameSingleton<AndroidAnalyticsChannel> {
 public:
-    // The separator of value lists sent to the Android side.
-    static constexpr std::string_view LIST_SEPARATOR = "|";
-
-    // Makes the channel ready to carry events.
+    // Makes the event sender; events before it are dropped.
     void Init();
-    bool IsInit() const { return m_IsInit; }
-    const std::string& ListSeparator() const { return m_ListSeparator; }
+    bool IsInit() const { return m_Sender != nullptr; }
+    // A new run: no sender until Init.
+    void ResetForRun() { m_Sender.reset(); }
 
-    // The level reports, each one call with the level id as decimal text.
-    static constexpr const char* LEVEL_START = "level_start";
-    static constexpr const char* LEVEL_COMPLETE = "level_complete";
-    static constexpr const char* LEVEL_FAIL = "level_fail";
-    void ReportLevelStart(std::string_view levelId) { Report(LEVEL_START, levelId); }
-    void ReportLevelComplete(std::string_view levelId) { Report(LEVEL_COMPLETE, levelId); }
-    void ReportLevelFail(std::string_view levelId) { Report(LEVEL_FAIL, levelId); }
-
-    // (report, level id text); until the Android side takes the reports they go to the debug log.
-    using LevelReportSender = std::function<void(std::string_view report, std::string_view levelId)>;
-    LevelReportSender SetLevelReportSender(LevelReportSender sender);
+    void SendEvent(std::string_view name, const AnalyticsEventMap& map);
+    void ReportLevelStart(std::string_view levelId);
+    void ReportLevelComplete(std::string_view levelId);
+    void ReportLevelFail(std::string_view levelId);
 
 private:
     friend class GameSingleton<AndroidAnalyticsChannel>;
     AndroidAnalyticsChannel() = default;
 
-    void Report(std::string_view report, std::string_view levelId) const;
-
-    LevelReportSender m_LevelSender;
-
-    bool m_IsInit = false;
-    std::string m_ListSeparator;
+    std::unique_ptr<AndroidEventSender> m_Sender;
 };
 
 }  // namespace game

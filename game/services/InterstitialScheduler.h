@@ -1,22 +1,30 @@
 #pragma once
+// Decides at each level end whether an interstitial is shown. The level controller asks once,
+// after the game-over delay and just before the result form opens, when the level switch reads 1.
+//
+// In order: no interstitial for a player who owns the no-ads product, below the remote start
+// level, or once this run's cap is reached. The first level end that passes those only starts the
+// clock. Later ends need the remote interval in seconds since the last request (unless the
+// without-ads switch is on) and a draw in the battle cycle: "cycle:quota" spreads the quota at
+// random over the cycle's battles, always spending it by the cycle's end. Then the request goes
+// out 0.1 s later in real time. A request is counted when it is made; the cycle's count grows only
+// when an interstitial closed. Nothing of it is saved: every run starts at 0.
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "game/core/GameSingleton.h"
+#include "platform/engine/Random.h"
 
 namespace game {
 
-// Decides at each level end whether an interstitial is due. The level controller asks once, after
-// the game-over delay and just before the result form opens, when the level switch reads 1.
-//
-// What is decided here: no interstitial for a player who owns the no-ads product or whose
-// current level is below the remote start level; otherwise the request goes out 0.1 s later in
-// real time. The request finds no interstitial back end on this platform and shows nothing, so
-// the per-run cap, the gap and the battle cycle have nothing to pace yet.
 class InterstitialScheduler : public GameSingleton<InterstitialScheduler> {
 public:
     // Real seconds between the level-end decision and the request.
     static constexpr float SHOW_DELAY = 0.1f;
+    // Where the level-end interstitial is reported from.
+    static constexpr std::string_view LEVEL_END_PLACE = "level_end";
 
     // Runs the action after that many real seconds; the game's timers fill it at start-up. Without
     // one no request goes out.
@@ -26,10 +34,27 @@ public:
     void TryShowAtLevelEnd();
     // The request itself, run by the delay's timer.
     void ShowNow();
+    // Asks for one interstitial and counts it; false (nothing counted) when none is ready.
+    bool TryShow(std::string_view scene, std::string_view place, std::function<void(bool)> done);
+    // An interstitial's result: one that closed counts in the cycle.
+    void OnShown(bool shown);
+    void MarkTime();
+    bool IsCapReached() const;
+    int GetMinInterval() const;
+    bool PassesBattleCycle();
+    // Whether this battle takes one of the quota left in the cycle: the chance is left / remaining.
+    bool DrawInCycle(int cycle, int quota, int position);
+    // "cycle:quota", spaces allowed around each; none when either is not an integer.
+    static std::optional<std::pair<int, int>> ParseCycle(std::string_view text);
 
-    // Requests made this run (never saved).
-    int RequestCount() const { return m_RequestCount; }
-    // A new run: no request made.
+    double LastShowTime() const { return m_LastShowTime; }
+    int ShownCount() const { return m_ShownCount; }
+    int CycleShownCount() const { return m_CycleShownCount; }
+    // Level ends that asked (this run).
+    int LevelEndCount() const { return m_LevelEndCount; }
+    // The draws; tests script it.
+    eng::Random& Stream() { return m_Random; }
+    // A new run: nothing shown, no clock, a fresh stream.
     void Reset();
 
 private:
@@ -37,7 +62,11 @@ private:
     InterstitialScheduler() = default;
 
     RealTimeDelay m_RealTimeDelay;
-    int m_RequestCount = 0;
+    double m_LastShowTime = 0.0;
+    int m_ShownCount = 0;
+    int m_CycleShownCount = 0;
+    int m_LevelEndCount = 0;
+    eng::Random m_Random;
 };
 
 }  // namespace game

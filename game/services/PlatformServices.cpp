@@ -2,6 +2,8 @@
 
 #include "game/core/GameLog.h"
 #include "game/services/AdManager.h"
+#include "game/services/AndroidAnalyticsChannel.h"
+#include "game/services/InterstitialScheduler.h"
 #include "game/services/AndroidSdkProxy.h"
 #include "game/services/ServiceRun.h"
 #include "platform/android/Bridge.h"
@@ -20,6 +22,8 @@ void PlatformServices::StartRun(const std::filesystem::path& dataFolder)
     AndroidSdkProxy::Unregister();
     g_DataFolder = dataFolder;
     AdManager::Instance().ResetForRun();
+    AndroidAnalyticsChannel::Instance().ResetForRun();
+    InterstitialScheduler::Instance().Reset();
     ServiceRun::Begin();
     auto* simulated = dynamic_cast<android::SimulatedBackend*>(&android::Bridge::Get());
     if (simulated == nullptr) return;

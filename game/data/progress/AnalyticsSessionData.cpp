@@ -1,5 +1,8 @@
 #include "game/data/progress/AnalyticsSessionData.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "game/data/progress/DataGamePrefs.h"
@@ -47,9 +50,13 @@ void AnalyticsSessionData::Save() const
 
 void AnalyticsSessionData::Load(PlayerDataCenter& store)
 {
-    m_BattleCount = 0;  // a new run
+    // A new run: its battles, its last rewarded video and its kills start empty.
+    m_BattleCount = 0;
+    m_LastRewardedVideoTime = 0.0;
+    m_LevelKills.clear();
+    m_WaveKills.clear();
     m_InstallDate = store.GetInstallDate();
-    if (ProgressValueText::IsBlank(m_InstallDate)) m_InstallDate = TodayDateKey();
+    EnsureInstallDate();
     m_AnalyticsCounter = store.GetAnalyticsCounter();
     m_TotalRewardedVideoCount = store.GetTotalRewardedVideoCount();
     m_TotalInterstitialCount = store.GetTotalInterstitialCount();
@@ -99,6 +106,59 @@ void AnalyticsSessionData::ResetDailyCounters()
 {
     m_TodayRewardedVideoCount = 0;
     m_TodayInterstitialCount = 0;
+}
+
+void AnalyticsSessionData::EnsureInstallDate()
+{
+    if (ProgressValueText::IsBlank(m_InstallDate)) m_InstallDate = TodayDateKey();
+}
+
+void AnalyticsSessionData::AddRewardedVideoCounts()
+{
+    ++m_TotalRewardedVideoCount;
+    ++m_TodayRewardedVideoCount;
+}
+
+void AnalyticsSessionData::AddInterstitialCounts()
+{
+    ++m_TotalInterstitialCount;
+    ++m_TodayInterstitialCount;
+}
+
+void AnalyticsSessionData::MarkRewardedVideoTime() { m_LastRewardedVideoTime = GameUtility::GetTimeStamp(); }
+
+int AnalyticsSessionData::DaysBetween(double startSeconds, double nowSeconds)
+{
+    using std::chrono::days;
+    const auto start = std::chrono::floor<days>(GameUtility::FromUnixSeconds(startSeconds));
+    const auto now = std::chrono::floor<days>(GameUtility::FromUnixSeconds(nowSeconds));
+    return static_cast<int>((now - start).count());
+}
+
+int AnalyticsSessionData::CountDay(double& startTime, DayCounts& counts)
+{
+    const double now = GameUtility::GetNowSeconds();
+    if (startTime == 0.0) startTime = now;
+    const int index = std::max(0, DaysBetween(startTime, now));
+    if (index < DAY_COUNT) ++counts[static_cast<std::size_t>(index)];
+    return index;
+}
+
+int AnalyticsSessionData::CountRewardedVideoDay()
+{
+    return CountDay(m_RewardedVideoStartTime, m_RewardedVideoDayCounts);
+}
+
+int AnalyticsSessionData::CountInterstitialDay() { return CountDay(m_InterstitialStartTime, m_InterstitialDayCounts); }
+
+int AnalyticsSessionData::GetRewardedVideoDayCount(int day) const
+{
+    return day >= 0 && day < DAY_COUNT ? m_RewardedVideoDayCounts[static_cast<std::size_t>(day)] : 0;
+}
+
+int AnalyticsSessionData::GetInterstitialDayCount(int day) const
+{
+    return day >= 0 && day < DAY_COUNT ? m_InterstitialDayCounts[static_cast<std::size_t>(day)] : 0;
 }
 
 void AnalyticsSessionData::AddKilledTarget(TargetType type)

@@ -31,6 +31,23 @@ public:
 
     // A new game day: today's rewarded-video and interstitial counts start again.
     void ResetDailyCounters();
+    // A blank (or white-space) install date becomes today's date key.
+    void EnsureInstallDate();
+
+    // A finished rewarded video, a shown interstitial: the total and today's counts.
+    void AddRewardedVideoCounts();
+    void AddInterstitialCounts();
+    // The last finished rewarded video of this run, whole seconds; 0 = none yet.
+    double LastRewardedVideoTime() const { return m_LastRewardedVideoTime; }
+    void MarkRewardedVideoTime();
+    // Counts now on its day of the first seven after the first counted one and answers the day
+    // index (a clock set back counts as day 0); from index 7 nothing is counted.
+    int CountRewardedVideoDay();
+    int CountInterstitialDay();
+    int GetRewardedVideoDayCount(int day) const;
+    int GetInterstitialDayCount(int day) const;
+    // Whole calendar days from the start to now, both as local dates.
+    static int DaysBetween(double startSeconds, double nowSeconds);
 
     // A target of this kind was killed: it joins the level's and the wave's kill lists.
     void AddKilledTarget(TargetType type);
@@ -60,7 +77,10 @@ public:
     static DayCounts ParseDayCounts(const std::string& text);
 
 private:
+    static int CountDay(double& startTime, DayCounts& counts);
+
     int m_BattleCount = 0;
+    double m_LastRewardedVideoTime = 0.0;
     std::string m_InstallDate;
     int m_AnalyticsCounter = 0;
     int m_TotalRewardedVideoCount = 0;

@@ -69,8 +69,9 @@ protected:
         m_PreviousSender = game::AnalyticsEvents::Instance().SetEventSender(
             [this](const std::string& name, const std::vector<std::string>& keys,
                    const std::vector<std::string>& values) {
-                if (name == game::AnalyticsEvents::OPEN_FORM_EVENT && keys.size() == 2 && values.size() == 2) {
-                    m_Reports.push_back({values[0], values[1]});
+                // The form's name and the flag are the event's own two fields, after the common ones.
+                if (name == game::AnalyticsEvents::Name::OpenForm && keys.size() >= 2 && values.size() == keys.size()) {
+                    m_Reports.push_back({values[values.size() - 2], values.back()});
                 }
             });
         m_PreviousSound = game::UIExtension::SetUISoundPlayer([this](game::UISoundId id) { m_Sounds.push_back(id); });

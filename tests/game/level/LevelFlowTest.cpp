@@ -251,14 +251,13 @@ TEST_F(LevelFlow, TheResultFormOpensAfterTheResultsDelayOnGameTime)
     EXPECT_EQ(Level().GameType(), game::LevelResult::Fail);
 }
 
-// At the end of the game-over delay the level asks for an interstitial when its switch reads 1;
-// the request goes out 0.1 s of real time later, before the result form opens. No request with
-// the switch off, below the start level or with the no-ads product.
-TEST_F(LevelFlow, TheLevelEndAsksForAnInterstitialWhenThePacingAllows)
+// At the end of the game-over delay the level asks the interstitial pacing when its switch reads 1,
+// before the result form opens; with the switch off it does not ask. (The pacing's own decisions
+// are the services' tests.)
+TEST_F(LevelFlow, TheLevelEndAsksForAnInterstitialWhenItsSwitchIsOn)
 {
     auto& scheduler = game::InterstitialScheduler::Instance();
     auto& switches = game::RemoteSwitches::Instance();
-    game::PlayerDataCenter& store = *game::GetPlayerData();
     std::string levelSwitch = "1";
     switches.SetConfigLookup([&](std::string_view key, std::string_view fallback) {
         return key == game::RemoteSwitches::LEVEL_CONFIG_KEY ? levelSwitch : std::string(fallback);
@@ -271,7 +270,6 @@ TEST_F(LevelFlow, TheLevelEndAsksForAnInterstitialWhenThePacingAllows)
         }
     } restore;
     scheduler.Reset();
-    store.SetCurLevel(2);
 
     KeepBullets(1);
     AimAt(nullptr);
@@ -279,30 +277,18 @@ TEST_F(LevelFlow, TheLevelEndAsksForAnInterstitialWhenThePacingAllows)
     ASSERT_EQ(Level().GetLevelState(), LevelState::Gameover);
     m_Game.Step();
     const auto frames = [](float seconds) { return static_cast<int>(seconds / test::TestGame::kFrame); };
-    m_Game.Step(frames(LevelControl::FAIL_RESULT_DELAY + game::InterstitialScheduler::SHOW_DELAY) - 2);
-    EXPECT_EQ(scheduler.RequestCount(), 0);
+    m_Game.Step(frames(LevelControl::FAIL_RESULT_DELAY) - 2);
+    EXPECT_EQ(scheduler.LevelEndCount(), 0);
     m_Game.Step(4);
-    EXPECT_EQ(scheduler.RequestCount(), 1);
+    EXPECT_EQ(scheduler.LevelEndCount(), 1);
     EXPECT_EQ(Level().GameType(), game::LevelResult::None);  // the result form is still to come
 
-    struct Case {
-        const char* levelSwitch;
-        int level;
-        bool noAds;
-        int requests;
-    };
-    for (const Case& c : {Case{"1", 2, false, 1}, Case{"0", 2, false, 0}, Case{"1", 1, false, 0},
-                          Case{"1", 2, true, 0}}) {
+    for (const char* value : {"1", "0"}) {
         scheduler.Reset();
-        levelSwitch = c.levelSwitch;
-        store.SetCurLevel(c.level);
-        store.SetIsNoAds(c.noAds);
+        levelSwitch = value;
         Control().TryShowInterstitial();
-        m_Game.Step(frames(2 * game::InterstitialScheduler::SHOW_DELAY));
-        EXPECT_EQ(scheduler.RequestCount(), c.requests)
-            << "switch " << c.levelSwitch << ", level " << c.level << ", no-ads " << c.noAds;
+        EXPECT_EQ(scheduler.LevelEndCount(), std::string(value) == "1" ? 1 : 0) << "switch " << value;
     }
-    store.SetIsNoAds(false);
 }
 
 // The enemy bullet: 500 m/s toward a point 30 m away arrives after 0.06 s of game time and runs its

@@ -351,11 +351,11 @@ TEST_F(ShowcaseTest, AnUnlockedGunOrHeroIsEquippedAnUnlockedComponentIsNotAndAll
     std::vector<std::string> report;
     const auto previous = game::AnalyticsEvents::Instance().SetEventSender(
         [&report](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>& values) {
-            if (name == "component_unlock") report = values;
+            if (name == "component_unlock") report = std::vector<std::string>(values.begin() + 10, values.end());
         });
     m_Models->UnlockComponent(componentId, "refit");
     game::AnalyticsEvents::Instance().SetEventSender(previous);
-    EXPECT_EQ(report, (std::vector<std::string>{"3002", "refit"}));
+    EXPECT_EQ(report, (std::vector<std::string>{"refit", "3002"}));
     const int barrelBefore =
         m_Catalogue->GetGunData(equippedBefore)->GetRefitGunInfo().GetEquippedComponentId(GunPartKind::GunBarrel);
     EXPECT_NE(barrelBefore, componentId) << "unlocking does not equip";

@@ -25,7 +25,8 @@ struct SentEvents {
     {
         previous = game::AnalyticsEvents::Instance().SetEventSender(
             [this](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>& values) {
-                names.push_back(name + (values.empty() ? "" : " " + values.front()));
+                // The event's own first field comes after the ten common ones.
+                names.push_back(name + (values.size() <= 10 ? "" : " " + values[10]));
             });
     }
     ~SentEvents() { game::AnalyticsEvents::Instance().SetEventSender(previous); }

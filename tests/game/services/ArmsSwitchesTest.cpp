@@ -57,7 +57,7 @@ TEST_F(ArmsSwitchesTest, EnteringABattleCountsItForTheRunAndReportsIt)
     std::vector<std::string> sent;
     AnalyticsEvents::Instance().SetEventSender(
         [&](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>& values) {
-            sent.push_back(name + " " + values.at(0));
+            sent.push_back(name + " " + std::to_string(values.size()));
         });
     AnalyticsSessionData& session = AnalyticsEvents::Instance().GetSessionData();
     session.Load(Store());
@@ -65,7 +65,8 @@ TEST_F(ArmsSwitchesTest, EnteringABattleCountsItForTheRunAndReportsIt)
     AnalyticsEvents::Instance().EnterBattle();
     AnalyticsEvents::Instance().EnterBattle();
     EXPECT_EQ(session.BattleCount(), 2);
-    EXPECT_EQ(sent, (std::vector<std::string>{"battle_enter 1", "battle_enter 2"}));
+    // The common fields, then the try gun and the two totals.
+    EXPECT_EQ(sent, (std::vector<std::string>{"battle_enter 13", "battle_enter 13"}));
     // Not stored: the next run counts from 0.
     session.Save(Store());
     session.Load(Store());

@@ -142,7 +142,14 @@ struct Sent {
         });
     }
     ~Sent() { game::AnalyticsEvents::Instance().SetEventSender(previous); }
-    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    // An event of that name whose last field is as given (the common fields come first).
+    bool Has(const std::string& name, const std::string& last) const
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(name + " ", 0) == 0 && line.size() >= last.size() &&
+                   line.compare(line.size() - last.size(), last.size(), last) == 0;
+        });
+    }
 };
 
 TEST(PaymentCallbacks, NoAdsBoughtSetsTheFlagFiresTheEventAndReportsTheResult)
@@ -157,7 +164,7 @@ TEST(PaymentCallbacks, NoAdsBoughtSetsTheFlagFiresTheEventAndReportsTheResult)
         store.game.Step(2);
         EXPECT_TRUE(game::GetPlayerData()->GetIsNoAds());
         EXPECT_EQ(store.bought, Bought{PurchaseShopType::NoADS});
-        EXPECT_TRUE(sent.Has("noads_result success=1")) << ::testing::PrintToString(sent.lines);
+        EXPECT_TRUE(sent.Has("noads_result", " success=1")) << ::testing::PrintToString(sent.lines);
     }
     // One game at a time: the services belong to the run.
     Store failing;
@@ -166,7 +173,7 @@ TEST(PaymentCallbacks, NoAdsBoughtSetsTheFlagFiresTheEventAndReportsTheResult)
     failing.Answer("On_PayFail", IN_APP, "NOADS");
     failing.game.Step(2);
     EXPECT_FALSE(game::GetPlayerData()->GetIsNoAds());
-    EXPECT_TRUE(failed.Has("noads_result success=0")) << ::testing::PrintToString(failed.lines);
+    EXPECT_TRUE(failed.Has("noads_result", " success=0")) << ::testing::PrintToString(failed.lines);
     EXPECT_TRUE(failing.Shop().PendingPurchases().empty());
 }
 

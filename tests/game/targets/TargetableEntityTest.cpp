@@ -215,9 +215,12 @@ TEST_F(TargetableEntityTest, AKillIsReportedWithItsKindsAndReachesTheHudOnlyWith
         Frames();
         EXPECT_EQ(target.KillKinds(), c.reported);
         ASSERT_EQ(reports.size(), 1u) << "analytics hears of every kill";
+        // The kinds by their member names.
+        const auto name = [](KillKind kind) {
+            return kind == K::HeadKill ? "HeadKill" : kind == K::Bomb ? "Bomb" : "Normal";
+        };
         std::string kinds;
-        for (const KillKind kind : c.reported)
-            kinds += (kinds.empty() ? "" : ",") + std::to_string(static_cast<int>(kind));
+        for (const KillKind kind : c.reported) kinds += (kinds.empty() ? "" : "|") + std::string(name(kind));
         EXPECT_EQ(reports[0], kinds);
         ASSERT_EQ(killed.size(), c.toHud ? 1u : 0u);
         if (c.toHud) {

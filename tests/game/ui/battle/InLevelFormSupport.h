@@ -44,9 +44,8 @@ public:
     AnalyticsLog()
     {
         m_Previous = game::AnalyticsEvents::Instance().SetEventSender(
-            [this](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>& values) {
-                events.emplace_back(name, values);
-            });
+            [this](const std::string& name, const std::vector<std::string>& keys,
+                   const std::vector<std::string>& values) { events.emplace_back(name, OwnFields(keys, values)); });
     }
     ~AnalyticsLog() { game::AnalyticsEvents::Instance().SetEventSender(std::move(m_Previous)); }
     AnalyticsLog(const AnalyticsLog&) = delete;
@@ -61,6 +60,14 @@ public:
     }
 
     std::vector<std::pair<std::string, std::vector<std::string>>> events;
+
+    // The values after the ten common fields, when the event carries them.
+    static std::vector<std::string> OwnFields(const std::vector<std::string>& keys,
+                                              const std::vector<std::string>& values)
+    {
+        const bool common = !keys.empty() && keys.front() == game::AnalyticsEvents::Common::InstallDate;
+        return common && values.size() >= 10 ? std::vector<std::string>(values.begin() + 10, values.end()) : values;
+    }
 
 private:
     game::AnalyticsEvents::EventSender m_Previous;

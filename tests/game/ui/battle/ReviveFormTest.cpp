@@ -16,6 +16,7 @@
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/ui/Text.h"
+#include "platform/android/AdType.h"
 #include "tests/game/ui/battle/BattleHudFixture.h"
 #include "tests/game/ui/battle/InLevelFormSupport.h"
 
@@ -155,7 +156,7 @@ TEST_F(ReviveForm, RewardedVideoRevivesOnceAndRefillsTheHud)
     EXPECT_EQ(test::Level().CurLevelBulletCount(), 12);
     const auto reports = analytics.Named("rewarded_video");
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], (std::vector<std::string>{"revive", "true"}));
+    EXPECT_EQ(reports[0], (std::vector<std::string>{"revive", "1"}));
     hud.StepSeconds(3.0f);
     EXPECT_EQ(hud.Widget("Hud/Bullets/Container/CountLabel/MainCount")->GetComponent<ui::Text>()->GetText(), "12")
         << "the HUD counts the refill up";
@@ -167,6 +168,14 @@ TEST_F(ReviveForm, RewardedVideoRevivesOnceAndRefillsTheHud)
 TEST_F(ReviveForm, NoVideoReadyShowsTheTipAndTheCountdownGoesOn)
 {
     game::AdManager::Instance().SetAdsOff(false);
+    // The Android side has no rewarded video to offer: its loads fail, and the one it had is used up.
+    android::AdScript noVideo;
+    noVideo.FailAllLoads = true;
+    hud.Game().Android().SetAdScript(android::AdType::RewardVideo, noVideo);
+    hud.Game().Android().ShowAd(android::AdType::RewardVideo, "used up");
+    hud.Game().Android().WaitIdle();
+    hud.Step();
+    hud.Step();
     Lose();
     hud.StepSeconds(1.5f);
     ASSERT_TRUE(Tap(kRevive));
