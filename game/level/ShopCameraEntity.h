@@ -55,6 +55,7 @@ public:
     eng::Transform* TempParent() const;
     eng::Transform* FollowCameraRot() const;
     eng::GameObject* GunRoot() const { return m_Gun.Get(); }
+    const std::vector<eng::WeakRef<eng::GameObject>>& GunCameras() const { return m_GunCameraList; }
     eng::GameObject* HeroRoot() const { return m_Hero.Get(); }
     eng::GameObject* GunAnimatorObject() const { return m_AnimGun.Get(); }
     const std::vector<eng::WeakRef<eng::GameObject>>& Backgrounds() const { return m_RefitBg; }

@@ -59,6 +59,9 @@
 #include "game/ui/battle/UIContinueForm.h"
 #include "game/ui/battle/UIGuidanceForm.h"
 #include "game/ui/battle/UIPauseForm.h"
+#include "game/ui/menu/UIGetCoinForm.h"
+#include "game/ui/menu/UISignInForm.h"
+#include "game/ui/menu/UITaskForm.h"
 #include "game/ui/battle/UITopCoinForm.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
@@ -223,6 +226,9 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
     // The gun offer with coin packs; the plain offer takes this id while no purchase shop is on.
     UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UINewBuyGunForm");
+    UIExtension::RegisterUIForm<UISignInForm>(uiComponent, "UISignInForm");
+    UIExtension::RegisterUIForm<UIGetCoinForm>(uiComponent, "UIGetCoinForm");
+    UIExtension::RegisterUIForm<UITaskForm>(uiComponent, "UITaskForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.

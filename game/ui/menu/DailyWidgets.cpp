@@ -1,0 +1,71 @@
+#include "game/ui/menu/DailyWidgets.h"
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+
+namespace game::DailyWidgets {
+
+namespace {
+
+constexpr glm::vec3 kOutOfView{50000.0f, 50000.0f, 50000.0f};
+
+}  // namespace
+
+ui::Node& Add(ui::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
+{
+    ui::Node& node = parent.AddChild(name);
+    node.Transform().SetAnchors(anchor, anchor);
+    node.Transform().SetSizeDelta(size);
+    node.Transform().SetAnchoredPosition(position);
+    return node;
+}
+
+ui::Node& AddStretched(ui::Node& parent, const char* name)
+{
+    ui::Node& node = parent.AddChild(name);
+    node.Transform().StretchToParent();
+    return node;
+}
+
+ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour)
+{
+    ui::Image& image = node.AddComponent<ui::Image>();
+    image.SetSpriteName(std::string(sprite));
+    image.SetColor(colour);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ui::Text& AddText(ui::Node& node, int fontSize, ui::Text::Anchor alignment)
+{
+    ui::Text& text = node.AddComponent<ui::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+ui::Button& AddButton(ui::Node& node, std::string_view sprite, std::string_view caption, int fontSize)
+{
+    ui::Image& image = node.AddComponent<ui::Image>();
+    image.SetSpriteName(std::string(sprite));
+    image.SetType(ui::Image::Type::Sliced);
+    ui::Button& button = node.AddComponent<ui::Button>();
+    if (!caption.empty()) AddText(AddStretched(node, "Caption"), fontSize).SetText(std::string(caption));
+    return button;
+}
+
+void SetShownByMoving(ui::Node* node, bool shown)
+{
+    if (node != nullptr) node->Transform().SetLocalPosition(shown ? glm::vec3(0.0f) : kOutOfView);
+}
+
+bool IsShownByMoving(const ui::Node* node)
+{
+    return node != nullptr && node->Transform().LocalPosition() != kOutOfView;
+}
+
+}  // namespace game::DailyWidgets

@@ -1,0 +1,83 @@
+// The daily forms drawn over the menu in a real window: the sign-in calendar, the tasks with the
+// award panel and the coins-for-a-video form. Each picture is also written to LONGSHOT_SHOT_DIR
+// when that is set.
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/models/DataUITask.h"
+#include "game/models/TaskType.h"
+#include "game/ui/menu/UITaskForm.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Node.h"
+#include "tests/desktop/GameWindowFixture.h"
+
+namespace {
+
+class DailyFormsDraw : public test::GameWindowTest {
+protected:
+    test::Frame Shot(const std::string& name)
+    {
+        test::Frame frame = Read();
+        if (const char* dir = std::getenv("LONGSHOT_SHOT_DIR"))
+            frame.Save(std::filesystem::path(dir) / (name + ".png"));
+        return frame;
+    }
+    bool OpenAndSettle(game::UIFormId id)
+    {
+        game::UIExtension::OpenUIForm(game::GameManager::UI(), id);
+        const bool open =
+            FramesUntil([id] { return game::UIExtension::GetUGuiForm(game::GameManager::UI(), id) != nullptr; });
+        Frames(40);  // past the fade-in
+        return open;
+    }
+    // Distinct colours over a coarse grid: a drawn form is never one colour.
+    static int Colours(const test::Frame& frame)
+    {
+        std::set<std::tuple<int, int, int>> seen;
+        for (int y = 10; y < 960; y += 37)
+            for (int x = 10; x < 540; x += 29) {
+                const glm::ivec4 c = frame.At(x, y);
+                seen.emplace(c.r / 16, c.g / 16, c.b / 16);
+            }
+        return static_cast<int>(seen.size());
+    }
+};
+
+TEST_F(DailyFormsDraw, SignIn)
+{
+    ASSERT_TRUE(OpenAndSettle(game::UIFormId::UISignInForm));
+    EXPECT_GT(Colours(Shot("sign_in")), 8);
+}
+
+TEST_F(DailyFormsDraw, TasksWithTheAwardPanel)
+{
+    game::GetPlayerData()->SetCurLevel(4);
+    game::GetDataManager<game::DataUITask>()->FinishAssignmentStatus(static_cast<int>(game::TaskType::LoginTask));
+    ASSERT_TRUE(OpenAndSettle(game::UIFormId::UITaskForm));
+    Shot("tasks");
+    auto* form = dynamic_cast<game::UITaskForm*>(
+        game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UITaskForm));
+    ASSERT_NE(form, nullptr);
+    // The row's claim, as its button does.
+    if (ui::Node* claim = form->CachedTransform().Find("Panel/Rows/Task1/Buttons/ClaimButton"))
+        claim->GetComponent<ui::Button>()->OnClick().Invoke();
+    Frames(4 * 60);  // the intro, then the buttons slide apart
+    EXPECT_GT(Colours(Shot("tasks_award")), 8);
+}
+
+TEST_F(DailyFormsDraw, CoinsForAVideo)
+{
+    ASSERT_TRUE(OpenAndSettle(game::UIFormId::UIGetCoinForm));
+    EXPECT_GT(Colours(Shot("get_coin")), 8);
+}
+
+}  // namespace
