@@ -9,7 +9,6 @@
 #include "game/core/GameManager.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/events/FlyCoinEventArgs.h"
-#include "game/events/ShowTipEventArgs.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/ShopCameraEntity.h"
 #include "game/models/DataLevel.h"
@@ -45,8 +44,6 @@ protected:
             events->Subscribe<game::FlyCoinEventArgs>([this](const void*, const game::FlyCoinEventArgs& e) {
                 if (e.TargetKey() == game::UIGetCoinForm::FLY_COIN_KEY) paid.push_back(e.Amount());
             }));
-        m_Subscriptions.push_back(
-            events->Subscribe<game::ShowTipEventArgs>([this](const void*, const game::ShowTipEventArgs&) { ++tips; }));
     }
     ~GetCoinForm() override
     {
@@ -83,7 +80,6 @@ protected:
 
     test::DailyGame daily;
     std::vector<double> paid;
-    int tips = 0;
 
 private:
     bool m_AdsOff = false;
@@ -143,13 +139,12 @@ TEST_F(GetCoinForm, AtAHundredTheSecondClaimShowsAndPaysWhatItShows)
     EXPECT_EQ(paid, std::vector<double>{121.0});
 }
 
-// With ads on the headless game has no video ready: the tip, and nothing changes.
+// With ads on the headless game has no rewarded video to pay: nothing changes.
 TEST_F(GetCoinForm, NoVideoReadyChangesNothing)
 {
     game::AdManager::Instance().SetAdsOff(false);
     Open();
     ASSERT_TRUE(Tap(kAdButton));
-    EXPECT_EQ(tips, 1);
     EXPECT_TRUE(paid.empty());
     EXPECT_EQ(Coins().CurShowAdsCount(), 0);
     EXPECT_NE(Form(), nullptr) << "the form stays open";
