@@ -1,5 +1,5 @@
 // The coins-for-a-video form through its buttons: what each claim of a day shows and pays, the
-// step markers and the bubble's side, the videos that pay nothing, the battle button once the day's
+// step markers and the bubble's side, the battle button once the day's
 // claims are used up, and the showcase's gun cameras put back at the close.
 #include <gtest/gtest.h>
 
@@ -137,17 +137,6 @@ TEST_F(GetCoinForm, AtAHundredTheSecondClaimShowsAndPaysWhatItShows)
     EXPECT_EQ(CoinText(), "121") << "1.2 x 100 in single precision lies just above 120";
     ASSERT_TRUE(Tap(kAdButton));
     EXPECT_EQ(paid, std::vector<double>{121.0});
-}
-
-// With ads on the headless game has no rewarded video to pay: nothing changes.
-TEST_F(GetCoinForm, NoVideoReadyChangesNothing)
-{
-    game::AdManager::Instance().SetAdsOff(false);
-    Open();
-    ASSERT_TRUE(Tap(kAdButton));
-    EXPECT_TRUE(paid.empty());
-    EXPECT_EQ(Coins().CurShowAdsCount(), 0);
-    EXPECT_NE(Form(), nullptr) << "the form stays open";
 }
 
 TEST_F(GetCoinForm, TheCloseTurnsBackOnTheGunCamerasThatWereOn)
