@@ -59,6 +59,7 @@
 #include "game/ui/battle/UIContinueForm.h"
 #include "game/ui/battle/UIGuidanceForm.h"
 #include "game/ui/battle/UIPauseForm.h"
+#include "game/ui/menu/UIAirDropForm.h"
 #include "game/ui/menu/UIGetCoinForm.h"
 #include "game/ui/menu/UISignInForm.h"
 #include "game/ui/menu/UITaskForm.h"
@@ -229,6 +230,7 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UISignInForm>(uiComponent, "UISignInForm");
     UIExtension::RegisterUIForm<UIGetCoinForm>(uiComponent, "UIGetCoinForm");
     UIExtension::RegisterUIForm<UITaskForm>(uiComponent, "UITaskForm");
+    UIExtension::RegisterUIForm<UIAirDropForm>(uiComponent, "UIAirDropForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.

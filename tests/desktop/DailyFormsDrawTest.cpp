@@ -13,6 +13,7 @@
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUITask.h"
 #include "game/models/TaskType.h"
 #include "game/ui/menu/UITaskForm.h"
@@ -78,6 +79,18 @@ TEST_F(DailyFormsDraw, CoinsForAVideo)
 {
     ASSERT_TRUE(OpenAndSettle(game::UIFormId::UIGetCoinForm));
     EXPECT_GT(Colours(Shot("get_coin")), 8);
+}
+
+TEST_F(DailyFormsDraw, AirdropWithTheVideoOffer)
+{
+    game::GetPlayerData()->SetCurLevel(5);
+    auto* airdrop = game::GetDataManager<game::DataUIAirdrop>();
+    airdrop->TimerOutUAV();
+    airdrop->ClaimUAV();  // the second step always offers the video
+    airdrop->TimerOutUAV();
+    ASSERT_TRUE(OpenAndSettle(game::UIFormId::UIAirDropForm));
+    Frames(4 * 60);  // the side claim slides in
+    EXPECT_GT(Colours(Shot("airdrop")), 8);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// The airdrop's coins, opened by a tap on the plane: the plain claim alone, or on some airdrops
+// three to five times as much for a rewarded video, with the plain claim sliding in beside it
+// after 3 s. Each airdrop is settled once.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "game/frame/ui/UGuiForm.h"
+#include "platform/ui/WeakRef.h"
+
+namespace ui {
+class Node;
+class Text;
+}  // namespace ui
+
+namespace game {
+
+class DataUIAirdrop;
+class TimerTask;
+
+class UIAirDropForm : public UGuiForm {
+public:
+    static constexpr float REVEAL_TIME = 3.0f;
+    static constexpr float SLIDE_TIME = 0.4f;
+    static constexpr float AD_BUTTON_X = 147.5f;
+    static constexpr float SIDE_CLAIM_X = -173.5f;
+    static constexpr const char* FLY_COIN_KEY = "airdrop";
+    static constexpr const char* AD_FLY_COIN_KEY = "airdrop_ad";
+
+    UIAirDropForm();
+    ~UIAirDropForm() override;
+
+    void OnPlainClaim();
+    void OnAdClaim();
+
+    bool OffersAd() const { return m_OffersAd; }
+
+protected:
+    void OnBuild(ui::Node& root) override;
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
+
+private:
+    // The video's answer counts only for the opening that asked for it.
+    void OnAdClaimResult(std::uint64_t opening, bool rewarded);
+    void Reveal();
+    void StopReveal();
+
+    DataUIAirdrop* m_Airdrop = nullptr;
+    float m_PlainCoins = 0.0f;
+    float m_AdCoins = 0.0f;
+    bool m_OffersAd = false;
+    std::uint64_t m_Opening = 0;
+    std::shared_ptr<TimerTask> m_RevealTimer;
+
+    ui::WeakRef<ui::Text> m_RewardText;
+    ui::WeakRef<ui::Node> m_AdButton;
+    ui::WeakRef<ui::Text> m_MulText;
+    ui::WeakRef<ui::Node> m_SideClaim;
+    ui::WeakRef<ui::Node> m_LoneClaim;
+};
+
+}  // namespace game
