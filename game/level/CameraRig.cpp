@@ -18,6 +18,7 @@
 #include "game/level/DeferredNightVisionEffect.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
+#include "game/level/StanceEyeHeight.h"
 #include "game/level/TargetAdjunctComponent.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataLevel.h"
@@ -533,6 +534,9 @@ void CameraRig::ResetToArea()
         outer->SetRotation(eng::QuatFromEuler(m_BaseEuler));
         if (hide != nullptr) outer->SetPosition(hide->Position() + PIVOT_OFFSET);
     }
+    // The hide point is where the player's feet are; the scope looks from his eye, over his cover.
+    if (eng::Camera* shoot = m_ShootCamera.Get())
+        shoot->transform().SetLocalPosition(eng::Vec3{0.0f, StanceEyeHeight(m_Session->GetBlindageType()), 0.0f});
     m_LookatPoint = m_TempLookAt.Get();
     const SceneSerializationAreaData* area = m_Session->GetCurrentArea();
     if (area != nullptr && !area->m_TargetPointDatas.empty()) FaceFirstTarget();

@@ -1098,7 +1098,9 @@ void LevelControl::PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Sh
     m_DataLevel->LevelPause();
     m_CameraRig->SetFollowCamera(false);
     if (eng::GameObject* gun = PlayerGunObject()) {
-        gun->transform().SetParent(&killCam->transform());
+        // The rifle stays where the player holds it, pointed along the kill-cam's line: the bullet
+        // leaves its muzzle.
+        gun->transform().SetParentKeepWorld(&killCam->transform());
         gun->transform().SetLocalRotation(eng::Quat{1.0f, 0.0f, 0.0f, 0.0f});
     }
     killCam->SetActive(true);

@@ -10,6 +10,7 @@
 #include "game/data/progress/SceneData.h"
 #include "game/events/KillCamEventArgs.h"
 #include "game/frame/ui/SoundExtension.h"
+#include "game/level/BattleGunEntity.h"
 #include "game/level/KillCamAnimator.h"
 #include "game/level/KillTimeBlur.h"
 #include "game/level/LevelSession.h"
@@ -117,6 +118,9 @@ eng::Vec3 SniperKill::GunPosition() const
 {
     const DataPlayer* player = GetDataManager<DataPlayer>();
     const PlayerEntity* entity = player ? player->EntityPlayer() : nullptr;
+    // From the muzzle when the gun has one.
+    if (const BattleGunEntity* battle = entity ? entity->BattleGun() : nullptr)
+        if (const eng::Transform* muzzle = battle->TransformFireBullet()) return muzzle->Position();
     if (eng::GameObject* gun = entity ? entity->BattleGunObject() : nullptr) return gun->transform().Position();
     return transform().Position();
 }

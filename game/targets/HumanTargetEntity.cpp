@@ -93,7 +93,12 @@ void HumanTargetEntity::OnHide(bool isShutdown, const std::any& userData)
     SnapToAnimation();
     if (eng::Animator* animator = BodyAnimator()) animator->SetEnabled(true);
     TargetableEntity::OnHide(isShutdown, userData);
-    if (eng::NavAgent* agent = NavAgent()) agent->SetEnabled(false);
+    if (eng::NavAgent* agent = NavAgent()) {
+        // Hidden while paused: the next show walks as a fresh one.
+        if (m_HeldWalk) agent->SetStopped(m_HeldWalk->stopped);
+        agent->SetEnabled(false);
+    }
+    m_HeldWalk.reset();
     DestroyFsm();
     Resume();
 }
@@ -144,12 +149,25 @@ void HumanTargetEntity::Pause()
 {
     TargetableEntity::Pause();
     if (eng::Animator* animator = BodyAnimator()) animator->SetSpeed(0.0f);
+    // The states wait while paused, but the agent would walk on along its path: it stands where it
+    // is, and keeps the path for the resume.
+    eng::NavAgent* agent = NavAgent();
+    if (agent == nullptr || m_HeldWalk) return;
+    m_HeldWalk = HeldWalk{agent->IsStopped(), agent->Velocity()};
+    agent->SetStopped(true);
+    agent->SetVelocity(eng::Vec3{0.0f});
 }
 
 void HumanTargetEntity::Resume()
 {
     TargetableEntity::Resume();
     if (eng::Animator* animator = BodyAnimator()) animator->SetSpeed(1.0f);
+    if (!m_HeldWalk) return;
+    if (eng::NavAgent* agent = NavAgent()) {
+        agent->SetStopped(m_HeldWalk->stopped);
+        agent->SetVelocity(m_HeldWalk->velocity);
+    }
+    m_HeldWalk.reset();
 }
 
 void HumanTargetEntity::FallFromHit()

@@ -136,7 +136,14 @@ protected:
     float m_BombUpBounce = DEFAULT_BOMB_UP_BOUNCE;
 
 private:
+    // What the agent was doing when the level paused, given back at the resume.
+    struct HeldWalk {
+        bool stopped = false;
+        eng::Vec3 velocity{0.0f};
+    };
+
     eng::WeakRef<eng::NavAgent> m_NavAgent;
+    std::optional<HeldWalk> m_HeldWalk;
     eng::WeakRef<eng::Animator> m_BodyAnimator;
     eng::WeakRef<IKController> m_HandIK;
     eng::WeakRef<RagdollManagerHum> m_RagdollManager;

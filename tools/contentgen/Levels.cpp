@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "game/models/LevelLayoutText.h"
+#include "game/level/StanceEyeHeight.h"
 #include "game/models/LevelSerializationData.h"
 #include "game/targets/SceneTargetPoint.h"
 #include "tools/contentgen/Gltf.h"
@@ -1341,14 +1342,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
 
 }  // namespace
 
-float StanceEyeHeight(int stance)
-{
-    switch (stance) {
-    case 1: return 1.05f;
-    case 3: return 0.45f;
-    default: return 1.6f;
-    }
-}
+float StanceEyeHeight(int stance) { return game::StanceEyeHeight(static_cast<game::Stance>(stance)); }
 
 float PostureHeadHeight(int posture)
 {

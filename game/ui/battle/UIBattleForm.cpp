@@ -228,14 +228,14 @@ ui::Text& AddText(ui::Node& node, int fontSize, ui::Text::Anchor alignment = ui:
 }
 
 // The target a collider belongs to: a body part's collider names the figure that owns it, any
-// other collider is the target's own.
+// other collider is the target's own or, like the box round a man's whole body, the figure's below it.
 TargetableEntity* TargetOfCollider(const eng::Collider& collider)
 {
     if (const auto* body = collider.gameObject().GetComponent<BodyColliderScript>()) {
         const eng::GameObject* owner = body->ParentObject();
         return owner != nullptr ? owner->GetComponent<TargetableEntity>() : nullptr;
     }
-    return collider.gameObject().GetComponent<TargetableEntity>();
+    return collider.gameObject().GetComponentInParent<TargetableEntity>();
 }
 
 std::mt19937& HudRandom()
@@ -377,6 +377,8 @@ void UIBattleForm::OnBuild(ui::Node& root)
     pause.AddComponent<ui::Image>().SetSpriteName(std::string(bs::ButtonPause));
     pause.AddComponent<ui::Button>();
     m_PauseButton = &pause;
+    // Over the kill-cam's own picture nothing of the aim view stays: no crosshair, no distance, no pause.
+    m_KillCamObjects.insert(m_KillCamObjects.end(), {&crosshair, &distance, &pause});
     ui::Node& debug = Add(root, "DebugButton", {0.0f, 1.0f}, {110.0f, 110.0f}, {80.0f, -90.0f});
     debug.AddComponent<ui::Image>().SetSpriteName(std::string(bs::ButtonSettings));
     debug.AddComponent<ui::Button>();

@@ -5,21 +5,26 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/core/GameManager.h"
 #include "game/events/GameResultEventArgs.h"
 #include "game/events/KillCamEventArgs.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/level/BattleGunEntity.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelSession.h"
 #include "game/level/PlayerEntity.h"
 #include "game/level/SniperKill.h"
+#include "game/frame/ui/UGuiForm.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/TargetableEntity.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
@@ -27,6 +32,7 @@
 #include "platform/framework/events/EventComponent.h"
 #include "platform/rig/VirtualCamera.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Node.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/LevelFixture.h"
 
@@ -246,6 +252,79 @@ TEST(KillCamInPlay, AKillCamShotThatDoesNotWinHandsTheViewBackAndTheNextOnePlays
     EXPECT_TRUE(game.StepUntil([&] { return level.GameType() == game::LevelResult::Success; }, 600))
         << "no result form after the winning kill-cam";
     EXPECT_EQ(game::GameManager::Base()->GameSpeed(), 1.0f);
+}
+
+// The shown bullet leaves the rifle's muzzle where the player holds it, the crosshair, the distance
+// and the pause button give the picture to the kill-cam, and the closing view ends outside the man.
+TEST(KillCamInPlay, TheBulletLeavesTheMuzzleAndTheClosingViewEndsOutsideTheMan)
+{
+    test::TestGame game;
+    test::HudDriver hud{game};
+    ASSERT_TRUE(test::BootToMenu(game));
+    std::vector<bool> killCamEvents;
+    game::TargetableEntity* aimed = nullptr;
+    float bulletFromMuzzle = -1.0f;
+    std::vector<std::string> hudShown;
+    eng::Vec3 closingAt{0.0f};
+    auto* events = game::GameManager::Event();
+    ASSERT_TRUE(test::EnterLevel(game, 1));
+    game::DataLevel& level = test::Level();
+    game::PlayerEntity* player = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            player = game::GetDataManager<game::DataPlayer>()->EntityPlayer();
+            return player != nullptr && player->BattleGun() != nullptr;
+        },
+        600));
+    const auto killCam = [&]() -> game::SniperKill* {
+        const auto all = player->gameObject().GetComponentsInChildren<game::SniperKill>(true);
+        return all.empty() ? nullptr : all.front();
+    };
+    events->Subscribe<game::KillCamEventArgs>([&](const void*, const game::KillCamEventArgs& e) {
+        killCamEvents.push_back(e.Active());
+        game::SniperKill* kill = killCam();
+        ASSERT_NE(kill, nullptr);
+        if (e.Active()) {
+            const eng::Transform* muzzle = player->BattleGun()->TransformFireBullet();
+            ASSERT_NE(muzzle, nullptr);
+            bulletFromMuzzle = glm::length(kill->BulletFlight()->transform().Position() - muzzle->Position());
+            auto* form = dynamic_cast<game::UGuiForm*>(
+                game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UIBattleForm));
+            ASSERT_NE(form, nullptr);
+            for (const char* path : {"Crosshair", "ScopeView/Distance", "PauseButton", "Hud"}) {
+                const ui::Node* node = form->CachedTransform().Find(path);
+                if (node != nullptr && node->ActiveInHierarchy()) hudShown.push_back(path);
+            }
+        } else {
+            closingAt = kill->KillCamera()->transform().Position();
+        }
+    });
+    for (int frame = 0; frame < 20000 && killCamEvents.size() < 2; ++frame) {
+        if (level.GetLevelState() == LevelState::WaitingOpenScope && killCamEvents.empty()) {
+            hud.OpenScope();
+            game.Step();
+        } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr &&
+                   killCamEvents.empty()) {
+            game.Step(1, 0.2f);
+            aimed = LiveCountedTarget();
+            game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*aimed)});
+            hud.Fire();
+            game.Step(30);
+        } else {
+            game.Step();
+        }
+        hud.RunCloseActions();
+    }
+    ASSERT_EQ(killCamEvents, (std::vector<bool>{true, false}));
+    EXPECT_GE(bulletFromMuzzle, 0.0f);
+    EXPECT_LT(bulletFromMuzzle, 0.05f) << "the bullet starts away from the muzzle";
+    EXPECT_TRUE(hudShown.empty()) << "still over the kill-cam: " << ::testing::PrintToString(hudShown);
+    ASSERT_NE(aimed, nullptr);
+    for (const eng::Collider* collider : aimed->gameObject().GetComponentsInChildren<eng::Collider>()) {
+        if (!collider->IsActive()) continue;
+        EXPECT_GT(glm::length(collider->ClosestPoint(closingAt) - closingAt), 0.0f)
+            << "the closing camera stands inside " << collider->gameObject().Name();
+    }
 }
 
 }  // namespace

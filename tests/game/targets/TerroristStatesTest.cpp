@@ -257,5 +257,48 @@ TEST_F(TerroristStates, ANavigationWalkVisitsTheWaypointsInOrderFromWhereHeStand
     EXPECT_GT(man.transform().Position().z, 6.0f) << "he walked the last leg";
 }
 
+// Paused on his way, a walker and a runner stand where they stood for the whole pause, though their
+// agents hold a path; resumed, each goes on along it to where he was going.
+TEST_F(TerroristStates, APausedWalkerOrRunnerStandsStillAndGoesOnWhereHeWasGoingWhenResumed)
+{
+    eng::GameObject& floor = m_Engine.CreateGameObject("floor");
+    floor.SetLayer(eng::Layers::kScenery);
+    floor.transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<eng::BoxCollider>().SetSize({80.0f, 1.0f, 80.0f});
+    eng::NavSurface::Settings settings;
+    settings.Mask = eng::Layers::MaskOf(eng::Layers::kScenery);
+    m_Engine.CreateGameObject("level").AddComponent<eng::NavSurface>(settings);
+    Frames(1);
+    ToNormal();
+    for (const bool runs : {false, true}) {
+        SCOPED_TRACE(runs ? "runner" : "walker");
+        Random().Script({0.0f, 0.0f, 0.0f, 0.0f});
+        // He starts at his attack point, the far end, walks away from it and runs back when shot at.
+        const float x = runs ? 20.0f : -20.0f;
+        rig::SmoothPath& path = Path({{x, 0.0f, 30.0f}, {x, 0.0f, 0.0f}}, 30.0f, 0);
+        TerroristTarget& man = Show({.patrol = &path, .useNav = true});
+        // The second walker of an area sets off after his patrol time.
+        ASSERT_TRUE(RunUntil([&] { return In<TerroristWalkLookState>(man); }, 15.0f));
+        Run(runs ? 12.0f : 4.0f);
+        if (runs) {
+            Targets().SetPlayerShoot(true);
+            ASSERT_TRUE(RunUntil([&] { return In<TerroristRunState>(man); }, 1.0f));
+            Run(1.0f);
+        }
+        const eng::Vec3 stood = man.transform().Position();
+        man.Pause();
+        Run(3.0f);
+        EXPECT_LT(glm::length(man.transform().Position() - stood), 0.01f) << "he slid while paused";
+        man.Resume();
+        Run(1.0f);
+        const eng::Vec3 goal = runs ? eng::Vec3(x, 0.0f, 30.0f) : eng::Vec3(x, 0.0f, 0.0f);
+        EXPECT_LT(glm::length(man.transform().Position() - goal), glm::length(stood - goal) - 0.5f)
+            << "he did not go on toward where he was going";
+        ASSERT_TRUE(RunUntil([&] { return glm::length(man.transform().Position() - goal) < 1.0f; }, 40.0f))
+            << "he never got there";
+        Targets().SetPlayerShoot(false);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -1,0 +1,182 @@
+// The first level of every scene kind played in a 1080 x 1920 window to its first shot by the
+// scripted player, and each picture read as the player sees it: through the glass the land in its
+// colours with its crates and houses, under the crosshair the man he is about to shoot, the distance
+// readout giving that man's distance. LONGSHOT_PLAY_SHOTS=DIR keeps the pictures.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/DesktopSession.h"
+#include "game/core/GameManager.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/level/LevelSession.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataManagers.h"
+#include "game/models/DataPlayer.h"
+#include "game/targets/BodyColliderScript.h"
+#include "game/targets/HumanTargetEntity.h"
+#include "game/ui/battle/UIBattleForm.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+#include "tests/support/ScopePlayer.h"
+
+namespace {
+
+constexpr glm::ivec2 kWindow{1080, 1920};
+
+// The man the aim cast rests on, if it rests on one.
+game::HumanTargetEntity* AimedMan()
+{
+    const game::DataPlayer* player = game::GetDataManager<game::DataPlayer>();
+    const eng::Collider* collider = player != nullptr ? player->RaycastHit().GetCollider() : nullptr;
+    if (collider == nullptr) return nullptr;
+    const eng::GameObject* owner = &collider->gameObject();
+    if (const auto* body = owner->GetComponent<game::BodyColliderScript>()) owner = body->ParentObject();
+    // The box round his whole body is a child of the man.
+    auto* man = owner != nullptr ? owner->GetComponentInParent<game::HumanTargetEntity>() : nullptr;
+    return man != nullptr && !man->IsDead() ? man : nullptr;
+}
+
+// Colours of the glass's inner disc, 16 steps a channel, without the reticle's black and the
+// outlines' red: the share of each.
+std::map<int, double> GlassColours(const test::Frame& f)
+{
+    std::map<int, int> count;
+    int n = 0;
+    const glm::ivec2 c = f.size / 2;
+    const int r = f.size.x * 35 / 100;
+    for (int y = c.y - r; y < c.y + r; y += 3)
+        for (int x = c.x - r; x < c.x + r; x += 3) {
+            if ((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) > r * r) continue;
+            const glm::ivec4 p = f.At(x, y);
+            if (p.r + p.g + p.b < 60) continue;
+            if (p.r > 150 && p.g < 60 && p.b < 60) continue;
+            ++count[(p.r / 16) * 256 + (p.g / 16) * 16 + p.b / 16];
+            ++n;
+        }
+    std::map<int, double> share;
+    for (const auto& [key, k] : count) share[key] = static_cast<double>(k) / std::max(1, n);
+    return share;
+}
+
+class LevelFirstShot : public test::DesktopTest {
+protected:
+    void SetUp() override {}
+    void TearDown() override
+    {
+        m_Session.reset();
+        m_Game.reset();
+        m_Platform.reset();
+    }
+
+    game::UIBattleForm* Hud() const
+    {
+        return dynamic_cast<game::UIBattleForm*>(
+            game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UIBattleForm));
+    }
+    ui::Node* HudNode(std::string_view path) const
+    {
+        game::UIBattleForm* hud = Hud();
+        return hud != nullptr ? hud->CachedTransform().Find(path) : nullptr;
+    }
+    std::string Readout() const
+    {
+        ui::Node* node = HudNode("ScopeView/Distance");
+        const ui::Text* text = node != nullptr ? node->GetComponent<ui::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : std::string();
+    }
+
+    std::unique_ptr<test::TestGame> m_Game;
+    std::unique_ptr<DesktopSession> m_Session;
+};
+
+TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
+{
+    for (const int levelId : {1, 11, 21, 31, 41, 51, 61, 71}) {
+        SCOPED_TRACE("level " + std::to_string(levelId));
+        m_Game = std::make_unique<test::TestGame>();
+        ASSERT_TRUE(test::BootToMenu(*m_Game));
+        ASSERT_TRUE(test::EnterLevel(*m_Game, levelId));
+        // Headless up to the hide point: the walk needs no picture.
+        ASSERT_TRUE(m_Game->StepUntil(
+            [] { return test::Level().GetLevelState() == game::LevelState::WaitingOpenScope; }, 20000));
+        ASSERT_NO_FATAL_FAILURE(OpenHiddenWindow(kWindow, LONGSHOT_SOURCE_ASSETS));
+        m_Session = std::make_unique<DesktopSession>(m_Game->App(), *m_Platform);
+        m_Session->Frame(1.0f / 60.0f);
+
+        // The scripted player opens the scope and brings the crosshair onto a man; he holds it
+        // there while the readout catches up, the finger still down.
+        test::ScopePlayer player(*m_Game);
+        game::HumanTargetEntity* man = nullptr;
+        int shots = 0;
+        for (int i = 0; i < 3000 && man == nullptr; ++i) {
+            shots = player.Play(1).shots;
+            man = AimedMan();
+        }
+        ASSERT_NE(man, nullptr) << "the crosshair never rested on a man";
+        // The picture as he rests on the man, and the same frame without him.
+        const test::Frame view = Read();
+        man->gameObject().SetActive(false);
+        m_Game->Step();
+        const test::Frame without = Read();
+        man->gameObject().SetActive(true);
+        const eng::Transform* hide = test::Level().CurrentLevel()->GetPlayerHidePoint();
+        ASSERT_NE(hide, nullptr);
+        // The readout follows the aim cast twice a second; the man may walk on meanwhile.
+        float readout = 0.0f, expected = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            m_Game->Step();
+            expected = glm::length(man->gameObject().transform().Position() - hide->Position());
+            readout = std::strtof(Readout().c_str(), nullptr);
+            if (std::abs(readout - expected) <= std::max(2.0f, 0.05f * expected)) break;
+        }
+
+        if (const char* dir = std::getenv("LONGSHOT_PLAY_SHOTS")) {
+            std::filesystem::create_directories(dir);
+            const std::string name = "level" + std::to_string(levelId);
+            view.Save(std::filesystem::path(dir) / (name + ".scope.png"));
+            without.Save(std::filesystem::path(dir) / (name + ".scope-without-man.png"));
+        }
+
+        // The man under the crosshair is drawn there: hidden, the pixels about the cursor change.
+        const eng::Vec3 cursor = game::GetDataManager<game::DataPlayer>()->CursorScreenpoint();
+        const glm::ivec2 at(static_cast<int>(cursor.x), static_cast<int>(cursor.y));
+        int his = 0;
+        for (int y = at.y - 30; y <= at.y + 30; ++y)
+            for (int x = at.x - 30; x <= at.x + 30; ++x) {
+                const glm::ivec4 a = view.At(x, y), b = without.At(x, y);
+                his += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 12 ? 1 : 0;
+            }
+        EXPECT_GT(his, 40) << "the pixels under the crosshair are not the aimed man's";
+
+        // The land with its structure: many colours, none filling the glass.
+        const std::map<int, double> colours = GlassColours(view);
+        const int seen = static_cast<int>(
+            std::count_if(colours.begin(), colours.end(), [](const auto& c) { return c.second >= 0.005; }));
+        double largest = 0.0;
+        for (const auto& [key, share] : colours) largest = std::max(largest, share);
+        EXPECT_GE(seen, 6) << "the glass holds a few flat fills";
+        EXPECT_LT(largest, 0.75) << "one colour fills the glass";
+
+        EXPECT_NEAR(readout, expected, std::max(2.0f, 0.05f * expected))
+            << "the readout is not the aimed man's distance";
+
+        // On to the shot itself.
+        EXPECT_GT(player.Play(600).shots, shots) << "the shot at him was not fired";
+        m_Session.reset();
+        m_Game.reset();
+        m_Platform.reset();
+    }
+}
+
+}  // namespace
