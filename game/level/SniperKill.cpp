@@ -295,9 +295,16 @@ void SniperKill::OnHit()
         Reparent(*bullet, root);
     if (eng::GameObject* fire = m_MuzzleObject.Get(); fire && fire->transform().Parent() != &root)
         Reparent(*fire, root);
-    // The closing zoom starts from what the kill camera shows now.
+    // The closing view starts from what the kill camera shows now: its lens, and where it rides
+    // behind the bullet, outside the man the bullet has reached.
     if (rig::VirtualCamera* vcam = KillVirtualCamera()) {
-        if (const eng::Camera* camera = KillCamera()) vcam->GetLens().FieldOfView = camera->FieldOfView();
+        if (const eng::Camera* camera = KillCamera()) {
+            vcam->GetLens().FieldOfView = camera->FieldOfView();
+            if (const eng::GameObject* bullet = m_BulletTrans.Get()) {
+                const eng::Transform& t = bullet->transform();
+                vcam->SetFollowOffset(glm::inverse(t.Rotation()) * (camera->transform().Position() - t.Position()));
+            }
+        }
     }
     if (rig::CameraBrain* brain = KillCameraBrain()) brain->SetEnabled(true);
     if (KillTimeBlur* blur = Blur()) blur->SetEnabled(false);

@@ -1,14 +1,18 @@
 // The first level of every scene kind played in a 1080 x 1920 window to its first shot by the
 // scripted player, and each picture read as the player sees it: through the glass the land in its
 // colours with its crates and houses, under the crosshair the man he is about to shoot, the distance
-// readout giving that man's distance. LONGSHOT_PLAY_SHOTS=DIR keeps the pictures.
+// readout giving that man's distance. LONGSHOT_PLAY_SHOTS=DIR keeps the pictures;
+// LONGSHOT_PLAY_LEVELS="1 21 ..." picks the levels played.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +21,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataLevel.h"
-#include "game/models/DataManagers.h"
+#include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/targets/BodyColliderScript.h"
 #include "game/targets/HumanTargetEntity.h"
@@ -34,22 +38,23 @@ namespace {
 
 constexpr glm::ivec2 kWindow{1080, 1920};
 
-// The man the aim cast rests on, if it rests on one.
+// The man the aim cast rests on, if it rests on one of his limbs.
 game::HumanTargetEntity* AimedMan()
 {
     const game::DataPlayer* player = game::GetDataManager<game::DataPlayer>();
     const eng::Collider* collider = player != nullptr ? player->RaycastHit().GetCollider() : nullptr;
     if (collider == nullptr) return nullptr;
-    const eng::GameObject* owner = &collider->gameObject();
-    if (const auto* body = owner->GetComponent<game::BodyColliderScript>()) owner = body->ParentObject();
-    // The box round his whole body is a child of the man.
-    auto* man = owner != nullptr ? owner->GetComponentInParent<game::HumanTargetEntity>() : nullptr;
+    // One of his limbs, not the box round his whole body, which stands over a man lying down too.
+    const auto* body = collider->gameObject().GetComponent<game::BodyColliderScript>();
+    const eng::GameObject* owner = body != nullptr ? body->ParentObject() : nullptr;
+    auto* man = owner != nullptr ? owner->GetComponent<game::HumanTargetEntity>() : nullptr;
     return man != nullptr && !man->IsDead() ? man : nullptr;
 }
 
-// Colours of the glass's inner disc, 16 steps a channel, without the reticle's black and the
-// outlines' red: the share of each.
-std::map<int, double> GlassColours(const test::Frame& f)
+// Shades of the glass's inner disc, in brightness steps of 8, without the reticle's black and the
+// outlines' red: the share of each. Two flat fills make two or three; the land makes many, by day
+// and through night vision alike.
+std::map<int, double> GlassShades(const test::Frame& f)
 {
     std::map<int, int> count;
     int n = 0;
@@ -61,12 +66,52 @@ std::map<int, double> GlassColours(const test::Frame& f)
             const glm::ivec4 p = f.At(x, y);
             if (p.r + p.g + p.b < 60) continue;
             if (p.r > 150 && p.g < 60 && p.b < 60) continue;
-            ++count[(p.r / 16) * 256 + (p.g / 16) * 16 + p.b / 16];
+            ++count[(p.r * 30 + p.g * 59 + p.b * 11) / 800];
             ++n;
         }
     std::map<int, double> share;
     for (const auto& [key, k] : count) share[key] = static_cast<double>(k) / std::max(1, n);
     return share;
+}
+
+// A quarter-size copy of a frame, for a sheet of them side by side.
+test::Frame Quarter(const test::Frame& f)
+{
+    test::Frame q;
+    q.size = f.size / 4;
+    q.rgba.resize(static_cast<std::size_t>(q.size.x * q.size.y) * 4);
+    for (int y = 0; y < q.size.y; ++y)
+        for (int x = 0; x < q.size.x; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx)
+                        sum += f.rgba[(static_cast<std::size_t>(y * 4 + dy) * static_cast<std::size_t>(f.size.x) +
+                                       static_cast<std::size_t>(x * 4 + dx)) *
+                                          4 +
+                                      static_cast<std::size_t>(c)];
+                q.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(q.size.x) +
+                        static_cast<std::size_t>(x)) *
+                           4 +
+                       static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum / 16);
+            }
+    return q;
+}
+
+// Frames of one size in a row.
+test::Frame Row(const std::vector<test::Frame>& frames)
+{
+    test::Frame row;
+    if (frames.empty()) return row;
+    const glm::ivec2 one = frames.front().size;
+    row.size = {one.x * static_cast<int>(frames.size()), one.y};
+    row.rgba.resize(static_cast<std::size_t>(row.size.x * row.size.y) * 4);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        for (int y = 0; y < one.y; ++y)
+            std::copy_n(
+                &frames[i].rgba[static_cast<std::size_t>(y * one.x) * 4], static_cast<std::size_t>(one.x) * 4,
+                &row.rgba[(static_cast<std::size_t>(y * row.size.x) + i * static_cast<std::size_t>(one.x)) * 4]);
+    return row;
 }
 
 class LevelFirstShot : public test::DesktopTest {
@@ -102,7 +147,14 @@ protected:
 
 TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
 {
-    for (const int levelId : {1, 11, 21, 31, 41, 51, 61, 71}) {
+    std::vector<int> levels{1, 11, 21, 31, 41, 51, 61, 71};
+    if (const char* list = std::getenv("LONGSHOT_PLAY_LEVELS")) {
+        levels.clear();
+        std::istringstream in(list);
+        for (int id; in >> id;) levels.push_back(id);
+    }
+    std::vector<test::Frame> sheet;
+    for (const int levelId : levels) {
         SCOPED_TRACE("level " + std::to_string(levelId));
         m_Game = std::make_unique<test::TestGame>();
         ASSERT_TRUE(test::BootToMenu(*m_Game));
@@ -118,10 +170,13 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
         // there while the readout catches up, the finger still down.
         test::ScopePlayer player(*m_Game);
         game::HumanTargetEntity* man = nullptr;
-        int shots = 0;
+        // Not in the flash of a shot just fired at another.
+        int shots = 0, sinceShot = 0;
         for (int i = 0; i < 3000 && man == nullptr; ++i) {
-            shots = player.Play(1).shots;
-            man = AimedMan();
+            const int now = player.Play(1).shots;
+            sinceShot = now == shots ? sinceShot + 1 : 0;
+            shots = now;
+            man = sinceShot >= 40 ? AimedMan() : nullptr;
         }
         ASSERT_NE(man, nullptr) << "the crosshair never rested on a man";
         // The picture as he rests on the man, and the same frame without him.
@@ -145,6 +200,7 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
             std::filesystem::create_directories(dir);
             const std::string name = "level" + std::to_string(levelId);
             view.Save(std::filesystem::path(dir) / (name + ".scope.png"));
+            sheet.push_back(Quarter(view));
             without.Save(std::filesystem::path(dir) / (name + ".scope-without-man.png"));
         }
 
@@ -159,14 +215,14 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
             }
         EXPECT_GT(his, 40) << "the pixels under the crosshair are not the aimed man's";
 
-        // The land with its structure: many colours, none filling the glass.
-        const std::map<int, double> colours = GlassColours(view);
+        // The land with its structure: many shades, none filling the glass.
+        const std::map<int, double> shades = GlassShades(view);
         const int seen = static_cast<int>(
-            std::count_if(colours.begin(), colours.end(), [](const auto& c) { return c.second >= 0.005; }));
+            std::count_if(shades.begin(), shades.end(), [](const auto& c) { return c.second >= 0.005; }));
         double largest = 0.0;
-        for (const auto& [key, share] : colours) largest = std::max(largest, share);
+        for (const auto& [key, share] : shades) largest = std::max(largest, share);
         EXPECT_GE(seen, 6) << "the glass holds a few flat fills";
-        EXPECT_LT(largest, 0.75) << "one colour fills the glass";
+        EXPECT_LT(largest, 0.75) << "one shade fills the glass";
 
         EXPECT_NEAR(readout, expected, std::max(2.0f, 0.05f * expected))
             << "the readout is not the aimed man's distance";
@@ -177,6 +233,8 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
         m_Game.reset();
         m_Platform.reset();
     }
+    if (const char* dir = std::getenv("LONGSHOT_PLAY_SHOTS"))
+        Row(sheet).Save(std::filesystem::path(dir) / "scopes.png");
 }
 
 }  // namespace

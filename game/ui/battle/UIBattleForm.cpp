@@ -1230,6 +1230,11 @@ void UIBattleForm::RebuildTargetStrip()
     m_DisplayIcons.clear();
     std::vector<TargetType> kinds;
     if (m_DataScene != nullptr) kinds = m_DataScene->GetLevelWaveTargetTypeExceptDontShoot(m_SceneId, m_AreaIndex);
+    // Only what counts for passing the level is shown: drums, cars and boxes are no task.
+    std::erase_if(kinds, [this](TargetType t) {
+        const TargetInfo* info = m_DataTarget != nullptr ? m_DataTarget->GetTargetInfo(t) : nullptr;
+        return info == nullptr || !info->IsPassTarget();
+    });
     auto sortKey = [this](TargetType t) {
         const TargetInfo* info = m_DataTarget != nullptr ? m_DataTarget->GetTargetInfo(t) : nullptr;
         return info != nullptr ? info->MainFormSort() : 0;
