@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 
 namespace {
 

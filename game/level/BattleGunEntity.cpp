@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/level/GunComponentEntity.h"
-#include "game/level/MuzzleFlashes.h"
+#include "game/targets/MuzzleFlashes.h"
 #include "game/level/NewGunEntity.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"

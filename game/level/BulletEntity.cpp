@@ -19,7 +19,7 @@
 #include "game/targets/AutoHideParticleEntity.h"
 #include "game/targets/EntityShowData.h"
 #include "game/targets/EntityTypeId.h"
-#include "game/targets/ObstacleKind.h"
+#include "game/models/ObstacleKind.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"

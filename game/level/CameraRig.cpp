@@ -16,10 +16,11 @@
 #include "game/events/ShootCameraClosedEventArgs.h"
 #include "game/events/ShootCameraInputEventArgs.h"
 #include "game/level/DeferredNightVisionEffect.h"
+#include "game/level/RayHits.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelSession.h"
 #include "game/level/StanceEyeHeight.h"
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
@@ -46,21 +47,6 @@
 namespace game {
 
 namespace {
-
-// Stable: an element moves only past strictly farther ones.
-void SortByDistanceFrom(std::vector<eng::RaycastHit>& hits, const eng::Vec3& from)
-{
-    for (std::size_t i = 1; i < hits.size(); ++i) {
-        eng::RaycastHit hit = hits[i];
-        const float distance = glm::distance(from, hit.Point);
-        std::size_t j = i;
-        while (j > 0 && glm::distance(from, hits[j - 1].Point) > distance) {
-            hits[j] = hits[j - 1];
-            --j;
-        }
-        hits[j] = hit;
-    }
-}
 
 eng::Quat LookRotation(const eng::Vec3& direction)
 {
@@ -380,7 +366,7 @@ void CameraRig::AimCast()
     if (glm::length(ray.Direction) > 0.0f) ray.Direction = glm::normalize(ray.Direction);
     std::vector<eng::RaycastHit> hits = engine->Physics().CastSphereAll(
         ray, CAST_RADIUS, CAST_DISTANCE, eng::Layers::kAimCastMask, eng::Triggers::Include);
-    SortByDistanceFrom(hits, camera->transform().Position());
+    RayHits::SortByDistanceFrom(hits, camera->transform().Position());
     // An empty cast keeps one empty hit and takes the point 120 m along the ray.
     player->SetAimCast(ray, hits);
     HighlightAimedTarget(player->RaycastHitArray());

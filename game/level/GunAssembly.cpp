@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/GameLog.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"

@@ -15,7 +15,7 @@
 #include "game/data/tables/DRGunShop.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/GunComponentEntity.h"
-#include "game/level/MuzzleFlashes.h"
+#include "game/targets/MuzzleFlashes.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"

@@ -13,7 +13,7 @@
 
 #include "game/level/GunAssembly.h"
 #include "game/data/tables/UIFormId.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "platform/tween/Tween.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"

@@ -11,6 +11,7 @@
 #include "game/events/HideShootCameraEventArgs.h"
 #include "game/events/KillCamEventArgs.h"
 #include "game/level/ProjectorShadow.h"
+#include "game/level/RayHits.h"
 #include "game/level/SniperKill.h"
 #include "platform/engine/Prefab.h"
 #include "platform/framework/resource/ResourceComponent.h"
@@ -106,21 +107,6 @@ bool IsCounted(const TargetableEntity& target)
 {
     const TargetInfo* info = target.GetTargetInfo();
     return info != nullptr && info->IsPassTarget();
-}
-
-// Stable: an element moves only past strictly farther ones.
-void SortByDistanceFrom(std::vector<eng::RaycastHit>& hits, const eng::Vec3& from)
-{
-    for (std::size_t i = 1; i < hits.size(); ++i) {
-        eng::RaycastHit hit = hits[i];
-        const float distance = glm::distance(from, hit.Point);
-        std::size_t j = i;
-        while (j > 0 && glm::distance(from, hits[j - 1].Point) > distance) {
-            hits[j] = hits[j - 1];
-            --j;
-        }
-        hits[j] = hit;
-    }
 }
 
 }  // namespace
@@ -957,7 +943,7 @@ void LevelControl::ResolveShot()
 
     const eng::Transform* player = GetPlayerTransform();
     const eng::Transform* from = player != nullptr ? player : m_LevelSession->ShootCameraTransform;
-    SortByDistanceFrom(hits, from != nullptr ? from->Position() : eng::Vec3{0.0f});
+    RayHits::SortByDistanceFrom(hits, from != nullptr ? from->Position() : eng::Vec3{0.0f});
     if (!hits.empty()) shot->HitCollider = hits.front().GetCollider();
     if (m_DataPlayer != nullptr) m_DataPlayer->HitCollider = shot->HitCollider;
 

@@ -9,7 +9,7 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
-#include "game/level/MuzzleFlashes.h"
+#include "game/targets/MuzzleFlashes.h"
 #include "game/models/DataInstrumen.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"

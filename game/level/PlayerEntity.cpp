@@ -11,7 +11,7 @@
 #include "game/events/ShootCameraClosedEventArgs.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/GunAssembly.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/LevelSession.h"
 #include "game/level/NewGunEntity.h"

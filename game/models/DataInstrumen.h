@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/core/GameDataBase.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/models/GunPartKind.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "game/level/LevelSession.h"
 #include "game/models/LevelResult.h"
 #include "game/models/LevelState.h"
-#include "game/targets/ObstacleKind.h"
+#include "game/models/ObstacleKind.h"
 #include "platform/engine/Math.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 
 #include "game/core/GameDataBase.h"
 #include "game/models/TargetRegistry.h"
-#include "game/targets/TargetInfo.h"
+#include "game/models/TargetInfo.h"
 #include "game/targets/TargetType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"

@@ -7,7 +7,6 @@
 #include "game/data/tables/DRTryGun.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/level/GunModelComponent.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
@@ -255,8 +254,7 @@ void DataTryGun::SetBattleTryGunId(const Build& build, int path)
 
 void DataTryGun::CheckLoadTempBattleTryGun()
 {
-    if (GunModelComponent* models = GameManager::GunModel())
-        models->PreloadGunBuild(m_NextLevelBattleTryGunInfo.get(), {});
+    if (m_BuildPreloader) m_BuildPreloader(m_NextLevelBattleTryGunInfo.get());
 }
 
 void DataTryGun::SetTryGunSelectCom(const GunBuildInfo& build)

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "game/core/GameDataBase.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "platform/engine/Random.h"
 
 namespace game {
@@ -56,6 +58,9 @@ public:
     Build ResetNextBattleTryGunnId();
     // Asks the gun models to load the next offer ahead.
     void CheckLoadTempBattleTryGun();
+    // How a build is loaded ahead; the gun models fill it at start-up. Empty: nothing loads ahead.
+    using BuildPreloader = std::function<void(const GunBuildInfo* build)>;
+    void SetBuildPreloader(BuildPreloader preloader) { m_BuildPreloader = std::move(preloader); }
     // Previews the build's parts on its gun.
     void SetTryGunSelectCom(const GunBuildInfo& build);
     // The try gun of the battle being played; none when none was taken.
@@ -98,6 +103,7 @@ private:
     std::map<int, const DRTryGun*> m_TryGunGroupDic;
     std::map<int, Build> m_GunComDataDic;
     Build m_NextLevelBattleTryGunInfo;
+    BuildPreloader m_BuildPreloader;
     Build m_CurBattleTryGunInfo;
     Build m_LastBattleTryGunInfo;
     int m_ShowMainBattleTryGunTimes = 0;

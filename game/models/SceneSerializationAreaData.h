@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/level/LevelCameraParams.h"
+#include "game/models/LevelCameraParams.h"
 #include "game/models/PlayerPointData.h"
 #include "game/models/TargetSerializableData.h"
 

@@ -30,7 +30,7 @@
 #include "game/ui/menu/UIBuyGunForm.h"
 #include "game/ui/menu/UIFireForm.h"
 #include "game/ui/menu/UIShopForm.h"
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/models/DataBattleCoin.h"
 #include "game/models/DataCare.h"
 #include "game/models/DataEntity.h"

@@ -9,12 +9,13 @@
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/data/progress/GunInfo.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/level/GunModelComponent.h"
 #include "game/level/LevelSession.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTryGun.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/models/GunData.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/models/DataUIPurchaseShop.h"
@@ -123,6 +124,12 @@ void LayerSlots::Fill()
         if (TimerComponent* timers = GameManager::Timer())
             timers->AddTimer(seconds, std::move(action), nullptr, false, /*useRealTime=*/true);
     });
+    // The next try-gun offer is loaded ahead by the gun models.
+    if (DataTryGun* tryGuns = GetDataManager<DataTryGun>()) {
+        tryGuns->SetBuildPreloader([](const GunBuildInfo* build) {
+            if (GunModelComponent* models = GameManager::GunModel()) models->PreloadGunBuild(build, {});
+        });
+    }
 }
 
 void LayerSlots::Empty()

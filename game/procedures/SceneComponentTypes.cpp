@@ -4,7 +4,7 @@
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/PlayerComponentTypes.h"
-#include "game/level/TargetBulletEntity.h"
+#include "game/targets/TargetBulletEntity.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/HumanTargetComponents.h"
 #include "game/targets/MachineComponents.h"

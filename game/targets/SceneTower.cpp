@@ -1,7 +1,7 @@
 #include "game/targets/SceneTower.h"
 
 #include "game/core/GameManager.h"
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/targets/MovableSceneItem.h"
 #include "game/targets/OutlineHighlight.h"
 #include "game/targets/SceneTowerTrigger.h"

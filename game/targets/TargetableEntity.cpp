@@ -10,7 +10,7 @@
 #include "game/events/HideTargetEntityEventArgs.h"
 #include "game/events/TargetKilledEventArgs.h"
 #include "game/level/LevelSession.h"
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataTarget.h"
 #include "game/services/AnalyticsEvents.h"

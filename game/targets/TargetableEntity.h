@@ -11,7 +11,7 @@
 #include "game/targets/ExtendedEntityLogic.h"
 #include "game/targets/IPausable.h"
 #include "game/targets/KillKind.h"
-#include "game/targets/TargetInfo.h"
+#include "game/models/TargetInfo.h"
 #include "game/targets/TargetType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"

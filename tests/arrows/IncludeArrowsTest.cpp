@@ -56,16 +56,16 @@ const std::vector<Known>& KnownUpward()
 {
     static const std::vector<Known> known{
         // The models reach into the level and the targets they keep records of.
-        {"game/models/DataInstrumen.h", "game/level/GunBuildInfo.h"},
-        {"game/models/DataTryGun.h", "game/level/GunBuildInfo.h"},
+        {"game/models/DataInstrumen.h", "game/models/GunBuildInfo.h"},
+        {"game/models/DataTryGun.h", "game/models/GunBuildInfo.h"},
         {"game/models/DataTryGun.cpp", "game/level/GunModelComponent.h"},
-        {"game/models/SceneSerializationAreaData.h", "game/level/LevelCameraParams.h"},
+        {"game/models/SceneSerializationAreaData.h", "game/models/LevelCameraParams.h"},
         {"game/models/DataLevel.h", "game/level/LevelSession.h"},
-        {"game/models/DataLevel.h", "game/targets/ObstacleKind.h"},
+        {"game/models/DataLevel.h", "game/models/ObstacleKind.h"},
         {"game/models/DataLevel.cpp", "game/targets/AutoHideParticleEntity.h"},
         {"game/models/DataLevel.cpp", "game/targets/EntityShowData.h"},
         {"game/models/DataLevel.cpp", "game/targets/SceneSetPieceManager.h"},
-        {"game/models/DataTarget.h", "game/targets/TargetInfo.h"},
+        {"game/models/DataTarget.h", "game/models/TargetInfo.h"},
         {"game/models/DataTarget.cpp", "game/level/LevelSession.h"},
         {"game/models/DataTarget.cpp", "game/targets/HostageTarget.h"},
         {"game/models/DataTarget.cpp", "game/targets/HumanTargetEntity.h"},
@@ -76,10 +76,10 @@ const std::vector<Known>& KnownUpward()
         {"game/targets/SceneSetPiece.cpp", "game/level/LevelSession.h"},
         {"game/targets/TargetableEntity.cpp", "game/level/LevelSession.h"},
         {"game/targets/TerroristTarget.cpp", "game/level/LevelSession.h"},
-        {"game/targets/SceneTower.cpp", "game/level/TargetAdjunctComponent.h"},
-        {"game/targets/TargetableEntity.cpp", "game/level/TargetAdjunctComponent.h"},
-        {"game/targets/TerroristTarget.cpp", "game/level/MuzzleFlashes.h"},
-        {"game/targets/TerroristTarget.cpp", "game/level/TargetBulletEntity.h"},
+        {"game/targets/SceneTower.cpp", "game/targets/TargetAdjunctComponent.h"},
+        {"game/targets/TargetableEntity.cpp", "game/targets/TargetAdjunctComponent.h"},
+        {"game/targets/TerroristTarget.cpp", "game/targets/MuzzleFlashes.h"},
+        {"game/targets/TerroristTarget.cpp", "game/targets/TargetBulletEntity.h"},
     };
     return known;
 }

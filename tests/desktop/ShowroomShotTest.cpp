@@ -13,7 +13,7 @@
 #include "app/DesktopSession.h"
 #include "game/core/GameManager.h"
 #include "game/procedures/ProcedureMenu.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"

@@ -12,7 +12,7 @@
 #include "game/level/GunAssembly.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
-#include "game/level/MuzzleFlashes.h"
+#include "game/targets/MuzzleFlashes.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"

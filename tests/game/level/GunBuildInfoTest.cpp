@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "platform/framework/base/LogCapture.h"
 
 namespace game {

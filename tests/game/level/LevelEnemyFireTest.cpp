@@ -8,7 +8,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/events/PlayerHitEventArgs.h"
-#include "game/level/TargetBulletEntity.h"
+#include "game/targets/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"

@@ -18,7 +18,7 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/level/ShopCameraEntity.h"
 #include "game/level/ShowcaseView.h"
 #include "platform/engine/Camera.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
-#include "game/level/TargetAdjunctComponent.h"
-#include "game/level/TargetIndicateUI.h"
+#include "game/targets/TargetAdjunctComponent.h"
+#include "game/targets/TargetIndicateUI.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

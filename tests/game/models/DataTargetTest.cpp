@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/frame/ui/TimerComponent.h"
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/targets/OutlineHighlight.h"
 #include "game/targets/HostageTarget.h"
 #include "game/targets/HumanTargetEntity.h"

@@ -14,7 +14,7 @@
 #include "game/events/PlayerHitEventArgs.h"
 #include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/frame/ui/TimerComponent.h"
-#include "game/level/MuzzleFlashes.h"
+#include "game/targets/MuzzleFlashes.h"
 #include "game/targets/EntityExtension.h"
 #include "game/targets/EntityShowData.h"
 #include "game/targets/HostageTarget.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/frame/ui/TimerComponent.h"
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/targets/HelicopterFollowPoints.h"
 #include "game/targets/MovableSceneItem.h"
 #include "game/targets/OutlineHighlight.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 #include "game/targets/BoatStates.h"
 #include "game/targets/CarAnimator.h"
 #include "game/targets/EntityShowData.h"

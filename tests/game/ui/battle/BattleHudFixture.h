@@ -21,7 +21,7 @@
 #include "game/events/OpenShootCameraEventArgs.h"
 #include "game/events/ShootCameraInputEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/DataUIGuidance.h"
 #include "game/ui/battle/UIBattleForm.h"

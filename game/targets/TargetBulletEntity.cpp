@@ -1,4 +1,4 @@
-#include "game/level/TargetBulletEntity.h"
+#include "game/targets/TargetBulletEntity.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

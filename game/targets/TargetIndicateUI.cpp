@@ -1,4 +1,4 @@
-#include "game/level/TargetIndicateUI.h"
+#include "game/targets/TargetIndicateUI.h"
 
 #include "game/frame/ui/SpriteNames.h"
 #include "platform/engine/Camera.h"

@@ -1,4 +1,4 @@
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "game/level/TargetAdjunctComponent.h"
+#include "game/targets/TargetAdjunctComponent.h"
 
 #include <algorithm>
 
 #include "game/core/GameManager.h"
 #include "game/core/PhaseProcedure.h"
-#include "game/level/IndicatorPoolObject.h"
-#include "game/level/TargetIndicateUI.h"
+#include "game/targets/IndicatorPoolObject.h"
+#include "game/targets/TargetIndicateUI.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/entity/ObjectPoolComponent.h"

@@ -1,4 +1,4 @@
-#include "game/level/MuzzleFlashes.h"
+#include "game/targets/MuzzleFlashes.h"
 
 #include <nlohmann/json.hpp>
 

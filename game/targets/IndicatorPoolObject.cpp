@@ -1,6 +1,6 @@
-#include "game/level/IndicatorPoolObject.h"
+#include "game/targets/IndicatorPoolObject.h"
 
-#include "game/level/TargetIndicateUI.h"
+#include "game/targets/TargetIndicateUI.h"
 #include "platform/ui/Node.h"
 
 namespace game {
