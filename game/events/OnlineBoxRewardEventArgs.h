@@ -1,20 +1,9 @@
 #pragma once
-#include "platform/framework/events/EventArgs.h"
-#include "platform/framework/base/ReferencePool.h"
+#include "game/events/SignalEventArgs.h"
 
 namespace game {
 
 // The video for an online box was watched to the end.
-class OnlineBoxRewardEventArgs final : public fw::EventArgs {
-public:
-    static int EventId() { return fw::EventIdOf<OnlineBoxRewardEventArgs>(); }
-
-    OnlineBoxRewardEventArgs() = default;
-
-    static fw::PoolPtr<OnlineBoxRewardEventArgs> Create();
-
-    void Clear() override;
-    int Id() const override { return EventId(); }
-};
+class OnlineBoxRewardEventArgs final : public SignalEventArgs<OnlineBoxRewardEventArgs> {};
 
 }  // namespace game

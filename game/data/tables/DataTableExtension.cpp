@@ -66,6 +66,27 @@ std::optional<std::array<float, N>> ParseFloats(std::string_view text)
     return values;
 }
 
+// Every piece parsed by `parse`; none when any piece is not a value.
+template <class T, class Parse>
+std::optional<std::vector<T>> ParseArray(std::string_view text, Parse parse)
+{
+    std::vector<T> values;
+    bool ok = true;
+    ForEachPiece(text, [&](std::string_view piece) {
+        const std::optional<T> value = parse(piece);
+        if (!value) {
+            ok = false;
+            return false;
+        }
+        values.push_back(*value);
+        return true;
+    });
+    if (!ok) {
+        return std::nullopt;
+    }
+    return values;
+}
+
 }  // namespace
 
 void DataTableExtension::LoadDataTable(fw::DataTableComponent& dataTableComponent, std::string_view dataTableName,
@@ -192,40 +213,12 @@ std::optional<bool> DataTableExtension::ParseBoolean(std::string_view text)
 
 std::optional<std::vector<int>> DataTableExtension::ParseInt32Array(std::string_view text)
 {
-    std::vector<int> values;
-    bool ok = true;
-    ForEachPiece(text, [&](std::string_view piece) {
-        const auto value = ParseInt32(piece);
-        if (!value) {
-            ok = false;
-            return false;
-        }
-        values.push_back(*value);
-        return true;
-    });
-    if (!ok) {
-        return std::nullopt;
-    }
-    return values;
+    return ParseArray<int>(text, ParseInt32);
 }
 
 std::optional<std::vector<float>> DataTableExtension::ParseFloatArray(std::string_view text)
 {
-    std::vector<float> values;
-    bool ok = true;
-    ForEachPiece(text, [&](std::string_view piece) {
-        const auto value = ParseSingle(piece);
-        if (!value) {
-            ok = false;
-            return false;
-        }
-        values.push_back(*value);
-        return true;
-    });
-    if (!ok) {
-        return std::nullopt;
-    }
-    return values;
+    return ParseArray<float>(text, ParseSingle);
 }
 
 std::vector<std::string> DataTableExtension::ParseStringArray(std::string_view text)

@@ -1,44 +1,15 @@
 #include "platform/framework/data/ConfigComponent.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "platform/framework/base/Log.h"
 #include "platform/framework/data/LoadConfigFailureEventArgs.h"
 #include "platform/framework/data/LoadConfigSuccessEventArgs.h"
+#include "platform/framework/data/ValueText.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 
 namespace fw {
-namespace {
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out)
-{
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 ConfigComponent::ConfigComponent() : m_Self(std::make_shared<ConfigComponent*>(this)) {}
 
@@ -98,16 +69,16 @@ bool ConfigComponent::ParseData(std::string_view text)
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
 
-        line = Trim(line);  // also drops the '\r' of CRLF text
+        line = ValueText::Trim(line);  // also drops the '\r' of CRLF text
         if (line.empty() || line.front() == '#') continue;
         const std::size_t equals = line.find('=');
         const std::string_view key =
-            equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
+            equals == std::string_view::npos ? std::string_view{} : ValueText::Trim(line.substr(0, equals));
         if (key.empty()) {
             skipped(fmt::format("line {} is not key=value", lineNumber));
             continue;
         }
-        if (!AddConfig(key, Trim(line.substr(equals + 1)))) {
+        if (!AddConfig(key, ValueText::Trim(line.substr(equals + 1)))) {
             skipped(fmt::format("line {}: '{}' is already set", lineNumber, key));
         }
     }
@@ -141,8 +112,8 @@ bool ConfigComponent::GetBool(std::string_view key, bool defaultValue) const
 {
     const std::string* value = Find(key);
     if (!value) return defaultValue;
-    if (EqualsNoCase(*value, "true") || *value == "1") return true;
-    if (EqualsNoCase(*value, "false") || *value == "0") return false;
+    if (ValueText::EqualsNoCase(*value, "true") || *value == "1") return true;
+    if (ValueText::EqualsNoCase(*value, "false") || *value == "0") return false;
     return defaultValue;
 }
 
@@ -150,14 +121,14 @@ int ConfigComponent::GetInt(std::string_view key, int defaultValue) const
 {
     const std::string* value = Find(key);
     int out = 0;
-    return value && ParseNumber(*value, out) ? out : defaultValue;
+    return value && ValueText::ParseNumber(*value, out) ? out : defaultValue;
 }
 
 float ConfigComponent::GetFloat(std::string_view key, float defaultValue) const
 {
     const std::string* value = Find(key);
     float out = 0.0f;
-    return value && ParseNumber(*value, out) ? out : defaultValue;
+    return value && ValueText::ParseNumber(*value, out) ? out : defaultValue;
 }
 
 std::string ConfigComponent::GetString(std::string_view key, std::string_view defaultValue) const

@@ -2,40 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cctype>
-
 #include "platform/framework/base/Log.h"
+#include "platform/framework/data/ValueText.h"
 
 namespace fw {
 namespace {
 
 const std::string kEmpty;
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out)
-{
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 }  // namespace
 
@@ -60,7 +33,7 @@ std::string DataNode::GetString(std::string_view defaultValue) const
 int DataNode::GetInt(int defaultValue) const
 {
     int value = 0;
-    return m_Value && ParseNumber(*m_Value, value) ? value : defaultValue;
+    return m_Value && ValueText::ParseNumber(ValueText::Trim(*m_Value), value) ? value : defaultValue;
 }
 
 void DataNode::SetInt(int value) { m_Value = std::to_string(value); }
@@ -68,9 +41,9 @@ void DataNode::SetInt(int value) { m_Value = std::to_string(value); }
 bool DataNode::GetBool(bool defaultValue) const
 {
     if (!m_Value) return defaultValue;
-    const std::string_view text = Trim(*m_Value);
-    if (EqualsNoCase(text, "true") || text == "1") return true;
-    if (EqualsNoCase(text, "false") || text == "0") return false;
+    const std::string_view text = ValueText::Trim(*m_Value);
+    if (ValueText::EqualsNoCase(text, "true") || text == "1") return true;
+    if (ValueText::EqualsNoCase(text, "false") || text == "0") return false;
     return defaultValue;
 }
 
@@ -79,7 +52,7 @@ void DataNode::SetBool(bool value) { m_Value = value ? "True" : "False"; }
 float DataNode::GetFloat(float defaultValue) const
 {
     float value = 0.0f;
-    return m_Value && ParseNumber(*m_Value, value) ? value : defaultValue;
+    return m_Value && ValueText::ParseNumber(ValueText::Trim(*m_Value), value) ? value : defaultValue;
 }
 
 void DataNode::SetFloat(float value) { m_Value = fmt::format("{}", value); }
