@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"

@@ -17,9 +17,10 @@
 #include "game/events/ShootCameraInputEventArgs.h"
 #include "game/level/DeferredNightVisionEffect.h"
 #include "game/level/RayHits.h"
+#include "game/targets/LevelScenery.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
 #include "game/level/StanceEyeHeight.h"
+#include "game/models/LevelSession.h"
 #include "game/targets/TargetAdjunctComponent.h"
 #include "game/models/DataGM.h"
 #include "game/models/DataLevel.h"
@@ -375,7 +376,7 @@ void CameraRig::AimCast()
 void CameraRig::HighlightAimedTarget(const std::vector<eng::RaycastHit>& hits)
 {
     if (DataTarget* targets = GetDataManager<DataTarget>()) targets->HideTargetOutline();
-    if (m_Session != nullptr) m_Session->ClearTowerAim();
+    if (m_Session != nullptr) LevelScenery::ClearTowerAim(*m_Session);
     for (const eng::RaycastHit& hit : hits) {
         eng::Collider* collider = hit.GetCollider();
         if (collider == nullptr) return;
@@ -682,7 +683,7 @@ void CameraRig::OnOpenShootCamera()
         targets->ShowTargetIndicateUI();
         targets->StartHostageHelp();
     }
-    if (m_Session != nullptr) m_Session->ShowTowerMarks();
+    if (m_Session != nullptr) LevelScenery::ShowTowerMarks(*m_Session);
 }
 
 void CameraRig::OnShootCameraClosed()
@@ -690,7 +691,7 @@ void CameraRig::OnShootCameraClosed()
     m_IsAimCast = false;
     m_LookatPoint = nullptr;
     if (DataTarget* targets = GetDataManager<DataTarget>()) targets->HideTargetIndicateUI();
-    if (m_Session != nullptr) m_Session->ClearTowerMarks();
+    if (m_Session != nullptr) LevelScenery::ClearTowerMarks(*m_Session);
 }
 
 void CameraRig::OnShootCameraInput(bool hold)

@@ -12,6 +12,7 @@
 #include "game/events/KillCamEventArgs.h"
 #include "game/level/ProjectorShadow.h"
 #include "game/level/RayHits.h"
+#include "game/targets/LevelScenery.h"
 #include "game/level/SniperKill.h"
 #include "platform/engine/Prefab.h"
 #include "platform/framework/resource/ResourceComponent.h"
@@ -36,7 +37,7 @@
 #include "game/level/BulletEntity.h"
 #include "game/level/CameraRig.h"
 #include "game/level/GunModelComponent.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/level/PlayerEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
@@ -239,7 +240,7 @@ void LevelControl::Init()
     m_LastFirePressTime = 0.0;
 
     m_BattleFormSerialId = UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIBattleForm, std::any(this));
-    m_SetPieceManager = m_LevelSession != nullptr ? m_LevelSession->GetSetPieceManager() : nullptr;
+    m_SetPieceManager = m_LevelSession != nullptr ? LevelScenery::SetPieces(*m_LevelSession) : nullptr;
     if (m_SetPieceManager != nullptr) m_SetPieceManager->PrepareAll();
 
     const SceneData* scene = m_LevelSession != nullptr ? m_LevelSession->GetSceneData() : nullptr;
@@ -251,7 +252,7 @@ void LevelControl::Init()
     AnalyticsEvents::Instance().EnterBattle();
     if (m_DataLevel != nullptr)
         AndroidAnalyticsChannel::Instance().ReportLevelStart(std::to_string(m_DataLevel->GetCurLevelID()));
-    if (m_LevelSession != nullptr) m_LevelSession->CollectTowers();
+    if (m_LevelSession != nullptr) LevelScenery::CollectTowers(*m_LevelSession);
 }
 
 void LevelControl::OnPlayerShown(fw::Entity& entity)
@@ -681,7 +682,7 @@ void LevelControl::SetScopeOpen(bool open)
     if (m_DataTarget != nullptr) {
         for (const auto& [id, target] : m_DataTarget->DicEntityTarget()) target->SetScopeOpen(open);
     }
-    if (m_LevelSession != nullptr) m_LevelSession->SetTowerOutlines(open);
+    if (m_LevelSession != nullptr) LevelScenery::SetTowerOutlines(*m_LevelSession, open);
 }
 
 void LevelControl::CloseScope(bool animated, bool afterArea)
@@ -1038,7 +1039,7 @@ void LevelControl::DeliverShot(const std::shared_ptr<Shot>& shot)
                         glm::quatLookAtLH(glm::normalize(toPoint), eng::Vec3{0.0f, 1.0f, 0.0f}));
             }
             PlayKillShot(first.Point, shot);
-            m_LevelSession->SetTowerOutlines(false);
+            LevelScenery::SetTowerOutlines(*m_LevelSession, false);
             return;
         }
         // Without a kill-cam the shot flies as the bullet rather than having no effect at all.
@@ -1059,7 +1060,7 @@ void LevelControl::DeliverShot(const std::shared_ptr<Shot>& shot)
             if (alive()) OnBulletArrived(shot);
         },
         nullptr);
-    m_LevelSession->SetTowerOutlines(false);
+    LevelScenery::SetTowerOutlines(*m_LevelSession, false);
 }
 
 eng::GameObject* LevelControl::PlayerGunObject() const

@@ -13,7 +13,7 @@
 #include "game/level/GunAssembly.h"
 #include "game/models/GunBuildInfo.h"
 #include "game/level/GunModelComponent.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/level/NewGunEntity.h"
 #include "game/targets/CarrierHelicopter.h"
 #include "game/targets/IKController.h"

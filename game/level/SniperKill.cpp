@@ -13,7 +13,7 @@
 #include "game/level/BattleGunEntity.h"
 #include "game/level/KillCamAnimator.h"
 #include "game/level/KillTimeBlur.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/level/PlayerEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"

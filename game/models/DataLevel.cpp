@@ -37,9 +37,6 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AndroidAnalyticsChannel.h"
 #include "game/services/RemoteSwitches.h"
-#include "game/targets/AutoHideParticleEntity.h"
-#include "game/targets/EntityShowData.h"
-#include "game/targets/SceneSetPieceManager.h"
 #include "platform/framework/data/DataTableComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
@@ -552,7 +549,7 @@ void DataLevel::ExitLevel()
 {
     if (!IsInLevel()) return;
     if (m_CurrentLevel) {
-        if (SceneSetPieceManager* setPieces = m_CurrentLevel->GetSetPieceManager()) setPieces->RestoreAll();
+        if (m_SceneryRestore) m_SceneryRestore(*m_CurrentLevel);
     }
     RetireCurrentLevel();
     ChangeLevelState(LevelState::Exit);
@@ -561,12 +558,6 @@ void DataLevel::ExitLevel()
         targets->HideTargetIndicateUI();
         targets->CancelLevelTimers();
     }
-}
-
-void DataLevel::ExcuteScene()
-{
-    if (!m_CurrentLevel) return;
-    if (SceneSetPieceManager* setPieces = m_CurrentLevel->GetSetPieceManager()) setPieces->TriggerAll();
 }
 
 const DRHitObs* DataLevel::GetHitObsRow(ObstacleKind kind) const
@@ -586,9 +577,7 @@ void DataLevel::HitObsCallback(ObstacleKind kind, const eng::Vec3& point)
     const std::optional<int> effect =
         entities != nullptr ? entities->GetEntityIdByName(row->HitEffect()) : std::nullopt;
     if (effect) {
-        std::shared_ptr<EntityShowData> showData = EntityShowData::Create(point, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-        Fire(this, ShowEntityInLevelEventArgs::Create(*effect, std::type_index(typeid(AutoHideParticleEntity)), nullptr,
-                                                      std::move(showData)));
+        if (m_HitEffectShow) m_HitEffectShow(*effect, point);
     } else {
         GameLog::LogError("DataLevel: hit effect '{}' names no entity", row->HitEffect());
     }

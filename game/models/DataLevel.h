@@ -6,13 +6,14 @@
 // forms report milestones; each is accepted only in the states that allow it (else an error naming
 // the state is logged and nothing changes), the state changes through ChangeLevelState and the
 // change is fired, and the procedure and the controller answer it.
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "game/core/GameDataBase.h"
 #include "game/data/progress/LevelData.h"
 #include "game/data/progress/LevelRewardData.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/LevelResult.h"
 #include "game/models/LevelState.h"
 #include "game/models/ObstacleKind.h"
@@ -126,11 +127,16 @@ public:
     void GameReviveFinish();
     void ReStartGame();
     void ExitLevel();
-    // An exploding target sets off the set pieces of the level.
-    void ExcuteScene();
     // A bullet hit scenery of that material at the point: its effect is shown and its sound played.
     void HitObsCallback(ObstacleKind kind, const eng::Vec3& point);
     const DRHitObs* GetHitObsRow(ObstacleKind kind) const;
+
+    // What the level model asks of the scene above it; the start-up fills both. The set pieces go
+    // back to how they stood when the level is left; a hit effect entity shows at the point.
+    using SceneryRestore = std::function<void(LevelSession& session)>;
+    void SetSceneryRestore(SceneryRestore restore) { m_SceneryRestore = std::move(restore); }
+    using HitEffectShow = std::function<void(int effectEntityId, const eng::Vec3& point)>;
+    void SetHitEffectShow(HitEffectShow show) { m_HitEffectShow = std::move(show); }
 
     // Sessions that were current until a load or an exit, kept until the level phase that used
     // them is left, so the controller and the camera rig never read a session back in the pool.
@@ -209,6 +215,8 @@ private:
     std::map<int, LevelRewardData> m_DicLevelRewardData;
     std::map<int, int> m_ChapterSceneDic;
     std::map<ObstacleKind, const DRHitObs*> m_DrHitObsDic;
+    SceneryRestore m_SceneryRestore;
+    HitEffectShow m_HitEffectShow;
     int m_MaxLevel = 0;
     int m_MaxChapterId = 0;
     LevelState m_LevelState = LevelState::None;

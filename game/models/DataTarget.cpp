@@ -8,11 +8,12 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/TimerComponent.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/targets/HostageTarget.h"
 #include "game/targets/HumanTargetEntity.h"
+#include "game/targets/LevelScenery.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/data/DataTableComponent.h"
@@ -93,7 +94,7 @@ void DataTarget::ClearTargetTag()
     }
     ResetAllHostageHelp();
     if (const DataLevel* level = GetDataManager<DataLevel>()) {
-        if (LevelSession* session = level->CurrentLevel()) session->ClearTowerMarks();
+        if (LevelSession* session = level->CurrentLevel()) LevelScenery::ClearTowerMarks(*session);
     }
     SetAreaEntityTargetList();
 }

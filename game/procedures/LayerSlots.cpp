@@ -1,5 +1,7 @@
 #include "game/procedures/LayerSlots.h"
 
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "game/core/GameManager.h"
@@ -10,8 +12,9 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/data/progress/GunInfo.h"
 #include "game/level/GunModelComponent.h"
-#include "game/level/LevelSession.h"
+#include "game/events/ShowEntityInLevelEventArgs.h"
 #include "game/models/DataInstrumen.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTryGun.h"
@@ -23,6 +26,11 @@
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AnalyticsSources.h"
+#include "game/targets/AutoHideParticleEntity.h"
+#include "game/targets/EntityShowData.h"
+#include "game/targets/LevelScenery.h"
+#include "game/targets/SceneSetPieceManager.h"
+#include "platform/framework/events/EventComponent.h"
 #include "game/services/InterstitialScheduler.h"
 #include "game/services/NoAdsPurchase.h"
 #include "platform/framework/ui/UIComponent.h"
@@ -124,6 +132,17 @@ void LayerSlots::Fill()
         if (TimerComponent* timers = GameManager::Timer())
             timers->AddTimer(seconds, std::move(action), nullptr, false, /*useRealTime=*/true);
     });
+    if (DataLevel* level = GetDataManager<DataLevel>()) {
+        level->SetSceneryRestore([](LevelSession& session) {
+            if (SceneSetPieceManager* setPieces = LevelScenery::SetPieces(session)) setPieces->RestoreAll();
+        });
+        level->SetHitEffectShow([level](int effectEntityId, const eng::Vec3& point) {
+            GameManager::Event()->Fire(level,
+                                       ShowEntityInLevelEventArgs::Create(
+                                           effectEntityId, std::type_index(typeid(AutoHideParticleEntity)), nullptr,
+                                           EntityShowData::Create(point, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f))));
+        });
+    }
     // The next try-gun offer is loaded ahead by the gun models.
     if (DataTryGun* tryGuns = GetDataManager<DataTryGun>()) {
         tryGuns->SetBuildPreloader([](const GunBuildInfo* build) {

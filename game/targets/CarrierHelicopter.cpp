@@ -5,7 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/AreaStartEventArgs.h"
 #include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/targets/CarrierHelicopterStates.h"

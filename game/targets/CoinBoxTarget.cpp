@@ -3,7 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/CoinChangedEventArgs.h"
 #include "game/events/CoinTargetHitEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"

@@ -1,7 +1,7 @@
 #include "game/targets/SceneSetPiece.h"
 
 #include "game/core/GameManager.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "platform/framework/data/DataComponent.h"
 

@@ -1,3 +1,6 @@
+#include "game/models/LevelSession.h"
+#include "game/targets/LevelScenery.h"
+#include "game/targets/SceneSetPieceManager.h"
 #include "game/targets/TargetEffects.h"
 
 #include <memory>
@@ -43,7 +46,10 @@ void BlastFromRow(const TargetableEntity& target)
 
 void ExcuteScene()
 {
-    if (DataLevel* level = GetDataManager<DataLevel>()) level->ExcuteScene();
+    const DataLevel* level = GetDataManager<DataLevel>();
+    const LevelSession* session = level != nullptr ? level->CurrentLevel() : nullptr;
+    if (session == nullptr) return;
+    if (SceneSetPieceManager* setPieces = LevelScenery::SetPieces(*session)) setPieces->TriggerAll();
 }
 
 }  // namespace game::TargetEffects

@@ -9,7 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/HideTargetEntityEventArgs.h"
 #include "game/events/TargetKilledEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/targets/TargetAdjunctComponent.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataTarget.h"

@@ -13,7 +13,7 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/TimerComponent.h"
 #include "game/frame/ui/TimerTask.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/targets/MuzzleFlashes.h"
 #include "game/targets/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"

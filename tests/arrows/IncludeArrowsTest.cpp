@@ -55,31 +55,11 @@ struct Known {
 const std::vector<Known>& KnownUpward()
 {
     static const std::vector<Known> known{
-        // The models reach into the level and the targets they keep records of.
-        {"game/models/DataInstrumen.h", "game/models/GunBuildInfo.h"},
-        {"game/models/DataTryGun.h", "game/models/GunBuildInfo.h"},
-        {"game/models/DataTryGun.cpp", "game/level/GunModelComponent.h"},
-        {"game/models/SceneSerializationAreaData.h", "game/models/LevelCameraParams.h"},
-        {"game/models/DataLevel.h", "game/level/LevelSession.h"},
-        {"game/models/DataLevel.h", "game/models/ObstacleKind.h"},
-        {"game/models/DataLevel.cpp", "game/targets/AutoHideParticleEntity.h"},
-        {"game/models/DataLevel.cpp", "game/targets/EntityShowData.h"},
-        {"game/models/DataLevel.cpp", "game/targets/SceneSetPieceManager.h"},
-        {"game/models/DataTarget.h", "game/models/TargetInfo.h"},
-        {"game/models/DataTarget.cpp", "game/level/LevelSession.h"},
+        // The live target registry reaches into the targets it keeps and the towers of the level.
         {"game/models/DataTarget.cpp", "game/targets/HostageTarget.h"},
         {"game/models/DataTarget.cpp", "game/targets/HumanTargetEntity.h"},
+        {"game/models/DataTarget.cpp", "game/targets/LevelScenery.h"},
         {"game/models/DataTarget.cpp", "game/targets/TargetableEntity.h"},
-        // The targets read the level being played and place their indicators and bullets.
-        {"game/targets/CarrierHelicopter.cpp", "game/level/LevelSession.h"},
-        {"game/targets/CoinBoxTarget.cpp", "game/level/LevelSession.h"},
-        {"game/targets/SceneSetPiece.cpp", "game/level/LevelSession.h"},
-        {"game/targets/TargetableEntity.cpp", "game/level/LevelSession.h"},
-        {"game/targets/TerroristTarget.cpp", "game/level/LevelSession.h"},
-        {"game/targets/SceneTower.cpp", "game/targets/TargetAdjunctComponent.h"},
-        {"game/targets/TargetableEntity.cpp", "game/targets/TargetAdjunctComponent.h"},
-        {"game/targets/TerroristTarget.cpp", "game/targets/MuzzleFlashes.h"},
-        {"game/targets/TerroristTarget.cpp", "game/targets/TargetBulletEntity.h"},
     };
     return known;
 }
@@ -187,6 +167,18 @@ TEST(IncludeArrows, TheTreeFollowsTheArrows)
     std::string listed;
     for (const std::string& b : breaches) listed += "  " + b + "\n";
     EXPECT_TRUE(breaches.empty()) << "includes against the arrows:\n" << listed;
+}
+
+// A listed upward include that the tree no longer has is taken off the list, so the list only
+// shrinks.
+TEST(IncludeArrows, EveryListedUpwardIncludeIsStillThere)
+{
+    const fs::path root = Root();
+    for (const Known& k : KnownUpward()) {
+        const std::string text = ReadFile(root / k.file);
+        EXPECT_NE(text.find(std::string("#include \"") + k.header + "\""), std::string::npos)
+            << k.file << " -> " << k.header;
+    }
 }
 
 // The rules on a small tree of their own, so a wrong table entry cannot pass unnoticed.

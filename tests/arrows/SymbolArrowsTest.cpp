@@ -65,13 +65,12 @@ bool ReadSymbols(const fs::path& archive, Archive& into, std::string& error)
     return any;
 }
 
-// The layers the models still call up into, while the includes the arrows test lists for them
-// remain; a call between any other two layers is a breach.
+// The layers still called up into, while the includes the arrows test lists for them remain (the
+// live target registry of the models); a call between any other two layers is a breach.
 const std::set<std::pair<std::string, std::string>>& KnownUpward()
 {
     static const std::set<std::pair<std::string, std::string>> known{
         {"game/models", "game/targets"},
-        {"game/models", "game/level"},
     };
     return known;
 }

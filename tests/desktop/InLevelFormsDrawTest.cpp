@@ -11,7 +11,7 @@
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/events/BattleSignalEventArgs.h"
 #include "game/events/FlyCoinEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIGuidance.h"

@@ -19,7 +19,7 @@
 #include "app/DesktopSession.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"

@@ -10,7 +10,7 @@
 #include "game/events/AimPressEventArgs.h"
 #include "game/events/AreaStartEventArgs.h"
 #include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/events/FirePressEventArgs.h"
 #include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/events/OpenShootCameraEventArgs.h"

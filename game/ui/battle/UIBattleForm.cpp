@@ -34,7 +34,7 @@
 #include "game/frame/widgets/EmptyImage.h"
 #include "game/frame/widgets/PointerEventHandler.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataInstrumen.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"

@@ -8,7 +8,7 @@
 #include "game/events/GameResultEventArgs.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/LevelResult.h"

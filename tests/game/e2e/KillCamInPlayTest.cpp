@@ -14,7 +14,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/CameraRig.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/level/PlayerEntity.h"
 #include "game/level/SniperKill.h"
 #include "game/frame/ui/UGuiForm.h"

@@ -17,6 +17,7 @@
 #include "game/targets/SceneContainerStack.h"
 #include "game/targets/TargetHitPart.h"
 #include "game/targets/SceneSetPieceManager.h"
+#include "game/targets/LevelScenery.h"
 #include "game/targets/SceneTent.h"
 #include "game/targets/SceneTower.h"
 #include "game/targets/SceneTowerTrigger.h"
@@ -49,7 +50,7 @@ game::TargetableEntity* LiveOfKind(TargetType kind)
 template <class T>
 T* PieceOfWave(int wave)
 {
-    for (game::SceneSetPiece* piece : test::Level().CurrentLevel()->GetSetPieceManager()->SceneOrigins())
+    for (game::SceneSetPiece* piece : game::LevelScenery::SetPieces(*test::Level().CurrentLevel())->SceneOrigins())
         if (auto* p = dynamic_cast<T*>(piece); p != nullptr && static_cast<int>(p->m_ExcuteWaveNum) == wave) return p;
     return nullptr;
 }

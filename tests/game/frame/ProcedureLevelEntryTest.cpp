@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/level/CameraRig.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/LevelSerializationData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"

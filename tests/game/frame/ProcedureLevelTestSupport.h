@@ -14,7 +14,7 @@
 #include "game/procedures/ProcedureLoadingScene.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/ui/menu/MainUIController.h"

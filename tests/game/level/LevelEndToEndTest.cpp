@@ -18,7 +18,7 @@
 #include "game/events/HideShootCameraEventArgs.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"

@@ -23,7 +23,7 @@
 #include "game/data/tables/DRHitObs.h"
 #include "game/level/BulletEntity.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/targets/TargetBulletEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataEntity.h"

@@ -12,7 +12,7 @@
 #include "game/events/PlayerShootEventArgs.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"

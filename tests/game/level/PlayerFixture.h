@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/data/tables/DRSound.h"
 #include "game/frame/ui/SoundExtension.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/level/PlayerComponentTypes.h"
 #include "game/level/PlayerEntity.h"
 #include "game/models/SceneSerializationData.h"

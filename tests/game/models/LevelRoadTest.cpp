@@ -16,7 +16,7 @@
 #include "game/events/SpawnTargetEventArgs.h"
 #include "game/core/GameManager.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/LevelSerializationData.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/events/EventComponent.h"

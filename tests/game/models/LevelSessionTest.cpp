@@ -10,6 +10,7 @@
 #include "game/core/GameUtility.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/targets/OutlineHighlight.h"
+#include "game/targets/LevelScenery.h"
 #include "game/targets/SceneSetPieceManager.h"
 #include "game/targets/SceneTower.h"
 #include "game/targets/SceneTowerTrigger.h"
@@ -234,15 +235,15 @@ TEST_F(Session, LayoutPathsAreFoundInTheHoldersSceneAndTowersWithOutlinesAreColl
     EXPECT_EQ(m_Session->GetStartCameraPath(), nullptr) << "no path is none, quietly";
     EXPECT_EQ(m_Log.Count(fw::LogLevel::Error), 0u);
 
-    m_Session->CollectTowers();
+    game::LevelScenery::CollectTowers(*m_Session);
     EXPECT_EQ(m_Session->Towers(), std::vector<SceneTower*>{&tower});
     EXPECT_TRUE(trigger.OutlineCustom->IsInitialised());
-    m_Session->SetTowerOutlines(true);
+    game::LevelScenery::SetTowerOutlines(*m_Session, true);
     EXPECT_TRUE(trigger.OutlineCustom->IsHighlighted());
     trigger.OutlineCustom->IsAim = true;
-    m_Session->ClearTowerAim();
+    game::LevelScenery::ClearTowerAim(*m_Session);
     EXPECT_FALSE(trigger.OutlineCustom->IsAim);
-    m_Session->ShowTowerMarks();
+    game::LevelScenery::ShowTowerMarks(*m_Session);
     EXPECT_TRUE(tower.IsIndicatorShown());
     Targets().ClearTargetTag();  // the tag clearing also takes the tower marks
     EXPECT_TRUE(tower.IsIndicatorShown()) << "this session is not the level's";
@@ -250,7 +251,7 @@ TEST_F(Session, LayoutPathsAreFoundInTheHoldersSceneAndTowersWithOutlinesAreColl
     // With towers in the scene the hit tips stay off.
     m_Session->SpawnNextAreaTargets();
     EXPECT_FALSE(m_Session->CanShowHitTips());
-    m_Session->ClearTowerMarks();
+    game::LevelScenery::ClearTowerMarks(*m_Session);
     EXPECT_FALSE(tower.IsIndicatorShown());
 
     // Read-outs without a current area.

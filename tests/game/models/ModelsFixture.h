@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/data/progress/DataGamePrefs.h"
+#include "game/procedures/LayerSlots.h"
 #include "game/data/tables/DREntity.h"
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRHero.h"
@@ -144,11 +145,14 @@ protected:
         m_Data->Add<DataGM>();
         m_Data->InitAll();
         m_Data->LoadAll();
+        // The slots the start-up fills for the models' calls into the scenery.
+        LayerSlots::Fill();
         Scene().SetLevelData(layouts != nullptr ? *layouts : ShippedLayouts());
     }
 
     void Shut()
     {
+        LayerSlots::Empty();
         if (m_Data) m_Data->ShutdownAll();
         GameManager::ClearRegistry();
         m_Data.reset();

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataUITask.h"
 #include "game/targets/OutlineHighlight.h"
 #include "game/targets/RagdollManager.h"

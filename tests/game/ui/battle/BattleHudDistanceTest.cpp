@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
 #include "game/models/DataTarget.h"

@@ -9,7 +9,7 @@
 #include "game/events/BulletCountChangeEventArgs.h"
 #include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/events/TargetKilledEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataScene.h"
 #include "game/models/DataUIGuidance.h"

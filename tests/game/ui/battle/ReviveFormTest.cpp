@@ -8,7 +8,7 @@
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/events/GameResultEventArgs.h"
 #include "game/events/ShowTipEventArgs.h"
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AdManager.h"

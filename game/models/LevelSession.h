@@ -31,7 +31,6 @@ class LevelSerializationData;
 class SceneData;
 class SceneSerializationAreaData;
 class SceneSerializationData;
-class SceneSetPieceManager;
 class SceneTower;
 class TargetInfo;
 
@@ -137,16 +136,8 @@ public:
     const std::vector<int>& AttentionList() const { return m_AttentionList; }
     bool CanShowHitTips() const { return m_CanShowHitTips; }
 
-    // The layout's set pieces; none without them.
-    SceneSetPieceManager* GetSetPieceManager() const;
-
-    // --- towers
-    // The layout's towers whose trigger has an outline; their outlines are made ready.
-    void CollectTowers();
-    void SetTowerOutlines(bool on);
-    void ClearTowerAim();
-    void ShowTowerMarks();
-    void ClearTowerMarks();
+    // --- towers: the layout's towers whose trigger has an outline (LevelScenery collects them)
+    void SetTowers(std::vector<SceneTower*> towers) { m_Towers = std::move(towers); }
     const std::vector<SceneTower*>& Towers() const { return m_Towers; }
 
 private:

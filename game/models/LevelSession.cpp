@@ -1,4 +1,4 @@
-#include "game/level/LevelSession.h"
+#include "game/models/LevelSession.h"
 
 #include <algorithm>
 
@@ -16,10 +16,6 @@
 #include "game/models/LevelSerializationData.h"
 #include "game/models/SceneSerializationData.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/targets/OutlineHighlight.h"
-#include "game/targets/SceneSetPieceManager.h"
-#include "game/targets/SceneTower.h"
-#include "game/targets/SceneTowerTrigger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/framework/events/EventComponent.h"
@@ -333,54 +329,6 @@ int LevelSession::GetAttentionIndex(const TargetInfo& info) const
 {
     const auto it = std::find(m_AttentionList.begin(), m_AttentionList.end(), info.AttentionIndex());
     return it != m_AttentionList.end() ? static_cast<int>(it - m_AttentionList.begin()) : -1;
-}
-
-SceneSetPieceManager* LevelSession::GetSetPieceManager() const
-{
-    if (m_Layout == nullptr) return nullptr;
-    eng::GameObject* managerObject = ResolveObject(m_Layout->m_SceneOriginMgr);
-    return managerObject != nullptr ? managerObject->GetComponent<SceneSetPieceManager>() : nullptr;
-}
-
-void LevelSession::CollectTowers()
-{
-    m_Towers.clear();
-    SceneSetPieceManager* manager = GetSetPieceManager();
-    if (manager == nullptr) return;
-    const bool isNight = m_LevelData != nullptr && m_LevelData->GetIsNight() > 0;
-    for (SceneSetPiece* piece : manager->SceneOrigins()) {
-        auto* tower = dynamic_cast<SceneTower*>(piece);
-        if (tower == nullptr || tower->TowerTrigger == nullptr || tower->TowerTrigger->OutlineCustom == nullptr)
-            continue;
-        tower->TowerTrigger->OutlineCustom->Init(isNight, 0.0f);
-        m_Towers.push_back(tower);
-    }
-}
-
-void LevelSession::SetTowerOutlines(bool on)
-{
-    for (SceneTower* tower : m_Towers) {
-        if (tower->TowerTrigger != nullptr && tower->TowerTrigger->OutlineCustom != nullptr)
-            tower->TowerTrigger->OutlineCustom->SetHighlight(on);
-    }
-}
-
-void LevelSession::ClearTowerAim()
-{
-    for (SceneTower* tower : m_Towers) {
-        if (tower->TowerTrigger != nullptr && tower->TowerTrigger->OutlineCustom != nullptr)
-            tower->TowerTrigger->OutlineCustom->IsAim = false;
-    }
-}
-
-void LevelSession::ShowTowerMarks()
-{
-    for (SceneTower* tower : m_Towers) tower->ShowIndicator();
-}
-
-void LevelSession::ClearTowerMarks()
-{
-    for (SceneTower* tower : m_Towers) tower->HideIndicator();
 }
 
 }  // namespace game
