@@ -52,7 +52,8 @@ void BM_PlayLevel(benchmark::State& state)
 
 void Levels(benchmark::internal::Benchmark* b)
 {
-    if (const char* which = std::getenv("LONGSHOT_BENCH_LEVELS"); which != nullptr && std::string_view(which) == "all") {
+    if (const char* which = std::getenv("LONGSHOT_BENCH_LEVELS");
+        which != nullptr && std::string_view(which) == "all") {
         b->DenseRange(1, 80);
         return;
     }

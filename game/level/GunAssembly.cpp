@@ -134,7 +134,8 @@ void GunAssembly::Assemble(bool show, std::function<void()> callback)
             for (const GunPartMount& slot : body->Slots()) {
                 GunComponentEntity* current = slot.CurCom.Get();
                 if (current == nullptr || self->m_PartMap.count(slot.GunPart) != 0) continue;
-                if (std::find(fixed.begin(), fixed.end(), current) == fixed.end()) self->MountPart(slot.GunPart, nullptr);
+                if (std::find(fixed.begin(), fixed.end(), current) == fixed.end())
+                    self->MountPart(slot.GunPart, nullptr);
             }
             for (const auto& [kind, id] : self->m_PartMap) {
                 GunComponentEntity* part = self->m_Models.GetComponentModel(id);

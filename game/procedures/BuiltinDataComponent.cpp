@@ -15,7 +15,6 @@ namespace game {
 
 std::filesystem::path BuiltinDataComponent::SourceAssetRoot() { return LONGSHOT_SOURCE_ASSETS; }
 
-
 namespace {
 
 // The build info is a few hundred bytes; anything far larger is not ours.

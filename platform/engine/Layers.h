@@ -28,9 +28,9 @@ public:
     // paint on.
     static constexpr int kNoShadow = 13;
     static constexpr int kShadowReceiver = kNoShadow;
-    static constexpr int kPlayer = 14;        // the player model and its gun
-    static constexpr int kTargetModel = 15;   // target models, as the shadow camera renders them
-    static constexpr int kPicking = 16;       // showcase gun parts picked by a pointer ray
+    static constexpr int kPlayer = 14;       // the player model and its gun
+    static constexpr int kTargetModel = 15;  // target models, as the shadow camera renders them
+    static constexpr int kPicking = 16;      // showcase gun parts picked by a pointer ray
 
     static constexpr LayerMask MaskOf(int layer)
     {

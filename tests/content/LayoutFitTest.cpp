@@ -236,8 +236,9 @@ TEST_P(LayoutFit, HidePointsTargetsSightAndPathsFitTheScene)
                 const auto ground = scene.SolidBelow(camera);
                 EXPECT_TRUE(!ground || *ground < camera.y - 0.5f) << "the follow camera stands in something";
                 const auto between = scene.Cast(camera, feet + Vec3(0, 1.0f, 0), kSolid);
-                EXPECT_FALSE(between) << (between && between->GetCollider() ? between->GetCollider()->gameObject().Name()
-                                                                            : "")
+                EXPECT_FALSE(between) << (between && between->GetCollider()
+                                              ? between->GetCollider()->gameObject().Name()
+                                              : "")
                                       << " stands between the follow camera and the player";
                 if (area.m_AreaId > 0) {
                     // Cover within reach in front, low enough to see over.

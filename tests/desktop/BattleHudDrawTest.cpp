@@ -35,7 +35,6 @@ protected:
     }
     // Pixels of a box (from the bottom left, in window pixels) that are not the scene's black.
     static int Ink(const test::Frame& f, glm::ivec4 box) { return f.CountOther(box, {0, 0, 0}, 40); }
-
 };
 
 // Closed, the crosshair stands at the centre over the bullets row and the scope hint; a click while

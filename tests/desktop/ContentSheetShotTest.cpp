@@ -247,8 +247,7 @@ std::vector<std::string> PrefabsIn(const std::string& folder)
 {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(kAssets / "prefabs" / folder))
-        if (e.path().extension() == ".json")
-            names.push_back(fs::relative(e.path(), kAssets).generic_string());
+        if (e.path().extension() == ".json") names.push_back(fs::relative(e.path(), kAssets).generic_string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -260,7 +259,8 @@ bool IsFigure(const std::string& asset)
     const std::string model = file["objects"][0].value("model", "");
     if (model.empty()) return false;
     std::string error;
-    const auto parsed = eng::Model::Parse(content_test::ReadFile(kAssets / model), model, kAssets / model, kAssets, error);
+    const auto parsed =
+        eng::Model::Parse(content_test::ReadFile(kAssets / model), model, kAssets / model, kAssets, error);
     return parsed && !parsed->Skins().empty();
 }
 

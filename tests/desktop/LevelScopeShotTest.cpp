@@ -39,7 +39,6 @@ protected:
         Frames(30);  // the zoom settles
         return Read();
     }
-
 };
 
 // The mean colour inside the scope's glass, a box about the centre of the window.

@@ -110,7 +110,8 @@ int EquipProgressionGun(int levelId)
     const auto it = holds.find(levelId);
     const int gun = levelId == 1 ? StartingGun(tables) : it != holds.end() ? it->second : 0;
     if (gun == 0) return 0;
-    if (game::GetDataManager<game::DataInstrumen>()->EquippedGunId() != gun) game::GameManager::GunModel()->UnlockGun(0, gun);
+    if (game::GetDataManager<game::DataInstrumen>()->EquippedGunId() != gun)
+        game::GameManager::GunModel()->UnlockGun(0, gun);
     const game::GunInfo* held = game::GetDataManager<game::DataPlayer>()->CurUseGun();
     return held != nullptr && held->GetId() == gun ? gun : 0;
 }

@@ -201,7 +201,8 @@ ScopePlayer::Report ScopePlayer::Play(int maxFrames)
             continue;
         }
         if (inPlay) {
-            if (const game::LevelSession* session = rig->Session(); session != nullptr && session->AreaIndex() != m_Area) {
+            if (const game::LevelSession* session = rig->Session();
+                session != nullptr && session->AreaIndex() != m_Area) {
                 m_Area = session->AreaIndex();
                 ++m_Report.areasReached;
             }

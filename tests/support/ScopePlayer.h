@@ -36,8 +36,8 @@ public:
     struct Report {
         std::optional<game::LevelResult> result;
         int frames = 0;
-        int shots = 0;       // fingers lifted on a target
-        int scopeOpens = 0;  // taps that opened the scope
+        int shots = 0;         // fingers lifted on a target
+        int scopeOpens = 0;    // taps that opened the scope
         int areasReached = 0;  // areas in which the scope opened for play
         // The entity id the crosshair rested on at each lift, in shot order.
         std::vector<int> aimedAt;

@@ -886,8 +886,7 @@ void AddShowroom(FileSet& files)
         const std::string mountPath = sharedMount ? "Showroom/Gun/UIUnlockComForm/Mount" : base + "/Mount";
         if (!sharedMount) {
             const glm::vec3 at = v.hero ? glm::vec3(0.0f) : glm::vec3(partMount ? 0.0f : -0.22f, 1.0f, 0.0f);
-            Json& mount = Child(view, Object("Mount", at,
-                                             {0.0f, v.hero ? 20.0f : 90.0f, 0.0f}));
+            Json& mount = Child(view, Object("Mount", at, {0.0f, v.hero ? 20.0f : 90.0f, 0.0f}));
             if (!v.hero) mount["active"] = false;
             // The hero shop turns its hero by itself and by the player's drag.
             if (std::string_view(v.form) == "UIGunShopForm") Component(mount, Json{{"type", "AutoDragSpin"}});

@@ -137,7 +137,8 @@ TEST(MachinesInPlay, ATwoHitDrumSparksOnItsFirstPartHeedsItNoMoreAndBlowsUpOnIts
 {
     test::MachinePlay play;
     const auto isDrum = [](game::TargetableEntity& t) { return IsKind(t, TargetType::TargetDrum2Kill); };
-    ASSERT_TRUE(play.PlayUntil(51, [] { return LiveOfKind(TargetType::TargetDrum2Kill) != nullptr; }, isDrum));
+    ASSERT_TRUE(play.PlayUntil(
+        51, [] { return LiveOfKind(TargetType::TargetDrum2Kill) != nullptr; }, isDrum));
     auto* drum = dynamic_cast<game::MultiHitDrumTarget*>(LiveOfKind(TargetType::TargetDrum2Kill));
     ASSERT_NE(drum, nullptr);
     const std::vector<game::TargetHitPart*> parts = drum->HitBodyScript();
@@ -165,7 +166,8 @@ TEST(MachinesInPlay, ATwoHitDrumSparksOnItsFirstPartHeedsItNoMoreAndBlowsUpOnIts
     play.Game().Step(5);
     EXPECT_TRUE(drum->IsDead());
     EXPECT_FALSE(drum->HitEffectEntityId().has_value()) << "the spark goes with it";
-    EXPECT_EQ(play.Game().Log().Count(fw::LogLevel::Error, "not tracked"), 0u) << "a burnt-out spark is not hidden twice";
+    EXPECT_EQ(play.Game().Log().Count(fw::LogLevel::Error, "not tracked"), 0u)
+        << "a burnt-out spark is not hidden twice";
     EXPECT_TRUE(AllActive(drum->m_OriginObjectArr, false));
     EXPECT_TRUE(AllActive(drum->m_BrokenObjectArr, true)) << "broken";
 }
@@ -182,8 +184,8 @@ TEST(MachinesInPlay, AShotCargoFallsOnTheManBelowAndKillsHim)
         if (cargo == nullptr || cargo->IsDead()) return false;
         for (game::TargetableEntity* target : test::LiveTargets()) {
             const eng::Vec3 d = target->Position() - cargo->Position();
-            if (auto* man = dynamic_cast<game::HumanTargetEntity*>(target); man != nullptr && d.y < -3.0f &&
-                glm::length(glm::vec2(d.x, d.z)) < 1.0f)
+            if (auto* man = dynamic_cast<game::HumanTargetEntity*>(target);
+                man != nullptr && d.y < -3.0f && glm::length(glm::vec2(d.x, d.z)) < 1.0f)
                 below = man;
         }
         return below != nullptr;

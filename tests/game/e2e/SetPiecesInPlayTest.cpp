@@ -117,7 +117,8 @@ std::vector<eng::RigidBody*> Bodies(const game::SceneBodyGroup& group)
     std::vector<eng::RigidBody*> bodies;
     for (const auto* list : {&group.m_RagArr, &group.m_BoxContainArr})
         for (eng::GameObject* object : *list)
-            if (auto* body = object != nullptr ? object->GetComponent<eng::RigidBody>() : nullptr) bodies.push_back(body);
+            if (auto* body = object != nullptr ? object->GetComponent<eng::RigidBody>() : nullptr)
+                bodies.push_back(body);
     return bodies;
 }
 
@@ -126,7 +127,9 @@ TEST(SetPiecesInPlay, AParkedCarsBlastThrowsTheContainersAndFellsTheTentOfItsWav
 {
     test::MachinePlay play;
     const auto carShown = [] { return AreaIndex() == 2 && LiveOfKind(TargetType::TargetCar) != nullptr; };
-    const auto spareCar = [](game::TargetableEntity& t) { return t.GetTargetInfo()->GetTargetType() == TargetType::TargetCar; };
+    const auto spareCar = [](game::TargetableEntity& t) {
+        return t.GetTargetInfo()->GetTargetType() == TargetType::TargetCar;
+    };
     ASSERT_TRUE(play.PlayUntil(10, carShown, spareCar));
     auto* stack = PieceOfWave<game::SceneContainerStack>(2);
     auto* tent = PieceOfWave<game::SceneTent>(2);
@@ -233,8 +236,7 @@ TEST(SetPiecesInPlay, TheCarrierFliesThePlayerInAndEveryAreaIsFoughtFromItUntilT
     const eng::Vec3 hover = carrier->transform().Position();
     rig::SmoothPath* path = carrier->CarrierPath();
     ASSERT_NE(path, nullptr);
-    EXPECT_LT(glm::distance(hover, path->EvaluatePosition(path->MaxPosition())), 0.05f)
-        << "at its path's end";
+    EXPECT_LT(glm::distance(hover, path->EvaluatePosition(path->MaxPosition())), 0.05f) << "at its path's end";
     // Each later area arrives at once: the player never leaves the carrier, which stays where it hovers.
     for (int area = 2; area <= 4; ++area) {
         ASSERT_TRUE(play.Continue([&] { return AreaIndex() == area; }, {}, 3000)) << "area " << area;

@@ -152,8 +152,8 @@ TEST(LevelEndToEnd, BetweenAreasTheNextMenShowTheScopeClosesAndThePlayerWalks)
     ASSERT_GE(road.waiting, 0) << "the level never waited for the scope in area 2";
     // About 10 m crouched from roof to roof, stance changes included: the stairs between the roofs
     // keep it to seconds (the way down one roof's back and up the next took over half a minute).
-    EXPECT_LT(road.waiting - road.closeAsked, 15 * 60) << "the walk to the next hide point took "
-                                                        << (road.waiting - road.closeAsked) / 60 << " s";
+    EXPECT_LT(road.waiting - road.closeAsked, 15 * 60)
+        << "the walk to the next hide point took " << (road.waiting - road.closeAsked) / 60 << " s";
     EXPECT_GT(glm::distance(road.from, road.at), 5.0f) << "the player did not move";
     EXPECT_LT(glm::distance(road.at, road.hide), 1.0f) << "the player stopped short of the hide point";
 }

@@ -161,7 +161,8 @@ TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamer
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_Models->ShowEquippedGun();
-        ASSERT_TRUE(m_Game.StepUntil([&] { return StandsAloneOn(m_Catalogue->EquippedGunId(), UIFormId::UIMainNewForm); }, 60));
+        ASSERT_TRUE(
+            m_Game.StepUntil([&] { return StandsAloneOn(m_Catalogue->EquippedGunId(), UIFormId::UIMainNewForm); }, 60));
         int calls = 0;
         c.show(*m_Models, [&calls] { ++calls; });
         ASSERT_TRUE(m_Game.StepUntil([&] { return StandsAloneOn(gunId, c.form) && calls == (c.calls ? 1 : 0); }, 60));
@@ -175,7 +176,8 @@ TEST_F(ShowcaseTest, EachGunViewShowsItsGunAloneOnItsOwnMountFilmedByItsOwnCamer
         game::NewGunEntity* body = m_Models->GetGunModel(gunId);
         const game::GunComponentEntity* sight = body->GetMount(GunPartKind::GunSight)->CurCom.Get();
         const bool tried = c.form == UIFormId::UITryUseForm || c.form == UIFormId::UIResultForm;
-        EXPECT_EQ(sight != nullptr && sight == m_Models->GetComponentModel(5003), tried) << "the scope of the try build";
+        EXPECT_EQ(sight != nullptr && sight == m_Models->GetComponentModel(5003), tried)
+            << "the scope of the try build";
         for (const game::GunPartMount& slot : body->Slots()) {
             const game::GunComponentEntity* part = slot.CurCom.Get();
             EXPECT_TRUE(part == nullptr || !part->IsHighlighted());
@@ -189,7 +191,8 @@ TEST_F(ShowcaseTest, TheMainMenuGunChangesWithoutAViewSwitch)
     bool shown = false;
     m_Models->ShowMainMenuGun(2, [&shown] { shown = true; });
     ASSERT_TRUE(m_Game.StepUntil([&shown] { return shown; }, 60));
-    EXPECT_EQ(m_Models->GetGunModel(2)->transform().Parent(), m_Models->ShopCamera()->GetGunParent(UIFormId::UIMainNewForm));
+    EXPECT_EQ(m_Models->GetGunModel(2)->transform().Parent(),
+              m_Models->ShopCamera()->GetGunParent(UIFormId::UIMainNewForm));
     EXPECT_TRUE(m_Models->ShopCamera()->GetFormCamera(UIFormId::UIRefitGunForm)->gameObject().ActiveInHierarchy());
     EXPECT_FALSE(m_Models->GetGunModel(2)->gameObject().ActiveInHierarchy()) << "its mount waits for its view";
 }
