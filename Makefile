@@ -10,7 +10,7 @@ export CCACHE_NOHASHDIR := 1
 FUZZ_SECONDS ?= 60
 PLAY_ARGS ?=
 
-.PHONY: all deps configure build play test asan bench fuzz format clean
+.PHONY: all deps configure build play test asan bench fuzz format format-check clean
 
 all: build
 
@@ -52,6 +52,10 @@ fuzz: deps
 # Applies the repository's .clang-format to every C++ file that git tracks.
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails, naming each file, when a tracked C++ file has drifted from .clang-format.
+format-check: deps
+	@git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
