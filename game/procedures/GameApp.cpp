@@ -64,6 +64,14 @@
 #include "game/ui/menu/UISignInForm.h"
 #include "game/ui/menu/UITaskForm.h"
 #include "game/ui/battle/UITopCoinForm.h"
+#include "game/ui/battle/UIResultForm.h"
+#include "game/ui/menu/UIGunBoxForm.h"
+#include "game/ui/menu/UIGunComBoxForm.h"
+#include "game/ui/menu/UIHeroBoxForm.h"
+#include "game/ui/menu/UIPassLevelTipForm.h"
+#include "game/ui/menu/UIUnlockActorForm.h"
+#include "game/ui/menu/UIUnlockComForm.h"
+#include "game/ui/menu/UIUnlockGunForm.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/base/BaseComponent.h"
@@ -231,6 +239,14 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIGetCoinForm>(uiComponent, "UIGetCoinForm");
     UIExtension::RegisterUIForm<UITaskForm>(uiComponent, "UITaskForm");
     UIExtension::RegisterUIForm<UIAirDropForm>(uiComponent, "UIAirDropForm");
+    UIExtension::RegisterUIForm<UIResultForm>(uiComponent, "UIResultForm");
+    UIExtension::RegisterUIForm<UIPassLevelTipForm>(uiComponent, "UIPassLevelTipForm");
+    UIExtension::RegisterUIForm<UIGunBoxForm>(uiComponent, "UIGunBoxForm");
+    UIExtension::RegisterUIForm<UIHeroBoxForm>(uiComponent, "UIHeroBoxForm");
+    UIExtension::RegisterUIForm<UIGunComBoxForm>(uiComponent, "UIGunComBoxForm");
+    UIExtension::RegisterUIForm<UIUnlockGunForm>(uiComponent, "UIUnlockGunForm");
+    UIExtension::RegisterUIForm<UIUnlockActorForm>(uiComponent, "UIUnlockActorForm");
+    UIExtension::RegisterUIForm<UIUnlockComForm>(uiComponent, "UIUnlockComForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.

@@ -1,0 +1,273 @@
+#pragma once
+// A level ended headless and its result form open: the game booted (from a copy of the assets
+// when a test rewrites a table), the level entered from the menu, won or lost through the level
+// model, and the form's flights and video requests written down as the coin bar and the ad back
+// end would see them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/core/GameManager.h"
+#include "game/data/tables/UIFormId.h"
+#include "game/events/FlyCoinEventArgs.h"
+#include "game/events/LevelStateChangeEventArgs.h"
+#include "game/events/UnlockFormClosedEventArgs.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/models/DataLevel.h"
+#include "game/services/AdManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/battle/UIResultForm.h"
+#include "platform/android/ShownAd.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRoot.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
+
+namespace result_test {
+
+// The shipped assets with the unlock-box table replaced by boxes at these levels (each a free
+// gun part), or the shipped table when none are given.
+// One box of the table: its level, its item and the item's price.
+struct BoxRow {
+    int level;
+    int type;  // UnlockType
+    int id;
+    int costType;  // CostType
+    int cost;
+};
+
+inline std::filesystem::path CopyAssets(const std::filesystem::path& into, const std::vector<BoxRow>& boxes)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = into / "assets";
+    fs::copy(LONGSHOT_SOURCE_ASSETS, root, fs::copy_options::recursive);
+    std::ofstream table(root / "tables" / "LevelUnlockBox.txt", std::ios::trunc);
+    table << "#\tId\tNote\tTargetLvId\tTargetType\tTargetId\tTargetCostType\tTargetCostNum\n";
+    int row = 1;
+    for (const BoxRow& b : boxes)
+        table << "\t" << row++ << "\t\t" << b.level << "\t" << b.type << "\t" << b.id << "\t" << b.costType << "\t"
+              << b.cost << "\n";
+    return root;
+}
+
+inline std::vector<BoxRow> FreePartBoxes(const std::vector<int>& levels)
+{
+    std::vector<BoxRow> rows;
+    for (int level : levels) rows.push_back({level, 3, 5002, 0, 0});
+    return rows;
+}
+
+struct Flight {
+    double amount = 0.0;
+    std::string key;
+};
+
+class ResultGame {
+public:
+    // Boots on the shipped assets, or on a copy with these box levels.
+    explicit ResultGame(std::optional<std::vector<int>> boxLevels = std::nullopt)
+        : ResultGame(boxLevels ? std::optional(FreePartBoxes(*boxLevels)) : std::nullopt, 0)
+    {}
+    ResultGame(std::optional<std::vector<BoxRow>> boxes, int)
+        : m_Assets(boxes ? std::make_unique<test::TempDir>() : nullptr), m_Game(Options(m_Assets.get(), boxes))
+    {
+        EXPECT_TRUE(test::BootToMenu(m_Game));
+        Listen();
+        game::AnalyticsEvents::Instance().SetEventSender([this](const std::string& name,
+                                                                const std::vector<std::string>& keys,
+                                                                const std::vector<std::string>& values) {
+            std::string line = name;
+            for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) line += " " + keys[i] + "=" + values[i];
+            analytics.push_back(line);
+        });
+    }
+    ~ResultGame()
+    {
+        game::AnalyticsEvents::Instance().SetEventSender({});
+        m_Game.Android().SetPresenter({});
+        if (fw::EventComponent* events = game::GameManager::Event()) {
+            for (auto id : m_Subscriptions) events->Unsubscribe(id);
+        }
+    }
+
+    test::TestGame& Game() { return m_Game; }
+    void Step(int frames = 1) { m_Game.Step(frames); }
+    void StepSeconds(float seconds) { m_Game.Step(static_cast<int>(seconds * 60.0f + 0.999f)); }
+
+    // From the menu into the level, then won or lost there; true once the result form is open.
+    bool EndLevel(int levelId, bool win, const std::function<void()>& beforeEnd = {})
+    {
+        if (!test::EnterLevel(m_Game, levelId)) return false;
+        if (!m_Game.StepUntil([] { return test::Level().CurrentLevel()->AreaTargetCount > 0; }, 300)) return false;
+        m_Game.Step(3);
+        test::ChangeLevelState(m_Game, game::LevelState::Normal);
+        if (beforeEnd) beforeEnd();
+        if (win) {
+            test::Level().GameSuccess();
+        } else {
+            test::Level().GameFail();
+        }
+        return m_Game.StepUntil([this] { return Form() != nullptr; }, 600);
+    }
+
+    game::UIResultForm* Form() const
+    {
+        return dynamic_cast<game::UIResultForm*>(
+            game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UIResultForm));
+    }
+    ui::Node* Widget(std::string_view name) const
+    {
+        game::UIResultForm* form = Form();
+        return form != nullptr ? Find(form->CachedTransform(), name) : nullptr;
+    }
+    // A widget of another open form.
+    static ui::Node* WidgetOf(game::UIFormId id, std::string_view name)
+    {
+        game::UGuiForm* form = game::UIExtension::GetUGuiForm(game::GameManager::UI(), id);
+        return form != nullptr ? Find(form->CachedTransform(), name) : nullptr;
+    }
+    bool TapIn(game::UIFormId id, std::string_view name) { return TapNode(WidgetOf(id, name)); }
+    static bool IsOpen(game::UIFormId id) { return game::UIExtension::HasUIForm(game::GameManager::UI(), id); }
+    bool Shown(std::string_view name) const
+    {
+        const ui::Node* node = Widget(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+    std::string Text(std::string_view name) const
+    {
+        const ui::Node* node = Widget(name);
+        const ui::Text* text = node != nullptr ? node->GetComponent<ui::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : std::string("<none>");
+    }
+    // A finger on the widget, in one frame of the UI's input.
+    bool Tap(std::string_view name) { return TapNode(Widget(name)); }
+    bool TapNode(const ui::Node* node)
+    {
+        if (node == nullptr) return false;
+        const ui::Node& root = m_Game.App().UIRoot().RootNode();
+        std::string path;
+        for (const ui::Node* n = node; n != nullptr && n != &root; n = n->Parent())
+            path = n->Name() + (path.empty() ? "" : "/" + path);
+        const bool landed = m_Game.App().UIRoot().Events().Tap(path);
+        if (!landed) {
+            const auto point = m_Game.App().UIRoot().Events().ScreenPointOf(path);
+            const auto hit = point ? m_Game.App().UIRoot().Events().Raycast(*point) : std::nullopt;
+            std::string over;
+            for (const ui::Node* n = hit && hit->Node ? hit->Node : nullptr; n != nullptr; n = n->Parent())
+                over = n->Name() + "/" + over;
+            ADD_FAILURE() << "tap on " << path << " landed on " << over;
+        }
+        return landed;
+    }
+
+    // Ads on with a video loaded for the result's placement; a shown video waits for Answer.
+    void VideosReady()
+    {
+        m_Game.Android().SetPresenter([this](android::ShownAd ad) {
+            std::lock_guard<std::mutex> lock(m_ShownMutex);
+            m_Shown.push_back(std::move(ad));
+        });
+        game::AdManager& ads = game::AdManager::Instance();
+        ads.SetAdsOff(false);
+        for (int i = 0; i < 300 && !ads.IsAdReady(Placement(), "double_reward"); ++i) {
+            m_Game.Android().WaitIdle();
+            m_Game.Step();
+        }
+        EXPECT_TRUE(ads.IsAdReady(Placement(), "double_reward"));
+    }
+    // The video shown last ends, watched to its reward or closed early; its answer is delivered.
+    void Answer(bool rewarded)
+    {
+        std::optional<android::ShownAd> ad;
+        for (int i = 0; i < 100 && !ad; ++i) {
+            m_Game.Android().WaitIdle();
+            std::lock_guard<std::mutex> lock(m_ShownMutex);
+            if (!m_Shown.empty()) ad = m_Shown.back();
+        }
+        if (!ad) {
+            ADD_FAILURE() << "no video shown";
+            return;
+        }
+        if (ad->Displayed) ad->Displayed();
+        if (ad->Closed) ad->Closed(rewarded);
+        for (int i = 0; i < 3; ++i) {
+            m_Game.Android().WaitIdle();
+            m_Game.Step();
+        }
+    }
+    static std::string Placement()
+    {
+        const fw::DataNode* node = game::GameManager::DataNode()->GetNode(game::AdManager::REWARD_VIDEO_PLACEMENT_NODE);
+        return node != nullptr ? node->GetString() : std::string();
+    }
+
+    // Events of that name (the first word) carrying every key=value pair after it.
+    int Count(std::string_view pattern) const
+    {
+        std::vector<std::string> words;
+        std::stringstream split{std::string(pattern)};
+        for (std::string w; split >> w;) words.push_back(w);
+        int n = 0;
+        for (const auto& line : analytics) {
+            bool match = !words.empty() && line.rfind(words[0] + " ", 0) == 0;
+            for (std::size_t i = 1; match && i < words.size(); ++i)
+                match = (line + " ").find(" " + words[i] + " ") != std::string::npos;
+            n += match ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::vector<Flight> flights;
+    std::vector<std::string> analytics;
+    int exits = 0;
+    int boxClosings = 0;  // UnlockFormClosedEventArgs (false)
+
+private:
+    static ui::Node* Find(ui::Node& node, std::string_view name)
+    {
+        if (node.Name() == name) return &node;
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            if (ui::Node* found = Find(*node.Child(i), name)) return found;
+        }
+        return nullptr;
+    }
+    void Listen()
+    {
+        fw::EventComponent* events = game::GameManager::Event();
+        m_Subscriptions.push_back(
+            events->Subscribe<game::FlyCoinEventArgs>([this](const void*, const game::FlyCoinEventArgs& e) {
+                flights.push_back(Flight{e.Amount(), e.TargetKey()});
+            }));
+        m_Subscriptions.push_back(events->Subscribe<game::UnlockFormClosedEventArgs>(
+            [this](const void*, const game::UnlockFormClosedEventArgs& e) { boxClosings += e.AfterReward() ? 0 : 1; }));
+        m_Subscriptions.push_back(events->Subscribe<game::LevelStateChangeEventArgs>(
+            [this](const void*, const game::LevelStateChangeEventArgs& e) {
+                if (e.NewState() == game::LevelState::Exit) ++exits;
+            }));
+    }
+    static game::LaunchOptions Options(const test::TempDir* dir, const std::optional<std::vector<BoxRow>>& boxes)
+    {
+        game::LaunchOptions options;
+        if (dir != nullptr) options.AssetRoot = CopyAssets(dir->Path(), *boxes);
+        return options;
+    }
+
+    std::unique_ptr<test::TempDir> m_Assets;
+    test::TestGame m_Game;
+    std::mutex m_ShownMutex;
+    std::vector<android::ShownAd> m_Shown;
+    std::vector<fw::SubscriptionId> m_Subscriptions;
+};
+
+}  // namespace result_test
