@@ -1,0 +1,363 @@
+#include "game/ui/menu/UIUnlockBoxForm.h"
+
+#include <utility>
+
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameUtility.h"
+#include "game/data/progress/DataUnlock.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/data/progress/UnlockInfo.h"
+#include "game/events/CoinChangedEventArgs.h"
+#include "game/events/UnlockFormClosedEventArgs.h"
+#include "game/frame/ui/SpriteNames.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/menu/RewardedAdOffer.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+namespace sn = SpriteNames;
+
+const glm::vec4 kWhite{1.0f};
+const glm::vec4 kRed{1.0f, 0.25f, 0.2f, 1.0f};
+
+ui::Node& Add(ui::Node& parent, const char* name, glm::vec2 size, glm::vec2 position = {})
+{
+    ui::Node& node = parent.AddChild(name);
+    node.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node.Transform().SetSizeDelta(size);
+    node.Transform().SetAnchoredPosition(position);
+    return node;
+}
+
+ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = kWhite, bool sliced = false)
+{
+    ui::Image& image = node.AddComponent<ui::Image>();
+    image.SetSpriteName(std::string(sprite));
+    image.SetColor(colour);
+    image.SetRaycastTarget(false);
+    if (sliced) image.SetType(ui::Image::Type::Sliced);
+    return image;
+}
+
+ui::Text& AddText(ui::Node& node, int size, std::string text = {}, glm::vec4 colour = kWhite)
+{
+    ui::Text& label = node.AddComponent<ui::Text>();
+    label.SetFontSize(size);
+    label.SetAlignment(ui::Text::Anchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    label.SetColor(colour);
+    label.SetText(std::move(text));
+    return label;
+}
+
+ui::Button& AddButton(ui::Node& node, std::string_view sprite, bool sliced = true)
+{
+    ui::Image& image = AddImage(node, sprite, kWhite, sliced);
+    image.SetRaycastTarget(true);
+    ui::Button& button = node.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+void SetShown(const ui::WeakRef<ui::Node>& node, bool on)
+{
+    if (ui::Node* n = node.Get(); n != nullptr && n->ActiveSelf() != on) n->SetActive(on);
+}
+
+void Fire(fw::PoolPtr<fw::EventArgs> e)
+{
+    if (fw::EventComponent* events = GameManager::Event()) events->Fire(nullptr, std::move(e));
+}
+
+}  // namespace
+
+void UIUnlockBoxForm::OnBuild(ui::Node& root)
+{
+    ui::Node& shade = root.AddChild("Shade");
+    shade.Transform().StretchToParent();
+    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.75f}).SetRaycastTarget(true);
+    ui::Node& panel = Add(root, "Panel", {940.0f, 1300.0f}, {0.0f, 40.0f});
+    AddImage(panel, sn::PanelPopup, kWhite, true);
+    ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 600.0f});
+    AddImage(title, sn::PanelTitle, kWhite, true);
+    m_TitleText = &AddText(Add(title, "txt_Title", {660.0f, 110.0f}), 62);
+    ui::Node& close = Add(panel, "btn_Close", {110.0f, 110.0f}, {420.0f, 600.0f});
+    m_ShutButtons.push_back(&AddButton(close, sn::ButtonClose, false));
+
+    ui::Node& bob = Add(panel, "Picture", {640.0f, 400.0f}, {0.0f, 310.0f});
+    ui::Node& picture = Add(bob, "rImg_Item", {640.0f, 400.0f});
+    ui::RawImage& raw = picture.AddComponent<ui::RawImage>();
+    raw.SetRaycastTarget(false);
+    m_PictureImage = &raw;
+    m_Bob = &picture;
+    ui::Node& name = Add(panel, "txt_Name", {800.0f, 90.0f}, {0.0f, 60.0f});
+    m_NameText = &AddText(name, 56);
+    m_AttrArea = &Add(panel, "Attributes", {820.0f, 380.0f}, {0.0f, -190.0f});
+
+    // One claim group shows: by video, free, or for coins.
+    ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -470.0f});
+    ui::Node& adButton = Add(ad, "btn_AdClaim", {560.0f, 150.0f});
+    m_AdClaim = &AddButton(adButton, sn::ButtonGreen);
+    AddImage(Add(adButton, "img_Video", {90.0f, 90.0f}, {-180.0f, 0.0f}), sn::Video);
+    AddText(Add(adButton, "txt_Get", {300.0f, 110.0f}, {40.0f, 0.0f}), 58, "GET");
+    m_AdGroup = &ad;
+    ui::Node& free = Add(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -470.0f});
+    ui::Node& freeButton = Add(free, "btn_FreeClaim", {560.0f, 150.0f});
+    m_FreeClaim = &AddButton(freeButton, sn::ButtonYellow);
+    AddText(Add(freeButton, "txt_Claim", {500.0f, 110.0f}), 58, "CLAIM");
+    m_FreeGroup = &free;
+    ui::Node& coin = Add(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -470.0f});
+    ui::Node& coinButton = Add(coin, "btn_CoinClaim", {560.0f, 150.0f});
+    m_CoinClaim = &AddButton(coinButton, sn::ButtonBlue);
+    AddImage(Add(coinButton, "img_Coin", {80.0f, 80.0f}, {-150.0f, 0.0f}), sn::Coin);
+    m_PriceText = &AddText(Add(coinButton, "txt_Price", {300.0f, 110.0f}, {50.0f, 0.0f}), 58);
+    m_CoinGroup = &coin;
+
+    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -700.0f});
+    ui::Button& noThanksButton = AddButton(noThanks, sn::White);
+    noThanks.GetComponent<ui::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    noThanksButton.SetTransition(ui::Selectable::Transition::None);
+    AddText(Add(noThanks, "txt_NoThanks", {420.0f, 100.0f}), 46, "No, thanks", {0.85f, 0.85f, 0.85f, 1.0f});
+    m_ShutButtons.push_back(&noThanksButton);
+}
+
+void UIUnlockBoxForm::OnInit(const std::any& userData)
+{
+    UGuiForm::OnInit(userData);
+    for (const auto& shut : m_ShutButtons) {
+        if (ui::Button* b = shut.Get())
+            UIExtension::AddClickListener(
+                *b, [this] { OnShutClick(); }, UISoundId::ui_viewClose);
+    }
+    if (ui::Button* b = m_AdClaim.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnAdClaimClick(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_FreeClaim.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnFreeClaimClick(); }, UISoundId::ui_button);
+    if (ui::Button* b = m_CoinClaim.Get())
+        UIExtension::AddClickListener(
+            *b, [this] { OnCoinClaimClick(); }, UISoundId::ui_button);
+    m_DataUnlock = GetDataManager<DataUnlock>();
+    if (ui::Text* title = m_TitleText.Get()) title->SetText(Title());
+}
+
+void UIUnlockBoxForm::OnOpen(const std::any& userData)
+{
+    UGuiForm::OnOpen(userData);
+    m_Opening = std::make_shared<int>(0);
+    m_Claimed = false;
+    m_VideoRequest = 0;
+    SetPicture(nullptr);
+    SetName({});
+    const int* id = std::any_cast<int>(&userData);
+    // A box that cannot show its item closes as a decline, so the result goes on.
+    if (id == nullptr || m_DataUnlock == nullptr || !FindItem(*id)) {
+        GameLog::LogError("{}: no item to offer ({}); closing as declined", Title(),
+                          id != nullptr ? std::to_string(*id) : std::string("no id"));
+        m_ItemId = id != nullptr ? *id : 0;
+        m_Claimed = true;
+        Fire(UnlockFormClosedEventArgs::Create(false));
+        Close();
+        return;
+    }
+    m_ItemId = *id;
+    SubscribeEvents();
+    ShowOffer();
+    ShowAttributes();
+    LoadPicture();
+    if (Bobs()) StartBob();
+}
+
+void UIUnlockBoxForm::OnClose(bool isShutdown, const std::any& userData)
+{
+    UGuiForm::OnClose(isShutdown, userData);
+    m_Opening.reset();
+    m_VideoRequest = 0;
+    StopBob();
+    UnsubscribeEvents();
+}
+
+void UIUnlockBoxForm::SubscribeEvents()
+{
+    if (fw::EventComponent* events = GameManager::Event()) {
+        m_Subscriptions.push_back(events->Subscribe<CoinChangedEventArgs>(
+            [this](const void*, const CoinChangedEventArgs&) { RefreshPriceColour(); }));
+    }
+}
+
+void UIUnlockBoxForm::UnsubscribeEvents()
+{
+    if (fw::EventComponent* events = GameManager::Event()) {
+        for (const auto id : m_Subscriptions) events->Unsubscribe(id);
+    }
+    m_Subscriptions.clear();
+}
+
+void UIUnlockBoxForm::ShowOffer()
+{
+    const UnlockInfo* rule = Rule(*m_DataUnlock);
+    // An item already owned (a purchase unlocked every gun, say) is not sold again.
+    const CostType cost = rule == nullptr || IsOwned(*m_DataUnlock) ? CostType::None : rule->GetCostType();
+    m_Cost = rule != nullptr ? rule->Cost() : 0;
+    SetShown(m_AdGroup, cost == CostType::ShowAds);
+    SetShown(m_FreeGroup, cost == CostType::None);
+    SetShown(m_CoinGroup, cost == CostType::CostCoin);
+    if (ui::Text* price = m_PriceText.Get())
+        price->SetText(GameUtility::FormatNumberWithUnit(static_cast<float>(m_Cost)));
+    RefreshPriceColour();
+}
+
+void UIUnlockBoxForm::RefreshPriceColour()
+{
+    PlayerDataCenter* store = GetPlayerData();
+    const float balance = store != nullptr ? store->GetCoin() : 0.0f;
+    if (ui::Text* price = m_PriceText.Get()) price->SetColor(balance >= static_cast<float>(m_Cost) ? kWhite : kRed);
+}
+
+void UIUnlockBoxForm::StartBob()
+{
+    ui::Node* node = m_Bob.Get();
+    tween::TweenManager* tweens = tween::TweenManager::Current();
+    if (node == nullptr || tweens == nullptr) return;
+    tweens->KillTarget(node);
+    glm::vec2 p = node->Transform().AnchoredPosition();
+    node->Transform().SetAnchoredPosition({p.x, 0.0f});
+    const ui::WeakRef<ui::Node> ref(node);
+    tweens
+        ->ToFloat([ref] { return ref ? ref->Transform().AnchoredPosition().y : 0.0f; },
+                  [ref](float y) {
+                      if (ui::Node* n = ref.Get())
+                          n->Transform().SetAnchoredPosition({n->Transform().AnchoredPosition().x, y});
+                  },
+                  BOB_HEIGHT, BOB_TIME)
+        .SetUnscaled()
+        .SetLoops(-1, tween::LoopType::Yoyo)
+        .SetTarget(node);
+}
+
+void UIUnlockBoxForm::StopBob()
+{
+    ui::Node* node = m_Bob.Get();
+    if (node == nullptr) return;
+    if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->KillTarget(node);
+    node->Transform().SetAnchoredPosition({node->Transform().AnchoredPosition().x, 0.0f});
+}
+
+void UIUnlockBoxForm::SetPicture(const std::string* texture)
+{
+    if (ui::RawImage* raw = m_PictureImage.Get()) raw->SetTexture(texture != nullptr ? *texture : std::string());
+}
+
+void UIUnlockBoxForm::SetName(const std::string& name)
+{
+    if (ui::Text* text = m_NameText.Get()) text->SetText(name);
+}
+
+bool UIUnlockBoxForm::Latch(const char* what)
+{
+    if (m_Claimed) {
+        GameLog::LogInfo("{}: {} ignored, the box is already claimed or closed", Title(), what);
+        return false;
+    }
+    m_Claimed = true;
+    return true;
+}
+
+void UIUnlockBoxForm::OnShutClick()
+{
+    if (!Latch("closing")) return;
+    AnalyticsEvents::Instance().OpenBox(BoxKind(), m_ItemId, false, false);
+    CloseWithoutClaim();
+}
+
+void UIUnlockBoxForm::CloseWithoutClaim()
+{
+    Fire(UnlockFormClosedEventArgs::Create(false));
+    Close();
+    ReleasePictures();
+}
+
+void UIUnlockBoxForm::OnAdClaimClick()
+{
+    if (m_Claimed) {
+        GameLog::LogInfo("{}: claim by video ignored, the box is already claimed", Title());
+        return;
+    }
+    if (m_VideoRequest != 0) {
+        GameLog::LogInfo("{}: a video is already showing; the tap shows no other", Title());
+        return;
+    }
+    const int request = ++m_LastRequest;
+    m_VideoRequest = request;
+    const std::weak_ptr<int> opening = m_Opening;
+    const bool asked = RewardedAdOffer::Show(AdScene(), [this, opening, request](bool rewarded) {
+        if (opening.expired()) {
+            GameLog::LogInfo("unlock box: a video answer for a closed box is dropped");
+            return;
+        }
+        OnAdClaimResult(request, rewarded);
+    });
+    if (!asked && m_VideoRequest == request) m_VideoRequest = 0;
+}
+
+void UIUnlockBoxForm::OnAdClaimResult(int request, bool rewarded)
+{
+    if (request != m_VideoRequest) {
+        GameLog::LogInfo("{}: an answer for video request {} that no longer waits is dropped", Title(), request);
+        return;
+    }
+    m_VideoRequest = 0;
+    AnalyticsEvents::Instance().DisplayRV(AdScene(), rewarded);
+    if (!rewarded || !Latch("video claim")) return;
+    AnalyticsEvents::Instance().OpenBox(BoxKind(), m_ItemId, true, true);
+    Claim();
+}
+
+void UIUnlockBoxForm::OnFreeClaimClick()
+{
+    if (!Latch("free claim")) return;
+    Claim();
+}
+
+void UIUnlockBoxForm::OnCoinClaimClick()
+{
+    if (m_Claimed) {
+        GameLog::LogInfo("{}: coin claim ignored, the box is already claimed", Title());
+        return;
+    }
+    PlayerDataCenter* store = GetPlayerData();
+    const float cost = static_cast<float>(m_Cost);
+    if (store != nullptr && store->GetCoin() >= cost && store->SpendCoin(cost)) {
+        m_Claimed = true;
+        Claim();
+        return;
+    }
+    UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIGetCoinForm);
+    AnalyticsEvents::Instance().OpenGetCoinForm(GET_COIN_PLACE);
+}
+
+void UIUnlockBoxForm::Claim()
+{
+    if (!OpenPopup()) {
+        // Paid for or not, the item is the player's; the chain goes on without its pop-up.
+        GameLog::LogError("{}: the unlock pop-up of item {} did not open; stored without it", Title(), m_ItemId);
+        StoreUnlock();
+        Fire(UnlockFormClosedEventArgs::Create(false));
+    }
+    if (ReportsEveryClaim()) AnalyticsEvents::Instance().OpenBox(BoxKind(), m_ItemId, true, true);
+    Close();
+}
+
+}  // namespace game

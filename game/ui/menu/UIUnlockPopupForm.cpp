@@ -1,0 +1,186 @@
+#include "game/ui/menu/UIUnlockPopupForm.h"
+
+#include <utility>
+
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
+#include "game/events/ItemUnlockEventArgs.h"
+#include "game/events/UnlockFormClosedEventArgs.h"
+#include "game/frame/ui/SoundExtension.h"
+#include "game/frame/ui/SpriteNames.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/frame/widgets/StateAnimator.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+namespace {
+
+namespace sn = SpriteNames;
+
+ui::Node& Add(ui::Node& parent, const std::string& name, glm::vec2 size, glm::vec2 position = {})
+{
+    ui::Node& node = parent.AddChild(name);
+    node.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node.Transform().SetSizeDelta(size);
+    node.Transform().SetAnchoredPosition(position);
+    return node;
+}
+
+ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = glm::vec4(1.0f), bool sliced = false)
+{
+    ui::Image& image = node.AddComponent<ui::Image>();
+    image.SetSpriteName(std::string(sprite));
+    image.SetColor(colour);
+    image.SetRaycastTarget(false);
+    if (sliced) image.SetType(ui::Image::Type::Sliced);
+    return image;
+}
+
+}  // namespace
+
+void UIUnlockPopupForm::OnBuild(ui::Node& root)
+{
+    ui::Node& shade = root.AddChild("Shade");
+    shade.Transform().StretchToParent();
+    // Light enough for the item's model on the showcase behind it.
+    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.3f}).SetRaycastTarget(true);
+
+    // The celebration: rays and stars behind the item, drawn above the form.
+    ui::Node& effect = Add(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
+    ui::Canvas& effectCanvas = effect.AddComponent<ui::Canvas>();
+    effectCanvas.SetOverrideSorting(true);
+    AddImage(Add(effect, "Glow", {700.0f, 700.0f}), sn::StarOn, {1.0f, 0.9f, 0.4f, 0.12f});
+    const glm::vec2 stars[6] = {{-380, 300}, {360, 330}, {-420, -180}, {420, -150}, {-120, 420}, {150, -380}};
+    for (int i = 0; i < 6; ++i) AddImage(Add(effect, "Star" + std::to_string(i), {90.0f, 90.0f}, stars[i]), sn::StarOn);
+    m_EffectAnimator = &effect.AddComponent<StateAnimator>();
+    m_EffectAnimator->AddState({"burst",
+                                1.6f,
+                                true,
+                                StateAnimator::Scale,
+                                {{0.0f, glm::vec3(0.9f)}, {0.8f, glm::vec3(1.08f)}, {1.6f, glm::vec3(0.9f)}}});
+    m_Effect = &effectCanvas;
+
+    // The item and its name, on a canvas above the effect.
+    ui::Node& item = Add(root, "gunCanvas", {1080.0f, 1920.0f});
+    ui::Canvas& itemCanvas = item.AddComponent<ui::Canvas>();
+    itemCanvas.SetOverrideSorting(true);
+    gunCanvas = &itemCanvas;
+    ui::Node& title = Add(item, "Title", {760.0f, 140.0f}, {0.0f, 720.0f});
+    AddImage(title, sn::PanelTitle, glm::vec4(1.0f), true);
+    ui::Text& titleText = Add(title, "txt_Title", {720.0f, 120.0f}).AddComponent<ui::Text>();
+    titleText.SetFontSize(64);
+    titleText.SetAlignment(ui::Text::Anchor::MiddleCenter);
+    titleText.SetRaycastTarget(false);
+    m_TitleText = &titleText;
+    ui::Node& object = Add(item, std::string("obj_") + ItemKey(), {720.0f, 480.0f}, {0.0f, 200.0f});
+    ui::RawImage& picture =
+        Add(object, std::string("rImg_") + ItemKey(), {720.0f, 480.0f}).AddComponent<ui::RawImage>();
+    picture.SetRaycastTarget(false);
+    m_ItemObject = &object;
+    m_ItemPicture = &picture;
+    ui::Node& nameBg = Add(item, "rect_nameBG", {300.0f, 110.0f}, {0.0f, -220.0f});
+    AddImage(nameBg, sn::PanelDark, glm::vec4(1.0f), true);
+    rect_nameBG = &nameBg;
+    ui::Text& name = Add(item, "txt_Name", {250.0f, 100.0f}, {0.0f, -220.0f}).AddComponent<ui::Text>();
+    name.SetFontSize(60);
+    name.SetAlignment(ui::Text::Anchor::MiddleCenter);
+    name.SetRaycastTarget(false);
+    txt_Name = &name;
+    ui::Node& close = Add(item, "button_close_Cpm", {560.0f, 150.0f}, {0.0f, -560.0f});
+    ui::Image& closeImage = AddImage(close, sn::ButtonGreen, glm::vec4(1.0f), true);
+    closeImage.SetRaycastTarget(true);
+    ui::Button& button = close.AddComponent<ui::Button>();
+    button.SetTargetGraphic(&closeImage);
+    ui::Text& ok = Add(close, "txt_Ok", {500.0f, 120.0f}).AddComponent<ui::Text>();
+    ok.SetFontSize(60);
+    ok.SetAlignment(ui::Text::Anchor::MiddleCenter);
+    ok.SetRaycastTarget(false);
+    ok.SetText("GREAT!");
+    button_close_Cpm = &button;
+}
+
+void UIUnlockPopupForm::OnInit(const std::any& userData)
+{
+    UGuiForm::OnInit(userData);
+    if (ui::Button* close = button_close_Cpm.Get())
+        UIExtension::AddClickListener(
+            *close,
+            [this] {
+                if (m_Finished) return;
+                OnCloseClick();
+                FinishAndClose();
+            },
+            UISoundId::ui_button);
+    if (ui::Text* title = m_TitleText.Get()) title->SetText(Title());
+}
+
+void UIUnlockPopupForm::OnOpen(const std::any& userData)
+{
+    UGuiForm::OnOpen(userData);
+    m_Finished = false;
+    const auto* array = std::any_cast<std::vector<std::any>>(&userData);
+    const int* id = array != nullptr && array->size() >= 2 ? std::any_cast<int>(&(*array)[0]) : nullptr;
+    const bool* fromShop = array != nullptr && array->size() >= 2 ? std::any_cast<bool>(&(*array)[1]) : nullptr;
+    if (id == nullptr || fromShop == nullptr || !ReadExtra(*array)) {
+        GameLog::LogError("{}: opened without [item id, from shop, ...]; closing", Title());
+        m_Finished = true;
+        Close();
+        return;
+    }
+    m_ItemId = *id;
+    m_FromShop = *fromShop;
+    ShowUnlock();
+    ApplySorting();
+    if (m_EffectAnimator != nullptr) {
+        m_EffectAnimator->Play("burst", 0, 0.0f);
+        m_EffectAnimator->Update(0.0f);
+    }
+    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::getreward);
+}
+
+void UIUnlockPopupForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
+{
+    UGuiForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    ApplySorting();
+}
+
+void UIUnlockPopupForm::ApplySorting()
+{
+    const int order = GetSortingOrder();
+    if (ui::Canvas* effect = m_Effect.Get()) effect->SetSortingOrder(order + 1);
+    if (ui::Canvas* item = gunCanvas.Get()) item->SetSortingOrder(order + 2);
+}
+
+void UIUnlockPopupForm::SetName(const std::string& name)
+{
+    ui::Text* text = txt_Name.Get();
+    if (text == nullptr) return;
+    text->SetText(name);
+    const float w = UIExtension::GetTextPreferredWidth(*text);
+    text->GetNode().Transform().SetSizeDelta({w, text->GetNode().Transform().SizeDelta().y});
+    if (ui::Node* bg = rect_nameBG.Get())
+        bg->Transform().SetSizeDelta({w + NAME_PADDING, bg->Transform().SizeDelta().y});
+}
+
+void UIUnlockPopupForm::FinishAndClose()
+{
+    m_Finished = true;
+    if (fw::EventComponent* events = GameManager::Event()) {
+        if (m_FromShop) {
+            events->Fire(this, ItemUnlockEventArgs::Create(m_ItemId, Kind(), true));
+        } else {
+            events->Fire(this, UnlockFormClosedEventArgs::Create(false));
+        }
+    }
+    Close();
+}
+
+}  // namespace game
