@@ -73,6 +73,9 @@
 #include "game/ui/menu/UIUnlockComForm.h"
 #include "game/ui/menu/UIUnlockGunForm.h"
 #include "game/ui/menu/MainUIController.h"
+#include "game/ui/menu/UICommentFrom.h"
+#include "game/ui/menu/UIMainNewForm.h"
+#include "game/ui/menu/UISettingForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/ConfigComponent.h"
@@ -97,10 +100,6 @@
 #include "platform/framework/net/WebRequestComponent.h"
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/SpriteLibrary.h"
@@ -247,6 +246,9 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIUnlockGunForm>(uiComponent, "UIUnlockGunForm");
     UIExtension::RegisterUIForm<UIUnlockActorForm>(uiComponent, "UIUnlockActorForm");
     UIExtension::RegisterUIForm<UIUnlockComForm>(uiComponent, "UIUnlockComForm");
+    UIExtension::RegisterUIForm<UIMainNewForm>(uiComponent, "UIMainNewForm");
+    UIExtension::RegisterUIForm<UISettingForm>(uiComponent, "UISettingForm");
+    UIExtension::RegisterUIForm<UICommentFrom>(uiComponent, "UICommentFrom");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.
@@ -325,36 +327,11 @@ void GameApp::WireFrame()
 void GameApp::OnMenuReached()
 {
     m_MenuReached = true;
-    // Until the main menu form opens over it, the menu's arrival takes the splash away, as that
-    // form's opening would: else it covers the level and takes its touches.
+    // The main menu takes the splash away as it opens; a battle started before it opens (a level
+    // asked on the command line) must not find the splash over the level, taking its touches.
     SplashComponent* splash = GameManager::Splash();
     splash->HideSplash();
     splash->FinishLoading(0.0f);
-    if (m_Options.Debug) ShowDebugButton();
-}
-
-// Until the main menu form carries its own debug button, one stands over the menu while the debug
-// switch is on.
-void GameApp::ShowDebugButton()
-{
-    ui::Node& node = m_UIRoot->RootNode().AddChild("DebugButton");
-    // Under every form, so the debug form opens over it.
-    auto& canvas = node.AddComponent<ui::Canvas>();
-    canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(0);
-    ui::RectTransform& t = node.Transform();
-    t.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    t.SetPivot({1.0f, 1.0f});
-    t.SetAnchoredPosition({-32.0f, -32.0f});
-    t.SetSizeDelta({220.0f, 100.0f});
-    node.AddComponent<ui::Image>().SetSpriteName("gm_button");
-    ui::Node& caption = node.AddChild("Label");
-    caption.Transform().StretchToParent();
-    auto& label = caption.AddComponent<ui::Text>();
-    label.SetText("Debug");
-    label.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    UIGMForm::BindOpenButton(node.AddComponent<ui::Button>());
 }
 
 void GameApp::StartRequestedLevel(ProcedureMenu& menu)

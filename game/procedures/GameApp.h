@@ -73,9 +73,8 @@ private:
     void WireFrame();
     // Once the menu is current: the requested level becomes the current one and the battle starts.
     void StartRequestedLevel(ProcedureMenu& menu);
-    // The menu's first entry: the splash goes, the debug button comes.
+    // The menu's first entry: the start-up dialog is no longer held back and the splash goes.
     void OnMenuReached();
-    void ShowDebugButton();
     void RouteTouches();
 
     LaunchOptions m_Options;

@@ -1,5 +1,7 @@
 #include "game/frame/ui/UIExtension.h"
 
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "game/data/tables/DRUIForm.h"
@@ -44,6 +46,16 @@ const DRUIForm* FindRow(int uiFormId)
     return row;
 }
 
+// A form id whose class is not (yet) part of the game is told of once a run, not at every tap.
+void LogUnregisteredOnce(int uiFormId, const std::string& asset)
+{
+    static std::mutex mutex;
+    static std::set<int> logged;
+    const std::lock_guard lock(mutex);
+    if (!logged.insert(uiFormId).second) return;
+    GameLog::LogError("UI form {} ('{}') has no form class in this game; it does not open", uiFormId, asset);
+}
+
 }  // namespace
 
 std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId, std::any userData)
@@ -57,6 +69,10 @@ std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, int uiF
     const DRUIForm* row = FindRow(uiFormId);
     if (row == nullptr) return std::nullopt;
     const std::string asset = UIFormAsset(row->AssetName());
+    if (!uiComponent->IsRegisteredUIForm(asset)) {
+        LogUnregisteredOnce(uiFormId, asset);
+        return std::nullopt;
+    }
     if (!row->AllowMultiInstance() && (uiComponent->IsLoadingUIForm(asset) || uiComponent->HasUIForm(asset))) {
         return std::nullopt;
     }

@@ -1,13 +1,20 @@
 #include "game/ui/menu/MainUIController.h"
 
+#include <memory>
+#include <utility>
+
+#include "game/core/GameManager.h"
 #include "game/data/tables/MusicId.h"
 #include "game/data/tables/UISoundId.h"
-#include "game/core/GameManager.h"
 #include "game/core/ProcedureFlags.h"
 #include "game/frame/ui/SoundExtension.h"
+#include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/level/GunModelComponent.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
+#include "game/models/DataUIPurchaseShop.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteSwitches.h"
 #include "platform/framework/ui/UIComponent.h"
 
@@ -30,17 +37,33 @@ bool MainUIController::IsFormOpen(UIFormId id) const
 {
     const auto it = m_Forms.find(id);
     if (it == m_Forms.end() || !it->second) return false;
-    return GameManager::UI()->HasUIForm(*it->second);
+    const fw::UIComponent* ui = GameManager::UI();
+    return ui != nullptr && ui->HasUIForm(*it->second);
 }
 
 void MainUIController::OpenForm(UIFormId id, std::any userData)
 {
     if (IsFormOpen(id)) return;
     m_Forms[id] = UIExtension::OpenUIForm(GameManager::UI(), id, std::move(userData));
+    fw::SoundComponent* sound = GameManager::Sound();
+    if (sound == nullptr) return;
     if (id == UIFormId::UIMainNewForm) {
-        SoundExtension::PlayMusic(*GameManager::Sound(), MusicId::bgm_main);
+        SoundExtension::PlayMusic(*sound, MusicId::bgm_main);
     } else if (id == UIFormId::UIGunShopForm) {
-        SoundExtension::PlayMusic(*GameManager::Sound(), MusicId::bgm_shop);
+        SoundExtension::PlayMusic(*sound, MusicId::bgm_shop);
+    }
+}
+
+void MainUIController::OpenForm(UIFormId id, std::vector<std::any> userData)
+{
+    if (IsFormOpen(id)) return;
+    m_Forms[id] = UIExtension::OpenUIForm(GameManager::UI(), id, std::move(userData));
+    fw::SoundComponent* sound = GameManager::Sound();
+    if (sound == nullptr) return;
+    if (id == UIFormId::UIGunShopForm || id == UIFormId::UIRefitGunForm) {
+        SoundExtension::PlayMusic(*sound, MusicId::bgm_shop);
+    } else if (id == UIFormId::UIFireForm) {
+        SoundExtension::StopMusic(*sound);
     }
 }
 
@@ -51,14 +74,43 @@ void MainUIController::CloseForm(UIFormId id)
     m_Forms[id] = std::nullopt;
 }
 
-void MainUIController::StartBattle(std::string_view /*source*/)
+void MainUIController::StartBattle(std::string_view source)
 {
     ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, true);
     if (RemoteSwitches::Instance().IsMenuSwitchOn()) return;
-    GameManager::UI()->CloseAllLoadingUIForms();
-    // No try-gun offer is ever due yet, so the battle starts at once.
-    SoundExtension::PlayUISound(*GameManager::Sound(), UISoundId::start);
+    if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadingUIForms();
+    // The try-gun offer comes with its form; until then every battle starts at once.
+    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::start);
     if (DataLevel* level = GetDataManager<DataLevel>()) level->LoadLevel();
+    if (GunModelComponent* gunModel = GameManager::GunModel()) gunModel->HideShopCamera();
+    AnalyticsEvents::Instance().ClickBattle(source);
+}
+
+void MainUIController::OpenCoinShop(std::string_view source)
+{
+    const DataUIPurchaseShop* shop = GetDataManager<DataUIPurchaseShop>();
+    if (shop != nullptr && shop->IsHasPurchaseShop()) {
+        OpenForm(UIFormId::UIShopForm, this);
+        return;
+    }
+    OpenForm(UIFormId::UIGetCoinForm, this);
+    AnalyticsEvents::Instance().OpenGetCoinForm(source);
+}
+
+void MainUIController::HideSplash()
+{
+    if (SplashComponent* splash = GameManager::Splash()) splash->HideSplash();
+}
+
+MainUIController* MainUIController::FromUserData(const std::any& userData)
+{
+    if (const auto* navigator = std::any_cast<MainUIController*>(&userData)) return *navigator;
+    if (const auto* items = std::any_cast<std::vector<std::any>>(&userData)) {
+        for (const std::any& item : *items) {
+            if (const auto* navigator = std::any_cast<MainUIController*>(&item)) return *navigator;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ protected:
         ASSERT_NE(m_Models, nullptr);
         // The menu's own loads are done, so they move no model after this.
         ASSERT_TRUE(m_Game.StepUntil([this] { return m_Models->IsMenuGunReady(); }, 30));
+        // The main menu opens with the guns ready and puts the equipped gun on show first.
+        m_Game.Step(30);
         m_Build =
             std::make_unique<game::GunBuildInfo>(game::GetDataManager<game::DataInstrumen>()->EquippedGunComInfo());
         ASSERT_FALSE(m_Build->PartMap().empty());
@@ -124,8 +126,13 @@ TEST_F(BattleGunTest, TheSpawnedCopyIsItsOwnAndTakeModelStripsItForTheLevel)
     EXPECT_EQ(mounted, ModelledParts());
     EXPECT_GT(mounted, 2u);
     // The muzzle sits where the body's does, relative to each root.
-    const eng::Vec3 bodyMuzzle = body->TransformFireBullet()->Position() - body->TransGun()->Position();
-    const eng::Vec3 copyMuzzle = copy->TransformFireBullet()->Position() - copy->TransGun()->Position();
+    // (The body may stand on a turned mount of the showcase, so both are read in their gun's space.)
+    const auto inGun = [](const NewGunEntity& gun) {
+        const eng::Mat4 toGun = glm::inverse(gun.TransGun()->LocalToWorld());
+        return eng::Vec3(toGun * eng::Vec4(gun.TransformFireBullet()->Position(), 1.0f));
+    };
+    const eng::Vec3 bodyMuzzle = inGun(*body);
+    const eng::Vec3 copyMuzzle = inGun(*copy);
     EXPECT_NEAR(glm::length(bodyMuzzle - copyMuzzle), 0.0f, 1e-4f);
 
     copy->BindGun(m_Build->GunId());

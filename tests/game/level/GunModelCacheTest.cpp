@@ -34,6 +34,8 @@ protected:
         ASSERT_TRUE(test::BootToMenu(m_Game));
         m_Models = game::GameManager::GunModel();
         ASSERT_TRUE(m_Game.StepUntil([this] { return m_Models->IsMenuGunReady(); }, 30));
+        // The main menu opens with the guns ready and puts the equipped gun on show first.
+        m_Game.Step(30);
         m_Equipped = game::GetDataManager<game::DataInstrumen>()->EquippedGunId();
     }
 

@@ -33,6 +33,8 @@ protected:
         ASSERT_TRUE(test::BootToMenu(m_Game));
         m_Models = game::GameManager::GunModel();
         ASSERT_TRUE(m_Game.StepUntil([this] { return m_Models->IsMenuGunReady(); }, 30));
+        // The main menu opens with the guns ready and puts the equipped gun on show first.
+        m_Game.Step(30);
         ASSERT_NE(m_Models->ShopCamera(), nullptr);
         m_Catalogue = game::GetDataManager<game::DataInstrumen>();
         m_Models->CloseGunShopView();

@@ -53,6 +53,9 @@ protected:
         ASSERT_TRUE(m_Game.StepUntil([this] { return m_Models->IsMenuGunReady(); }, 30));
         ASSERT_NE(m_Models->ShopCamera(), nullptr);
         m_Catalogue = game::GetDataManager<game::DataInstrumen>();
+        // The main menu opens once the guns are ready and puts the equipped gun on show; the tests
+        // take the stage after it has.
+        m_Game.Step(30);
     }
 
     bool StandsAloneOn(int gunId, UIFormId form) const

@@ -1,0 +1,82 @@
+// The menu forms drawn in a real window over the showcase: the main menu over the equipped gun,
+// the settings and the rating pop-ups. LONGSHOT_MENU_SHOT=DIR keeps the frames there.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
+#include "game/data/tables/UIFormId.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/level/GunModelComponent.h"
+#include "game/level/NewGunEntity.h"
+#include "game/models/DataInstrumen.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/ui/menu/UIMainNewForm.h"
+#include "tests/desktop/GameWindowFixture.h"
+
+namespace {
+
+using game::UIFormId;
+
+class MenuShot : public test::GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(FramesUntil([] {
+            return game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UIMainNewForm) != nullptr;
+        }));
+        Frames(60);  // the splash and the form's fade run out
+    }
+    void Keep(const char* name)
+    {
+        if (const char* dir = std::getenv("LONGSHOT_MENU_SHOT")) Read().Save(std::filesystem::path(dir) / name);
+    }
+    // Pixels of the box that change when the object is hidden for a frame: what it draws there.
+    int DrawnIn(eng::GameObject& object, glm::ivec4 box)
+    {
+        Frames(1);
+        const test::Frame with = Read();
+        object.SetActive(false);
+        Frames(1);
+        const test::Frame without = Read();
+        object.SetActive(true);
+        Frames(1);
+        int changed = 0;
+        for (int y = box.y; y < box.w; ++y)
+            for (int x = box.x; x < box.z; ++x) {
+                const glm::ivec4 a = with.At(x, y), b = without.At(x, y);
+                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(12))) ? 1 : 0;
+            }
+        return changed;
+    }
+};
+
+TEST_F(MenuShot, TheMainMenuStandsOverTheEquippedGunAtItsMount)
+{
+    Keep("main_menu.png");
+    const int equipped = game::GetDataManager<game::DataInstrumen>()->EquippedGunId();
+    game::NewGunEntity* gun = game::GameManager::GunModel()->GetGunModel(equipped);
+    ASSERT_NE(gun, nullptr);
+    // The middle band of the window, between the level label and the carousel, is the gun's.
+    const int drawn = DrawnIn(gun->gameObject(), {0, 960 * 40 / 100, 540, 960 * 70 / 100});
+    EXPECT_GT(drawn, 540 * 10) << "the gun shows through the menu in the middle of the screen";
+}
+
+TEST_F(MenuShot, TheSettingsAndTheRatingPopUps)
+{
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UISettingForm);
+    Frames(40);
+    ASSERT_NE(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UISettingForm), nullptr);
+    Keep("settings.png");
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UISettingForm);
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UICommentFrom);
+    Frames(40);
+    ASSERT_NE(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UICommentFrom), nullptr);
+    Keep("rating.png");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The main menu as a player meets it: what the start shows, the road into level 1 and back, the
+// carousel's taps, and the navigator's rules behind them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/data/progress/DataUnlock.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/events/ItemUnlockEventArgs.h"
+#include "game/frame/ui/SplashComponent.h"
+#include "game/frame/widgets/UICenterOnChild.h"
+#include "game/level/GunModelComponent.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/DataLevel.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/models/GunData.h"
+#include "game/models/RefitGunInfo.h"
+#include "game/core/ProcedureFlags.h"
+#include "game/procedures/ProcedureLevel.h"
+#include "game/services/RemoteSwitches.h"
+#include "game/ui/menu/MainUIController.h"
+#include "game/level/ShopCameraEntity.h"
+#include "game/ui/menu/UIMainGunItem.h"
+#include "game/ui/menu/UIMainNewForm.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/game/ui/menu/MenuFixture.h"
+#include "tests/support/ScopePlayer.h"
+
+namespace {
+
+using game::UIFormId;
+using game::UIMainNewForm;
+
+UIMainNewForm* MainMenu(menu_test::MenuGame& menu) { return menu.Form<UIMainNewForm>(UIFormId::UIMainNewForm); }
+
+std::string LevelLabel(menu_test::MenuGame& menu)
+{
+    const ui::Node* node = menu_test::MenuGame::Find(*MainMenu(menu), "m_LevelTxt");
+    return node != nullptr ? node->GetComponent<ui::Text>()->GetText() : std::string();
+}
+
+int CentredIndex(const UIMainNewForm& form)
+{
+    const ui::Node* scroll = menu_test::MenuGame::Find(form, "Gun_Scroll");
+    return scroll != nullptr ? scroll->GetComponent<game::UICenterOnChild>()->CurrentPage() : -1;
+}
+
+int IndexOf(const UIMainNewForm& form, int gunId)
+{
+    const auto& guns = form.GunList();
+    for (std::size_t i = 0; i < guns.size(); ++i)
+        if (guns[i]->GetGunId() == gunId) return static_cast<int>(i);
+    return -1;
+}
+
+bool ShowsTheEquippedGun(menu_test::MenuGame& menu)
+{
+    const UIMainNewForm* form = MainMenu(menu);
+    const int equipped = game::GetDataManager<game::DataInstrumen>()->EquippedGunId();
+    const game::UIMainGunItem* cell = form->CellOf(equipped);
+    return form->SelectedGunId() == equipped && CentredIndex(*form) == IndexOf(*form, equipped) && cell != nullptr &&
+           cell->IsSelected() && cell->InUseBadge()->ActiveSelf();
+}
+
+TEST(MainMenu, AFreshStartOpensOnTheEquippedGunWithItsMusicAndNothingOverIt)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    ASSERT_NE(MainMenu(menu), nullptr);
+    EXPECT_FALSE(menu.Game().Log().Contains(fw::LogLevel::Warning, "UIMainNewForm"));
+    EXPECT_FALSE(menu.Game().Log().Contains(fw::LogLevel::Error, "UIMainNewForm"));
+    EXPECT_EQ(menu.Music(), "bgm_main");
+    const game::SplashComponent* splash = game::GameManager::Splash();
+    EXPECT_EQ(splash->SplashRoot(), nullptr) << "the splash has gone";
+    EXPECT_FALSE(splash->LoadingLayer()->ActiveSelf());
+    EXPECT_EQ(LevelLabel(menu), "LEVEL 1");
+    EXPECT_TRUE(ShowsTheEquippedGun(menu));
+}
+
+TEST(MainMenu, TheBattleButtonPlaysLevelOneAndTheMenuComesBackAfterIt)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    test::ScopePlayer player{menu.Game()};
+    const std::size_t before = menu.VoiceCount();
+    ASSERT_TRUE(menu.Tap(*MainMenu(menu), "obj_StartGame/m_BtnStartGame"));
+    EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"start"}) << "the only sound of the button";
+    const game::ShopCameraEntity* showcase = game::GameManager::GunModel()->ShopCamera();
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_FALSE(showcase->gameObject().ActiveSelf()) << "the showcase hides for the battle";
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureLevel>(menu.Game(), 600));
+
+    const test::ScopePlayer::Report report = player.Play(20000);
+    ASSERT_TRUE(report.result.has_value()) << report.Describe();
+    ASSERT_EQ(*report.result, game::LevelResult::Success) << report.Describe();
+    menu.Game().Step(180);  // the result's delay
+    test::Level().ExitLevel();
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(menu.Game(), 600));
+    ASSERT_TRUE(menu.Game().StepUntil([&] { return MainMenu(menu) != nullptr; }, 600));
+    menu.Game().Step(30);
+    EXPECT_FALSE(game::GameManager::Splash()->LoadingLayer()->ActiveSelf()) << "the loading layer is gone";
+    EXPECT_EQ(LevelLabel(menu), "LEVEL 2");
+    EXPECT_EQ(menu.Music(), "bgm_main");
+    EXPECT_TRUE(ShowsTheEquippedGun(menu));
+    EXPECT_TRUE(showcase->gameObject().ActiveSelf()) << "the gun is on show again";
+}
+
+TEST(MainMenu, UnlockedGunsComeFirstEachGroupInSortOrder)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    const auto& guns = MainMenu(menu)->GunList();
+    ASSERT_GT(guns.size(), 2u);
+    for (std::size_t i = 1; i < guns.size(); ++i) {
+        const bool before = guns[i - 1]->GetRefitGunInfo().IsGunUnlocked();
+        const bool after = guns[i]->GetRefitGunInfo().IsGunUnlocked();
+        EXPECT_TRUE(before || !after) << "an unlocked gun after a locked one at " << i;
+        if (before == after) {
+            EXPECT_LT(guns[i - 1]->GunShopRow()->Sort(), guns[i]->GunShopRow()->Sort()) << i;
+        }
+    }
+}
+
+// A tap on a cell, as a person makes it: the cell in view, tapped where it stands.
+class Carousel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(menu.InMenu());
+        ASSERT_NE(MainMenu(menu), nullptr);
+    }
+    // Brings the gun's cell into view and taps it; the event reaches the form a frame later.
+    void TapGun(int gunId)
+    {
+        UIMainNewForm& form = *MainMenu(menu);
+        game::UIMainGunItem* cell = form.CellOf(gunId);
+        ASSERT_NE(cell, nullptr) << "gun " << gunId << " has no cell in view";
+        before = menu.VoiceCount();
+        cell->SelectButton()->OnClick().Invoke();
+        menu.Game().Step(2);
+    }
+    menu_test::MenuGame menu;
+    std::size_t before = 0;
+};
+
+TEST_F(Carousel, TheEquippedGunOnlyPlaysTheTabSound)
+{
+    const int equipped = MainMenu(menu)->SelectedGunId();
+    TapGun(equipped);
+    EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"tab"});
+    EXPECT_EQ(MainMenu(menu)->SelectedGunId(), equipped);
+    EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), equipped);
+}
+
+TEST_F(Carousel, AnOwnedGunIsEquippedShownAndCentredAndStaysSoAfterARestart)
+{
+    // Gun 2 is free from the start.
+    ASSERT_TRUE(game::GetDataManager<game::DataInstrumen>()->GetGunData(2)->GetRefitGunInfo().IsGunUnlocked());
+    TapGun(2);
+    EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"tab"});
+    EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), 2);
+    EXPECT_TRUE(ShowsTheEquippedGun(menu));
+    ASSERT_NE(game::GameManager::GunModel()->GetGunModel(2), nullptr);
+    menu.Restart();
+    ASSERT_TRUE(menu.InMenu());
+    EXPECT_EQ(MainMenu(menu)->SelectedGunId(), 2);
+    EXPECT_TRUE(ShowsTheEquippedGun(menu));
+}
+
+TEST_F(Carousel, ALockedGunOpensItsOfferOrItsLevelTipAndKeepsTheSelection)
+{
+    // At level 6 gun 3 is reached and waits to be bought; gun 4 waits for level 10.
+    game::GetPlayerData()->SetCurLevel(6);
+    const game::DataInstrumen& catalogue = *game::GetDataManager<game::DataInstrumen>();
+    ASSERT_EQ(catalogue.GetGunData(3)->GetRefitGunInfo().GetGunState(), game::OwnershipState::ActiveNotUnlock);
+    ASSERT_EQ(catalogue.GetGunData(4)->GetRefitGunInfo().GetGunState(), game::OwnershipState::NoGet);
+    const int selected = MainMenu(menu)->SelectedGunId();
+
+    TapGun(4);
+    EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"ui_notenough"});
+    EXPECT_EQ(MainMenu(menu)->SelectedGunId(), selected);
+
+    TapGun(3);
+    EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"ui_notenough"});
+    EXPECT_EQ(MainMenu(menu)->SelectedGunId(), selected);
+    EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), selected);
+}
+
+TEST_F(Carousel, AFlaggedUnlockSelectsAndEquipsTheGunAndAnUnknownIdChangesNothing)
+{
+    const int selected = MainMenu(menu)->SelectedGunId();
+    game::GameManager::Event()->Fire(nullptr, game::ItemUnlockEventArgs::Create(999, game::UnlockType::Gun, true));
+    menu.Game().Step(2);
+    EXPECT_EQ(MainMenu(menu)->SelectedGunId(), selected);
+    EXPECT_TRUE(menu.Game().Log().Contains(fw::LogLevel::Error, "999"));
+
+    game::GetDataManager<game::DataUnlock>()->SetGunUnlock(3);
+    game::GameManager::Event()->Fire(nullptr, game::ItemUnlockEventArgs::Create(3, game::UnlockType::Gun, true));
+    menu.Game().Step(2);
+    EXPECT_EQ(MainMenu(menu)->SelectedGunId(), 3);
+    EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), 3);
+    EXPECT_TRUE(ShowsTheEquippedGun(menu));
+    EXPECT_LT(IndexOf(*MainMenu(menu), 3), IndexOf(*MainMenu(menu), 4)) << "it moved among the unlocked guns";
+}
+
+}  // namespace
