@@ -248,7 +248,8 @@ void GunModelComponent::LoadShowroom()
             return;
         }
         m_ShopCamera = shop;
-        shop->InitViews();
+        // The real screen's shape sets the gun cameras' field of view.
+        shop->InitViews(ShopCameraEntity::ScreenAspect(gameObject().engine()));
         BindShopSpin();
         m_MenuFlags[asset] = true;
         CheckMenuGunsReady();

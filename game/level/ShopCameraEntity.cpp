@@ -10,7 +10,9 @@
 #include "game/level/CanvasRawImage.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentFields.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RenderWorld.h"
 #include "platform/engine/SceneBuildContext.h"
 #include "platform/tween/TweenManager.h"
 
@@ -139,8 +141,21 @@ float ShopCameraEntity::GunCameraFov(float screenAspect)
     return std::clamp(std::trunc(x), BASE_FOV, MAX_FOV);
 }
 
+float ShopCameraEntity::ScreenAspect(const eng::Engine& engine)
+{
+    const eng::Vec2 screen = engine.Render().ScreenSize();
+    return screen.y > 0.0f ? screen.x / screen.y : BASE_ASPECT;
+}
+
+void ShopCameraEntity::Update()
+{
+    const float aspect = ScreenAspect(gameObject().engine());
+    if (aspect != m_FovAspect) AdjustGunCameraFov(aspect);
+}
+
 void ShopCameraEntity::AdjustGunCameraFov(float screenAspect)
 {
+    m_FovAspect = screenAspect;
     const float fov = GunCameraFov(screenAspect);
     const auto fire = m_Views.find(UIFormId::UIFireForm);
     const eng::GameObject* fireCamera = fire != m_Views.end() ? fire->second.CurCamera.Get() : nullptr;

@@ -12,6 +12,7 @@
 
 namespace eng {
 class Camera;
+class Engine;
 class SceneBuildContext;
 class Transform;
 }  // namespace eng
@@ -41,9 +42,13 @@ public:
     ShopCameraEntity(eng::GameObject& owner, const nlohmann::json& fields, const eng::SceneBuildContext& context);
 
     // The view map from the gun views, then the hero views (a later one of a form wins); then the
-    // cameras' field of view for a screen of that width over height.
+    // cameras' field of view for a screen of that width over height. While the stage is on show it
+    // follows the screen: a window that changes its shape gets the field of view of the new one.
     void InitViews(float screenAspect = BASE_ASPECT);
     void AdjustGunCameraFov(float screenAspect);
+    // Width over height of the engine's screen.
+    static float ScreenAspect(const eng::Engine& engine);
+    void Update() override;
     // The whole-degree field of view of the gun cameras on a screen of that shape.
     static float GunCameraFov(float screenAspect);
 
@@ -90,6 +95,8 @@ private:
     std::vector<ShowcaseView> m_FormGunObjList;
     std::vector<ShowcaseView> m_FormHeroObjList;
     std::map<UIFormId, ShowcaseView> m_Views;
+    // The screen shape the field of view was last set for.
+    float m_FovAspect = BASE_ASPECT;
 };
 
 }  // namespace game
