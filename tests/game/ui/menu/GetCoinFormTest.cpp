@@ -141,6 +141,7 @@ TEST_F(GetCoinForm, AtAHundredTheSecondClaimShowsAndPaysWhatItShows)
 
 TEST_F(GetCoinForm, TheCloseTurnsBackOnTheGunCamerasThatWereOn)
 {
+    daily.game.Step(30);  // the main menu has put the equipped gun on show
     const game::ShopCameraEntity* showcase = game::GameManager::GunModel()->ShopCamera();
     ASSERT_NE(showcase, nullptr);
     std::vector<eng::GameObject*> cameras;
