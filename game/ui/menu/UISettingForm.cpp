@@ -16,7 +16,7 @@
 #include "game/models/DataPlayer.h"
 #include "game/ui/menu/MenuLayout.h"
 #include "game/ui/menu/NodeVisibility.h"
-#include "game/ui/menu/SensitivitySlider.h"
+#include "game/ui/menu/SensitivityRange.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -98,8 +98,8 @@ void UISettingForm::OnBuild(ui::Node& root)
     auto& slider = track.GetNode().AddComponent<ui::Slider>();
     slider.SetFillRect(&fill.GetNode());
     slider.SetHandleRect(&handle.GetNode());
-    slider.SetMinValue(SensitivitySlider::MIN_VALUE);
-    slider.SetMaxValue(SensitivitySlider::MAX_VALUE);
+    slider.SetMinValue(SensitivityRange::MIN);
+    slider.SetMaxValue(SensitivityRange::MAX);
     slider_Sensitivity = &slider;
 }
 
@@ -138,7 +138,7 @@ void UISettingForm::OnOpen(const std::any& userData)
     // The gun row holds the sensitivity pair; without one the stored value is shown.
     const DataPlayer* player = GetDataManager<DataPlayer>();
     const SniperSensitivity* current = player != nullptr ? player->CurSniperSensitivity() : nullptr;
-    float value = SensitivitySlider::MIN_VALUE;
+    float value = SensitivityRange::MIN;
     if (current != nullptr) {
         value = current->PlayerSensitivity();
     } else if (PlayerDataCenter* store = GetPlayerData()) {

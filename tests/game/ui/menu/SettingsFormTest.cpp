@@ -7,7 +7,7 @@
 #include "game/frame/widgets/Haptics.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
-#include "game/ui/menu/SensitivitySlider.h"
+#include "game/ui/menu/SensitivityRange.h"
 #include "game/ui/menu/UISettingForm.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
@@ -43,8 +43,8 @@ TEST(SettingsForm, ANewInstallShowsEverythingOnAndTheDefaultSensitivity)
         EXPECT_FALSE(Shown(*form, off)) << off;
     EXPECT_EQ(form->SensitivityLabel()->GetText(), "0.5");
     EXPECT_FLOAT_EQ(form->SensitivitySlider()->Value(), 0.5f);
-    EXPECT_LE(game::SensitivitySlider::MIN_VALUE, 0.5f);
-    EXPECT_GE(game::SensitivitySlider::MAX_VALUE, 0.5f);
+    EXPECT_LE(form->SensitivitySlider()->MinValue(), 0.5f);
+    EXPECT_GE(form->SensitivitySlider()->MaxValue(), 0.5f);
 }
 
 TEST(SettingsForm, TheSoundPairCoversBothGroupsAndEverySwitchSurvivesARestart)
