@@ -11,7 +11,7 @@
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRGunShop.h"
 #include "game/frame/ui/LocalizationExtension.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/ComponentAttrInfo.h"
 #include "game/models/ComponentInfo.h"
