@@ -62,8 +62,10 @@ void GunAssembly::LoadAll(std::function<void()> callback)
             self->MarkLoaded(gunId, callback);
         }
     });
-    for (const auto& [kind, id] : parts) {
+    for (const auto& [kind, partId] : parts) {
         if (!current()) return;
+        // A copy: some compilers the project builds with cannot capture a structured binding.
+        const int id = partId;
         EnsurePart(kind, id, [current, id, callback] {
             if (auto self = current()) self->MarkLoaded(id, callback);
         });
@@ -74,8 +76,9 @@ void GunAssembly::EnsureParts(const std::function<void()>& callback)
 {
     const PartMap parts = m_PartMap;
     const int generation = m_LoadGeneration;
-    for (const auto& [kind, id] : parts) {
+    for (const auto& [kind, partId] : parts) {
         if (generation != m_LoadGeneration) return;
+        const int id = partId;
         NewGunEntity* body = m_GunModel.Get();
         GunPartMount* slot = body != nullptr ? body->GetMount(kind) : nullptr;
         GunComponentEntity* current = slot != nullptr ? slot->CurCom.Get() : nullptr;
