@@ -519,29 +519,42 @@ TEST_F(LevelFlow, TheScopesCloseActionStartsTheNextAreaOnce)
     events.Unsubscribe(closing);
 }
 
-// The area's last counted man falls while the level is paused: nothing is prepared then, and on
-// resume the next area is, so the level waits for the scope again.
-TEST_F(LevelFlow, AnAreaClearedWhilePausedMovesOnOnResume)
+// The area's last counted man falls while the level is paused: nothing is prepared and nothing is
+// won then. On resume the first area moves on to the next, so the level waits for the scope again;
+// in the last area the level is won.
+TEST_F(LevelFlow, AnAreaClearedWhilePausedMovesOnOrWinsOnResume)
 {
-    CountedLeft(1);
-    game::TargetableEntity* man = nullptr;
-    for (const auto& [id, target] : Targets().DicEntityTarget()) {
-        if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) man = target;
-    }
-    ASSERT_NE(man, nullptr);
+    const auto killTheLastWhilePaused = [this] {
+        CountedLeft(1);
+        game::TargetableEntity* man = nullptr;
+        for (const auto& [id, target] : Targets().DicEntityTarget()) {
+            if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) man = target;
+        }
+        ASSERT_NE(man, nullptr);
+        Level().LevelPause();
+        m_Game.Step();
+        man->TakeBulletDamage(1000.0f, eng::RaycastHit{});
+        m_Game.Step(5);
+        EXPECT_EQ(Level().GetLevelState(), LevelState::Pause);
+        Level().LevelResume();
+    };
     const int area = Session().AreaIndex();
-    Level().LevelPause();
-    m_Game.Step();
-    man->TakeBulletDamage(1000.0f, eng::RaycastHit{});
-    m_Game.Step(5);
-    EXPECT_EQ(Level().GetLevelState(), LevelState::Pause);
-    Level().LevelResume();
+    killTheLastWhilePaused();
     for (int frame = 0; frame < 600 && Level().GetLevelState() != LevelState::WaitingOpenScope; ++frame) {
         m_Game.Step();
         m_Hud.RunCloseActions();
     }
-    EXPECT_EQ(Level().GetLevelState(), LevelState::WaitingOpenScope);
+    ASSERT_EQ(Level().GetLevelState(), LevelState::WaitingOpenScope);
     EXPECT_EQ(Session().AreaIndex(), area + 1);
+
+    ASSERT_TRUE(Session().IsLastArea());
+    ASSERT_TRUE(m_Hud.OpenScope());
+    ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
+    m_Game.Step(30);
+    killTheLastWhilePaused();
+    m_Game.Step(3);
+    EXPECT_EQ(Level().GetLevelState(), LevelState::Gameover) << "the win refused in the pause";
+    EXPECT_EQ(Level().BattleWinTimes(), 1);
 }
 
 }  // namespace
