@@ -33,6 +33,7 @@ public:
         TextRowReader reader(dataRowString, static_cast<int>(Layout));
         reader.Id(m_Id);
         TRow::Columns(Self(), reader);
+        reader.End();
         if (!reader.Ok()) {
             m_ParseError = reader.Error();
             m_FailedColumn = reader.FailedColumn();

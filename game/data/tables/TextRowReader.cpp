@@ -46,6 +46,23 @@ void TextRowReader::Fail(int column, std::string_view cell, std::string_view wha
     Fail(column, "\"" + shown + "\" is not " + std::string(what));
 }
 
+void TextRowReader::End()
+{
+    if (!m_Ok) return;
+    std::string_view rest = m_Rest;
+    for (int column = m_Column + 1;; ++column) {
+        const auto tab = rest.find(DataTableExtension::ColumnSeparators);
+        if (tab == std::string_view::npos) return;
+        rest.remove_prefix(tab + 1);
+        const std::string_view cell =
+            DataTableExtension::TrimCell(rest.substr(0, rest.find(DataTableExtension::ColumnSeparators)));
+        if (cell.find_first_not_of(" \t\r") != std::string_view::npos) {
+            Fail(column, "a cell too many: \"" + std::string(cell.substr(0, 40)) + (cell.size() > 40 ? "...\"" : "\""));
+            return;
+        }
+    }
+}
+
 void TextRowReader::Id(int& id) { (*this)(id); }
 
 void TextRowReader::operator()(int& value)

@@ -20,6 +20,10 @@ public:
     void operator()(std::vector<int>& value);
     void operator()(std::vector<float>& value);
 
+    // After the last read: a filled cell past the row's columns fails the reader (it would be
+    // read silently otherwise, most often a column shifted by a stray tab).
+    void End();
+
     bool Ok() const { return m_Ok; }
     // 0-based column of the first cell that failed, or -1.
     int FailedColumn() const { return m_FailedColumn; }
