@@ -59,13 +59,15 @@ const GlTexture& TextureCache::White() { return m_White; }
 const GlTexture* TextureCache::Load(const std::string& assetName)
 {
     if (auto it = m_Textures.find(assetName); it != m_Textures.end()) return &it->second;
-    if (!IsSafeName(assetName)) return nullptr;
+    if (!IsSafeName(assetName) || m_Undecodable.contains(assetName)) return nullptr;
     const std::filesystem::path file = m_Root / assetName;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     int w = 0, h = 0, n = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 4);
     if (pixels == nullptr) {
+        // Once: the file is not read again every frame it is drawn.
+        m_Undecodable.insert(assetName);
         fw::Log::Warning("picture {} cannot be read: {}", assetName, stbi_failure_reason());
         return nullptr;
     }

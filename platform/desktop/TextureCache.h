@@ -41,6 +41,7 @@ private:
     std::map<std::string, GlTexture, std::less<>> m_Textures;  // owned
     std::map<std::string, GlTexture, std::less<>> m_Named;     // not owned
     std::set<std::string, std::less<>> m_Missing;
+    std::set<std::string, std::less<>> m_Undecodable;  // files that are there but are no picture
     GlTexture m_White;
 };
 

@@ -5,6 +5,7 @@
 
 #include "game/frame/widgets/ReverseMaskImage.h"
 #include "platform/desktop/TextureCache.h"
+#include "platform/framework/base/LogCapture.h"
 #include "platform/desktop/UIDrawer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -192,6 +193,14 @@ TEST_F(UIDraw, RawImagesShowPicturesAndNamedTexturesAndAMissingOneWhite)
     EXPECT_TRUE(f.Near(250, 50, kGreen));
     m_Platform->Textures().ForgetNamed("ShowroomTexture");
     glDeleteTextures(1, &id);
+
+    // A file that is no picture: white, and read and warned about once however often it is drawn.
+    std::ofstream(Assets() / "textures" / "broken.png", std::ios::binary) << "not a picture";
+    ui::Node& d = Box(root->RootNode(), "d", {50, 150}, {30, 30});
+    d.AddComponent<ui::RawImage>().SetTexture("broken");
+    fw::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Draw().Near(50, 150, {255, 255, 255}));
+    EXPECT_EQ(log.Count(fw::LogLevel::Warning, "cannot be read"), 1u);
 }
 
 TEST_F(UIDraw, BatchesBreakOnlyOnPictureStencilOrScissor)
