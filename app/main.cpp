@@ -256,6 +256,11 @@ int main(int argc, char** argv)
                 else
                     status = 1;
             }
+            // A window closed (or a counted run ended) on the start's dialog is a failed start too.
+            if (const std::string held = app.HeldStartDialog(); !held.empty()) {
+                game::GameLog::LogError("the start is held on a dialog: {}", held);
+                status = kExitStartFailed;
+            }
         } else if (const std::string held = RunHeadless(app, frames); !held.empty()) {
             game::GameLog::LogError("the start is held on a dialog: {}", held);
             status = kExitStartFailed;

@@ -92,7 +92,7 @@ TEST(StartFailure, TheHarnessShowsTheDialogAndItsOkEndsTheRunWithAFailureStatus)
     }
 }
 
-TEST(StartFailure, AHeadlessRunLogsTheDialogAndExitsWithAFailureStatus)
+TEST(StartFailure, AHeadlessOrWindowRunLogsTheDialogAndExitsWithAFailureStatus)
 {
     const char* buildDir = std::getenv("LONGSHOT_BUILD_DIR");
     if (buildDir == nullptr) GTEST_SKIP() << "LONGSHOT_BUILD_DIR names the build folder";
@@ -112,6 +112,16 @@ TEST(StartFailure, AHeadlessRunLogsTheDialogAndExitsWithAFailureStatus)
         const std::string out = ReadText(log);
         EXPECT_NE(out.find("held on a dialog"), std::string::npos) << out;
         EXPECT_NE(out.find(b->shown), std::string::npos) << out;
+
+        // In a window (offscreen here) the run that ends on the dialog fails the same way.
+        const std::string windowed = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + exe.string() +
+                                     " --frames 300 --screenshot '" + (dir.Path() / "shot.png").string() +
+                                     "' --assets '" + (dir.Path() / "a").string() + "' --data-dir '" +
+                                     (dir.Path() / "w").string() + "' > '" + log.string() + "' 2>&1";
+        const int windowStatus = std::system(windowed.c_str());
+        ASSERT_TRUE(WIFEXITED(windowStatus));
+        EXPECT_EQ(WEXITSTATUS(windowStatus), game::UpdateDialog::EXIT_START_FAILED) << ReadText(log);
+        EXPECT_NE(ReadText(log).find("held on a dialog"), std::string::npos) << ReadText(log);
     }
 }
 
