@@ -156,8 +156,7 @@ TEST_F(TableLoadTest, AFailedRowNamesItsLineColumnAndReason)
         {"\t2\tB\t1\tfifty\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1", "line 3, column 4 (AttackValue): \"fifty\" is not a float"},
         {"\tx\tB\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1", "line 3, column 1 (Id): \"x\" is not an integer"},
         {"\t2\tB\t1\t1\t1\t1\t1\t1\t1", "line 3, column 10 (Recoil): the line ends before it"},
-        {"\t2\tB\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t\t9",
-         "line 3, column 16: a cell too many: \"9\""},
+        {"\t2\tB\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t\t9", "line 3, column 16: a cell too many: \"9\""},
     };
     int n = 0;
     for (const Case& c : cases) {
