@@ -30,6 +30,7 @@
 #include "game/ui/menu/UIBuyGunForm.h"
 #include "game/ui/menu/UIFireForm.h"
 #include "game/ui/menu/UIShopForm.h"
+#include "game/ui/menu/UIRefitGunForm.h"
 #include "game/targets/TargetAdjunctComponent.h"
 #include "game/models/DataBattleCoin.h"
 #include "game/models/DataCare.h"
@@ -229,6 +230,7 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIPauseForm>(uiComponent, "UIPauseForm");
     UIExtension::RegisterUIForm<UITopCoinForm>(uiComponent, "UITopCoinForm");
     UIExtension::RegisterUIForm<UIGuidanceForm>(uiComponent, "UIGuidanceForm");
+    UIExtension::RegisterUIForm<UIRefitGunForm>(uiComponent, "UIRefitGunForm");
     UIExtension::RegisterUIForm<UIShopForm>(uiComponent, "UIShopForm");
     UIExtension::RegisterUIForm<UIFireForm>(uiComponent, "UIFireForm");
     UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
