@@ -29,6 +29,7 @@
 #include "game/ui/menu/UIBuyComForm.h"
 #include "game/ui/menu/UIBuyGunForm.h"
 #include "game/ui/menu/UIFireForm.h"
+#include "game/ui/menu/UIGunShopForm.h"
 #include "game/ui/menu/UIShopForm.h"
 #include "game/ui/menu/UIRefitGunForm.h"
 #include "game/targets/TargetAdjunctComponent.h"
@@ -231,6 +232,7 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UITopCoinForm>(uiComponent, "UITopCoinForm");
     UIExtension::RegisterUIForm<UIGuidanceForm>(uiComponent, "UIGuidanceForm");
     UIExtension::RegisterUIForm<UIRefitGunForm>(uiComponent, "UIRefitGunForm");
+    UIExtension::RegisterUIForm<UIGunShopForm>(uiComponent, "UIGunShopForm");
     UIExtension::RegisterUIForm<UIShopForm>(uiComponent, "UIShopForm");
     UIExtension::RegisterUIForm<UIFireForm>(uiComponent, "UIFireForm");
     UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
