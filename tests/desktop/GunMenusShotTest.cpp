@@ -1,0 +1,126 @@
+// The gun menus drawn in a real window over the showcase: the refit form in overview and with the
+// stock tab open, and the hero shop with its hero. LONGSHOT_MENU_SHOT=DIR keeps the frames there.
+#include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
+#include "game/events/ItemUnlockEventArgs.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/level/GunModelComponent.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/ui/menu/MainUIController.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/ui/menu/UIBuyComForm.h"
+#include "game/ui/menu/UIBuyGunForm.h"
+#include "game/ui/menu/UIGunShopForm.h"
+#include "game/ui/menu/UIShopForm.h"
+#include "game/ui/menu/UIRefitGunForm.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Node.h"
+#include "tests/desktop/GameWindowFixture.h"
+
+namespace {
+
+using game::GameManager;
+using game::UIFormId;
+
+class GunMenusShot : public test::GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(FramesUntil([] { return GameManager::GunModel()->IsMenuGunReady(); }));
+        Frames(40);  // the loading cover and the splash fade out
+    }
+    game::ProcedureMenu& Menu() { return *test::Procedures(*game).GetProcedure<game::ProcedureMenu>(); }
+    void Keep(const test::Frame& frame, const std::string& name) const
+    {
+        if (const char* dir = std::getenv("LONGSHOT_MENU_SHOT")) frame.Save(std::filesystem::path(dir) / name);
+    }
+    // Distinct colours in a coarse sample of the frame: a blank or one-colour frame has one.
+    static int Colours(const test::Frame& frame)
+    {
+        std::vector<glm::ivec3> seen;
+        for (int y = 0; y < frame.size.y; y += 16)
+            for (int x = 0; x < frame.size.x; x += 16) {
+                const glm::ivec3 c = glm::ivec3(frame.At(x, y)) / 32;
+                if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+            }
+        return static_cast<int>(seen.size());
+    }
+};
+
+TEST_F(GunMenusShot, TheRefitFormInOverviewAndOnTheStockTabAndTheHeroShopDraw)
+{
+    Menu().MainUI().OpenForm(UIFormId::UIRefitGunForm, std::vector<std::any>{1, &Menu().MainUI()});
+    GameManager::GunModel()->ShowRefitGunView(1, {});
+    Frames(60);
+    const test::Frame overview = Read();
+    Keep(overview, "refit-overview.png");
+    EXPECT_GT(Colours(overview), 8);
+
+    GameManager::Event()->Fire(nullptr, game::ItemUnlockEventArgs::Create(static_cast<int>(game::GunPartKind::GunStock),
+                                                                          game::UnlockType::Part, false));
+    Frames(60);
+    const test::Frame refit = Read();
+    Keep(refit, "refit-stock.png");
+    auto* form = dynamic_cast<game::UIRefitGunForm*>(
+        game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIRefitGunForm));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->IsRefitMode());
+    EXPECT_GT(Colours(refit), 8);
+
+    Menu().MainUI().CloseForm(UIFormId::UIRefitGunForm);
+    Menu().MainUI().OpenForm(UIFormId::UIGunShopForm, &Menu().MainUI());
+    Frames(90);
+    const test::Frame shop = Read();
+    Keep(shop, "hero-shop.png");
+    auto* gunShop =
+        dynamic_cast<game::UIGunShopForm*>(game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIGunShopForm));
+    ASSERT_NE(gunShop, nullptr);
+    EXPECT_FALSE(gunShop->BackgroundMask()->Transform().LocalPosition() == glm::vec3(0.0f)) << "the hero is on screen";
+    EXPECT_GT(Colours(shop), 8);
+}
+
+TEST_F(GunMenusShot, TheCoinShopTheGunOfferAndThePartOfferDraw)
+{
+    game::GetPlayerData()->SetCurLevel(6);
+    game::GetPlayerData()->SetCoin(700.0f);
+    Menu().MainUI().OpenForm(UIFormId::UIShopForm, &Menu().MainUI());
+    Frames(30);
+    const test::Frame shop = Read();
+    Keep(shop, "coin-shop.png");
+    EXPECT_GT(Colours(shop), 8);
+    Menu().MainUI().CloseForm(UIFormId::UIShopForm);
+
+    Menu().MainUI().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{3, &Menu().MainUI()});
+    Frames(60);
+    const test::Frame gun = Read();
+    Keep(gun, "gun-offer.png");
+    EXPECT_GT(Colours(gun), 8);
+    auto* offer =
+        dynamic_cast<game::UIBuyGunForm*>(game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UINewBuyGunForm));
+    ASSERT_NE(offer, nullptr);
+    // The coin buy button is yellow where it stands (interface points and frame pixels both count up from the bottom left).
+    const glm::vec3 at = offer->Widgets().CoinBuy->Transform().WorldPosition();
+    const glm::ivec4 pixel = gun.At(static_cast<int>(at.x) + 30, static_cast<int>(at.y));
+    EXPECT_GT(pixel.r, 150) << pixel.r << " " << pixel.g << " " << pixel.b << " at " << at.x << "," << at.y;
+    EXPECT_LT(pixel.b, 120) << pixel.r << " " << pixel.g << " " << pixel.b;
+    Menu().MainUI().CloseForm(UIFormId::UINewBuyGunForm);
+
+    game::GetPlayerData()->SetCoin(100.0f);
+    Menu().MainUI().OpenForm(UIFormId::UIBuyComForm, std::vector<std::any>{2002, &Menu().MainUI()});
+    Frames(60);
+    const test::Frame part = Read();
+    Keep(part, "part-offer.png");
+    EXPECT_GT(Colours(part), 8);
+}
+
+}  // namespace
