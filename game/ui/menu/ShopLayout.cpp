@@ -94,16 +94,4 @@ ShopLayout::List ShopLayout::AddHorizontalList(ui::Node& parent, std::string_vie
     return list;
 }
 
-void ShopLayout::SetActive(ui::Node* node, bool active)
-{
-    if (node != nullptr && node->ActiveSelf() != active) node->SetActive(active);
-}
-
-void ShopLayout::ResetLocal(ui::Node& node)
-{
-    node.Transform().SetLocalPosition(glm::vec3(0.0f));
-    node.Transform().SetLocalEulerZ(0.0f);
-    node.Transform().SetLocalScale(1.0f);
-}
-
 }  // namespace game

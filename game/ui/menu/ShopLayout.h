@@ -49,10 +49,6 @@ public:
     };
     static List AddHorizontalList(ui::Node& parent, std::string_view name, glm::vec2 anchor, glm::vec2 size,
                                   glm::vec2 position);
-    // Switched only when the node exists and its state differs.
-    static void SetActive(ui::Node* node, bool active);
-    // Position zero, no turn, scale 1.
-    static void ResetLocal(ui::Node& node);
 };
 
 }  // namespace game

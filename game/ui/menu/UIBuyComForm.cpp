@@ -11,6 +11,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/GunModelComponent.h"
 #include "game/ui/menu/MainUIController.h"
+#include "game/ui/menu/NodeVisibility.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -90,7 +91,7 @@ void UIBuyComForm::CloseForm()
 void UIBuyComForm::RefreshItem()
 {
     PurchaseBuyForm::RefreshItem();
-    ShopLayout::SetActive(Genuine(), true);
+    NodeVisibility::SetActive(Genuine(), true);
     const DataUnlock* unlock = GetDataManager<DataUnlock>();
     m_UnlockInfo = unlock != nullptr ? unlock->GetComponentUnlockInfo(m_ComponentId) : nullptr;
     if (m_ShowModel) {
@@ -103,9 +104,9 @@ void UIBuyComForm::RefreshBuyState()
     PurchaseBuyForm::RefreshBuyState();
     const bool afford = CanAfford();
     if (!m_HasPurchaseShop && afford) CloseForm();
-    ShopLayout::SetActive(m_obj_HasPurchase.Get(), m_HasPurchaseShop);
-    ShopLayout::SetActive(m_obj_NoPurchase.Get(), !m_HasPurchaseShop);
-    ShopLayout::SetActive(m_obj_NoPurchaseAdsCliamCoin.Get(), !m_HasPurchaseShop && !afford);
+    NodeVisibility::SetActive(m_obj_HasPurchase.Get(), m_HasPurchaseShop);
+    NodeVisibility::SetActive(m_obj_NoPurchase.Get(), !m_HasPurchaseShop);
+    NodeVisibility::SetActive(m_obj_NoPurchaseAdsCliamCoin.Get(), !m_HasPurchaseShop && !afford);
     const fw::LocalizationComponent* localization = GameManager::Localization();
     if (localization == nullptr || m_UnlockInfo == nullptr) return;
     const std::string tip =

@@ -20,6 +20,7 @@
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MainUIController.h"
+#include "game/ui/menu/NodeVisibility.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "platform/framework/events/EventComponent.h"
@@ -164,7 +165,7 @@ void UIBuyGunForm::OnOpen(const std::any& userData)
         }
     }
     PurchaseBuyForm::OnOpen(userData);
-    ShopLayout::SetActive(m_rect_NameBg.Get(), true);
+    NodeVisibility::SetActive(m_rect_NameBg.Get(), true);
 }
 
 void UIBuyGunForm::OnClose(bool isShutdown, const std::any& userData)
@@ -198,14 +199,14 @@ void UIBuyGunForm::RefreshGun()
         SetWidth(m_rect_NameBg.Get(), width);
         SetWidth(&name->GetNode(), width);
     }
-    ShopLayout::SetActive(m_obj_Buy.Get(), m_GunState != OwnershipState::NoGet);
+    NodeVisibility::SetActive(m_obj_Buy.Get(), m_GunState != OwnershipState::NoGet);
     const DataUnlock* unlock = GetDataManager<DataUnlock>();
     m_UnlockInfo = unlock != nullptr ? unlock->GetGunUnlockInfo(m_GunId) : nullptr;
 }
 
 void UIBuyGunForm::ShowGunModel()
 {
-    ShopLayout::SetActive(m_rImg_gun ? &m_rImg_gun->GetNode() : nullptr, !m_ShowModel);
+    NodeVisibility::SetActive(m_rImg_gun ? &m_rImg_gun->GetNode() : nullptr, !m_ShowModel);
     GunModelComponent* models = GameManager::GunModel();
     if (models == nullptr) return;
     if (m_ShowModel) {
@@ -226,12 +227,12 @@ void UIBuyGunForm::RefreshBuyState()
     PurchaseBuyForm::RefreshBuyState();
     const bool ad = m_UnlockInfo != nullptr && m_UnlockInfo->GetCostType() == CostType::ShowAds;
     const bool afford = CanAfford();
-    ShopLayout::SetActive(m_obj_CoinBuy.Get(), afford && !ad);
-    ShopLayout::SetActive(m_obj_AdsBuy.Get(), ad);
-    if (m_HasPurchaseShop) ShopLayout::SetActive(Genuine(), !ad && !afford);
-    ShopLayout::SetActive(m_obj_HasPurchase.Get(), m_HasPurchaseShop);
-    ShopLayout::SetActive(m_obj_NoPurchase.Get(), !m_HasPurchaseShop && !ad && !afford);
-    ShopLayout::SetActive(m_obj_AdsCliamCoin.Get(), afford && !ad);
+    NodeVisibility::SetActive(m_obj_CoinBuy.Get(), afford && !ad);
+    NodeVisibility::SetActive(m_obj_AdsBuy.Get(), ad);
+    if (m_HasPurchaseShop) NodeVisibility::SetActive(Genuine(), !ad && !afford);
+    NodeVisibility::SetActive(m_obj_HasPurchase.Get(), m_HasPurchaseShop);
+    NodeVisibility::SetActive(m_obj_NoPurchase.Get(), !m_HasPurchaseShop && !ad && !afford);
+    NodeVisibility::SetActive(m_obj_AdsCliamCoin.Get(), afford && !ad);
     if (m_HasPurchaseShop) {
         if (ui::Node* all = m_AllGunTrans.Get()) {
             const ui::Node* adPlace = m_AdsAllGunPos.Get();

@@ -1,6 +1,6 @@
 #include "game/ui/menu/UIFireBulletItem.h"
 
-#include "game/ui/menu/ShopLayout.h"
+#include "game/ui/menu/NodeVisibility.h"
 #include "platform/ui/CloneMap.h"
 #include "platform/ui/Node.h"
 
@@ -20,8 +20,8 @@ void UIFireBulletItem::OnCloned(const ui::CloneMap& map)
 
 void UIFireBulletItem::Show(bool bullet, bool shell)
 {
-    ShopLayout::SetActive(m_obj_topBullet.Get(), bullet);
-    ShopLayout::SetActive(m_obj_BulletShell.Get(), shell);
+    NodeVisibility::SetActive(m_obj_topBullet.Get(), bullet);
+    NodeVisibility::SetActive(m_obj_BulletShell.Get(), shell);
 }
 
 bool UIFireBulletItem::ShowsBullet() const { return m_obj_topBullet && m_obj_topBullet->ActiveSelf(); }

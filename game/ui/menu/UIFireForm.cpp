@@ -24,6 +24,7 @@
 #include "game/models/GunData.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MainUIController.h"
+#include "game/ui/menu/NodeVisibility.h"
 #include "game/ui/menu/NativeToggleTimer.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/UIFireBulletItem.h"
@@ -180,7 +181,7 @@ void UIFireForm::OnInit(const std::any& userData)
 {
     UGuiForm::OnInit(userData);
     m_Icons.clear();
-    ShopLayout::SetActive(m_IconTemplate.Get(), false);
+    NodeVisibility::SetActive(m_IconTemplate.Get(), false);
     if (ui::Button* b = m_btn_Close.Get())
         UIExtension::AddClickListener(
             *b, [this] { OnCloseClick(); }, UISoundId::ui_button);
@@ -234,11 +235,11 @@ void UIFireForm::OnOpen(const std::any& userData)
     if (!m_NativeSwitch) m_NativeSwitch = std::make_unique<NativeToggleTimer>();
     const int bullets = m_Row != nullptr ? m_Row->FireBulletCount() : 0;
     m_IconCount = std::min(MAX_ICONS, bullets);
-    ShopLayout::SetActive(m_trans_GuidePullBoltHand.Get(), false);
-    ShopLayout::SetActive(m_trans_GuidePullBoltArraw.Get(), false);
+    NodeVisibility::SetActive(m_trans_GuidePullBoltHand.Get(), false);
+    NodeVisibility::SetActive(m_trans_GuidePullBoltArraw.Get(), false);
     if (ui::Node* arrow = m_trans_GuidePullBoltArraw.Get()) arrow->Transform().SetLocalEulerZ(0.0f);
     if (ui::Image* image = m_ArrowImage.Get()) image->SetAlpha(1.0f);
-    ShopLayout::SetActive(m_obj_pointdown.Get(), false);
+    NodeVisibility::SetActive(m_obj_pointdown.Get(), false);
     if (ui::Node* marker = m_obj_pointdown.Get()) marker->Transform().SetLocalScale(0.0f);
     if (ui::Image* image = m_img_pointdown.Get()) image->SetAlpha(1.0f);
     KillTweens();
@@ -265,8 +266,8 @@ void UIFireForm::SetUp()
     m_SinceShot = m_FireClip;
     const ShopCameraEntity* shop = models != nullptr ? models->ShopCamera() : nullptr;
     m_GunParent = shop != nullptr ? shop->GetGunParent(UIFormId::UIFireForm) : nullptr;
-    ShopLayout::SetActive(m_obj_GuideClickFire.Get(), true);
-    ShopLayout::SetActive(m_obj_Reload.Get(), false);
+    NodeVisibility::SetActive(m_obj_GuideClickFire.Get(), true);
+    NodeVisibility::SetActive(m_obj_Reload.Get(), false);
     m_Side = 1.0f;
     m_TiltLatch = false;
     Mirror(false);
@@ -315,7 +316,7 @@ void UIFireForm::ResetStrip()
 {
     if (ui::Node* strip = m_trans_bulletParent.Get()) {
         if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->KillTarget(strip);
-        ShopLayout::ResetLocal(*strip);
+        NodeVisibility::ResetLocal(*strip);
     }
     GameUtility::CancelTimer(m_RefillTimer);
     m_RefillTimer.reset();
@@ -341,7 +342,7 @@ void UIFireForm::BuildIcons()
     for (std::size_t j = 0; j < m_Icons.size(); ++j) {
         ui::Node& node = m_Icons[j]->GetNode();
         const bool used = static_cast<int>(j) < m_IconCount;
-        ShopLayout::SetActive(&node, used);
+        NodeVisibility::SetActive(&node, used);
         if (!used) continue;
         node.Transform().SetLocalPosition(
             {0.0f, 15.0f * static_cast<float>(m_IconCount + 2) + ICON_SPACING * static_cast<float>(j), 0.0f});
@@ -381,7 +382,7 @@ void UIFireForm::OnPointerDown(glm::vec2 position)
         marker->Transform().SetWorldPosition({position.x, position.y, 0.0f});
         marker->Transform().SetLocalScale(0.0f);
         if (ui::Image* image = m_img_pointdown.Get()) image->SetAlpha(1.0f);
-        ShopLayout::SetActive(marker, true);
+        NodeVisibility::SetActive(marker, true);
         if (tween::TweenManager* tweens = tween::TweenManager::Current()) {
             tweens->KillTarget(marker);
             const ui::WeakRef<ui::Node> ref(marker);
@@ -404,7 +405,7 @@ void UIFireForm::OnPointerDown(glm::vec2 position)
                 .SetTarget(marker);
         }
     }
-    ShopLayout::SetActive(m_obj_GuideClickFire.Get(), false);
+    NodeVisibility::SetActive(m_obj_GuideClickFire.Get(), false);
     if (tween::TweenManager* tweens = tween::TweenManager::Current(); tweens != nullptr && m_ArrowImage) {
         tweens->KillTarget(m_ArrowImage.Get());
     }
@@ -414,7 +415,7 @@ void UIFireForm::OnBeginDrag()
 {
     if (ui::Node* marker = m_obj_pointdown.Get()) {
         if (tween::TweenManager* tweens = tween::TweenManager::Current()) tweens->KillTarget(marker);
-        ShopLayout::SetActive(marker, false);
+        NodeVisibility::SetActive(marker, false);
         marker->Transform().SetLocalScale(0.0f);
     }
 }
@@ -429,22 +430,22 @@ void UIFireForm::OnDrag(glm::vec2 position)
         if (arrow != nullptr) {
             arrow->Transform().SetWorldPosition({m_DownPosition.x, m_DownPosition.y, 0.0f});
             arrow->Transform().SetLocalEulerZ(0.0f);
-            ShopLayout::SetActive(arrow, true);
+            NodeVisibility::SetActive(arrow, true);
         }
         PullBolt();
     } else if (std::abs(d.x) > std::abs(d.y) && d.x * m_Side < 0.0f && std::abs(d.x) > t) {
         if (arrow != nullptr) {
             arrow->Transform().SetWorldPosition({m_DownPosition.x, m_DownPosition.y, 0.0f});
             arrow->Transform().SetLocalEulerZ(-90.0f);
-            ShopLayout::SetActive(arrow, true);
+            NodeVisibility::SetActive(arrow, true);
         }
     }
 }
 
 void UIFireForm::OnEndDrag()
 {
-    ShopLayout::SetActive(m_trans_GuidePullBoltHand.Get(), false);
-    ShopLayout::SetActive(m_trans_GuidePullBoltArraw.Get(), false);
+    NodeVisibility::SetActive(m_trans_GuidePullBoltHand.Get(), false);
+    NodeVisibility::SetActive(m_trans_GuidePullBoltArraw.Get(), false);
     if (ui::Node* arrow = m_trans_GuidePullBoltArraw.Get()) arrow->Transform().SetLocalEulerZ(0.0f);
     if (ui::Image* image = m_ArrowImage.Get()) image->SetAlpha(1.0f);
 }
@@ -470,7 +471,7 @@ void UIFireForm::OnPointerUp(glm::vec2 position)
                 })
                 .SetTarget(marker);
         } else {
-            ShopLayout::SetActive(marker, false);
+            NodeVisibility::SetActive(marker, false);
         }
     }
     if (m_Reloading || m_BoltCycling || m_SinceShot < m_FireClip) return;
@@ -531,7 +532,7 @@ void UIFireForm::SpendBullet()
     --m_Loaded;
     RefreshCount();
     if (m_Loaded <= 0) {
-        ShopLayout::SetActive(m_obj_GuideClickFire.Get(), false);
+        NodeVisibility::SetActive(m_obj_GuideClickFire.Get(), false);
         m_Empty = true;
     }
     RedrawColumn();
@@ -547,8 +548,8 @@ void UIFireForm::ShowBoltGuide()
     tween::TweenManager* tweens = tween::TweenManager::Current();
     if (tweens != nullptr && hand != nullptr) tweens->KillTarget(hand);
     SetLocalY(hand, 100.0f);
-    ShopLayout::SetActive(hand, true);
-    ShopLayout::SetActive(arrow, true);
+    NodeVisibility::SetActive(hand, true);
+    NodeVisibility::SetActive(arrow, true);
     if (arrow != nullptr) {
         arrow->Transform().SetLocalEulerZ(0.0f);
         arrow->Transform().SetLocalPosition({1.0f, 1.0f, 1.0f});
@@ -570,8 +571,8 @@ void UIFireForm::HideBoltGuide()
     if (tween::TweenManager* tweens = tween::TweenManager::Current(); tweens != nullptr && hand != nullptr) {
         tweens->KillTarget(hand);
     }
-    ShopLayout::SetActive(hand, false);
-    ShopLayout::SetActive(m_trans_GuidePullBoltArraw.Get(), false);
+    NodeVisibility::SetActive(hand, false);
+    NodeVisibility::SetActive(m_trans_GuidePullBoltArraw.Get(), false);
     SetLocalY(hand, 100.0f);
 }
 
@@ -701,7 +702,7 @@ void UIFireForm::Reload(int way)
             })
             .SetTarget(strip);
     }
-    ShopLayout::SetActive(m_obj_Reload.Get(), false);
+    NodeVisibility::SetActive(m_obj_Reload.Get(), false);
     if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlaySound(*sound, SoundId::Reload_fire);
     const auto it =
         std::find_if(m_ReloadCounts.begin(), m_ReloadCounts.end(), [way](const auto& e) { return e.first == way; });
@@ -738,7 +739,7 @@ void UIFireForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
             SetAnimBool(kFireParam, false);
             m_FireOn = false;
         }
-        if (m_Loaded <= 0 && m_Empty) ShopLayout::SetActive(m_obj_Reload.Get(), true);
+        if (m_Loaded <= 0 && m_Empty) NodeVisibility::SetActive(m_obj_Reload.Get(), true);
     }
     const eng::Input* input = EngineInput();
     if (input == nullptr || !input->GyroEnabled()) return;

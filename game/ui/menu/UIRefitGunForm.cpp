@@ -18,7 +18,7 @@
 #include "game/frame/widgets/LoopScrollList.h"
 #include "game/frame/widgets/PointerEventHandler.h"
 #include "game/frame/widgets/UIChildInterpose.h"
-#include "game/level/GunBuildInfo.h"
+#include "game/models/GunBuildInfo.h"
 #include "game/level/GunComponentEntity.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/ComponentInfo.h"

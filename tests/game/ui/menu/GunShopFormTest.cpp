@@ -110,7 +110,7 @@ TEST_F(GunShop, TheHeroPanelOpensOnTheEquippedHeroAndAFreeHeroNeverOffersTheVide
     // Tapping the selected hero again only refreshes: no new hero shown, nothing reported.
     sent.clear();
     Select(equipped);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "hero_show"), 0);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), game::AnalyticsEvents::Name::CurHero), 0);
 }
 
 TEST_F(GunShop, ABalanceEqualToThePriceIsWhiteAndPaysOneCoinShortIsRedAndPaysNothingAndTheHeroSurvivesARestart)
@@ -121,7 +121,7 @@ TEST_F(GunShop, ABalanceEqualToThePriceIsWhiteAndPaysOneCoinShortIsRedAndPaysNot
     ASSERT_NE(form, nullptr);
     game::ActorShopPanel& panel = *form->HeroPanel();
     Select(kCoinHero);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "hero_show"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), game::AnalyticsEvents::Name::CurHero), 1);
     const auto& actions = panel.Actions();
     ASSERT_TRUE(Shown(actions.CoinObject));
     EXPECT_EQ(actions.PriceText->Color(), game::ActorShopPanel::PRICE_SHORT);
