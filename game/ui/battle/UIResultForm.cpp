@@ -35,7 +35,6 @@
 #include "game/models/GunData.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
-#include "game/ui/menu/RewardedAdOffer.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
@@ -148,7 +147,7 @@ void Fire(fw::PoolPtr<fw::EventArgs> e)
 
 }  // namespace
 
-UIResultForm::UIResultForm() : m_Opening(std::make_shared<int>(0)) {}
+UIResultForm::UIResultForm() = default;
 
 UIResultForm::~UIResultForm() { StopTimersAndTweens(); }
 
@@ -342,9 +341,8 @@ void UIResultForm::OnInit(const std::any& userData)
 void UIResultForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    m_Claimed = false;
+    m_Claim.Begin();
     m_Leaving = false;
-    m_VideoRequest = 0;
     m_Offer.reset();
     m_OfferShown = false;
     m_BoxUnlocks = false;
@@ -373,8 +371,7 @@ void UIResultForm::OnClose(bool isShutdown, const std::any& userData)
     UnsubscribeEvents();
     StopTimersAndTweens();
     // Whatever this opening asked for and has not heard back from is dropped.
-    m_Opening = std::make_shared<int>(0);
-    m_VideoRequest = 0;
+    m_Claim.End();
     if (!isShutdown) {
         if (ui::Node* holder = m_AttrHolder.Get(); holder != nullptr && m_AttrHome) {
             holder->SetParent(*m_AttrHome.Get());
@@ -515,7 +512,7 @@ void UIResultForm::ShowBoxProgress()
     SetText(m_BoxPercent, std::to_string(Percent(from)) + "%");
     m_BoxTween.Kill();
     const ui::WeakRef<ui::Node> ref(bar);
-    const std::weak_ptr<int> opening = m_Opening;
+    const std::weak_ptr<int> opening = m_Claim.Opening();
     m_BoxTween = tween::TweenManager::Current()
                      ->ToVec2([ref] { return ref ? ref->Transform().SizeDelta() : glm::vec2(0.0f); },
                               [ref](glm::vec2 size) {
@@ -569,7 +566,7 @@ void UIResultForm::OpenBox(float seconds, UnlockType type, int id)
     m_BoxTimer.reset();
     TimerComponent* timers = GameManager::Timer();
     if (timers == nullptr) return;
-    const std::weak_ptr<int> opening = m_Opening;
+    const std::weak_ptr<int> opening = m_Claim.Opening();
     m_BoxTimer = timers->AddTimer(
         seconds,
         [this, opening, type, id] {
@@ -617,7 +614,7 @@ void UIResultForm::ResumeAfterBox()
     ResetBoxProgress();
     ShowRewards();
     // A claim already made keeps the claims withdrawn.
-    SetClaimButtons(!m_Claimed);
+    SetClaimButtons(!m_Claim.IsClaimed());
     ShowScenePicture(m_LevelId);
 }
 
@@ -671,54 +668,15 @@ void UIResultForm::StopTimersAndTweens()
 // ---------------------------------------------------------------------------------------------
 // Claims
 
-bool UIResultForm::Latch(const char* what)
-{
-    if (m_Claimed) {
-        GameLog::LogInfo("UIResultForm: {} ignored, this result is already claimed", what);
-        return false;
-    }
-    m_Claimed = true;
-    return true;
-}
-
-bool UIResultForm::RequestVideo(const char* scene, void (UIResultForm::*done)(int, bool))
-{
-    if (m_VideoRequest != 0) {
-        GameLog::LogInfo("UIResultForm: a video is already showing; the tap shows no other");
-        return true;
-    }
-    const int request = ++m_LastRequest;
-    m_VideoRequest = request;
-    const std::weak_ptr<int> opening = m_Opening;
-    const bool asked = RewardedAdOffer::Show(scene, [this, opening, request, done](bool rewarded) {
-        if (opening.expired()) {
-            GameLog::LogInfo("UIResultForm: a video answer for a closed result is dropped");
-            return;
-        }
-        (this->*done)(request, rewarded);
-    });
-    if (!asked && m_VideoRequest == request) m_VideoRequest = 0;
-    return asked;
-}
-
 void UIResultForm::OnDoubleClaimClick()
 {
-    if (m_Claimed) {
-        GameLog::LogInfo("UIResultForm: claim by video ignored, this result is already claimed");
-        return;
-    }
-    RequestVideo(AdSceneNames::DoubleRewardScene.data(), &UIResultForm::OnDoubleClaimAdDone);
+    m_Claim.RequestVideo(AdSceneNames::DoubleRewardScene, [this](bool rewarded) { OnDoubleClaimAdDone(rewarded); });
 }
 
-void UIResultForm::OnDoubleClaimAdDone(int request, bool rewarded)
+void UIResultForm::OnDoubleClaimAdDone(bool rewarded)
 {
-    if (request != m_VideoRequest) {
-        GameLog::LogInfo("UIResultForm: an answer for video request {} that no longer waits is dropped", request);
-        return;
-    }
-    m_VideoRequest = 0;
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::DoubleRewardScene, rewarded);
-    if (!rewarded || !Latch("video claim")) return;
+    if (!rewarded || !m_Claim.Latch("video claim")) return;
     const float amount = m_TotalReward * static_cast<float>(AD_MULTIPLIER);
     if (amount != 0.0f) {
         FlyReward(amount, m_AdClaimButton ? &m_AdClaimButton->GetNode() : nullptr, DOUBLE_CLAIM_KEY);
@@ -730,7 +688,7 @@ void UIResultForm::OnDoubleClaimAdDone(int request, bool rewarded)
 
 void UIResultForm::OnNoThanksClick()
 {
-    if (!Latch("plain claim")) return;
+    if (!m_Claim.Latch("plain claim")) return;
     // Leaving closes the form, which forgets the offer; the decline is reported after it.
     const bool declinedOffer = !m_Success && m_OfferShown;
     if (m_TotalReward != 0.0f) {
@@ -753,7 +711,7 @@ void UIResultForm::LeaveLevel()
 {
     if (m_Leaving) return;
     m_Leaving = true;
-    m_Claimed = true;
+    m_Claim.Hold();
     DataLevel* level = m_DataLevel;
     Dismiss();
     if (level != nullptr) level->ExitLevel();
@@ -772,7 +730,7 @@ void UIResultForm::Dismiss()
 
 void UIResultForm::OnAgainClick()
 {
-    if (!Latch("again")) return;
+    if (!m_Claim.Latch("again")) return;
     if (m_DataTryGun != nullptr) m_DataTryGun->ResetBattleTryGunIdId();
     DataLevel* level = m_DataLevel;
     Dismiss();
@@ -781,22 +739,17 @@ void UIResultForm::OnAgainClick()
 
 void UIResultForm::OnTryGunClick()
 {
-    if (m_Claimed || !m_OfferShown) {
-        GameLog::LogInfo("UIResultForm: try gun ignored, this result is already left");
+    if (!m_OfferShown) {
+        GameLog::LogInfo("UIResultForm: try gun ignored, no offer is shown");
         return;
     }
-    RequestVideo(AdSceneNames::TryGunScene.data(), &UIResultForm::OnTryGunAdDone);
+    m_Claim.RequestVideo(AdSceneNames::TryGunScene, [this](bool rewarded) { OnTryGunAdDone(rewarded); });
 }
 
-void UIResultForm::OnTryGunAdDone(int request, bool rewarded)
+void UIResultForm::OnTryGunAdDone(bool rewarded)
 {
-    if (request != m_VideoRequest) {
-        GameLog::LogInfo("UIResultForm: an answer for video request {} that no longer waits is dropped", request);
-        return;
-    }
-    m_VideoRequest = 0;
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::TryGunScene, rewarded);
-    if (!rewarded || m_Offer == nullptr || !Latch("try gun")) return;
+    if (!rewarded || m_Offer == nullptr || !m_Claim.Latch("try gun")) return;
     if (m_DataTryGun != nullptr) m_DataTryGun->SetBattleTryGunId(m_Offer, 2);
     ReportTryGun(true, true);
     DataLevel* level = m_DataLevel;
@@ -866,7 +819,7 @@ void UIResultForm::ShowScenePicture(int level)
     if (resources == nullptr) return;
     const int n = m_PictureRandom.Range(1, SCENE_PICTURE_COUNT + 1);
     const std::string asset = AssetPaths::GetResultSceneTextureAsset(n);
-    const std::weak_ptr<int> opening = m_Opening;
+    const std::weak_ptr<int> opening = m_Claim.Opening();
     fw::LoadAssetCallbacks callbacks;
     callbacks.success = [this, opening](const std::string& name, const fw::AssetBytes&, float, void*) {
         // A picture that arrives for a closed result is not kept.

@@ -23,6 +23,7 @@
 
 #include "game/data/progress/UnlockType.h"
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/engine/Random.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/tween/Tween.h"
@@ -81,8 +82,8 @@ public:
     int DoubleKillReward() const { return m_DoubleKillReward; }
     float TotalReward() const { return m_TotalReward; }
     bool IsOfferShown() const { return m_OfferShown; }
-    bool IsClaimed() const { return m_Claimed; }
-    bool IsVideoPending() const { return m_VideoRequest != 0; }
+    bool IsClaimed() const { return m_Claim.IsClaimed(); }
+    bool IsVideoPending() const { return m_Claim.IsVideoPending(); }
     bool IsBoxPending() const { return m_BoxTimer != nullptr; }
     const std::string& ScenePicture() const { return m_ScenePicture; }
     std::optional<int> TopCoinSerialId() const { return m_TopCoinSerialId; }
@@ -119,16 +120,11 @@ private:
     void StopTimersAndTweens();
 
     void OnDoubleClaimClick();
-    void OnDoubleClaimAdDone(int request, bool rewarded);
+    void OnDoubleClaimAdDone(bool rewarded);
     void OnNoThanksClick();
     void OnAgainClick();
     void OnTryGunClick();
-    void OnTryGunAdDone(int request, bool rewarded);
-    // Asks for a video of the scene and routes its answer to `done` while this opening waits for
-    // it; false (after the no-ads toast) when none is ready.
-    bool RequestVideo(const char* scene, void (UIResultForm::*done)(int, bool));
-    // The claim or leave that holds for this opening; false (logged) when one already did.
-    bool Latch(const char* what);
+    void OnTryGunAdDone(bool rewarded);
     void FlyReward(float amount, const ui::Node* from, const char* key);
     void LeaveLevel();
     void Dismiss();
@@ -163,12 +159,9 @@ private:
     std::shared_ptr<TimerTask> m_BoxTimer;
     tween::Tween m_BoxTween;
 
-    bool m_Claimed = false;
     bool m_Leaving = false;
-    int m_VideoRequest = 0;  // the pending video request of this opening, 0 for none
-    int m_LastRequest = 0;
-    // Replaced at every close: callbacks made for an earlier opening find theirs expired.
-    std::shared_ptr<int> m_Opening;
+    // The claim, leave or restart that holds for this opening, and its video requests.
+    ClaimLatch m_Claim{"UIResultForm"};
 
     std::vector<fw::SubscriptionId> m_Subscriptions;
 

@@ -14,7 +14,6 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/RewardedAdOffer.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -156,9 +155,7 @@ void UIUnlockBoxForm::OnInit(const std::any& userData)
 void UIUnlockBoxForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    m_Opening = std::make_shared<int>(0);
-    m_Claimed = false;
-    m_VideoRequest = 0;
+    m_Claim.Begin();
     SetPicture(nullptr);
     SetName({});
     const int* id = std::any_cast<int>(&userData);
@@ -167,7 +164,7 @@ void UIUnlockBoxForm::OnOpen(const std::any& userData)
         GameLog::LogError("{}: no item to offer ({}); closing as declined", Title(),
                           id != nullptr ? std::to_string(*id) : std::string("no id"));
         m_ItemId = id != nullptr ? *id : 0;
-        m_Claimed = true;
+        m_Claim.Hold();
         Fire(UnlockFormClosedEventArgs::Create(false));
         Close();
         return;
@@ -183,8 +180,7 @@ void UIUnlockBoxForm::OnOpen(const std::any& userData)
 void UIUnlockBoxForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
-    m_Opening.reset();
-    m_VideoRequest = 0;
+    m_Claim.End();
     StopBob();
     UnsubscribeEvents();
 }
@@ -265,19 +261,9 @@ void UIUnlockBoxForm::SetName(const std::string& name)
     if (ui::Text* text = m_NameText.Get()) text->SetText(name);
 }
 
-bool UIUnlockBoxForm::Latch(const char* what)
-{
-    if (m_Claimed) {
-        GameLog::LogInfo("{}: {} ignored, the box is already claimed or closed", Title(), what);
-        return false;
-    }
-    m_Claimed = true;
-    return true;
-}
-
 void UIUnlockBoxForm::OnShutClick()
 {
-    if (!Latch("closing")) return;
+    if (!m_Claim.Latch("closing")) return;
     AnalyticsEvents::Instance().OpenBox(BoxKind(), m_ItemId, false, false);
     CloseWithoutClaim();
 }
@@ -291,56 +277,33 @@ void UIUnlockBoxForm::CloseWithoutClaim()
 
 void UIUnlockBoxForm::OnAdClaimClick()
 {
-    if (m_Claimed) {
-        GameLog::LogInfo("{}: claim by video ignored, the box is already claimed", Title());
-        return;
-    }
-    if (m_VideoRequest != 0) {
-        GameLog::LogInfo("{}: a video is already showing; the tap shows no other", Title());
-        return;
-    }
-    const int request = ++m_LastRequest;
-    m_VideoRequest = request;
-    const std::weak_ptr<int> opening = m_Opening;
-    const bool asked = RewardedAdOffer::Show(AdScene(), [this, opening, request](bool rewarded) {
-        if (opening.expired()) {
-            GameLog::LogInfo("unlock box: a video answer for a closed box is dropped");
-            return;
-        }
-        OnAdClaimResult(request, rewarded);
-    });
-    if (!asked && m_VideoRequest == request) m_VideoRequest = 0;
+    m_Claim.RequestVideo(AdScene(), [this](bool rewarded) { OnAdClaimResult(rewarded); });
 }
 
-void UIUnlockBoxForm::OnAdClaimResult(int request, bool rewarded)
+void UIUnlockBoxForm::OnAdClaimResult(bool rewarded)
 {
-    if (request != m_VideoRequest) {
-        GameLog::LogInfo("{}: an answer for video request {} that no longer waits is dropped", Title(), request);
-        return;
-    }
-    m_VideoRequest = 0;
     AnalyticsEvents::Instance().DisplayRV(AdScene(), rewarded);
-    if (!rewarded || !Latch("video claim")) return;
+    if (!rewarded || !m_Claim.Latch("video claim")) return;
     AnalyticsEvents::Instance().OpenBox(BoxKind(), m_ItemId, true, true);
     Claim();
 }
 
 void UIUnlockBoxForm::OnFreeClaimClick()
 {
-    if (!Latch("free claim")) return;
+    if (!m_Claim.Latch("free claim")) return;
     Claim();
 }
 
 void UIUnlockBoxForm::OnCoinClaimClick()
 {
-    if (m_Claimed) {
+    if (m_Claim.IsClaimed()) {
         GameLog::LogInfo("{}: coin claim ignored, the box is already claimed", Title());
         return;
     }
     PlayerDataCenter* store = GetPlayerData();
     const float cost = static_cast<float>(m_Cost);
     if (store != nullptr && store->GetCoin() >= cost && store->SpendCoin(cost)) {
-        m_Claimed = true;
+        m_Claim.Hold();
         Claim();
         return;
     }

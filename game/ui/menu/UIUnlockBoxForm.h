@@ -19,6 +19,7 @@
 #include "game/data/progress/UnlockType.h"
 #include "game/data/tables/UIFormId.h"
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/WeakRef.h"
 
@@ -41,8 +42,8 @@ public:
     static constexpr const char* GET_COIN_PLACE = "unlock_box";
 
     int ItemId() const { return m_ItemId; }
-    bool IsClaimed() const { return m_Claimed; }
-    bool IsVideoPending() const { return m_VideoRequest != 0; }
+    bool IsClaimed() const { return m_Claim.IsClaimed(); }
+    bool IsVideoPending() const { return m_Claim.IsVideoPending(); }
     ui::Text* PriceText() const { return m_PriceText.Get(); }
     ui::Node* Picture() const { return m_Bob.Get(); }
 
@@ -76,7 +77,7 @@ protected:
     void SetPicture(const std::string* texture);
     void SetName(const std::string& name);
     // Expires when this opening closes: callbacks of a closed box find it gone.
-    std::weak_ptr<int> Opening() const { return m_Opening; }
+    std::weak_ptr<int> Opening() const { return m_Claim.Opening(); }
     // Where the item's attributes go.
     ui::Node* AttributeArea() const { return m_AttrArea.Get(); }
 
@@ -90,19 +91,15 @@ private:
     void OnShutClick();
     void CloseWithoutClaim();
     void OnAdClaimClick();
-    void OnAdClaimResult(int request, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
     void OnFreeClaimClick();
     void OnCoinClaimClick();
     void Claim();
-    bool Latch(const char* what);
 
     DataUnlock* m_DataUnlock = nullptr;
     int m_ItemId = 0;
     int m_Cost = 0;
-    bool m_Claimed = false;
-    int m_VideoRequest = 0;
-    int m_LastRequest = 0;
-    std::shared_ptr<int> m_Opening;
+    ClaimLatch m_Claim{"unlock box"};
     std::vector<fw::SubscriptionId> m_Subscriptions;
 
     ui::WeakRef<ui::Text> m_TitleText;
