@@ -5,6 +5,7 @@
 // end would see them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,12 +20,15 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/events/FlyCoinEventArgs.h"
 #include "game/events/LevelStateChangeEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
 #include "game/events/UnlockFormClosedEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataLevel.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/battle/UIResultForm.h"
+#include "platform/android/AdScript.h"
+#include "platform/android/AdType.h"
 #include "platform/android/ShownAd.h"
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/events/EventComponent.h"
@@ -47,11 +51,50 @@ struct BoxRow {
     int cost;
 };
 
-inline std::filesystem::path CopyAssets(const std::filesystem::path& into, const std::vector<BoxRow>& boxes)
+// Rewrites tables of a copy of the assets, given the copy's root.
+using AssetEdit = std::function<void(const std::filesystem::path& root)>;
+
+// Sets one cell of a text table: the column of that header name in the row of that id.
+inline void SetCell(const std::filesystem::path& table, int id, const std::string& column, const std::string& value)
+{
+    std::ifstream in(table);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+        if (!line.empty() && line.back() == '\t') cells.emplace_back();
+        rows.push_back(cells);
+    }
+    in.close();
+    ASSERT_FALSE(rows.empty());
+    const auto& header = rows.front();
+    const auto at = std::find(header.begin(), header.end(), column);
+    ASSERT_NE(at, header.end()) << column;
+    const auto index = static_cast<std::size_t>(at - header.begin());
+    bool found = false;
+    for (auto& row : rows) {
+        if (row.size() > index && row.size() > 1 && row[1] == std::to_string(id)) {
+            row[index] = value;
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found) << "row " << id;
+    std::ofstream out(table, std::ios::trunc);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i > 0 ? "\t" : "") << row[i];
+        out << "\n";
+    }
+}
+
+inline std::filesystem::path CopyAssets(const std::filesystem::path& into, const std::vector<BoxRow>& boxes,
+                                        const AssetEdit& edit = {})
 {
     namespace fs = std::filesystem;
     const fs::path root = into / "assets";
     fs::copy(LONGSHOT_SOURCE_ASSETS, root, fs::copy_options::recursive);
+    if (edit) edit(root);
+    if (boxes.empty() && edit) return root;
     std::ofstream table(root / "tables" / "LevelUnlockBox.txt", std::ios::trunc);
     table << "#\tId\tNote\tTargetLvId\tTargetType\tTargetId\tTargetCostType\tTargetCostNum\n";
     int row = 1;
@@ -79,8 +122,9 @@ public:
     explicit ResultGame(std::optional<std::vector<int>> boxLevels = std::nullopt)
         : ResultGame(boxLevels ? std::optional(FreePartBoxes(*boxLevels)) : std::nullopt, 0)
     {}
-    ResultGame(std::optional<std::vector<BoxRow>> boxes, int)
-        : m_Assets(boxes ? std::make_unique<test::TempDir>() : nullptr), m_Game(Options(m_Assets.get(), boxes))
+    ResultGame(std::optional<std::vector<BoxRow>> boxes, int, const AssetEdit& edit = {})
+        : m_Assets(boxes || edit ? std::make_unique<test::TempDir>() : nullptr),
+          m_Game(Options(m_Assets.get(), boxes, edit))
     {
         EXPECT_TRUE(test::BootToMenu(m_Game));
         Listen();
@@ -186,6 +230,26 @@ public:
         }
         EXPECT_TRUE(ads.IsAdReady(Placement(), "double_reward"));
     }
+    // Ads on, and the Android side has no rewarded video to offer: its loads fail and the one it
+    // had is used up.
+    void NoVideo()
+    {
+        game::AdManager::Instance().SetAdsOff(false);
+        android::AdScript none;
+        none.FailAllLoads = true;
+        m_Game.Android().SetAdScript(android::AdType::RewardVideo, none);
+        m_Game.Android().ShowAd(android::AdType::RewardVideo, "used up");
+        m_Game.Android().WaitIdle();
+        m_Game.Step(2);
+        EXPECT_FALSE(game::AdManager::Instance().IsAdReady(Placement(), "double_reward"));
+    }
+    // Videos the Android side was asked to show since VideosReady.
+    std::size_t ShownCount()
+    {
+        m_Game.Android().WaitIdle();
+        std::lock_guard<std::mutex> lock(m_ShownMutex);
+        return m_Shown.size();
+    }
     // The video shown last ends, watched to its reward or closed early; its answer is delivered.
     void Answer(bool rewarded)
     {
@@ -228,7 +292,14 @@ public:
         return n;
     }
 
+    struct Tip {
+        std::string text;
+        float time = 0.0f;
+        float height = 0.0f;
+    };
+
     std::vector<Flight> flights;
+    std::vector<Tip> tips;
     std::vector<std::string> analytics;
     int exits = 0;
     int boxClosings = 0;  // UnlockFormClosedEventArgs (false)
@@ -249,6 +320,10 @@ private:
             events->Subscribe<game::FlyCoinEventArgs>([this](const void*, const game::FlyCoinEventArgs& e) {
                 flights.push_back(Flight{e.Amount(), e.TargetKey()});
             }));
+        m_Subscriptions.push_back(
+            events->Subscribe<game::ShowTipEventArgs>([this](const void*, const game::ShowTipEventArgs& e) {
+                tips.push_back(Tip{e.Text(), e.Duration(), e.PositionY()});
+            }));
         m_Subscriptions.push_back(events->Subscribe<game::UnlockFormClosedEventArgs>(
             [this](const void*, const game::UnlockFormClosedEventArgs& e) { boxClosings += e.AfterReward() ? 0 : 1; }));
         m_Subscriptions.push_back(events->Subscribe<game::LevelStateChangeEventArgs>(
@@ -256,10 +331,11 @@ private:
                 if (e.NewState() == game::LevelState::Exit) ++exits;
             }));
     }
-    static game::LaunchOptions Options(const test::TempDir* dir, const std::optional<std::vector<BoxRow>>& boxes)
+    static game::LaunchOptions Options(const test::TempDir* dir, const std::optional<std::vector<BoxRow>>& boxes,
+                                       const AssetEdit& edit)
     {
         game::LaunchOptions options;
-        if (dir != nullptr) options.AssetRoot = CopyAssets(dir->Path(), *boxes);
+        if (dir != nullptr) options.AssetRoot = CopyAssets(dir->Path(), boxes.value_or(std::vector<BoxRow>{}), edit);
         return options;
     }
 

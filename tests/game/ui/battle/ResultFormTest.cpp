@@ -5,15 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "game/core/AssetPaths.h"
 #include "game/core/GameUtility.h"
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/UnlockInfo.h"
 #include "game/data/progress/DataManagers.h"
+#include "game/level/GunModelComponent.h"
+#include "game/level/NewGunEntity.h"
+#include "game/level/ShopCameraEntity.h"
+#include "platform/engine/Camera.h"
 #include "game/models/DataTryGun.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/ui/battle/UIResultForm.h"
 #include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/resource/ResourceComponent.h"
 #include "platform/ui/Button.h"
 #include "tests/game/ui/battle/ResultFormFixture.h"
 
@@ -127,6 +133,7 @@ TEST(ResultFormTest, EachClaimPaysOnceAndLeavesOnce)
         std::function<void(ResultGame&)> act;
         double multiple;     // of the total
         int rewardedVideos;  // DisplayRV reports with shown=true
+        std::size_t shows;   // videos the Android side was asked to show
     };
     const std::vector<Case> cases{
         {"plain tapped twice in a frame",
@@ -134,21 +141,21 @@ TEST(ResultFormTest, EachClaimPaysOnceAndLeavesOnce)
              g.Tap("btn_NoThanks");
              g.Tap("btn_NoThanks");
          },
-         1.0, 0},
+         1.0, 0, 0},
         {"plain tapped in two frames",
          [](ResultGame& g) {
              g.Tap("btn_NoThanks");
              g.Step();
              g.Tap("btn_NoThanks");
          },
-         1.0, 0},
+         1.0, 0, 0},
         {"ad rewarded",
          [](ResultGame& g) {
              g.Tap("btn_AdClaim");
              g.Step(3);
              g.Answer(true);
          },
-         2.0, 1},
+         2.0, 1, 1},
         {"ad not rewarded, then plain",
          [](ResultGame& g) {
              g.Tap("btn_AdClaim");
@@ -156,7 +163,7 @@ TEST(ResultFormTest, EachClaimPaysOnceAndLeavesOnce)
              g.Step();
              g.Tap("btn_NoThanks");
          },
-         1.0, 0},
+         1.0, 0, 1},
         {"two ad taps while the video runs",
          [](ResultGame& g) {
              g.Tap("btn_AdClaim");
@@ -164,21 +171,21 @@ TEST(ResultFormTest, EachClaimPaysOnceAndLeavesOnce)
              g.Tap("btn_AdClaim");
              g.Answer(true);
          },
-         2.0, 1},
+         2.0, 1, 1},
         {"plain while the video runs, then rewarded",
          [](ResultGame& g) {
              g.Tap("btn_AdClaim");
              g.Tap("btn_NoThanks");
              g.Answer(true);
          },
-         1.0, 1},
+         1.0, 1, 1},
         {"the video answers twice",
          [](ResultGame& g) {
              g.Tap("btn_AdClaim");
              g.Answer(true);
              g.Answer(true);
          },
-         2.0, 1},
+         2.0, 1, 1},
         {"an answer after the form closed",
          [](ResultGame& g) {
              g.Tap("btn_AdClaim");
@@ -186,13 +193,13 @@ TEST(ResultFormTest, EachClaimPaysOnceAndLeavesOnce)
              test::StepUntilProcedure<game::ProcedureMenu>(g.Game(), 600);
              g.Answer(true);
          },
-         1.0, 0},
+         1.0, 0, 1},
         {"ads off",
          [](ResultGame& g) {
              game::AdManager::Instance().SetAdsOff(true);
              g.Tap("btn_AdClaim");
          },
-         2.0, 1},
+         2.0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,6 +215,12 @@ TEST(ResultFormTest, EachClaimPaysOnceAndLeavesOnce)
         EXPECT_DOUBLE_EQ(Paid(g), c.multiple * total);
         EXPECT_EQ(g.exits, 1);
         EXPECT_EQ(g.Count("rewarded_video ad_scene=double_reward shown=1"), c.rewardedVideos);
+        EXPECT_EQ(g.ShownCount(), c.shows);
+        const int won = static_cast<int>(total);
+        EXPECT_EQ(g.Count(c.multiple > 1.0 ? "result_coin ad=1 coins_won=" + std::to_string(2 * won)
+                                           : "result_coin ad=0 coins_won=" + std::to_string(won)),
+                  1);
+        EXPECT_EQ(g.Count("result_coin"), 1);
         game::AdManager::Instance().SetAdsOff(false);
         // The coins landed and were kept: the same balance after a new start.
         ASSERT_TRUE(
@@ -323,6 +336,17 @@ TEST(ResultFormTest, ATryGunOfferAfterALossIsTakenByVideoOnlyWhileShown)
         EXPECT_TRUE(g.Shown("obj_Offer"));
         EXPECT_FALSE(g.Shown("obj_Again"));
         EXPECT_FALSE(g.Shown("raw_ScenePicture"));
+        // The offered gun stands in the showcase, in the result's own view.
+        const game::ShopCameraEntity* showcase = game::GameManager::GunModel()->ShopCamera();
+        ASSERT_NE(showcase, nullptr);
+        EXPECT_TRUE(showcase->gameObject().ActiveInHierarchy());
+        EXPECT_TRUE(showcase->GetFormCamera(game::UIFormId::UIResultForm)->gameObject().ActiveInHierarchy());
+        ASSERT_TRUE(g.Game().StepUntil(
+            [&] {
+                const game::NewGunEntity* gun = game::GameManager::GunModel()->GetGunModel(offer->GunId());
+                return gun != nullptr && gun->gameObject().ActiveInHierarchy();
+            },
+            120));
         // The panel sits on the tip layer while the offer shows.
         const ui::Node* holder = game::GameManager::Tip()->TipLayer()->FindChild("AttrHolder");
         ASSERT_NE(holder, nullptr);
@@ -428,6 +452,128 @@ TEST(ResultFormTest, WinningPastTheLastLevelPaysTheLastRow)
     EXPECT_EQ(g.Form()->KillReward(),
               static_cast<int>(std::ceil(one * static_cast<float>(level.GetLevelTotalTargetCount(last)))));
     EXPECT_EQ(g.Form()->TargetCount(), level.GetLevelTotalTargetCount(last));
+}
+
+}  // namespace
+
+namespace {
+
+// Rewards are single-precision products rounded up: a kill reward of 2.5 over 3 targets pays 8.
+TEST(ResultFormTest, RewardsAreRoundedUpFromSinglePrecision)
+{
+    // A level of three targets on the shipped layouts.
+    int level = 0;
+    {
+        test::TestGame probe;
+        ASSERT_TRUE(test::BootToMenu(probe));
+        for (int id = 1; id <= test::Level().MaxLevel() && level == 0; ++id)
+            if (test::Level().GetLevelTotalTargetCount(id) == 3) level = id;
+    }
+    ASSERT_NE(level, 0) << "no level of three targets";
+    // 6 coins over 3 targets, and the starting hero's 25 % bonus: 2.5 a target.
+    ResultGame g(std::nullopt, 0, [level](const std::filesystem::path& root) {
+        result_test::SetCell(root / "tables" / "LevelReward.txt", level, "FirstWinGold", "6");
+        result_test::SetCell(root / "tables" / "Hero.txt", 1, "RewardValue", "0.25");
+    });
+    ASSERT_DOUBLE_EQ(test::Level().GetOneTargetReward(level), 2.5);
+    ASSERT_TRUE(g.EndLevel(level, true));
+    EXPECT_EQ(g.Form()->TargetCount(), 3);
+    EXPECT_EQ(g.Form()->KillReward(), 8);
+    EXPECT_EQ(g.Text("txt_KillReward"), "+8");
+}
+
+// Whatever runs when the form closes (the bar, the box timer, a video, the picture's load, the
+// offer's panel) ends with it: nothing reaches the closed form, and the next opening starts clean.
+TEST(ResultFormTest, ClosingDropsWhatRunsAndTheNextOpeningStartsClean)
+{
+    struct Case {
+        const char* name;
+        int played;
+        bool win;
+        std::function<void(ResultGame&)> before;  // what runs when the form closes
+    };
+    const std::vector<Case> cases{
+        {"bar and video", 6, true,
+         [](ResultGame& g) {
+             g.VideosReady();
+             ASSERT_TRUE(g.Tap("btn_AdClaim"));
+             g.Step(2);
+             ASSERT_TRUE(g.Form()->IsVideoPending());
+         }},
+        {"box timer", 8, true,
+         [](ResultGame& g) {
+             g.StepSeconds(0.9f);
+             ASSERT_TRUE(g.Form()->IsBoxPending());
+         }},
+        {"picture load", 1, false, [](ResultGame&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultGame g(std::vector<int>{5, 9});
+        ASSERT_TRUE(g.EndLevel(c.played, c.win));
+        game::UIResultForm* form = g.Form();
+        c.before(g);
+        if (::testing::Test::HasFatalFailure()) return;
+        const float bar = g.Widget("BoxBar")->Transform().SizeDelta().x;
+        ui::Node* barNode = g.Widget("BoxBar");
+        game::UIExtension::CloseUIForm(game::GameManager::UI(), game::UIFormId::UIResultForm);
+        if (c.win && c.played == 6) g.Answer(true);
+        g.StepSeconds(1.5f);
+        EXPECT_EQ(g.Form(), nullptr);
+        EXPECT_FALSE(ResultGame::IsOpen(game::UIFormId::UIGunComBoxForm));
+        EXPECT_TRUE(g.flights.empty());
+        EXPECT_EQ(g.exits, 0);
+        EXPECT_FLOAT_EQ(barNode->Transform().SizeDelta().x, bar) << "the bar stopped";
+        EXPECT_TRUE(form->ScenePicture().empty());
+        for (int n = 1; n <= game::UIResultForm::SCENE_PICTURE_COUNT; ++n)
+            EXPECT_FALSE(game::GameManager::Resource()->IsAssetLoaded(game::AssetPaths::GetResultSceneTextureAsset(n)));
+
+        // Opened again on the same ended level: nothing claimed, nothing pending, claims offered.
+        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), game::UIFormId::UIResultForm,
+                                                  std::vector<std::any>{std::any(c.win), std::any(true)}));
+        g.Step(2);
+        ASSERT_EQ(g.Form(), form);
+        EXPECT_FALSE(form->IsClaimed());
+        EXPECT_FALSE(form->IsVideoPending());
+        EXPECT_FALSE(form->IsBoxPending());
+        if (c.win) {
+            EXPECT_LT(g.Widget("BoxBar")->Transform().SizeDelta().x, bar + 1.0f) << "the bar runs from its start";
+            if (c.played == 6) {
+                EXPECT_TRUE(g.Shown("btn_AdClaim"));
+                EXPECT_TRUE(NoThanksLive(g));
+            }
+        } else {
+            ASSERT_TRUE(g.Game().StepUntil([&] { return !form->ScenePicture().empty(); }, 60));
+        }
+        // The box's run comes again, after which the claims are offered.
+        if (c.played == 8) continue;
+        ASSERT_TRUE(g.Tap("btn_NoThanks"));
+        ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(g.Game(), 900));
+        EXPECT_EQ(g.exits, 1);
+        EXPECT_TRUE(form->ScenePicture().empty());
+    }
+}
+
+// The offer's panel goes home when the form closes from outside, and the next offer is drawn.
+TEST(ResultFormTest, ClosingWithAnOfferSendsThePanelHome)
+{
+    ResultGame g;
+    auto* tryGun = game::GetDataManager<game::DataTryGun>();
+    ASSERT_TRUE(g.EndLevel(3, false, [&] { tryGun->Random().Script({0.0f, 0.0f, 0.0f, 0.0f}); }));
+    tryGun->Random().ClearScript();
+    ASSERT_TRUE(g.Form()->IsOfferShown());
+    const game::DataTryGun::Build offer = tryGun->GetNextBattleTryGunInfo();
+    ASSERT_NE(game::GameManager::Tip()->TipLayer()->FindChild("AttrHolder"), nullptr);
+    g.VideosReady();
+    ASSERT_TRUE(g.Tap("btn_TryGun"));
+    g.Step();
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), game::UIFormId::UIResultForm);
+    g.Answer(true);
+    g.Step(3);
+    EXPECT_EQ(game::GameManager::Tip()->TipLayer()->FindChild("AttrHolder"), nullptr);
+    EXPECT_EQ(tryGun->GetCurBattleTryGunId(), nullptr) << "a late answer takes no gun";
+    EXPECT_NE(tryGun->GetNextBattleTryGunInfo(), offer);
+    EXPECT_EQ(test::Level().GetLevelState(), game::LevelState::Gameover) << "and restarts nothing";
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/events/ShowTipEventArgs.h"
+#include "game/level/GunModelComponent.h"
+#include "game/level/NewGunEntity.h"
+#include "game/level/ShopCameraEntity.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/GunPartKind.h"
+#include "game/models/RefitGunInfo.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
 #include "game/procedures/ProcedureMenu.h"
@@ -207,6 +215,11 @@ TEST(UnlockChainTest, PopUpsSortTheirEffectAboveTheFormAtEveryDepth)
     ResultGame g;
     for (const Kind& k : Kinds()) {
         SCOPED_TRACE(k.name);
+        // A form under the pop-up in its group: closing it moves the pop-up down.
+        auto* menu = test::Procedures(g.Game()).GetProcedure<game::ProcedureMenu>();
+        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UIPassLevelTipForm,
+                                                  std::vector<std::any>{std::any(3), std::any(&menu->MainUI())}));
+        g.Step(2);
         std::vector<std::any> data{std::any(k.id), std::any(false)};
         if (k.type == 3) data.emplace_back(game::GunPartKind::GunSight);
         ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), k.popup, data));
@@ -216,15 +229,10 @@ TEST(UnlockChainTest, PopUpsSortTheirEffectAboveTheFormAtEveryDepth)
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->EffectCanvas()->SortingOrder(), popup->GetSortingOrder() + 1);
         EXPECT_EQ(popup->ItemCanvas()->SortingOrder(), popup->GetSortingOrder() + 2);
-        // Another pop-up over it changes its depth.
-        auto* menu = test::Procedures(g.Game()).GetProcedure<game::ProcedureMenu>();
         const int before = popup->GetSortingOrder();
-        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UIPassLevelTipForm,
-                                                  std::vector<std::any>{std::any(3), std::any(&menu->MainUI())}));
-        g.Step(2);
         game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UIPassLevelTipForm);
         g.Step(2);
-        (void)before;
+        ASSERT_NE(popup->GetSortingOrder(), before) << "the depth changed";
         EXPECT_EQ(popup->EffectCanvas()->SortingOrder(), popup->GetSortingOrder() + 1);
         EXPECT_EQ(popup->ItemCanvas()->SortingOrder(), popup->GetSortingOrder() + 2);
         // The name's background is 50 wider than the name.
@@ -260,6 +268,161 @@ TEST(UnlockChainTest, PassLevelTipReadsTheLevelAndOpensAgain)
     nav.OpenForm(UIFormId::UIPassLevelTipForm, std::vector<std::any>{std::any(1), std::any(&nav)});
     g.Step(2);
     EXPECT_FALSE(ResultGame::IsOpen(UIFormId::UIPassLevelTipForm));
+}
+
+}  // namespace
+
+namespace {
+
+// No video to show: the not-ready tip, and the box stays as it was. Declining then releases the
+// pictures of the box's kind.
+TEST(UnlockChainTest, AVideoBoxWithoutAVideoShowsTheTipAndDecliningReleasesThePictures)
+{
+    for (const Kind& k : Kinds()) {
+        SCOPED_TRACE(k.name);
+        ResultGame g(std::vector<BoxRow>{{3, k.type, k.id, 1, 0}}, 0);
+        g.NoVideo();
+        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), k.box, std::any(k.id)));
+        g.Step(30);
+        ASSERT_TRUE(g.TapIn(k.box, "btn_AdClaim"));
+        g.Step(2);
+        ASSERT_EQ(g.tips.size(), 1u);
+        EXPECT_FALSE(g.tips[0].text.empty());
+        EXPECT_FLOAT_EQ(g.tips[0].time, 2.0f);
+        EXPECT_FLOAT_EQ(g.tips[0].height, 185.0f);
+        EXPECT_TRUE(ResultGame::IsOpen(k.box));
+        EXPECT_FALSE(Unlocked(k.type, k.id));
+        EXPECT_EQ(g.boxClosings, 0);
+
+        // The box's picture is in its cache while the box shows; declining lets it go.
+        const game::GunModelComponent& models = *game::GameManager::GunModel();
+        auto cached = [&] {
+            return k.type == 2   ? models.GetGunTexture(k.id) != nullptr
+                   : k.type == 1 ? models.GetHeroIconTexture(k.id) != nullptr
+                                 : models.GetComponentTexture(k.id) != nullptr;
+        };
+        ASSERT_TRUE(g.Game().StepUntil(cached, 120));
+        ASSERT_TRUE(g.TapIn(k.box, "btn_Close"));
+        g.Step(2);
+        EXPECT_EQ(g.boxClosings, 1);
+        // Gun and hero pictures go; part pictures stay cached (only the gun cache is emptied).
+        EXPECT_EQ(cached(), k.type == 3);
+    }
+}
+
+// A claim whose pop-up does not open (its form has no row here) still stores the item, spends the
+// coins once and lets the chain go on.
+TEST(UnlockChainTest, AClaimWhosePopUpDoesNotOpenStillStoresTheItem)
+{
+    for (const Kind& k : Kinds()) {
+        SCOPED_TRACE(k.name);
+        const int popupId = static_cast<int>(k.popup);
+        ResultGame g(std::vector<BoxRow>{{3, k.type, k.id, 2, 600}}, 0, [popupId](const std::filesystem::path& root) {
+            const auto table = root / "tables" / "UIForm.txt";
+            std::ifstream in(table);
+            std::string kept;
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("\t" + std::to_string(popupId) + "\t", 0) != 0) kept += line + "\n";
+            in.close();
+            std::ofstream(table, std::ios::trunc) << kept;
+        });
+        game::GetPlayerData()->SetCoin(600.0f);
+        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), k.box, std::any(k.id)));
+        g.Step(30);
+        ASSERT_TRUE(g.TapIn(k.box, "btn_CoinClaim"));
+        g.Step(3);
+        EXPECT_FALSE(ResultGame::IsOpen(k.box));
+        EXPECT_FALSE(ResultGame::IsOpen(k.popup));
+        EXPECT_TRUE(Unlocked(k.type, k.id));
+        EXPECT_FLOAT_EQ(game::GetPlayerData()->GetCoin(), 0.0f);
+        EXPECT_EQ(g.boxClosings, 1);
+    }
+}
+
+// What each pop-up leaves behind when it closes, by where it was opened from.
+TEST(UnlockChainTest, PopUpsLeaveTheShowcaseAndTheStoreAsTheirOpenerNeeds)
+{
+    ResultGame g;
+    game::GunModelComponent& models = *game::GameManager::GunModel();
+    auto* store = game::GetPlayerData();
+    auto showcaseShown = [&] {
+        const game::ShopCameraEntity* showcase = models.ShopCamera();
+        return showcase != nullptr && showcase->gameObject().ActiveInHierarchy();
+    };
+    auto open = [&](UIFormId id, std::vector<std::any> data) {
+        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), id, std::move(data)));
+        g.Step(30);
+        ASSERT_TRUE(ResultGame::IsOpen(id));
+    };
+    auto close = [&](UIFormId id) {
+        ASSERT_TRUE(g.TapIn(id, "button_close_Cpm"));
+        g.Step(5);
+        ASSERT_FALSE(ResultGame::IsOpen(id));
+    };
+
+    {
+        SCOPED_TRACE("gun from a box");
+        open(UIFormId::UIUnlockGunForm, {std::any(2), std::any(false)});
+        EXPECT_TRUE(showcaseShown()) << "the gun stands on the showcase";
+        close(UIFormId::UIUnlockGunForm);
+        EXPECT_FALSE(showcaseShown()) << "the result screen has no showcase";
+    }
+    {
+        SCOPED_TRACE("gun from a shop");
+        open(UIFormId::UIUnlockGunForm, {std::any(3), std::any(true)});
+        close(UIFormId::UIUnlockGunForm);
+        ASSERT_TRUE(showcaseShown());
+        const game::NewGunEntity* equipped = models.GetGunModel(store->GetEquippedGun());
+        ASSERT_TRUE(g.Game().StepUntil(
+            [&] {
+                equipped = models.GetGunModel(store->GetEquippedGun());
+                return equipped != nullptr && equipped->gameObject().ActiveInHierarchy();
+            },
+            120))
+            << "back on the gun in use";
+    }
+    {
+        SCOPED_TRACE("hero from a box");
+        models.LoadHeroIconTexture(1, {});
+        ASSERT_TRUE(g.Game().StepUntil([&] { return models.GetHeroIconTexture(1) != nullptr; }, 120));
+        open(UIFormId::UIUnlockActorForm, {std::any(2), std::any(false)});
+        EXPECT_EQ(store->GetEquippedHero(), 2) << "a box hero is the hero in use";
+        ASSERT_TRUE(g.Game().StepUntil([&] { return models.GetHeroIconTexture(2) != nullptr; }, 120));
+        close(UIFormId::UIUnlockActorForm);
+        EXPECT_EQ(models.GetHeroIconTexture(1), nullptr) << "every hero picture goes";
+        EXPECT_EQ(models.GetHeroIconTexture(2), nullptr);
+    }
+    auto* catalogue = game::GetDataManager<game::DataInstrumen>();
+    catalogue->SetRefitGun(store->GetEquippedGun());
+    game::RefitGunInfo& refit = *catalogue->GetRefitGunInfo();
+    const game::GunPartKind sight = game::GunPartKind::GunSight;
+    const int fitted = refit.GetEquippedComponentId(sight);
+    const int other = [&] {
+        if (const std::vector<int>* ids = refit.GetPartComponentIds(sight)) {
+            for (int id : *ids)
+                if (id != fitted) return id;
+        }
+        return -1;
+    }();
+    ASSERT_NE(other, -1);
+    {
+        SCOPED_TRACE("part from a box");
+        models.ShowRefitGun(refit.GunId(), {});
+        g.Step(30);
+        const int preview = refit.GetPreviewComponentId(sight);
+        open(UIFormId::UIUnlockComForm, {std::any(other), std::any(false), std::any(sight)});
+        close(UIFormId::UIUnlockComForm);
+        g.Step(30);
+        EXPECT_EQ(refit.GetPreviewComponentId(sight), preview) << "a box part mounts nothing";
+        EXPECT_EQ(refit.GetEquippedComponentId(sight), fitted);
+    }
+    {
+        SCOPED_TRACE("part from the refit form");
+        open(UIFormId::UIUnlockComForm, {std::any(other), std::any(true), std::any(sight)});
+        close(UIFormId::UIUnlockComForm);
+        EXPECT_TRUE(g.Game().StepUntil([&] { return refit.GetPreviewComponentId(sight) == other; }, 120))
+            << "mounted on the refit gun";
+    }
 }
 
 }  // namespace
