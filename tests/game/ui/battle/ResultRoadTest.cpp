@@ -136,7 +136,8 @@ void ClaimTheBox(ResultGame& g, const game::UnlockInfo& box)
     g.Step(2);
     ASSERT_TRUE(ResultGame::IsOpen(popup));
     EXPECT_FALSE(ResultGame::IsOpen(boxForm));
-    auto* shown = dynamic_cast<game::UIUnlockPopupForm*>(game::UIExtension::GetUGuiForm(game::GameManager::UI(), popup));
+    auto* shown =
+        dynamic_cast<game::UIUnlockPopupForm*>(game::UIExtension::GetUGuiForm(game::GameManager::UI(), popup));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->ItemId(), box.Id());
     EXPECT_EQ(shown->NameText()->GetText(), ItemName(box));
@@ -272,8 +273,8 @@ TEST(ResultRoadTest, AQuitWhileTheCoinsFlyKeepsWhatLandedOnce)
     ASSERT_TRUE(g.Tap("btn_NoThanks"));
     const int coins = static_cast<int>(std::min(total, 30.0f));
     const float share = total / static_cast<float>(coins);
-    ASSERT_TRUE(g.Game().StepUntil(
-        [&] { return game::UITopCoinForm::ShownBalance() >= before + 5.0 * share - 0.01; }, 600, 1.0f / 240.0f));
+    ASSERT_TRUE(g.Game().StepUntil([&] { return game::UITopCoinForm::ShownBalance() >= before + 5.0 * share - 0.01; },
+                                   600, 1.0f / 240.0f));
     ASSERT_LT(game::UITopCoinForm::ShownBalance(), before + total - share / 2.0f) << "coins are still in the air";
     EXPECT_EQ(g.exits, 0);
 
