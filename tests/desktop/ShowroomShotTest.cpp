@@ -68,9 +68,7 @@ protected:
     game::DataInstrumen* catalogue = nullptr;
 };
 
-// Disabled: since ads answer headless, the banner backing covers the corners this reads (its
-// sprite, banner_bg, is missing and draws white); to mend with that sprite.
-TEST_F(ShowroomShot, DISABLED_TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
+TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
 {
     const int gunId = catalogue->EquippedGunId();
     models->ShowEquippedGun();

@@ -631,6 +631,11 @@ std::map<std::string, Recipe, std::less<>> Recipes()
                                        c.FillGradient(Box(2, 2, 254, 22, 9), Hex(0xFFE27A), Hex(0xE5A81C));
                                    }};
     }
+    // Dark as the screen's bottom edge, with a faint rim where the strip meets the picture above.
+    r[std::string(sn::BannerBackground)] = {16, 32, std::array{0, 6, 0, 6}, [](Canvas& c) {
+                                                c.Fill(Box(-1, -1, 17, 33), Hex(0x10141C));
+                                                c.Fill(Box(-1, -1, 17, 3), Hex(0x2A3444));
+                                            }};
     for (int kind = 0; kind < 7; ++kind) {
         r[std::string(sn::Products[static_cast<std::size_t>(kind)])] = {96, 96, std::nullopt,
                                                                         [kind](Canvas& c) { DrawProduct(c, kind); }};

@@ -1,6 +1,7 @@
 #include "game/frame/ui/BannerBgForm.h"
 
 #include "game/core/GameManager.h"
+#include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/TipComponent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -15,7 +16,9 @@ void BannerBgForm::OnBuild(ui::Node& root)
     backing.Transform().SetPivot({0.5f, 0.0f});
     backing.Transform().SetSizeDelta({0.0f, BACKING_HEIGHT});
     backing.Transform().SetAnchoredPosition({0.0f, 0.0f});
-    backing.AddComponent<ui::Image>().SetSpriteName("banner_bg");
+    auto& image = backing.AddComponent<ui::Image>();
+    image.SetSpriteName(std::string(SpriteNames::BannerBackground));
+    image.SetType(ui::Image::Type::Sliced);
 }
 
 void BannerBgForm::OnOpen(const std::any& userData)
