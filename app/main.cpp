@@ -19,6 +19,7 @@
 #include "game/procedures/GameApp.h"
 #include "game/core/GameLog.h"
 #include "game/procedures/UpdateDialog.h"
+#include "game/services/AdPlaceholderView.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/MixerAudioOutput.h"
 #include "platform/engine/Engine.h"
@@ -247,6 +248,9 @@ int main(int argc, char** argv)
     int status = 0;
     {
         game::GameApp app(options);
+        // On this machine the Android side is simulated: its ads show as placeholders a person
+        // can watch or close.
+        game::AdPlaceholderView::InstallOnSimulatedSide();
         if (platform) {
             DesktopSession session(app, *platform);
             RunWindow(session, frames, screenshot.has_value());

@@ -267,6 +267,12 @@ void SimulatedBackend::ShowAd(std::string_view adType, std::string_view placemen
     const std::string display(CallbackName::Display);
     if (type == AdType::Banner) {
         SendToGame(display, {type});
+        BannerPresenter banner;
+        {
+            const std::lock_guard lock(m_Mutex);
+            banner = m_BannerPresenter;
+        }
+        if (banner) Answer([banner, unit] { banner(unit, true); });
         return;
     }
     if (!presenter) {
@@ -294,7 +300,16 @@ void SimulatedBackend::SendClose(const std::string& type, const std::string& pla
     SendToGame(std::string(CallbackName::VideoClose), {type, placement, rewarded ? "true" : "false"}, extra);
 }
 
-void SimulatedBackend::RemoveBanner() { Record("removeBanner"); }
+void SimulatedBackend::RemoveBanner()
+{
+    Record("removeBanner");
+    BannerPresenter banner;
+    {
+        const std::lock_guard lock(m_Mutex);
+        banner = m_BannerPresenter;
+    }
+    if (banner) Answer([banner] { banner(std::string(), false); });
+}
 
 bool SimulatedBackend::IsAdLoaded(std::string_view adType)
 {
@@ -366,6 +381,12 @@ void SimulatedBackend::SetPresenter(Presenter presenter)
 {
     const std::lock_guard lock(m_Mutex);
     m_Presenter = std::move(presenter);
+}
+
+void SimulatedBackend::SetBannerPresenter(BannerPresenter presenter)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_BannerPresenter = std::move(presenter);
 }
 
 void SimulatedBackend::SetLogSink(LogSink sink)

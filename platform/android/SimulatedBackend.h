@@ -104,6 +104,10 @@ public:
     // Shows full-screen ads instead of the watch time; empty goes back to the watch time.
     using Presenter = std::function<void(ShownAd ad)>;
     void SetPresenter(Presenter presenter);
+    // Puts a shown banner up (shown, with its placement) and takes it away at its removal (not
+    // shown, no placement); on the worker. Empty: a banner is only reported.
+    using BannerPresenter = std::function<void(const std::string& placement, bool shown)>;
+    void SetBannerPresenter(BannerPresenter presenter);
     // Lines the simulation writes for a person to read (a declined purchase, say).
     using LogSink = std::function<void(const std::string& line)>;
     void SetLogSink(LogSink sink);
@@ -147,6 +151,7 @@ private:
     bool m_InitAnswers = true;
     std::string m_CountryCode;
     Presenter m_Presenter;
+    BannerPresenter m_BannerPresenter;
     LogSink m_LogSink;
     std::shared_ptr<GameCallbackListener> m_Listener;
     AnalyticsFile m_Analytics;

@@ -175,6 +175,27 @@ TEST(SimulatedAds, APresenterDecidesWhenTheAdClosesAndWhetherItWasWatched)
               (std::vector<std::string>{"On_Display " + rv, "OnVedio_Close " + rv + " unit false"}));
 }
 
+TEST(SimulatedAds, ABannerPresenterPutsTheShownBannerUpAndTakesItAwayAtItsRemoval)
+{
+    Started side;
+    std::vector<std::string> banner;
+    std::mutex mutex;
+    side.android.SetBannerPresenter([&](const std::string& placement, bool up) {
+        const std::lock_guard lock(mutex);
+        banner.push_back((up ? "up " : "down ") + placement);
+    });
+    const std::string type(AdType::Banner);
+    side.android.ShowAd(type, "strip");
+    ASSERT_TRUE(side.android.WaitIdle());
+    EXPECT_TRUE(banner.empty()) << "nothing loaded, nothing shown";
+    side.android.LoadAd(type, "strip");
+    ASSERT_TRUE(side.android.WaitIdle());
+    side.android.ShowAd(type, "strip");
+    side.android.RemoveBanner();
+    ASSERT_TRUE(side.android.WaitIdle());
+    EXPECT_EQ(banner, (std::vector<std::string>{"up strip", "down "}));
+}
+
 std::vector<nlohmann::ordered_json> Lines(const std::filesystem::path& path)
 {
     std::ifstream in(path);

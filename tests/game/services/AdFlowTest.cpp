@@ -13,7 +13,7 @@
 #include "game/services/AdUnitController.h"
 #include "game/services/NativeAdSdk.h"
 #include "platform/android/AdType.h"
-#include "tests/game/frame/ProcedureTestSupport.h"
+#include "tests/game/services/AdRoads.h"
 
 namespace {
 
@@ -22,66 +22,8 @@ using android::AdType;
 using game::AdManager;
 namespace AdSceneNames = game::AdSceneNames;
 using namespace std::chrono_literals;
-
-// A form that offers a reward by a rewarded video, as every such form does: it asks whether the
-// video is ready, shows it when it is, and pays on true. It counts what it paid.
-struct RewardCaller {
-    int paid = 0;
-    int notReady = 0;
-    std::vector<bool> heard;
-    std::vector<int> heardInFrame;
-    bool onMain = true;
-    std::thread::id main = std::this_thread::get_id();
-    int* frame = nullptr;
-    AdManager::RequestId id = 0;
-
-    bool Offer()
-    {
-        const std::string placement = AdManager::RewardVideoPlacementId();
-        if (!AdManager::Instance().IsAdReady(placement, AdSceneNames::CoinScene)) {
-            ++notReady;
-            return false;
-        }
-        id = AdManager::Instance().ShowRewardVideo(placement, AdSceneNames::CoinScene, [this](bool rewarded) {
-            heard.push_back(rewarded);
-            heardInFrame.push_back(frame != nullptr ? *frame : 0);
-            onMain = onMain && std::this_thread::get_id() == main;
-            if (rewarded) ++paid;
-        });
-        return true;
-    }
-};
-
-// A game in its menu whose simulated Android side plays the rewarded video as scripted.
-struct AdGame {
-    test::TestGame game;
-    int frame = 0;
-    explicit AdGame(const AdScript& video = {}, std::chrono::milliseconds latency = 0ms)
-    {
-        game.Android().SetLatency(latency);
-        game.Android().SetAdScript(AdType::RewardVideo, video);
-        EXPECT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game));
-        EXPECT_TRUE(Settle([] { return AdManager::IsSdkReady(); }));
-        Settle([] { return false; }, 3);
-    }
-    // Steps frames (and waits for the Android side between them) until the predicate holds.
-    template <class Pred>
-    bool Settle(Pred pred, int frames = 400)
-    {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            game.Android().WaitIdle();
-            game.Step();
-            ++frame;
-        }
-        return pred();
-    }
-    void Frames(int n)
-    {
-        Settle([] { return false; }, n);
-    }
-    std::size_t Loads() { return game.Android().Log().Count("loadAd"); }
-};
+using test::AdGame;
+using test::RewardCaller;
 
 TEST(AdFlow, AWatchedVideoPaysOnceOnTheMainThreadInALaterFrameThanItsClose)
 {
