@@ -1,13 +1,24 @@
 #include "game/services/NativeAdSdk.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
+
+#include <fmt/format.h>
 
 #include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/services/AdInitArgs.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdNetworkRelay.h"
 #include "game/services/AndroidSdkProxy.h"
+#include "game/services/MediationInterstitialAds.h"
+#include "game/services/MediationRewardedAds.h"
+#include "platform/android/AdNetworkSdk.h"
 #include "platform/android/AdType.h"
 #include "platform/android/Bridge.h"
+#include "platform/framework/data/ConfigComponent.h"
+#include "platform/framework/data/SettingComponent.h"
 
 namespace game {
 
@@ -18,7 +29,67 @@ bool Has(const std::vector<std::string>& list, const std::string& placement)
     return std::find(list.begin(), list.end(), placement) != list.end();
 }
 
+std::string Configured(std::string_view key, std::string_view fallback)
+{
+    const fw::ConfigComponent* config = GameManager::Config();
+    std::string value = config != nullptr ? config->GetString(key, fallback) : std::string(fallback);
+    return value.empty() ? std::string(fallback) : value;
+}
+
 }  // namespace
+
+NativeAdSdk::NativeAdSdk() = default;
+
+NativeAdSdk::~NativeAdSdk()
+{
+    // The mediation SDK may still hold the relay: it must reach nothing of this back end.
+    if (m_MediationRelay) m_MediationRelay->Detach();
+}
+
+void NativeAdSdk::InitMax(android::AdNetworkSdk& mediation)
+{
+    if (m_MediationRelay) m_MediationRelay->Detach();
+    m_MediationRelay = std::make_shared<AdNetworkRelay>([this, &mediation](const android::AdNetworkReport& report) {
+        if (report.Event == android::AdNetworkEvent::Initialized) OnMediationReady(mediation);
+    });
+    mediation.SetListener("", m_MediationRelay);
+    mediation.SetSetting("VerboseLogging", false);
+    mediation.SetSetting("CreativeDebugger", false);
+    mediation.SetSdkKey(Configured(MEDIATION_SDK_KEY, MEDIATION_SDK_KEY_DEFAULT));
+    mediation.SetUserId(InstallUserId());
+    MediationRewardedAds& rewarded = MediationRewardedAds::Instance();
+    MediationInterstitialAds& interstitial = MediationInterstitialAds::Instance();
+    rewarded.SetUnitId(Configured(MEDIATION_REWARDED_UNIT_KEY, MediationRewardedAds::UNIT_ID));
+    interstitial.SetUnitId(Configured(MEDIATION_INTERSTITIAL_UNIT_KEY, MediationInterstitialAds::UNIT_ID));
+    const std::vector<std::string> units{rewarded.UnitId(), interstitial.UnitId()};
+    mediation.Initialize(units);
+}
+
+void NativeAdSdk::OnMediationReady(android::AdNetworkSdk& mediation)
+{
+    OnReady();
+    if (_adArgs == nullptr) return;
+    MediationInterstitialAds::Instance().Init(mediation, *_adArgs);
+    MediationRewardedAds::Instance().Init(mediation, *_adArgs);
+}
+
+std::string NativeAdSdk::InstallUserId()
+{
+    fw::SettingComponent* settings = GameManager::Setting();
+    if (settings != nullptr) {
+        std::string kept = settings->GetString(MEDIATION_USER_ID_SETTING);
+        if (!kept.empty()) return kept;
+    }
+    // Not the device's identifier: a random one of this install, which tells nothing of the device.
+    std::random_device device;
+    std::string id;
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", static_cast<std::uint32_t>(device()));
+    if (settings != nullptr) {
+        settings->SetString(MEDIATION_USER_ID_SETTING, id);
+        settings->Save();
+    }
+    return id;
+}
 
 void NativeAdSdk::InitAds(AdInitArgs& args, InitDone done)
 {

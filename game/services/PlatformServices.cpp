@@ -4,6 +4,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/AndroidAnalyticsChannel.h"
 #include "game/services/InterstitialScheduler.h"
+#include "game/services/MediationInterstitialAds.h"
+#include "game/services/MediationRewardedAds.h"
 #include "game/services/AndroidSdkProxy.h"
 #include "game/services/ServiceRun.h"
 #include "platform/android/Bridge.h"
@@ -24,6 +26,8 @@ void PlatformServices::StartRun(const std::filesystem::path& dataFolder)
     AdManager::Instance().ResetForRun();
     AndroidAnalyticsChannel::Instance().ResetForRun();
     InterstitialScheduler::Instance().Reset();
+    MediationInterstitialAds::Instance().Reset();
+    MediationRewardedAds::Instance().Reset();
     ServiceRun::Begin();
     auto* simulated = dynamic_cast<android::SimulatedBackend*>(&android::Bridge::Get());
     if (simulated == nullptr) return;
@@ -39,6 +43,8 @@ void PlatformServices::EndRun()
 {
     AndroidSdkProxy::Unregister();
     AdManager::Instance().ResetForRun();
+    MediationInterstitialAds::Instance().Reset();
+    MediationRewardedAds::Instance().Reset();
     ServiceRun::End();
 }
 

@@ -45,8 +45,8 @@ public:
     void Update(float realElapseSeconds) override;
 
     // While the app is away every channel holds; voices the game paused stay paused after.
-    void PauseAll();
-    void ResumeAll();
+    void PauseAll() override;
+    void ResumeAll() override;
     void SetListener(const eng::Vec3& position, const eng::Vec3& right);
 
 private:

@@ -47,6 +47,10 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     // False once the voice was stopped or, for a one-shot, its clip has run out.
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // The whole output holds (a full-screen ad on screen, the app away) and goes on again; voices
+    // paused one by one stay paused after. Both may come twice in a row.
+    virtual void PauseAll() {}
+    virtual void ResumeAll() {}
     // Once a frame, with real time, before the component looks at its voices.
     virtual void Update(float realElapseSeconds);
 };

@@ -62,6 +62,7 @@ bool NullAudioOutput::IsPlaying(VoiceId voice) const
 
 void NullAudioOutput::Update(float realElapseSeconds)
 {
+    if (m_AllPaused) return;
     for (Voice& v : m_Voices) {
         if (!v.IsPlaying() || v.Paused) continue;
         v.Played += realElapseSeconds * std::max(v.Start.Pitch, 0.0f);

@@ -43,6 +43,10 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void Update(float realElapseSeconds) override;
+    // While the whole output holds, no voice plays on.
+    void PauseAll() override { m_AllPaused = true; }
+    void ResumeAll() override { m_AllPaused = false; }
+    bool IsAllPaused() const { return m_AllPaused; }
 
     void SetClipLength(std::string assetName, float seconds);
     void SetDefaultClipLength(float seconds) { m_DefaultClipLength = seconds; }
@@ -68,6 +72,7 @@ private:
     std::vector<std::string> m_Refused;
     float m_DefaultClipLength = kDefaultClipLength;
     VoiceId m_NextId = 1;
+    bool m_AllPaused = false;
 };
 
 }  // namespace fw
