@@ -16,8 +16,7 @@ namespace game {
 
 AdNetworkAdapter::AdNetworkAdapter(std::string_view format, AdCallbacks AdInitArgs::*callbacks)
     : m_Format(format), m_CallbacksField(callbacks)
-{
-}
+{}
 
 AdNetworkAdapter::~AdNetworkAdapter() { Detach(); }
 
@@ -39,7 +38,10 @@ void AdNetworkAdapter::Detach()
     m_Args = nullptr;
 }
 
-const AdCallbacks* AdNetworkAdapter::Callbacks() const { return m_Args != nullptr ? &(m_Args->*m_CallbacksField) : nullptr; }
+const AdCallbacks* AdNetworkAdapter::Callbacks() const
+{
+    return m_Args != nullptr ? &(m_Args->*m_CallbacksField) : nullptr;
+}
 
 void AdNetworkAdapter::Loaded(const std::string& unit) const
 {

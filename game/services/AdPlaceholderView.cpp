@@ -149,8 +149,7 @@ void AdPlaceholderView::Present(android::ShownAd ad)
 AdPlaceholderView* AdPlaceholderView::Current() { return g_Current.Get(); }
 
 AdPlaceholderView::AdPlaceholderView(android::ShownAd ad, float seconds) : m_Ad(std::move(ad)), m_SecondsLeft(seconds)
-{
-}
+{}
 
 void AdPlaceholderView::Build()
 {

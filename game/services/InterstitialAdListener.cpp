@@ -10,8 +10,7 @@ using android::AdNetworkEvent;
 
 InterstitialAdListener::InterstitialAdListener()
     : AdNetworkAdapter(android::AdType::Interstitial, &AdInitArgs::InterstitialCallbacks)
-{
-}
+{}
 
 void InterstitialAdListener::Handle(const android::AdNetworkReport& report)
 {

@@ -8,8 +8,7 @@ namespace game {
 
 MediationAdapter::MediationAdapter(std::string_view format, AdCallbacks AdInitArgs::*callbacks, std::string unitId)
     : AdNetworkAdapter(format, callbacks), m_DefaultUnitId(unitId), m_UnitId(std::move(unitId))
-{
-}
+{}
 
 void MediationAdapter::Init(android::AdNetworkSdk& sdk, const AdInitArgs& args)
 {

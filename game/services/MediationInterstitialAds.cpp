@@ -9,8 +9,7 @@ using android::AdNetworkEvent;
 
 MediationInterstitialAds::MediationInterstitialAds()
     : MediationAdapter(android::AdType::Interstitial, &AdInitArgs::InterstitialCallbacks, UNIT_ID)
-{
-}
+{}
 
 void MediationInterstitialAds::Handle(const android::AdNetworkReport& report)
 {

@@ -9,8 +9,7 @@ using android::AdNetworkEvent;
 
 MediationRewardedAds::MediationRewardedAds()
     : MediationAdapter(android::AdType::RewardVideo, &AdInitArgs::RewardVideoCallbacks, UNIT_ID)
-{
-}
+{}
 
 void MediationRewardedAds::Reset()
 {

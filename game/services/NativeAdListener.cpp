@@ -7,10 +7,7 @@ namespace game {
 
 using android::AdNetworkEvent;
 
-NativeAdListener::NativeAdListener()
-    : AdNetworkAdapter(android::AdNetworkSdk::NATIVE, &AdInitArgs::NativeCallbacks)
-{
-}
+NativeAdListener::NativeAdListener() : AdNetworkAdapter(android::AdNetworkSdk::NATIVE, &AdInitArgs::NativeCallbacks) {}
 
 void NativeAdListener::Handle(const android::AdNetworkReport& report)
 {

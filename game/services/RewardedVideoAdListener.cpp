@@ -10,8 +10,7 @@ using android::AdNetworkEvent;
 
 RewardedVideoAdListener::RewardedVideoAdListener()
     : AdNetworkAdapter(android::AdType::RewardVideo, &AdInitArgs::RewardVideoCallbacks)
-{
-}
+{}
 
 void RewardedVideoAdListener::Handle(const android::AdNetworkReport& report)
 {

@@ -10,7 +10,7 @@ struct AdNetworkReport {
     AdNetworkEvent Event = AdNetworkEvent::Loaded;
     std::string Format;  // the AdType text of the unit's format, or "native"
     std::string Unit;
-    std::string Detail;  // an error text, when there is one
+    std::string Detail;     // an error text, when there is one
     bool Rewarded = false;  // a dismissal's reward flag
 };
 

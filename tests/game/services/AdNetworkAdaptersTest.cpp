@@ -41,10 +41,12 @@ struct Heard {
 
     Heard()
     {
-        for (game::AdCallbacks* c : {&args.BannerCallbacks, &args.InterstitialCallbacks, &args.RewardVideoCallbacks,
-                                     &args.NativeCallbacks}) {
+        for (game::AdCallbacks* c :
+             {&args.BannerCallbacks, &args.InterstitialCallbacks, &args.RewardVideoCallbacks, &args.NativeCallbacks}) {
             c->OnLoaded = [this](const std::string& unit) { Note("loaded " + unit); };
-            c->OnFailed = [this](const std::string& unit, const std::string& why) { Note("failed " + unit + ": " + why); };
+            c->OnFailed = [this](const std::string& unit, const std::string& why) {
+                Note("failed " + unit + ": " + why);
+            };
             c->OnClosed = [this](const std::string& unit) { Note("closed " + unit); };
             c->OnRewardClosed = [this](const std::string& unit, bool r) {
                 Note("reward closed " + unit + (r ? " true" : " false"));
@@ -279,8 +281,7 @@ TEST(AdNetworkAdapters, TheMediationStartHandsOverItsSettingsThenStartsBothUnits
     EXPECT_EQ(user.size(), 32u);
     EXPECT_EQ(game::GameManager::Setting()->GetString(game::NativeAdSdk::MEDIATION_USER_ID_SETTING), user);
     EXPECT_EQ(game::NativeAdSdk::InstallUserId(), user);
-    EXPECT_EQ(t.sdk.Log().Last("initialize")->Args.at(0),
-              "longshot-mediation-rewarded,longshot-mediation-interstitial")
+    EXPECT_EQ(t.sdk.Log().Last("initialize")->Args.at(0), "longshot-mediation-rewarded,longshot-mediation-interstitial")
         << "the rewarded unit first";
     EXPECT_FALSE(game::MediationRewardedAds::Instance().IsInitialised()) << "not before the SDK has started";
 

@@ -36,12 +36,13 @@ struct RewardCaller {
             ++notReady;
             return false;
         }
-        id = game::AdManager::Instance().ShowRewardVideo(placement, game::AdSceneNames::CoinScene, [this](bool rewarded) {
-            heard.push_back(rewarded);
-            heardInFrame.push_back(frame != nullptr ? *frame : 0);
-            onMain = onMain && std::this_thread::get_id() == main;
-            if (rewarded) ++paid;
-        });
+        id = game::AdManager::Instance().ShowRewardVideo(placement, game::AdSceneNames::CoinScene,
+                                                         [this](bool rewarded) {
+                                                             heard.push_back(rewarded);
+                                                             heardInFrame.push_back(frame != nullptr ? *frame : 0);
+                                                             onMain = onMain && std::this_thread::get_id() == main;
+                                                             if (rewarded) ++paid;
+                                                         });
         return true;
     }
 };
@@ -50,7 +51,8 @@ struct RewardCaller {
 struct AdGame {
     test::TestGame game;
     int frame = 0;
-    explicit AdGame(const android::AdScript& video = {}, std::chrono::milliseconds latency = std::chrono::milliseconds(0))
+    explicit AdGame(const android::AdScript& video = {},
+                    std::chrono::milliseconds latency = std::chrono::milliseconds(0))
     {
         game.Android().SetLatency(latency);
         game.Android().SetAdScript(android::AdType::RewardVideo, video);
