@@ -636,6 +636,10 @@ std::map<std::string, Recipe, std::less<>> Recipes()
                                                 c.Fill(Box(-1, -1, 17, 33), Hex(0x10141C));
                                                 c.Fill(Box(-1, -1, 17, 3), Hex(0x2A3444));
                                             }};
+    // The start-up dialog shows before any table is read, so it has its own panel and button.
+    r[std::string(sn::UpdateDialog)] = {128, 128, std::array{40, 40, 40, 40},
+                                        [](Canvas& c) { DrawPanel(c, Hex(0x1E2A40), Hex(0xE7EEF7), 28); }};
+    r[std::string(sn::UpdateButton)] = {160, 72, buttonBorder, [](Canvas& c) { DrawButton(c, Hex(0x2E8BE6)); }};
     for (int kind = 0; kind < 7; ++kind) {
         r[std::string(sn::Products[static_cast<std::size_t>(kind)])] = {96, 96, std::nullopt,
                                                                         [kind](Canvas& c) { DrawProduct(c, kind); }};

@@ -92,9 +92,11 @@ inline constexpr std::string_view SplashBackdrop = "splash_bg";
 inline constexpr std::string_view LoadingBackdrop = "loading_bg";
 inline constexpr std::string_view LoadingTrack = "loading_track";
 inline constexpr std::string_view LoadingBar = "loading_bar";
-// The resource update's bar, in the loading bar's look.
+// The resource update's bar, in the loading bar's look, and its dialog's panel and buttons.
 inline constexpr std::string_view UpdateTrack = "update_track";
 inline constexpr std::string_view UpdateBar = "update_bar";
+inline constexpr std::string_view UpdateDialog = "update_dialog";
+inline constexpr std::string_view UpdateButton = "update_button";
 
 // The backing under a banner ad: a dark strip across the bottom of the screen (nine slices).
 inline constexpr std::string_view BannerBackground = "banner_bg";
@@ -221,6 +223,8 @@ inline constexpr std::array All{
     LoadingBar,
     UpdateTrack,
     UpdateBar,
+    UpdateDialog,
+    UpdateButton,
     BannerBackground,
 };
 

@@ -77,6 +77,8 @@ protected:
 private:
     static void SetShown(ui::Node* node, bool shown);
     void StopBarTweens() const;
+    // Sets a text wrapped to its rect, smaller than `fontSize` when it must be, to fit it.
+    static void SetFitted(ui::Text* text, const std::string& value, int fontSize);
 
     ui::WeakRef<ui::Text> m_DescriptionText;
     ui::WeakRef<ui::Node> m_ProgressObj;
@@ -95,6 +97,11 @@ private:
     ui::WeakRef<ui::Node> m_UpdateVesion_CancelBtn_Obj;
     std::function<void()> m_OKAction;
     std::function<void()> m_CancelAction;
+    // The dialog's title and message as given; the texts show them wrapped to fit.
+    std::string m_Title;
+    std::string m_Message;
+    int m_TitleFontSize = 0;
+    int m_InfoFontSize = 0;
 };
 
 }  // namespace game

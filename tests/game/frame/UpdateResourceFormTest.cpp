@@ -133,3 +133,43 @@ TEST_F(UpdateResourceFormTest, ADialogHidesTheBarAndTheNextProgressBringsItBackU
 }
 
 }  // namespace
+
+// A fault's message can quote a whole damaged line: it is wrapped inside the dialog, smaller when
+// it must be and cut last, while the dialog's text keeps it whole.
+TEST_F(UpdateResourceFormTest, ALongMessageIsWrappedAndShrunkToFitTheDialog)
+{
+    const std::string word = "\t1\tRanger\t10002\tfifty\t1.5\t1\t5\t21\t0.52\t1.6";
+    struct Case {
+        const char* what;
+        std::string message;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"short", "A new version is out", false},
+        {"one long line", "'tables/Gun.txt' could not be loaded: can not parse row" + word, false},
+        {"many lines", std::string(40, 'x') + " " + word + word + word + word + word, true},
+        {"far too long",
+         [&] {
+             std::string s;
+             for (int i = 0; i < 60; ++i) s += word;
+             return s;
+         }(),
+         true},
+        {"short again, at its own size", "A new version is out", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateResourceDialogParams params;
+        params.Mode = 2;
+        params.Title = "The game cannot start";
+        params.Message = c.message;
+        m_Form.ShowDialog(params);
+        const ui::Node* info = m_Form.DialogObj()->FindChild("Info");
+        const ui::Text* text = info->GetComponent<ui::Text>();
+        EXPECT_LE(text->PreferredWidth(), info->Transform().Size().x);
+        EXPECT_LE(text->PreferredHeight(), info->Transform().Size().y);
+        EXPECT_EQ(text->FontSize() < 36, c.shrinks) << text->FontSize();
+        EXPECT_EQ(text->GetText().find('\t'), std::string::npos);
+        EXPECT_EQ(m_Form.DialogText(), "The game cannot start: " + c.message);
+    }
+}
