@@ -6,6 +6,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/ProcedureFlags.h"
 #include "game/procedures/ProcedureLevel.h"
+#include "game/procedures/ProcedureMenu.h"
+#include "game/procedures/UpdateDialog.h"
+#include "game/models/DataLevel.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataScene.h"
@@ -25,6 +28,7 @@ void ProcedureLoadingScene::OnEnter(fw::ProcedureOwner& owner)
     m_LoadingSceneId = -1;
     m_SceneData = nullptr;
     m_LoadSceneCompleted = false;
+    m_LoadSceneFailed = false;
     fw::EventComponent* events = GameManager::Event();
     m_Subscriptions.push_back(events->Subscribe<fw::LoadSceneSuccessEventArgs>(
         [this](const void*, const fw::LoadSceneSuccessEventArgs& e) { OnLoadSceneSuccess(e); }));
@@ -89,8 +93,12 @@ void ProcedureLoadingScene::OnLoadSceneSuccess(const fw::LoadSceneSuccessEventAr
 void ProcedureLoadingScene::OnLoadSceneFailure(const fw::LoadSceneFailureEventArgs& e)
 {
     if (e.UserData() != this) return;
-    // No retry: the loading layer stays, and this line says why.
+    // No retry: the level is left unplayed (nothing of the progress changes), the player is told
+    // why and goes back to the menu on the next update.
     GameLog::LogError("ProcedureLoadingScene: can not load scene '{}': {}", e.SceneAssetName(), e.ErrorMessage());
+    UpdateDialog::ShowLevelFailure(e.SceneAssetName(), e.ErrorMessage());
+    if (DataLevel* level = GetDataManager<DataLevel>()) level->ExitLevel();
+    m_LoadSceneFailed = true;
 }
 
 void ProcedureLoadingScene::OnLoadSceneUpdate(const fw::LoadSceneUpdateEventArgs& /*e*/) {}
@@ -100,6 +108,10 @@ void ProcedureLoadingScene::OnLoadSceneDependencyAsset(const fw::LoadSceneDepend
 void ProcedureLoadingScene::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds)
 {
     fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (m_LoadSceneFailed) {
+        ChangeState<ProcedureMenu>(owner);
+        return;
+    }
     if (m_LoadSceneCompleted) ChangeState<ProcedureLevel>(owner);
 }
 

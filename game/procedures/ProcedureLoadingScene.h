@@ -2,7 +2,8 @@
 // Brings the level's scene into memory between the menu and the level: closes every form, shows
 // the loading layer, unloads any other level scene, loads this one unless it is loaded already,
 // announces the finished load and goes to the level in the next update. A level scene stays loaded
-// after its level, so playing the same scene again loads nothing.
+// after its level, so playing the same scene again loads nothing. A scene that does not load
+// leaves the level unplayed: a dialog says why, and the next update goes back to the menu.
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     int m_LoadingSceneId = -1;
     const SceneData* m_SceneData = nullptr;
     bool m_LoadSceneCompleted = false;
+    bool m_LoadSceneFailed = false;
     std::vector<fw::SubscriptionId> m_Subscriptions;
 };
 

@@ -10,6 +10,15 @@
 
 namespace game {
 
+namespace {
+
+std::string FailureMessage(const std::string& assetName, const std::string& fault)
+{
+    return "'" + assetName + "' could not be loaded: " + fault;
+}
+
+}  // namespace
+
 UpdateResourceForm* UpdateDialog::Form()
 {
     const BuiltinDataComponent* builtin = GameManager::BuiltinData();
@@ -45,9 +54,27 @@ void UpdateDialog::ShowStartFailure(const std::string& assetName, const std::str
     UpdateResourceDialogParams params;
     params.Mode = UpdateResourceForm::MODE_OK;
     params.Title = "The game cannot start";
-    params.Message = "'" + assetName + "' could not be loaded: " + fault;
+    params.Message = FailureMessage(assetName, fault);
     params.OKText = "Quit";
     params.OKAction = [] { Quit(EXIT_START_FAILED); };
+    form->ShowDialog(params);
+}
+
+void UpdateDialog::ShowLevelFailure(const std::string& assetName, const std::string& fault)
+{
+    UpdateResourceForm* form = Form();
+    if (form == nullptr || form->IsDialogShown()) return;
+    UpdateResourceDialogParams params;
+    params.Mode = UpdateResourceForm::MODE_OK;
+    params.Title = "The level cannot start";
+    params.Message = FailureMessage(assetName, fault);
+    params.OKText = "OK";
+    params.OKAction = [] {
+        if (UpdateResourceForm* shown = Form()) {
+            HideDialog(*shown);
+            shown->SetVisible(false);
+        }
+    };
     form->ShowDialog(params);
 }
 

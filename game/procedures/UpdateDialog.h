@@ -26,6 +26,9 @@ public:
     // and the fault, and its OK ends the run with EXIT_START_FAILED. Shown once; later faults
     // are only logged. Without an update form the run ends at once.
     static void ShowStartFailure(const std::string& assetName, const std::string& fault);
+    // A level cannot start (its scene did not load): the same message in an OK-only dialog, whose OK
+    // only takes it away; the player is back in the menu behind it.
+    static void ShowLevelFailure(const std::string& assetName, const std::string& fault);
 };
 
 }  // namespace game

@@ -20,6 +20,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/models/DataLevel.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -151,6 +155,43 @@ TEST(StartFailure, AHeadlessRunHeldOnAVersionDialogExitsWithAFailureStatus)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), game::UpdateDialog::EXIT_START_FAILED);
     EXPECT_NE(ReadText(log).find("held on a dialog"), std::string::npos) << ReadText(log);
+}
+
+// A level whose scene does not load: the player reads why over the menu he is back in, with the
+// progress he had, and OK takes the dialog away without ending the run.
+TEST(StartFailure, ALevelWhoseSceneIsDamagedIsLeftForTheMenuWithTheMessageAndTheProgressKept)
+{
+    test::TempDir assets;
+    CopyAssetsWith(assets.Path() / "a", "scenes/Levels/Desert.json",
+                   [](std::string t) { return t.substr(0, t.size() / 2); });
+    game::LaunchOptions options;
+    options.AssetRoot = assets.Path() / "a";
+    test::TestGame game(options);
+    ASSERT_TRUE(test::BootToMenu(game));
+    game::PlayerDataCenter& player = *game::GetPlayerData();
+    const float coins = player.GetCoin();
+
+    test::StartBattle(game, 1);
+    ASSERT_TRUE(game.StepUntil([] { return !game::UpdateDialog::HeldText().empty(); }, 300));
+    const std::string held = game::UpdateDialog::HeldText();
+    EXPECT_NE(held.find("'scenes/Levels/Desert.json' could not be loaded: "), std::string::npos) << held;
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game, 10));
+    EXPECT_FALSE(test::Level().IsInLevel());
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Info, "ProcedureLevel entered"), 0u);
+    EXPECT_EQ(player.GetCurLevel(), 1);
+    EXPECT_EQ(player.GetCoin(), coins);
+
+    const game::UpdateResourceForm* form = game::UpdateDialog::Form();
+    const std::string path = form->OKButtonObj()->Path().substr(game.App().UIRoot().RootNode().Name().size() + 1);
+    EXPECT_TRUE(game.App().UIRoot().Events().Tap(path)) << path;
+    game.Step();
+    EXPECT_TRUE(game::UpdateDialog::HeldText().empty());
+    EXPECT_FALSE(game.App().Engine().QuitRequested());
+
+    // The menu works on: the next battle asks for the scene again.
+    test::StartBattle(game, 1);
+    ASSERT_TRUE(game.StepUntil([] { return !game::UpdateDialog::HeldText().empty(); }, 300));
+    EXPECT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(game, 10));
 }
 
 }  // namespace
