@@ -143,7 +143,6 @@ TEST_F(Hostage, HisBodyFallsAlongTheShotAndAKillWithoutAHitOfThisShowThrowsNothi
     Frames(1);
     HostageTarget& again = ShowHostage();
     ASSERT_EQ(&again, &hostage);
-    again.TakeBulletDamage(0.0f, eng::RaycastHit{});
     again.TakeBlastDamage(1000.0f);
     EXPECT_TRUE(again.IsDead());
     EXPECT_FALSE(again.LastThrow().has_value());

@@ -246,16 +246,25 @@ TEST(BattleHudLife, LeavingTheLevelStopsEverythingAndTheNextLevelRebuilds)
     EXPECT_FALSE(form->Available());
     EXPECT_EQ(form->BulletImageCount(), 0u);
     EXPECT_EQ(form->CachedTransform().Find("Hud/Bullets/Container/Bullet0"), nullptr);
-    int running = 0;
-    std::vector<const ui::Node*> stack{&form->CachedTransform()};
-    while (!stack.empty()) {
-        const ui::Node* node = stack.back();
-        stack.pop_back();
-        running += tween::TweenManager::Current()->IsTweening(node) ? 1 : 0;
-        for (std::size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->Child(i));
-    }
-    EXPECT_EQ(running, 0);
-    hud.StepSeconds(2.0f);  // timers that were cancelled would have fired by now
+    // What runs on the closed form's widgets, and which of them show.
+    const auto state = [form] {
+        std::pair<int, std::vector<bool>> seen{0, {}};
+        std::vector<const ui::Node*> stack{&form->CachedTransform()};
+        while (!stack.empty()) {
+            const ui::Node* node = stack.back();
+            stack.pop_back();
+            seen.first += tween::TweenManager::Current()->IsTweening(node) ? 1 : 0;
+            seen.second.push_back(node->ActiveSelf());
+            for (std::size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->Child(i));
+        }
+        return seen;
+    };
+    const auto closed = state();
+    EXPECT_EQ(closed.first, 0);
+    const ui::Node* banner = form->CachedTransform().Find("Hud/KillBanner");
+    ASSERT_TRUE(banner != nullptr && banner->ActiveSelf()) << "the banner's timer would hide it";
+    hud.StepSeconds(2.0f);  // timers that were not cancelled would have fired by now
+    EXPECT_EQ(state(), closed) << "nothing reached the closed form";
 
     ASSERT_TRUE(test::EnterLevel(hud.Game(), 1));
     hud.Step(30);
