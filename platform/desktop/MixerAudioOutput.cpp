@@ -101,27 +101,38 @@ Mix_Chunk* MixerAudioOutput::Chunk(const std::string& assetName, float pitch)
     if (plain == nullptr || !(pitch > 0.0f) || PitchKey(pitch) == 100) return plain;
     const auto key = std::make_pair(assetName, PitchKey(pitch));
     if (auto it = m_Pitched.find(key); it != m_Pitched.end()) return it->second;
-    // Decoded sounds are in the device's 16-bit format; a higher pitch plays them faster and shorter.
-    const auto* src = reinterpret_cast<const Sint16*>(plain->abuf);
-    const auto ch = static_cast<size_t>(m_DeviceChannels);
-    const size_t frames = plain->alen / (2 * ch);
-    if (frames == 0) return plain;
-    const double step = static_cast<double>(key.second) / 100.0;
-    const auto outFrames = static_cast<size_t>(static_cast<double>(frames) / step);
-    std::vector<unsigned char> data(outFrames * 2 * ch);
-    auto* dst = reinterpret_cast<Sint16*>(data.data());
-    for (size_t i = 0; i < outFrames; ++i) {
-        const double at = static_cast<double>(i) * step;
-        const size_t k = std::min(static_cast<size_t>(at), frames - 1);
-        const size_t k1 = std::min(k + 1, frames - 1);
-        const double t = at - static_cast<double>(k);
-        for (size_t c = 0; c < ch; ++c)
-            dst[i * ch + c] = static_cast<Sint16>(std::lround(src[k * ch + c] * (1.0 - t) + src[k1 * ch + c] * t));
-    }
+    // Decoded sounds are in the device's 16-bit format.
+    std::vector<unsigned char> data =
+        Repitch(plain->abuf, plain->alen, static_cast<std::size_t>(m_DeviceChannels), key.second);
+    if (data.empty()) return plain;
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(data.data(), static_cast<Uint32>(data.size()));
     m_PitchedData.push_back(std::move(data));
     m_Pitched.emplace(key, chunk);
     return chunk;
+}
+
+std::vector<unsigned char> MixerAudioOutput::Repitch(const unsigned char* samples, std::size_t bytes,
+                                                     std::size_t channels, int pitchHundredths)
+{
+    const std::size_t ch = std::max<std::size_t>(channels, 1);
+    const std::size_t frames = bytes / (2 * ch);
+    if (frames == 0 || pitchHundredths <= 0) return {};
+    const double step = static_cast<double>(pitchHundredths) / 100.0;
+    const auto outFrames = static_cast<std::size_t>(static_cast<double>(frames) / step);
+    std::vector<Sint16> src(frames * ch);
+    std::memcpy(src.data(), samples, src.size() * sizeof(Sint16));
+    std::vector<unsigned char> data(outFrames * 2 * ch);
+    std::vector<Sint16> dst(outFrames * ch);
+    for (std::size_t i = 0; i < outFrames; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const std::size_t k = std::min(static_cast<std::size_t>(at), frames - 1);
+        const std::size_t k1 = std::min(k + 1, frames - 1);
+        const double t = at - static_cast<double>(k);
+        for (std::size_t c = 0; c < ch; ++c)
+            dst[i * ch + c] = static_cast<Sint16>(std::lround(src[k * ch + c] * (1.0 - t) + src[k1 * ch + c] * t));
+    }
+    std::memcpy(data.data(), dst.data(), data.size());
+    return data;
 }
 
 int MixerAudioOutput::FreeChannel() const

@@ -49,6 +49,12 @@ public:
     void ResumeAll() override;
     void SetListener(const eng::Vec3& position, const eng::Vec3& right);
 
+    // Decoded 16-bit samples of `channels` interleaved channels played at a pitch in hundredths
+    // (above 100 faster and shorter): frames / (pitch / 100) frames, each a linear blend of the two
+    // nearest. A trailing partial frame is dropped; no frames give none.
+    static std::vector<unsigned char> Repitch(const unsigned char* samples, std::size_t bytes, std::size_t channels,
+                                              int pitchHundredths);
+
 private:
     struct Voice {
         int channel = -1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ public:
     explicit SpriteLibrary(std::filesystem::path assetRoot);
 
     const Sprite& Find(std::string_view name);
+
+    // Width and height from a PNG's first bytes (its signature and header chunk); zero when they
+    // are not a PNG's or name a size no PNG has (0, or above 2^31 - 1).
+    static glm::vec2 PngSize(std::string_view head);
+    // The borders of a sidecar's text, or nothing when it is not the form above (or a border
+    // does not fit a float).
+    static std::optional<glm::vec4> ParseBorder(std::string_view json);
 
 private:
     std::filesystem::path m_Root;
