@@ -715,13 +715,18 @@ void LevelControl::CloseScope(bool animated, bool afterArea)
 
 // --- music
 
+MusicId LevelControl::BattleMusicFor(float killRatio)
+{
+    const float percent = killRatio * 100.0f;
+    return percent < 30.0f   ? MusicId::bgm_sniper_low
+           : percent < 60.0f ? MusicId::bgm_sniper_med
+                             : MusicId::bgm_sniper_high;
+}
+
 void LevelControl::UpdateBattleMusic()
 {
     CancelTimer(m_AmbientTimer);
-    const float ratio = m_LevelSession != nullptr ? m_LevelSession->GetKillRatio() * 100.0f : 0.0f;
-    const MusicId music = ratio < 30.0f   ? MusicId::bgm_sniper_low
-                          : ratio < 60.0f ? MusicId::bgm_sniper_med
-                                          : MusicId::bgm_sniper_high;
+    const MusicId music = BattleMusicFor(m_LevelSession != nullptr ? m_LevelSession->GetKillRatio() : 0.0f);
     m_BattleMusic = music;
     StopAmbientSound();
     if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayMusic(*sound, music);

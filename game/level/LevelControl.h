@@ -169,6 +169,8 @@ public:
     const std::vector<int>& CorpseIds() const { return m_CorpseIds; }
     int ShownTargetCount() const { return m_ShownTargetCount; }
     MusicId BattleMusic() const { return m_BattleMusic; }
+    // The battle music for a share (0..1) of the level's counted targets down.
+    static MusicId BattleMusicFor(float killRatio);
     bool IsSlowMotion() const { return m_IsSlowMotion; }
     float SlowMotionTime() const { return m_SlowMotionTime; }
     std::optional<int> BattleFormSerialId() const { return m_BattleFormSerialId; }

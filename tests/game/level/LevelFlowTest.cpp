@@ -19,6 +19,7 @@
 #include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/events/ShootCameraClosedEventArgs.h"
 #include "game/events/ShowEntityInLevelEventArgs.h"
+#include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/data/tables/DRHitObs.h"
 #include "game/level/BulletEntity.h"
@@ -45,6 +46,7 @@
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/framework/sound/SoundComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/LevelFixture.h"
 
@@ -202,8 +204,9 @@ TEST_F(LevelFlow, TheExitEndsSlowMotion)
     EXPECT_EQ(Base().FixedDeltaTime(), Base().DefaultFixdeltaTime());
 }
 
-// Music by the share of the level's counted targets down, on every counted kill; a kill that is
-// not counted changes nothing; a resume plays the chosen music again.
+// Music by the share of the level's counted targets down, on every counted kill: low below 30 %,
+// medium below 60 %, high from there (2, 3 and 6 kills of 10 turn it); a kill that is not counted
+// changes nothing; a pause stops the music and a resume plays the chosen one again.
 TEST_F(LevelFlow, TheBattleMusicRisesWithTheShareOfCountedTargetsDown)
 {
     EXPECT_EQ(Control().BattleMusic(), game::MusicId::None);
@@ -217,20 +220,42 @@ TEST_F(LevelFlow, TheBattleMusicRisesWithTheShareOfCountedTargetsDown)
 
     const int total = Session().LevelPassTargetCount();
     ASSERT_GT(total, 0);
-    FixtureTarget& man = Spawn(kTarget1);
-    AimAt(&man);
-    FireNow();
-    m_Game.Step(30);
-    AimAt(&man);
-    FireNow();
-    ASSERT_TRUE(m_Game.StepUntil([&] { return man.IsDead(); }, 60));
-    m_Game.Step(3);
-    EXPECT_EQ(Session().KillCount(), 1);
-    const float ratio = 100.0f / static_cast<float>(total);
-    const game::MusicId expected = ratio < 30.0f   ? game::MusicId::bgm_sniper_low
-                                   : ratio < 60.0f ? game::MusicId::bgm_sniper_med
-                                                   : game::MusicId::bgm_sniper_high;
-    EXPECT_EQ(Control().BattleMusic(), expected);
+    CountedLeft(100);  // the area stays open however many fall
+    const auto killTo = [&](int kills) {
+        FixtureTarget& man = Spawn(kTarget1);
+        man.TakeBulletDamage(1000.0f, eng::RaycastHit{});
+        m_Game.Step(3);
+        EXPECT_EQ(Session().KillCount(), kills);
+    };
+    // The bands by kills of ten, at their edges, as a session reckons its share.
+    struct Band {
+        int kills;
+        game::MusicId music;
+    };
+    for (const Band& band : {Band{0, game::MusicId::bgm_sniper_low}, Band{2, game::MusicId::bgm_sniper_low},
+                             Band{3, game::MusicId::bgm_sniper_med}, Band{5, game::MusicId::bgm_sniper_med},
+                             Band{6, game::MusicId::bgm_sniper_high}, Band{10, game::MusicId::bgm_sniper_high}}) {
+        EXPECT_EQ(LevelControl::BattleMusicFor(static_cast<float>(band.kills) / 10.0f), band.music) << band.kills;
+    }
+    // In play every counted kill picks the band of the level's share.
+    for (int kills = 1; kills <= total; ++kills) {
+        killTo(kills);
+        EXPECT_EQ(Control().BattleMusic(), LevelControl::BattleMusicFor(Session().GetKillRatio())) << kills;
+    }
+    EXPECT_EQ(Control().BattleMusic(), game::MusicId::bgm_sniper_high);
+
+    fw::SoundComponent& sound = *game::GameManager::Sound();
+    ASSERT_TRUE(game::SoundExtension::CurrentMusicSerialId().has_value());
+    Level().LevelPause();
+    m_Game.Step();
+    const auto paused = game::SoundExtension::CurrentMusicSerialId();
+    EXPECT_FALSE(paused && sound.IsPlayingSound(*paused)) << "no music in the pause";
+    Level().LevelResume();
+    m_Game.Step();
+    const auto resumed = game::SoundExtension::CurrentMusicSerialId();
+    ASSERT_TRUE(resumed.has_value());
+    EXPECT_TRUE(sound.IsPlayingSound(*resumed));
+    EXPECT_EQ(Control().BattleMusic(), game::MusicId::bgm_sniper_high);
 }
 
 // The result form: 1.0 + 0.2 s of game time after the game over of a failure, 1.8 + 0.2 s after a
