@@ -276,6 +276,26 @@ TEST_F(LevelFlow, TheResultFormOpensAfterTheResultsDelayOnGameTime)
     EXPECT_EQ(Level().GameType(), game::LevelResult::Fail);
 }
 
+// A success waits longer, 1.8 + 0.2 s of game time, and while the game stands (speed 0) so do its
+// timers.
+TEST_F(LevelFlow, TheResultFormOfASuccessOpensLaterAndWaitsWhileTheGameStands)
+{
+    Level().GameSuccess();
+    ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Gameover; }, 10));
+    m_Game.Step();
+    const int frames =
+        static_cast<int>((LevelControl::RESULT_DELAY + LevelControl::RESULT_FORM_DELAY) / test::TestGame::kFrame);
+    m_Game.Step(frames / 2);
+    Base().SetGameSpeed(0.0f);
+    m_Game.Step(frames);
+    EXPECT_EQ(Level().GameType(), game::LevelResult::None);
+    Base().SetGameSpeed(1.0f);
+    m_Game.Step(frames - frames / 2 - 3);
+    EXPECT_EQ(Level().GameType(), game::LevelResult::None);
+    m_Game.Step(6);
+    EXPECT_EQ(Level().GameType(), game::LevelResult::Success);
+}
+
 // At the end of the game-over delay the level asks the interstitial pacing when its switch reads 1,
 // before the result form opens; with the switch off it does not ask. (The pacing's own decisions
 // are the services' tests.)
