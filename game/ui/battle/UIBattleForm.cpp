@@ -739,6 +739,13 @@ void UIBattleForm::FinishTutorial()
 void UIBattleForm::OpenScope()
 {
     if (m_IsScopeOpen) return;
+    // A close still counting down (a lost level revived within it) ends first: its camera switch
+    // coming after this open would leave the level in play with the scope dark.
+    if (m_IsScopeClosing) {
+        if (const std::function<void()> completion = std::exchange(m_CloseCompletion, nullptr)) completion();
+        m_IsScopeClosing = false;
+        m_CloseCountdown = CLOSE_COUNTDOWN;
+    }
     m_IsScopeOpen = true;
     PlayScope(true);
     if (fw::EventComponent* events = Events()) events->Fire(this, OpenShootCameraEventArgs::Create(true));
