@@ -56,6 +56,13 @@ bool IsCountedAndAlive(const game::TargetableEntity* target)
            targets->DicEntityTarget().Holds(target->EntityId(), target);
 }
 
+bool IsHostage(const game::TargetableEntity* target)
+{
+    if (target == nullptr || target->IsDead()) return false;
+    const game::TargetInfo* info = target->GetTargetInfo();
+    return info != nullptr && info->IsHumanTarget() && !info->IsPassTarget();
+}
+
 // The rider of a vehicle: attached below the vehicle's entity.
 bool RidesOn(const game::TargetableEntity& rider, const game::TargetableEntity& vehicle)
 {
@@ -182,10 +189,15 @@ ScopePlayer::~ScopePlayer()
     }
 }
 
-ScopePlayer::Report ScopePlayer::Play(int maxFrames)
+ScopePlayer::Report ScopePlayer::Play(int maxFrames, const std::function<bool()>& pauseWhen)
 {
     const int end = m_Frame + maxFrames;
+    bool paused = false;
     while (m_Frame < end && !m_Report.result) {
+        if (pauseWhen && pauseWhen()) {
+            paused = true;
+            break;
+        }
         const game::DataLevel* level = game::GetDataManager<game::DataLevel>();
         auto* procedure = m_Game.App().Framework().Get<fw::ProcedureComponent>()->GetProcedure<game::ProcedureLevel>();
         game::CameraRig* rig = procedure != nullptr ? procedure->LevelCameraControl() : nullptr;
@@ -210,7 +222,12 @@ ScopePlayer::Report ScopePlayer::Play(int maxFrames)
                 m_Report.notes.push_back("stuck: no shot for " + std::to_string(kStuckFrames) + " frames");
                 break;
             }
-            AimStep(*rig);
+            CountKills();
+            if (m_StopAfterKills >= 0 && Kills() >= m_StopAfterKills) {
+                WasteStep();
+            } else {
+                AimStep(*rig);
+            }
             continue;
         }
         // Out of play a held finger is lifted; the level takes no shot then.
@@ -221,7 +238,7 @@ ScopePlayer::Report ScopePlayer::Play(int maxFrames)
         m_Game.Step();
     }
     m_Report.frames = m_Frame;
-    if (!m_Report.result) {
+    if (!m_Report.result && !paused) {
         const game::DataLevel* level = game::GetDataManager<game::DataLevel>();
         std::ostringstream out;
         out << "no result; level state " << (level != nullptr ? static_cast<int>(level->GetLevelState()) : -1)
@@ -250,10 +267,74 @@ void ScopePlayer::Lift()
     m_RestingOn = -1;
 }
 
+void ScopePlayer::CountKills()
+{
+    const game::DataTarget* targets = game::GetDataManager<game::DataTarget>();
+    if (targets == nullptr) return;
+    for (const auto& [id, target] : targets->DicEntityTarget()) {
+        if (target == nullptr || target->GetTargetInfo() == nullptr || !target->GetTargetInfo()->IsPassTarget())
+            continue;
+        if (!target->IsDead()) {
+            m_Seen.insert(id);
+        } else if (m_Seen.count(id) != 0) {
+            m_Killed.insert(id);
+        }
+    }
+    // A counted target seen standing and gone from the level has fallen too.
+    for (const int id : m_Seen) {
+        if (!targets->DicEntityTarget().Contains(id)) m_Killed.insert(id);
+    }
+}
+
+void ScopePlayer::WasteStep()
+{
+    if (m_Frame - m_LastShotFrame < kAfterShotFrames) {
+        m_Game.Step();
+        return;
+    }
+    if (!m_Pressed) {
+        m_Game.Press(m_Finger);
+        m_Pressed = true;
+        m_AimFrames = 0;
+        return;
+    }
+    bool targetInLine = false;
+    const game::DataPlayer* player = game::GetDataManager<game::DataPlayer>();
+    for (const eng::RaycastHit& hit : player != nullptr ? player->RaycastHitArray() : std::vector<eng::RaycastHit>{}) {
+        const eng::Collider* collider = hit.GetCollider();
+        if (collider == nullptr || !game::CameraRig::IsShootLayer(collider->gameObject().Layer())) continue;
+        const game::TargetableEntity* met = game::LevelControl::GetTargetFromCollider(collider);
+        if (met != nullptr && !met->IsDead()) targetInLine = true;
+    }
+    if (!targetInLine) {
+        if (++m_OnTargetFrames >= kRestFrames) {
+            ++m_Report.shots;
+            m_Report.aimedAt.push_back(-1);
+            if (m_OnShot) m_OnShot(-1);
+            m_LastShotFrame = m_Frame;
+            Lift();
+            return;
+        }
+        m_Game.Step();
+        return;
+    }
+    // Up into the sky first, then along the horizon, until the line is clear.
+    m_OnTargetFrames = 0;
+    const int leg = m_AimFrames++ / 60;
+    const glm::vec2 move = leg % 2 == 0 ? glm::vec2{0.0f, 40.0f} : glm::vec2{leg % 4 == 1 ? 40.0f : -40.0f, 0.0f};
+    m_Game.Move(m_Finger, m_Finger + move);
+    m_Finger += move;
+}
+
 game::TargetableEntity* ScopePlayer::PickTarget(const game::CameraRig& rig) const
 {
     const game::DataTarget* targets = game::GetDataManager<game::DataTarget>();
     if (targets == nullptr) return nullptr;
+    if (m_AimAtHostages) {
+        for (const auto& [id, target] : targets->DicEntityTarget()) {
+            if (IsHostage(target)) return target;
+        }
+    }
     game::TargetableEntity* best = nullptr;
     float bestGap = 0.0f;
     for (const auto& [id, target] : targets->DicEntityTarget()) {
@@ -356,8 +437,10 @@ void ScopePlayer::AimStep(game::CameraRig& rig)
         game::TargetableEntity* met = game::LevelControl::GetTargetFromCollider(collider);
         if (met == nullptr || met->IsDead()) continue;
         const game::TargetInfo* info = met->GetTargetInfo();
-        if (info != nullptr && info->IsHumanTarget() && !info->IsPassTarget()) hostageInLine = true;
+        const bool hostage = info != nullptr && info->IsHumanTarget() && !info->IsPassTarget();
+        if (hostage && !m_AimAtHostages) hostageInLine = true;
         if (first && (met == target || RidesOn(*target, *met) || IsCountedAndAlive(met))) onTarget = met;
+        if (first && hostage && m_AimAtHostages) onTarget = met;
         // A drum, box or machine left standing in the line is shot out of the way once the wanted
         // target's parts have been tried round it.
         if (first && onTarget == nullptr && (info == nullptr || !info->IsHumanTarget()) &&

@@ -4,10 +4,12 @@
 // crosshair onto a live counted target (the body of a man, one part after another of a machine),
 // and lifting the finger fires once the crosshair rests on it with no hostage in the line. Between
 // shots he waits for the bullet; a target he cannot bring under the crosshair is left for another
-// and what stood in the way is written down.
+// and what stood in the way is written down. He can also mean to lose: stop after so many kills and
+// throw the rest of his bullets at the empty sky, or put the crosshair on a hostage and fire.
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,15 @@ public:
     // Frames in play without a shot after which the player stops: nothing he can aim at is left.
     static constexpr int kStuckFrames = 3600;
 
-    // Plays until the level's result arrives, `maxFrames` have run, or he is stuck.
-    Report Play(int maxFrames);
+    // Plays until the level's result arrives, `maxFrames` have run, he is stuck, or `pauseWhen`
+    // holds before a frame (a form over the level that he must answer first); a later Play goes on.
+    Report Play(int maxFrames, const std::function<bool()>& pauseWhen = {});
+    // After this many kills he fires only where no target is, until the level ends; -1 plays on.
+    void StopAfterKills(int kills) { m_StopAfterKills = kills; }
+    // He aims at a hostage first, and fires with it under the crosshair.
+    void AimAtHostages(bool on) { m_AimAtHostages = on; }
+    // The counted targets he has seen fall.
+    int Kills() const { return static_cast<int>(m_Killed.size()); }
     // Called at each lift with the entity id the crosshair rests on, before the shot is taken.
     void OnShot(std::function<void(int)> hook);
 
@@ -59,6 +68,8 @@ private:
     game::TargetableEntity* PickTarget(const game::CameraRig& rig) const;
     void GiveUp(game::TargetableEntity& target, const game::CameraRig& rig, const char* why);
     void Lift();
+    void WasteStep();
+    void CountKills();
 
     TestGame& m_Game;
     Report m_Report;
@@ -78,6 +89,10 @@ private:
     std::optional<glm::vec2> m_LastWanted;
     std::map<int, int> m_ShotsAt;  // entity id -> shots fired at it this show
     std::map<int, int> m_GivenUp;  // entity id -> frame it was given up
+    int m_StopAfterKills = -1;
+    bool m_AimAtHostages = false;
+    std::set<int> m_Seen;    // counted targets seen standing
+    std::set<int> m_Killed;  // of those, the ones seen fallen
 };
 
 }  // namespace test

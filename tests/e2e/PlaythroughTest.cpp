@@ -1,0 +1,135 @@
+// A new player's game, played from a fresh install on the shipped content by the road player, who
+// works only what the screen shows: the splash, the menu, the battle, each level through the scope,
+// the revive, the result's claim and the unlock boxes, and back to the menu. He plays levels 1 to 10
+// in order; he loses one on purpose with most of its men down and revives by video, loses one by
+// shooting its hostage (no revive is offered then) and plays it again, and quits in the middle of a
+// level. The coins the bar shows after each claim are the coins it showed before plus the reward the
+// result form showed (doubled when claimed by video), so a form that shows one thing and pays
+// another fails here; after every restart the saved progress is what the player had.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "platform/framework/data/DataNode.h"
+#include "platform/framework/data/DataNodeComponent.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/RoadPlayer.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+using game::LevelResult;
+using test::RoadPlayer;
+
+// The saved progress as path -> value text: what a restart must bring back.
+using Progress = std::map<std::string, std::string>;
+
+void Collect(const fw::DataNode& node, const std::string& path, Progress& into)
+{
+    const std::string value = node.GetString("");
+    if (!value.empty()) into[path] = value;
+    for (const fw::DataNode* child : node.GetAllChildren()) Collect(*child, path + "/" + child->Name(), into);
+}
+
+Progress SavedProgress()
+{
+    Progress progress;
+    const game::PlayerDataCenter* store = game::GetPlayerData();
+    const fw::DataNode* root =
+        store != nullptr ? game::GameManager::DataNode()->GetNode(store->RootName()) : nullptr;
+    if (root != nullptr) Collect(*root, root->Name(), progress);
+    return progress;
+}
+
+std::string Differences(const Progress& had, const Progress& has)
+{
+    std::string out;
+    for (const auto& [key, value] : had) {
+        const auto it = has.find(key);
+        if (it == has.end()) {
+            out += "\n  " + key + " = " + value + " is gone";
+        } else if (it->second != value) {
+            out += "\n  " + key + " = " + value + " came back as " + it->second;
+        }
+    }
+    for (const auto& [key, value] : has)
+        if (!had.contains(key)) out += "\n  " + key + " = " + value + " is new";
+    return out;
+}
+
+// Quits the game, starts it again on the same data and waits for the menu; the progress it finds
+// is what the player had when he quit.
+void RestartAndCompare(test::TestGame& game, RoadPlayer& player, const std::string& when)
+{
+    SCOPED_TRACE("restart " + when);
+    // The phone's home button first: the game saves as it goes to the background, and is then
+    // closed there.
+    game.App().Pause(true);
+    const Progress had = SavedProgress();
+    game.Restart();
+    player.Note("quits the game " + when + " and starts it again");
+    ASSERT_TRUE(player.WaitForMenu());
+    EXPECT_EQ(had, SavedProgress()) << Differences(had, SavedProgress());
+}
+
+void ExpectPaidAsShown(const RoadPlayer::LevelRun& run)
+{
+    ASSERT_TRUE(run.coinsBefore && run.coinsAfter) << run.Describe();
+    EXPECT_GT(run.rewardShown, 0) << run.Describe();
+    EXPECT_EQ(*run.coinsAfter - *run.coinsBefore, run.rewardShown * (run.doubled ? 2 : 1)) << run.Describe();
+}
+
+void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPlayer& player)
+{
+    ASSERT_TRUE(player.WaitForMenu());
+
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        RoadPlayer::Plan plan;
+        if (level == 5) plan.killsThenWaste = 2;  // two of its three men, then the bullets thrown away
+        if (level == 9) plan.hitHostage = true;
+        if (level == 7) {
+            // In the middle of the level he quits; the level is played from its start again.
+            ASSERT_TRUE(player.PlayFor(900));
+            ASSERT_NO_FATAL_FAILURE(RestartAndCompare(game, player, "in the middle of level 7"));
+        }
+        const RoadPlayer::LevelRun run = player.PlayLevel(plan);
+        ASSERT_TRUE(run.backInMenu) << run.Describe();
+        ASSERT_TRUE(run.Won()) << run.Describe();
+        EXPECT_EQ(run.level, level);
+        ExpectPaidAsShown(run);
+        if (level == 5) {
+            EXPECT_TRUE(run.reviveOffered && run.revived) << run.Describe();
+            EXPECT_EQ(run.results, std::vector<LevelResult>{LevelResult::Success}) << "revived, the level goes on";
+        } else if (level == 9) {
+            EXPECT_FALSE(run.reviveOffered) << "a shot hostage ends the level without a second chance";
+            EXPECT_EQ(run.results, (std::vector<LevelResult>{LevelResult::Fail, LevelResult::Success}));
+        } else {
+            EXPECT_EQ(run.results, std::vector<LevelResult>{LevelResult::Success});
+        }
+        // The minutes a level takes at the phone.
+        clock.Advance(std::chrono::minutes(3));
+        if (level % 3 == 0) {
+            ASSERT_NO_FATAL_FAILURE(RestartAndCompare(game, player, "after level " + std::to_string(level)));
+        }
+    }
+}
+
+TEST(Playthrough, ANewPlayerPlaysTheFirstTenLevels)
+{
+    // A morning's play on one day: the daily state stays the day's throughout.
+    test::FakeClock clock;
+    clock.SetLocal(2026, 6, 1, 9);
+    test::TestGame game;
+    RoadPlayer player{game};
+    PlayTheFirstTenLevels(clock, game, player);
+    // The road as he saw it: levels won and lost, the coins at each step, the revive.
+    for (const std::string& line : player.Log()) std::cout << line << "\n";
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A player on the whole road, working only what the screen shows: he waits out the splash until
+// the menu is up, starts a battle, plays the level through the scope (the ScopePlayer's part), and
+// answers each form the level puts up by the buttons it shows enabled and the numbers it shows: the
+// tutorial's prompt, the revive offer, the result's claims, the unlock boxes (free, by video, or by
+// coins he can see he has), their pop-ups and the tips, until he is back in the menu. Widgets are
+// found by name in the open forms and tapped at their centre on the screen, through the same touches
+// a finger gives. What he saw and did is written down, one line a step, for the test's log.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/tables/UIFormId.h"
+#include "game/models/LevelResult.h"
+#include "tests/support/ScopePlayer.h"
+#include "tests/support/TestGame.h"
+
+namespace ui {
+class Node;
+}
+
+namespace test {
+
+class RoadPlayer {
+public:
+    explicit RoadPlayer(TestGame& game);
+
+    // How he means to play a level.
+    struct Plan {
+        // Kills, then every bullet thrown at the sky (to lose with most targets down); -1 to win.
+        int killsThenWaste = -1;
+        // The crosshair on a hostage, and fire.
+        bool hitHostage = false;
+        // A revive offered is taken by video; else he waits the offer out.
+        bool revive = true;
+        // A lost level is played again from its result form, to its win; else he leaves it.
+        bool againAfterLoss = true;
+    };
+
+    struct LevelRun {
+        int level = 0;  // as the result form's strip shows it
+        std::vector<game::LevelResult> results;  // one per try
+        bool reviveOffered = false;
+        bool revived = false;
+        int rewardShown = 0;  // the won result's total
+        bool doubled = false;  // claimed by video
+        std::optional<int> coinsBefore;  // the coin bar when the level ended, before the claim
+        std::optional<int> coinsAfter;   // the coin bar back in the menu (or last seen)
+        std::vector<std::string> boxes;  // what each unlock box offered and what he did
+        bool backInMenu = false;
+        std::vector<ScopePlayer::Report> tries;
+        bool Won() const { return !results.empty() && results.back() == game::LevelResult::Success; }
+        std::string Describe() const;
+    };
+
+    // From a fresh start: steps until the splash is gone and the menu is up.
+    bool WaitForMenu(int maxFrames = 1800);
+    // From the menu: the battle, the level, its ending forms, back to the menu.
+    LevelRun PlayLevel(const Plan& plan, int maxFrames = 60000);
+    LevelRun PlayLevel() { return PlayLevel(Plan{}); }
+
+    // From the menu into the battle, played for that many frames and left standing there (for a
+    // quit in the middle of a level); false when the level was not reached.
+    bool PlayFor(int frames);
+
+    // The coin bar's number where one is shown; none where none is.
+    std::optional<int> ShownCoins() const;
+    // Every step he took, in order.
+    const std::vector<std::string>& Log() const { return m_Log; }
+    void Note(std::string line);
+
+    // What the screen shows, by form and widget name.
+    static ui::Node* Widget(game::UIFormId form, std::string_view name);
+    static bool IsOpen(game::UIFormId form);
+    static bool Shown(game::UIFormId form, std::string_view name);
+    // Shown, and its button takes taps.
+    static bool Enabled(game::UIFormId form, std::string_view name);
+    static std::string Text(game::UIFormId form, std::string_view name);
+    // A finger on the widget's centre, one frame; false (noted) when it is not there or another
+    // widget lies over it.
+    bool Tap(game::UIFormId form, std::string_view name);
+
+private:
+    bool StartBattle();
+    // Plays one try of the level to its result; false when it came to none.
+    bool PlayTry(const Plan& plan, LevelRun& run, int maxFrames);
+    // Answers the forms after a result until he is in the menu again, or a lost level starts
+    // again (`again`).
+    void AnswerEnd(const Plan& plan, LevelRun& run, bool& again);
+    bool AnswerBox(LevelRun& run);
+    bool AnswerTutorial();
+    // Steps a frame while the Android side's answers come in.
+    void StepWithAnswers(int frames = 1);
+    void SeeCoins();
+
+    TestGame& m_Game;
+    std::vector<std::string> m_Log;
+    std::optional<int> m_LastCoins;
+};
+
+}  // namespace test
