@@ -40,8 +40,7 @@ Progress SavedProgress()
 {
     Progress progress;
     const game::PlayerDataCenter* store = game::GetPlayerData();
-    const fw::DataNode* root =
-        store != nullptr ? game::GameManager::DataNode()->GetNode(store->RootName()) : nullptr;
+    const fw::DataNode* root = store != nullptr ? game::GameManager::DataNode()->GetNode(store->RootName()) : nullptr;
     if (root != nullptr) Collect(*root, root->Name(), progress);
     return progress;
 }

@@ -77,9 +77,8 @@ struct BoxKind {
     UIFormId box;
     const char* what;
 };
-constexpr BoxKind kBoxes[] = {{UIFormId::UIGunBoxForm, "gun"},
-                              {UIFormId::UIHeroBoxForm, "hero"},
-                              {UIFormId::UIGunComBoxForm, "part"}};
+constexpr BoxKind kBoxes[] = {
+    {UIFormId::UIGunBoxForm, "gun"}, {UIFormId::UIHeroBoxForm, "hero"}, {UIFormId::UIGunComBoxForm, "part"}};
 constexpr UIFormId kPopups[] = {UIFormId::UIUnlockGunForm, UIFormId::UIUnlockActorForm, UIFormId::UIUnlockComForm};
 
 }  // namespace
@@ -154,7 +153,8 @@ bool RoadPlayer::Tap(UIFormId form, std::string_view name)
     for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr && !lands; n = n->Parent()) lands = n == node;
     if (!lands) {
         std::string over;
-        for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr; n = n->Parent()) over = n->Name() + "/" + over;
+        for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr; n = n->Parent())
+            over = n->Name() + "/" + over;
         Note("  a tap on " + path + " would land on " + (over.empty() ? std::string("nothing") : over));
         return false;
     }
@@ -232,8 +232,8 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
         scope.AimAtHostages(plan.hitHostage);
     }
     const auto formUp = [] {
-        return Shown(UIFormId::UIContinueForm, "ReviveButton") ||
-               Shown(UIFormId::UIGuidanceForm, "DragShootButton") || Shown(UIFormId::UIGuidanceForm, "StartButton");
+        return Shown(UIFormId::UIContinueForm, "ReviveButton") || Shown(UIFormId::UIGuidanceForm, "DragShootButton") ||
+               Shown(UIFormId::UIGuidanceForm, "StartButton");
     };
     ScopePlayer::Report report;
     int left = maxFrames;

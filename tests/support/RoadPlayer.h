@@ -39,12 +39,12 @@ public:
     };
 
     struct LevelRun {
-        int level = 0;  // as the result form's strip shows it
+        int level = 0;                           // as the result form's strip shows it
         std::vector<game::LevelResult> results;  // one per try
         bool reviveOffered = false;
         bool revived = false;
-        int rewardShown = 0;  // the won result's total
-        bool doubled = false;  // claimed by video
+        int rewardShown = 0;             // the won result's total
+        bool doubled = false;            // claimed by video
         std::optional<int> coinsBefore;  // the coin bar when the level ended, before the claim
         std::optional<int> coinsAfter;   // the coin bar back in the menu (or last seen)
         std::vector<std::string> boxes;  // what each unlock box offered and what he did
