@@ -56,21 +56,18 @@ bool DataUIOnlineBox::IsRandomShowOneBox()
     return m_Temp_OnlineBox_Type > 0;
 }
 
-const std::vector<const DROnlineBox*>* DataUIOnlineBox::PendingRows() const
-{
-    const auto it = m_LineBoxDic.find(m_Temp_OnlineBox_Type);
-    return it != m_LineBoxDic.end() ? &it->second : nullptr;
-}
+const DROnlineBox* DataUIOnlineBox::GetDROnlineBoxRandom() { return DrawRowOfType(m_Temp_OnlineBox_Type); }
 
-const DROnlineBox* DataUIOnlineBox::GetDROnlineBoxRandom()
+const DROnlineBox* DataUIOnlineBox::DrawRowOfType(int type)
 {
-    const std::vector<const DROnlineBox*>* rows = PendingRows();
+    const auto it = m_LineBoxDic.find(type);
+    const std::vector<const DROnlineBox*>* rows = it != m_LineBoxDic.end() ? &it->second : nullptr;
     int total = 0;
     if (rows != nullptr) {
         for (const DROnlineBox* row : *rows) total += std::max(0, row->GFRate());
     }
     if (total <= 0) {
-        GameLog::LogError("DataUIOnlineBox: no box row of type {} has a positive weight", m_Temp_OnlineBox_Type);
+        GameLog::LogError("DataUIOnlineBox: no box row of type {} has a positive weight", type);
         return nullptr;
     }
     // r in [0, W): row i wins exactly w_i of the W draws; rows of weight 0 or less never win.
@@ -95,21 +92,29 @@ bool DataUIOnlineBox::AddBoxIntoList()
 
 game::OnlineBoxReward DataUIOnlineBox::GetOnlineBoxRewardAds()
 {
-    const DROnlineBox* row = GetDROnlineBoxRandom();
+    // A waiting box that ran out while its form was open offers the video with no offer pending.
+    int type = m_Temp_OnlineBox_Type;
+    if (type <= 0 && !m_LineBoxInfoList.empty()) type = m_LineBoxInfoList.front().BoxType;
+    const DROnlineBox* row = DrawRowOfType(type);
     if (row == nullptr) return {};
     const game::OnlineBoxReward reward = OnlineBoxReward(row->GFRewardAds());
     AnalyticsEvents::Instance().BoxPopAds(row->Id(), reward.Amount);
     return reward;
 }
 
-std::optional<game::OnlineBoxReward> DataUIOnlineBox::GetOnlineBoxRewardByOpenTime(int index)
+std::optional<game::OnlineBoxReward> DataUIOnlineBox::DrawOnlineBoxRewardByOpenTime(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_LineBoxInfoList.size())) return std::nullopt;
-    const OnlineBoxRecord box = m_LineBoxInfoList[static_cast<std::size_t>(index)];
+    return OnlineBoxReward(m_LineBoxInfoList[static_cast<std::size_t>(index)].TimeReward);
+}
+
+bool DataUIOnlineBox::TakeOpenedBox(int index, int boxId, const game::OnlineBoxReward& reward)
+{
+    if (index < 0 || index >= static_cast<int>(m_LineBoxInfoList.size())) return false;
+    if (m_LineBoxInfoList[static_cast<std::size_t>(index)].BoxId != boxId) return false;
     m_LineBoxInfoList.erase(m_LineBoxInfoList.begin() + index);
-    const game::OnlineBoxReward reward = OnlineBoxReward(box.TimeReward);
-    AnalyticsEvents::Instance().BoxPopTime(box.BoxId, reward.Amount, false);
-    return reward;
+    AnalyticsEvents::Instance().BoxPopTime(boxId, reward.Amount, false);
+    return true;
 }
 
 game::OnlineBoxReward DataUIOnlineBox::OnlineBoxReward(std::string_view rewardText)

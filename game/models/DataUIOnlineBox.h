@@ -40,10 +40,15 @@ public:
     // A row of the pending type, each row drawn in proportion to its weight; none without rows of
     // positive weight.
     const DROnlineBox* GetDROnlineBoxRandom();
-    // The video claim's reward of a row of the pending type.
+    // The video claim's reward of a row of the pending type, or, with no offer pending, of the
+    // first waiting box's type; kind 0, amount 0 when there is no row to draw.
     game::OnlineBoxReward GetOnlineBoxRewardAds();
-    // Opens the waiting box at that index for its time reward; none for an index outside the list.
-    std::optional<game::OnlineBoxReward> GetOnlineBoxRewardByOpenTime(int index);
+    // The time reward of the waiting box at that index, drawn once for the reward form to show;
+    // the box keeps waiting until TakeOpenedBox. None for an index outside the list.
+    std::optional<game::OnlineBoxReward> DrawOnlineBoxRewardByOpenTime(int index);
+    // Takes the opened box out of the list as its reward is paid, and reports it; false, and
+    // nothing changes, when no box of that row waits at the index any more.
+    bool TakeOpenedBox(int index, int boxId, const game::OnlineBoxReward& reward);
     // "kind|amount" or "kind|min~max" (min inclusive, max exclusive); coins are multiplied by the
     // current level's one-target reward. An unreadable text gives kind 0, amount 0.
     game::OnlineBoxReward OnlineBoxReward(std::string_view rewardText);
@@ -77,8 +82,8 @@ protected:
 private:
     void CancelBoxTimer();
     void CountDownOnce();
-    // Rows of the pending type, in table order.
-    const std::vector<const DROnlineBox*>* PendingRows() const;
+    // A row of the type, each row drawn in proportion to its weight.
+    const DROnlineBox* DrawRowOfType(int type);
 
     int m_Temp_OnlineBox_Type = 0;
     double m_CurOnlineBox_Time = 0.0;

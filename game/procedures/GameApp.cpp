@@ -62,7 +62,9 @@
 #include "game/ui/battle/UIGuidanceForm.h"
 #include "game/ui/battle/UIPauseForm.h"
 #include "game/ui/menu/UIAirDropForm.h"
+#include "game/ui/menu/UIGetBoxRewardForm.h"
 #include "game/ui/menu/UIGetCoinForm.h"
+#include "game/ui/menu/UIOnlineBoxForm.h"
 #include "game/ui/menu/UISignInForm.h"
 #include "game/ui/menu/UITaskForm.h"
 #include "game/ui/battle/UITopCoinForm.h"
@@ -242,6 +244,8 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIGetCoinForm>(uiComponent, "UIGetCoinForm");
     UIExtension::RegisterUIForm<UITaskForm>(uiComponent, "UITaskForm");
     UIExtension::RegisterUIForm<UIAirDropForm>(uiComponent, "UIAirDropForm");
+    UIExtension::RegisterUIForm<UIOnlineBoxForm>(uiComponent, "UIOnlineBoxForm");
+    UIExtension::RegisterUIForm<UIGetBoxRewardForm>(uiComponent, "UIGetBoxRewardForm");
     UIExtension::RegisterUIForm<UIResultForm>(uiComponent, "UIResultForm");
     UIExtension::RegisterUIForm<UIPassLevelTipForm>(uiComponent, "UIPassLevelTipForm");
     UIExtension::RegisterUIForm<UIGunBoxForm>(uiComponent, "UIGunBoxForm");

@@ -1,11 +1,13 @@
 // The daily forms drawn over the menu in a real window: the sign-in calendar, the tasks with the
-// award panel and the coins-for-a-video form. Each picture is also written to LONGSHOT_SHOT_DIR
+// award panel, the coins-for-a-video form, the airdrop and the online box's offer and reward. Each picture is also written to LONGSHOT_SHOT_DIR
 // when that is set.
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataUIAirdrop.h"
+#include "game/models/DataUIOnlineBox.h"
 #include "game/models/DataUITask.h"
 #include "game/models/TaskType.h"
 #include "game/ui/menu/UITaskForm.h"
@@ -32,9 +35,9 @@ protected:
             frame.Save(std::filesystem::path(dir) / (name + ".png"));
         return frame;
     }
-    bool OpenAndSettle(game::UIFormId id)
+    bool OpenAndSettle(game::UIFormId id, std::any data = {})
     {
-        game::UIExtension::OpenUIForm(game::GameManager::UI(), id);
+        game::UIExtension::OpenUIForm(game::GameManager::UI(), id, std::move(data));
         const bool open =
             FramesUntil([id] { return game::UIExtension::GetUGuiForm(game::GameManager::UI(), id) != nullptr; });
         Frames(40);  // past the fade-in
@@ -91,6 +94,20 @@ TEST_F(DailyFormsDraw, AirdropWithTheVideoOffer)
     ASSERT_TRUE(OpenAndSettle(game::UIFormId::UIAirDropForm));
     Frames(4 * 60);  // the side claim slides in
     EXPECT_GT(Colours(Shot("airdrop")), 8);
+}
+
+TEST_F(DailyFormsDraw, OnlineBoxOffer)
+{
+    game::GetDataManager<game::DataUIOnlineBox>()->SetTempOnlineBoxType(game::DataUIOnlineBox::ONLINE_BOX_TYPE_NORMAL);
+    ASSERT_TRUE(OpenAndSettle(game::UIFormId::UIOnlineBoxForm, std::any(0)));
+    EXPECT_GT(Colours(Shot("online_box_offer")), 8);
+}
+
+TEST_F(DailyFormsDraw, OnlineBoxReward)
+{
+    game::GetDataManager<game::DataUIOnlineBox>()->LineBoxInfoList().push_back({1, 1, 0, "1|2", "1|3~6"});
+    ASSERT_TRUE(OpenAndSettle(game::UIFormId::UIGetBoxRewardForm, std::any(std::vector<std::any>{false, 0})));
+    EXPECT_GT(Colours(Shot("online_box_reward")), 8);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/frame/ui/TimerTask.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataUIAirdrop.h"
+#include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/DailyWidgets.h"
@@ -137,14 +138,16 @@ void UIAirDropForm::OnOpen(const std::any& userData)
             congrats = LocalizationExtension::GetString(*localization, TextId::CongratsEarned);
         reward->SetText(congrats + " " + GameUtility::FormatNumberWithUnit(m_PlainCoins));
     }
+    AdManager::Instance().ShowNativeAd(AdManager::NativePlacementId(), NATIVE_SCENE);
 }
 
 void UIAirDropForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
     ++m_Opening;
-    // The reveal belongs to this opening: it ends with it.
+    // The reveal and the native ad belong to this opening: they end with it.
     StopReveal();
+    AdManager::Instance().HideNativeAd();
 }
 
 void UIAirDropForm::StopReveal()

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "game/frame/ui/UGuiForm.h"
 #include "platform/ui/WeakRef.h"
@@ -27,6 +28,7 @@ public:
     static constexpr float SIDE_CLAIM_X = -173.5f;
     static constexpr const char* FLY_COIN_KEY = "airdrop";
     static constexpr const char* AD_FLY_COIN_KEY = "airdrop_ad";
+    static constexpr std::string_view NATIVE_SCENE = "airdrop_form";
 
     UIAirDropForm();
     ~UIAirDropForm() override;

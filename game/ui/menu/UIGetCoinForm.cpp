@@ -14,6 +14,7 @@
 #include "game/level/ShopCameraEntity.h"
 #include "game/models/DataUIAddCoin.h"
 #include "game/models/DataUIOnlineBox.h"
+#include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/DailyWidgets.h"
@@ -158,6 +159,7 @@ void UIGetCoinForm::OnOpen(const std::any& userData)
         SetLocalX(background, early ? 73.0f : -73.0f);
     }
     if (ui::Text* text = m_CoinText.Get()) SetLocalX(&text->GetNode(), early ? 50.0f : -100.0f);
+    AdManager::Instance().ShowNativeAd(AdManager::NativePlacementId(), NATIVE_SCENE);
     SwitchOffGunCameras();
 }
 
@@ -165,6 +167,8 @@ void UIGetCoinForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
     ++m_Opening;
+    // Any close ends the native ad, not only the close button and the claim.
+    AdManager::Instance().HideNativeAd();
     RestoreGunCameras();
     if (m_Menu != nullptr) m_Menu->ForgetForm(UIFormId::UIGetCoinForm);
 }

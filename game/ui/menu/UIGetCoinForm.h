@@ -5,6 +5,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "game/frame/ui/UGuiForm.h"
@@ -31,6 +32,7 @@ public:
     static constexpr int STEP_COUNT = 6;
     static constexpr const char* FLY_COIN_KEY = "get_coin";
     static constexpr const char* BATTLE_PLACE = "get_coin";
+    static constexpr std::string_view NATIVE_SCENE = "get_coin_form";
 
     UIGetCoinForm();
     ~UIGetCoinForm() override;

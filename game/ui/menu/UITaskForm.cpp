@@ -17,6 +17,7 @@
 #include "game/frame/ui/TimerTask.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataUITask.h"
+#include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/DailyWidgets.h"
@@ -278,6 +279,8 @@ void UITaskForm::OnTaskReward(const TaskRewardEventArgs& reward)
         label->SetText(title + " " + GameUtility::FormatNumberWithUnit(m_AwardAmount));
     }
     PlayAwardIntro();
+    AdManager::Instance().ShowNativeAd(AdManager::NativePlacementId(), NATIVE_SCENE);
+    m_AwardNativeAd = true;
 }
 
 void UITaskForm::PlayAwardIntro()
@@ -322,6 +325,9 @@ void UITaskForm::HideAwardPanel()
         if (ui::Node* close = m_CloseAwardButton.Get()) tweens->KillTarget(close);
     }
     SetActive(m_AwardPanel.Get(), false);
+    // The panel's native ad ends with the panel, by a claim or by any close of the form.
+    if (m_AwardNativeAd) AdManager::Instance().HideNativeAd();
+    m_AwardNativeAd = false;
 }
 
 void UITaskForm::OnAwardCloseClick()

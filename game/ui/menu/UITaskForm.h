@@ -6,6 +6,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/frame/ui/UGuiForm.h"
@@ -31,6 +32,7 @@ public:
     static constexpr float AD_BUTTON_X = 147.0f;
     static constexpr float CLOSE_AWARD_X = -171.0f;
     static constexpr const char* FLY_COIN_KEY = "task";
+    static constexpr std::string_view NATIVE_SCENE = "task_award_panel";
 
     UITaskForm();
     ~UITaskForm() override;
@@ -73,6 +75,7 @@ private:
     int m_AdMultiple = 3;
     DataUITask* m_Task = nullptr;
     std::uint64_t m_AwardOpening = 0;
+    bool m_AwardNativeAd = false;
     std::vector<fw::SubscriptionId> m_Subscriptions;
 
     ui::WeakRef<ui::Text> m_Countdown;

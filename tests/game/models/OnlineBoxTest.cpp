@@ -147,12 +147,17 @@ TEST(OnlineBoxes, CountdownStampsAndOpening)
     daily.game.Step(61, 1.0f / 30.0f);
     EXPECT_NEAR(boxes.LineBoxInfoList()[0].RemainSeconds, 175, 1) << "one second of real time each";
 
-    EXPECT_FALSE(boxes.GetOnlineBoxRewardByOpenTime(1).has_value());
-    EXPECT_EQ(boxes.LineBoxInfoList().size(), 1u);
-    const auto reward = boxes.GetOnlineBoxRewardByOpenTime(0);
+    // Opening draws the reward and leaves the box waiting; it leaves only when taken.
+    EXPECT_FALSE(boxes.DrawOnlineBoxRewardByOpenTime(1).has_value());
+    const auto reward = boxes.DrawOnlineBoxRewardByOpenTime(0);
     ASSERT_TRUE(reward.has_value());
     EXPECT_EQ(reward->Kind, 1);
+    EXPECT_EQ(boxes.LineBoxInfoList().size(), 1u);
+    EXPECT_FALSE(boxes.TakeOpenedBox(0, 2, *reward)) << "not the box that waits there";
+    EXPECT_FALSE(boxes.TakeOpenedBox(1, 1, *reward));
+    EXPECT_TRUE(boxes.TakeOpenedBox(0, 1, *reward));
     EXPECT_TRUE(boxes.LineBoxInfoList().empty());
+    EXPECT_FALSE(boxes.TakeOpenedBox(0, 1, *reward)) << "taken once";
 }
 
 // A purchase saves the progress at once, when bought and when paid; the box counts down through both.

@@ -1,0 +1,261 @@
+// The online boxes through their forms' buttons, with the wooden box (300 s) drawn for the offer:
+// giving the offer up keeps one box and tells the menu, the waiting form and its countdown, the
+// ready layout, the reward form that pays what it shows once at its tap, and a box that keeps
+// waiting when its reward form closes without the tap.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "game/core/GameManager.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/events/FlyCoinEventArgs.h"
+#include "game/events/OnlineBoxCloseEventArgs.h"
+#include "game/events/OnlineBoxRewardEventArgs.h"
+#include "game/frame/ui/UIExtension.h"
+#include "game/models/DataLevel.h"
+#include "game/models/DataUIOnlineBox.h"
+#include "game/services/AdManager.h"
+#include "game/ui/menu/DailyWidgets.h"
+#include "game/ui/menu/UIGetBoxRewardForm.h"
+#include "game/ui/menu/UIOnlineBoxForm.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+#include "tests/game/models/DailyFixture.h"
+#include "tests/game/ui/battle/InLevelFormSupport.h"
+
+namespace {
+
+using game::UIFormId;
+using game::UIGetBoxRewardForm;
+using game::UIOnlineBoxForm;
+using Layout = UIOnlineBoxForm::Layout;
+
+constexpr const char* kClose = "Panel/CloseSlot/CloseGroup/CloseButton";
+constexpr const char* kAdClaim = "Panel/ButtonSlot/AdClaimButton";
+constexpr const char* kOpenNow = "Panel/ButtonSlot/OpenNowButton";
+constexpr const char* kGiveUp = "Panel/GiveUpSlot/GiveUpGroup/GiveUpButton";
+constexpr const char* kCountdown = "Panel/OpenTimeSlot/OpenTimeGroup/Countdown";
+constexpr const char* kCollect = "AwardGroup/AwardButton";
+
+class OnlineBoxForms : public ::testing::Test {
+protected:
+    OnlineBoxForms()
+    {
+        daily.Store().SetCurLevel(6);
+        m_AdsOff = game::AdManager::Instance().IsAdsOff();
+        game::AdManager::Instance().SetAdsOff(true);  // every video pays at once
+        fw::EventComponent* events = game::GameManager::Event();
+        m_Subscriptions.push_back(
+            events->Subscribe<game::FlyCoinEventArgs>([this](const void*, const game::FlyCoinEventArgs& e) {
+                if (e.TargetKey() == UIGetBoxRewardForm::FLY_COIN_KEY) paid.push_back(e.Amount());
+            }));
+        m_Subscriptions.push_back(events->Subscribe<game::OnlineBoxCloseEventArgs>(
+            [this](const void*, const game::OnlineBoxCloseEventArgs&) { ++menuToldQueued; }));
+        m_Subscriptions.push_back(events->Subscribe<game::OnlineBoxRewardEventArgs>(
+            [this](const void*, const game::OnlineBoxRewardEventArgs&) { ++menuToldOpened; }));
+    }
+    ~OnlineBoxForms() override
+    {
+        game::AdManager::Instance().SetAdsOff(m_AdsOff);
+        for (auto id : m_Subscriptions) game::GameManager::Event()->Unsubscribe(id);
+    }
+
+    game::DataUIOnlineBox& Boxes() { return daily.Get<game::DataUIOnlineBox>(); }
+    static UIOnlineBoxForm* BoxForm() { return battle_test::OpenForm<UIOnlineBoxForm>(UIFormId::UIOnlineBoxForm); }
+    static UIGetBoxRewardForm* RewardForm()
+    {
+        return battle_test::OpenForm<UIGetBoxRewardForm>(UIFormId::UIGetBoxRewardForm);
+    }
+    // An offer after a won level, with the wooden box drawn when it is kept.
+    void OpenOffer()
+    {
+        Boxes().SetTempOnlineBoxType(game::DataUIOnlineBox::ONLINE_BOX_TYPE_NORMAL);
+        Boxes().Random().Script({0.0f});
+        Open(UIFormId::UIOnlineBoxForm, std::any(UIOnlineBoxForm::MODE_OFFER));
+    }
+    // As the menu's box button opens a form: the reward once the first box is ready, else the wait.
+    void TapMenuBoxButton()
+    {
+        const auto& boxes = Boxes().LineBoxInfoList();
+        ASSERT_FALSE(boxes.empty());
+        if (boxes.front().RemainSeconds > 0)
+            Open(UIFormId::UIOnlineBoxForm, std::any(UIOnlineBoxForm::MODE_WAITING));
+        else
+            Open(UIFormId::UIGetBoxRewardForm, std::any(std::vector<std::any>{false, 0}));
+    }
+    void Open(UIFormId id, std::any data)
+    {
+        game::UIExtension::OpenUIForm(game::GameManager::UI(), id, std::move(data));
+        ASSERT_TRUE(daily.game.StepUntil(
+            [id] { return game::UIExtension::GetUGuiForm(game::GameManager::UI(), id) != nullptr; }));
+        daily.game.Step(30);  // past the fade-in, which takes no touch
+    }
+    bool Tap(UIFormId id, const char* path)
+    {
+        const bool hit = battle_test::TapWidget(daily.game, id, path);
+        daily.game.Step(2);
+        return hit;
+    }
+    static bool Shown(const char* path)
+    {
+        return game::DailyWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UIOnlineBoxForm, path));
+    }
+    // Time spent in a battle, taken off the waiting box back in the menu.
+    void AwayFor(int seconds)
+    {
+        Boxes().EnterBattleSaveBoxTime();
+        daily.clock.Advance(std::chrono::seconds{seconds});
+        Boxes().ReturnMainRefreshBoxTime();
+        Boxes().UpdateOnlineBoxTime();
+    }
+    int WoodenTimeReward() { return static_cast<int>(daily.Get<game::DataLevel>().GetOneTargetReward() * 2); }
+
+    test::DailyGame daily;
+    battle_test::AnalyticsLog analytics;
+    std::vector<double> paid;
+    int menuToldQueued = 0;
+    int menuToldOpened = 0;
+
+private:
+    bool m_AdsOff = false;
+    std::vector<fw::SubscriptionId> m_Subscriptions;
+};
+
+TEST_F(OnlineBoxForms, AGivenUpOfferWaitsItsTimeAndPaysOnceAtTheTap)
+{
+    ASSERT_TRUE(daily.inMenu);
+    OpenOffer();
+    ASSERT_NE(BoxForm(), nullptr);
+    EXPECT_EQ(BoxForm()->CurrentLayout(), Layout::Offer);
+    EXPECT_FALSE(Shown("Panel/CloseSlot/CloseGroup"));
+    EXPECT_TRUE(Shown(kAdClaim));
+    EXPECT_TRUE(Shown("Panel/GiveUpSlot/GiveUpGroup"));
+    EXPECT_EQ(analytics.Named("box_pop").size(), 1u);
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kGiveUp));
+    EXPECT_EQ(BoxForm(), nullptr);
+    ASSERT_EQ(Boxes().LineBoxInfoList().size(), 1u);
+    EXPECT_EQ(Boxes().LineBoxInfoList()[0].BoxId, 1) << "the wooden box";
+    EXPECT_EQ(Boxes().LineBoxInfoList()[0].RemainSeconds, 300);
+    EXPECT_EQ(menuToldQueued, 1);
+
+    // Another offer given up while the box waits: nothing added, nothing told.
+    OpenOffer();
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kGiveUp));
+    EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u);
+    EXPECT_EQ(menuToldQueued, 1);
+
+    // A second before its end the button opens the wait, never the reward.
+    AwayFor(298);
+    ASSERT_EQ(Boxes().LineBoxInfoList()[0].RemainSeconds, 1);
+    TapMenuBoxButton();
+    ASSERT_NE(BoxForm(), nullptr);
+    EXPECT_EQ(RewardForm(), nullptr);
+    EXPECT_EQ(BoxForm()->CurrentLayout(), Layout::Waiting);
+    EXPECT_TRUE(Shown(kOpenNow));
+    EXPECT_FALSE(Shown(kAdClaim));
+    EXPECT_TRUE(BoxForm()->HasCountdownTimer());
+    // On time the form turns ready at its next tick, and can be closed.
+    daily.game.Step(150);
+    EXPECT_EQ(Boxes().LineBoxInfoList()[0].RemainSeconds, 0);
+    EXPECT_EQ(BoxForm()->CurrentLayout(), Layout::Ready);
+    EXPECT_FALSE(BoxForm()->HasCountdownTimer());
+    EXPECT_EQ(battle_test::FormWidget(UIFormId::UIOnlineBoxForm, kCountdown)->GetComponent<ui::Text>()->GetText(),
+              "00:00");
+    EXPECT_TRUE(Shown(kAdClaim));
+    EXPECT_FALSE(Shown(kOpenNow));
+    EXPECT_TRUE(paid.empty());
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kClose));
+    EXPECT_EQ(BoxForm(), nullptr);
+    EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u);
+
+    // The reward form closed without its tap, as a level's start closes every form: the box waits.
+    TapMenuBoxButton();
+    ASSERT_NE(RewardForm(), nullptr);
+    EXPECT_EQ(RewardForm()->AwardCoins(), WoodenTimeReward());
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm);
+    daily.game.Step(2);
+    EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u);
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(analytics.Named("box_open_time").empty());
+
+    // The button opens it again; one tap pays what it shows, once.
+    TapMenuBoxButton();
+    UIGetBoxRewardForm* form = RewardForm();
+    ASSERT_NE(form, nullptr);
+    const int shown = form->AwardCoins();
+    EXPECT_GT(shown, 0);
+    ASSERT_TRUE(Tap(UIFormId::UIGetBoxRewardForm, kCollect));
+    EXPECT_EQ(RewardForm(), nullptr);
+    form->OnCoinAwardClick();
+    daily.game.Step(2);
+    EXPECT_EQ(paid, std::vector<double>{static_cast<double>(shown)});
+    EXPECT_TRUE(Boxes().LineBoxInfoList().empty());
+    EXPECT_EQ(analytics.Named("box_open_time").size(), 1u);
+}
+
+TEST_F(OnlineBoxForms, OpenNowByVideoPaysTheTimeRewardOnceAndTakesTheBox)
+{
+    OpenOffer();
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kGiveUp));
+    Boxes().UpdateOnlineBoxTime();
+    TapMenuBoxButton();
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kOpenNow));
+    EXPECT_EQ(BoxForm(), nullptr);
+    EXPECT_EQ(menuToldOpened, 1);
+    ASSERT_TRUE(daily.game.StepUntil([] { return RewardForm() != nullptr; }));
+    daily.game.Step(30);
+    EXPECT_EQ(RewardForm()->AwardCoins(), WoodenTimeReward());
+    ASSERT_TRUE(Tap(UIFormId::UIGetBoxRewardForm, kCollect));
+    EXPECT_EQ(paid, std::vector<double>{static_cast<double>(WoodenTimeReward())});
+    EXPECT_TRUE(Boxes().LineBoxInfoList().empty());
+}
+
+TEST_F(OnlineBoxForms, TheOffersVideoPaysADrawnRewardAndKeepsNoBox)
+{
+    OpenOffer();
+    Boxes().Random().Script({0.0f, 0.0f});  // the wooden row, then the low end of its 3~6
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kAdClaim));
+    EXPECT_EQ(BoxForm(), nullptr);
+    ASSERT_TRUE(daily.game.StepUntil([] { return RewardForm() != nullptr; }));
+    daily.game.Step(30);
+    const int expected = static_cast<int>(daily.Get<game::DataLevel>().GetOneTargetReward() * 3);
+    EXPECT_EQ(RewardForm()->AwardCoins(), expected);
+    ASSERT_TRUE(Tap(UIFormId::UIGetBoxRewardForm, kCollect));
+    EXPECT_EQ(paid, std::vector<double>{static_cast<double>(expected)});
+    EXPECT_TRUE(Boxes().LineBoxInfoList().empty()) << "the offered box is not kept";
+    EXPECT_EQ(analytics.Named("box_open_ads").size(), 1u);
+    EXPECT_EQ(menuToldQueued, 0);
+}
+
+TEST_F(OnlineBoxForms, AReadyBoxsVideoWithNoOfferPendingDrawsFromTheWaitingBoxsType)
+{
+    Boxes().LineBoxInfoList().push_back({1, game::DataUIOnlineBox::ONLINE_BOX_TYPE_NORMAL, 0, "1|2", "1|3~6"});
+    Boxes().SetTempOnlineBoxType(0);
+    Open(UIFormId::UIOnlineBoxForm, std::any(UIOnlineBoxForm::MODE_WAITING));
+    daily.game.Step(70);
+    ASSERT_EQ(BoxForm()->CurrentLayout(), Layout::Ready);
+    ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kAdClaim));
+    ASSERT_TRUE(daily.game.StepUntil([] { return RewardForm() != nullptr; }));
+    daily.game.Step(30);
+    EXPECT_GT(RewardForm()->AwardCoins(), 0);
+    ASSERT_TRUE(Tap(UIFormId::UIGetBoxRewardForm, kCollect));
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u) << "the waiting box stays for the menu's free opening";
+}
+
+TEST_F(OnlineBoxForms, ARewardFormWithNothingToPayClosesAtOnce)
+{
+    ASSERT_TRUE(Boxes().LineBoxInfoList().empty());
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm,
+                                  std::any(std::vector<std::any>{false, 0}));
+    daily.game.Step(3);
+    EXPECT_EQ(RewardForm(), nullptr);
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(daily.game.Log().Contains(fw::LogLevel::Warning, "nothing to pay"));
+}
+
+}  // namespace
