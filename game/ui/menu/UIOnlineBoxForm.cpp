@@ -69,19 +69,19 @@ void UIOnlineBoxForm::OnBuild(ui::Node& root)
     dw::AddButton(close, sn::ButtonClose);
     m_CloseButton = &close;
 
-    ui::Node& openTime = dw::Add(AddSlot(panel, "OpenTimeSlot", centre, {0.0f, -80.0f}), "OpenTimeGroup", centre,
-                                 {700.0f, 100.0f});
+    ui::Node& openTime =
+        dw::Add(AddSlot(panel, "OpenTimeSlot", centre, {0.0f, -80.0f}), "OpenTimeGroup", centre, {700.0f, 100.0f});
     m_OpenTimeGroup = &openTime;
     dw::AddImage(dw::Add(openTime, "Clock", {0.0f, 0.5f}, {80.0f, 80.0f}, {120.0f, 0.0f}), sn::Clock);
     dw::AddText(dw::Add(openTime, "Caption", centre, {300.0f, 90.0f}, {-40.0f, 0.0f}), 48).SetText("Opens in");
     m_Countdown = &dw::AddText(dw::Add(openTime, "Countdown", centre, {220.0f, 90.0f}, {190.0f, 0.0f}), 56);
 
-    ui::Node& adsTip = dw::Add(AddSlot(panel, "BoxAdsTipSlot", centre, {0.0f, -180.0f}), "BoxAdsTip", centre,
-                               {780.0f, 80.0f});
+    ui::Node& adsTip =
+        dw::Add(AddSlot(panel, "BoxAdsTipSlot", centre, {0.0f, -180.0f}), "BoxAdsTip", centre, {780.0f, 80.0f});
     dw::AddText(adsTip, 40).SetText("Watch a video to open it now");
     m_BoxAdsTip = &adsTip;
-    ui::Node& getTip = dw::Add(AddSlot(panel, "GetBoxTipSlot", centre, {0.0f, -120.0f}), "GetBoxTip", centre,
-                               {780.0f, 90.0f});
+    ui::Node& getTip =
+        dw::Add(AddSlot(panel, "GetBoxTipSlot", centre, {0.0f, -120.0f}), "GetBoxTip", centre, {780.0f, 90.0f});
     dw::AddText(getTip, 44).SetText("Watch a video to open the box");
     m_GetBoxTip = &getTip;
 
@@ -94,8 +94,8 @@ void UIOnlineBoxForm::OnBuild(ui::Node& root)
     dw::AddButton(openNow, sn::ButtonGreen, "    Open now", 50);
     dw::AddImage(dw::Add(openNow, "Video", {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f}), sn::Video);
     m_OpenNowButton = &openNow;
-    ui::Node& giveUp = dw::Add(AddSlot(panel, "GiveUpSlot", bottom, {0.0f, 100.0f}), "GiveUpGroup", centre,
-                               {440.0f, 90.0f});
+    ui::Node& giveUp =
+        dw::Add(AddSlot(panel, "GiveUpSlot", bottom, {0.0f, 100.0f}), "GiveUpGroup", centre, {440.0f, 90.0f});
     m_GiveUpGroup = &giveUp;
     ui::Node& giveUpButton = dw::AddStretched(giveUp, "GiveUpButton");
     dw::AddButton(giveUpButton, sn::ButtonGray, "Keep it for later", 40);
