@@ -168,15 +168,22 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
 
         // The scripted player opens the scope and brings the crosshair onto a man; he holds it
         // there while the readout catches up, the finger still down.
+        // The window has given the game its screen; the aiming is played undrawn (a software
+        // renderer takes long over a frame of this size) and drawn again once he rests on a man.
         test::ScopePlayer player(*m_Game);
         game::HumanTargetEntity* man = nullptr;
         // Not in the flash of a shot just fired at another.
         int shots = 0, sinceShot = 0;
         for (int i = 0; i < 3000 && man == nullptr; ++i) {
+            if (m_Session != nullptr) m_Session.reset();
             const int now = player.Play(1).shots;
             sinceShot = now == shots ? sinceShot + 1 : 0;
             shots = now;
             man = sinceShot >= 40 ? AimedMan() : nullptr;
+            if (man == nullptr) continue;
+            m_Session = std::make_unique<DesktopSession>(m_Game->App(), *m_Platform);
+            m_Game->Step();
+            if (AimedMan() != man) man = nullptr;
         }
         ASSERT_NE(man, nullptr) << "the crosshair never rested on a man";
         // The picture as he rests on the man, and the same frame without him.
@@ -227,9 +234,9 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
         EXPECT_NEAR(readout, expected, std::max(2.0f, 0.05f * expected))
             << "the readout is not the aimed man's distance";
 
-        // On to the shot itself.
-        EXPECT_GT(player.Play(600).shots, shots) << "the shot at him was not fired";
+        // On to the shot itself, undrawn.
         m_Session.reset();
+        EXPECT_GT(player.Play(600).shots, shots) << "the shot at him was not fired";
         m_Game.reset();
         m_Platform.reset();
     }
