@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataTryGun.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/GunPartKind.h"
 #include "game/procedures/ProcedureLevel.h"
@@ -46,9 +48,9 @@ protected:
         game::UIExtension::CloseUIForm(game::GameManager::UI(), id);
         Frames(2);
     }
-    bool EndLevel(bool win)
+    bool EndLevel(bool win, int levelId = 1, const std::function<void()>& beforeEnd = {})
     {
-        test::StartBattle(*game, 1);
+        test::StartBattle(*game, levelId);
         if (!FramesUntil([this] { return test::InProcedure<game::ProcedureLevel>(*game); })) return false;
         if (!FramesUntil([] {
                 return test::Level().CurrentLevel() != nullptr && test::Level().CurrentLevel()->AreaTargetCount > 0;
@@ -57,6 +59,7 @@ protected:
         Frames(40);
         test::Level().ChangeLevelState(game::LevelState::Normal);
         Frames(1);
+        if (beforeEnd) beforeEnd();
         if (win) {
             test::Level().GameSuccess();
         } else {
@@ -76,6 +79,12 @@ TEST_F(ResultChainShot, TheResultWon)
         [] { return game::UIExtension::HasUIForm(game::GameManager::UI(), game::UIFormId::UIGunComBoxForm); }));
     Frames(30);
     Shoot("result_won_box.png");
+    // The box's claim: its pop-up over the result.
+    Close(game::UIFormId::UIGunComBoxForm);
+    ASSERT_TRUE(Open(game::UIFormId::UIUnlockComForm,
+                     std::vector<std::any>{std::any(5002), std::any(false), std::any(game::GunPartKind::GunSight)}));
+    Frames(30);
+    Shoot("result_won_popup.png");
 }
 
 TEST_F(ResultChainShot, TheResultLost)
@@ -83,6 +92,16 @@ TEST_F(ResultChainShot, TheResultLost)
     ASSERT_TRUE(EndLevel(false));
     Frames(60);
     Shoot("result_lost.png");
+}
+
+// A try gun due after the loss: the offer, the gun in the showcase and its attributes.
+TEST_F(ResultChainShot, TheResultLostWithAnOffer)
+{
+    auto* tryGun = game::GetDataManager<game::DataTryGun>();
+    ASSERT_TRUE(EndLevel(false, 3, [&] { tryGun->Random().Script({0.0f, 0.0f, 0.0f, 0.0f}); }));
+    tryGun->Random().ClearScript();
+    Frames(90);  // the gun's model loads
+    Shoot("result_lost_offer.png");
 }
 
 TEST_F(ResultChainShot, TheBoxesPopUpsAndTip)

@@ -36,6 +36,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
@@ -43,6 +45,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/RawImage.h"
@@ -155,11 +158,16 @@ UIResultForm::~UIResultForm() { StopTimersAndTweens(); }
 // Layout: 1080 x 1920, from the top: the outcome, the level strip, the scene picture or the offer,
 // the rewards and the box bar, the claims.
 
-void UIResultForm::OnBuild(ui::Node& root)
+void UIResultForm::OnBuild(ui::Node& form)
 {
+    // Everything under one group, which the box chain's forms cover.
+    ui::Node& root = form.AddChild("Content");
+    root.Transform().StretchToParent();
+    m_Content = &root.AddComponent<ui::CanvasGroup>();
     ui::Node& shade = Add(root, "Shade", {0.0f, 0.0f});
     shade.Transform().StretchToParent();
-    AddImage(shade, sn::White, kShade).SetRaycastTarget(true);
+    m_Shade = &AddImage(shade, sn::White, kShade);
+    m_Shade->SetRaycastTarget(true);
 
     ui::Node& winArrow = Add(root, "img_WinArrow", {760.0f, 150.0f}, {0.0f, 800.0f});
     AddImage(winArrow, sn::ButtonGreen, kWhite, true);
@@ -171,7 +179,7 @@ void UIResultForm::OnBuild(ui::Node& root)
     m_LoseArrow = &loseArrow;
 
     // The level strip: the played level in the middle, the previous one left of it.
-    ui::Node& strip = Add(root, "LevelStrip", {900.0f, 120.0f}, {0.0f, 620.0f});
+    ui::Node& strip = Add(root, "LevelStrip", {900.0f, 120.0f}, {0.0f, 450.0f});
     ui::Node& line = Add(strip, "obj_PrevLine", {260.0f, 10.0f}, {-150.0f, 0.0f});
     AddImage(line, sn::White, {1.0f, 1.0f, 1.0f, 0.5f});
     AddImage(Add(strip, "obj_NextLine", {260.0f, 10.0f}, {150.0f, 0.0f}), sn::White, {1.0f, 1.0f, 1.0f, 0.5f});
@@ -186,18 +194,18 @@ void UIResultForm::OnBuild(ui::Node& root)
     }
 
     // The scene picture, or the offered try gun in its place.
-    ui::Node& picture = Add(root, "raw_ScenePicture", {860.0f, 480.0f}, {0.0f, 300.0f});
+    ui::Node& picture = Add(root, "raw_ScenePicture", {720.0f, 400.0f}, {0.0f, 170.0f});
     ui::RawImage& raw = picture.AddComponent<ui::RawImage>();
     raw.SetRaycastTarget(false);
     m_ScenePictureImage = &raw;
-    ui::Node& gunPicture = Add(root, "raw_GunPicture", {760.0f, 380.0f}, {0.0f, 300.0f});
+    ui::Node& gunPicture = Add(root, "raw_GunPicture", {720.0f, 360.0f}, {0.0f, 170.0f});
     gunPicture.AddComponent<ui::RawImage>().SetRaycastTarget(false);
     m_GunPicture = &gunPicture;
 
     // Win objects: the rewards, the box progress and the claim by video.
     ui::Node& win = Add(root, "obj_Win", {1080.0f, 1920.0f});
     m_WinObjects = {&win};
-    ui::Node& rewards = Add(win, "RewardPanel", {900.0f, 420.0f}, {0.0f, -150.0f});
+    ui::Node& rewards = Add(win, "RewardPanel", {900.0f, 400.0f}, {0.0f, -240.0f});
     AddImage(rewards, sn::PanelPopup, kWhite, true);
     m_RewardAnimator = &rewards.AddComponent<StateAnimator>();
     m_RewardAnimator->AddState({REWARD_STATE,
@@ -225,7 +233,7 @@ void UIResultForm::OnBuild(ui::Node& root)
     m_RewardTexts.push_back(
         &AddText(Add(rewards, "txt_TotalReward", {260.0f, 80.0f}, {270.0f, -145.0f}), 56, {}, kGold));
 
-    ui::Node& box = Add(win, "BoxGroup", {900.0f, 150.0f}, {0.0f, -440.0f});
+    ui::Node& box = Add(win, "BoxGroup", {900.0f, 150.0f}, {0.0f, -505.0f});
     AddImage(Add(box, "img_Box", {130.0f, 130.0f}, {-330.0f, 0.0f}), sn::BoxGun);
     ui::Node& glow = Add(box, "BoxGlow", {150.0f, 150.0f}, {-330.0f, 0.0f});
     glow.AddComponent<ui::Canvas>().SetOverrideSorting(true);
@@ -253,7 +261,7 @@ void UIResultForm::OnBuild(ui::Node& root)
     m_BoxAnimator->AddState({BOX_IDLE_STATE, 0.0f, false, StateAnimator::Scale, {{0.0f, glm::vec3(1.0f)}}});
     m_BoxGroup = &box;
 
-    ui::Node& adClaim = Add(win, "btn_AdClaim", {620.0f, 150.0f}, {0.0f, -600.0f});
+    ui::Node& adClaim = Add(win, "btn_AdClaim", {620.0f, 140.0f}, {0.0f, -630.0f});
     ui::Image& adImage = AddImage(adClaim, sn::ButtonGreen, kWhite, true);
     adImage.SetRaycastTarget(true);
     ButtonCustom& adButton = adClaim.AddComponent<ButtonCustom>();
@@ -279,23 +287,23 @@ void UIResultForm::OnBuild(ui::Node& root)
     // Lose objects: again, or the try-gun offer by video.
     ui::Node& lose = Add(root, "obj_Lose", {1080.0f, 1920.0f});
     m_LoseObjects = {&lose};
-    ui::Node& again = Add(lose, "obj_Again", {620.0f, 150.0f}, {0.0f, -600.0f});
-    ui::Node& againButton = Add(again, "btn_Again", {620.0f, 150.0f});
+    ui::Node& again = Add(lose, "obj_Again", {620.0f, 140.0f}, {0.0f, -625.0f});
+    ui::Node& againButton = Add(again, "btn_Again", {620.0f, 140.0f});
     m_AgainButton = &AddButton(againButton, sn::ButtonYellow);
     AddText(Add(againButton, "txt_Again", {560.0f, 120.0f}), 60, "AGAIN");
     m_AgainObject = &again;
-    ui::Node& tryGun = Add(lose, "obj_TryGun", {620.0f, 150.0f}, {0.0f, -600.0f});
-    ui::Node& tryButton = Add(tryGun, "btn_TryGun", {620.0f, 150.0f});
+    ui::Node& tryGun = Add(lose, "obj_TryGun", {620.0f, 140.0f}, {0.0f, -625.0f});
+    ui::Node& tryButton = Add(tryGun, "btn_TryGun", {620.0f, 140.0f});
     m_TryGunButton = &AddButton(tryButton, sn::ButtonGreen);
     AddImage(Add(tryButton, "img_Video", {90.0f, 90.0f}, {-220.0f, 0.0f}), sn::Video);
     AddText(Add(tryButton, "txt_TryGun", {420.0f, 120.0f}, {40.0f, 0.0f}), 56, "TRY GUN");
     m_TryGunObject = &tryGun;
-    ui::Node& offer = Add(lose, "obj_Offer", {900.0f, 120.0f}, {0.0f, -150.0f});
+    ui::Node& offer = Add(lose, "obj_Offer", {900.0f, 120.0f}, {0.0f, 330.0f});
     AddText(offer, 52, "Try this gun in the next round!", kGold);
     m_OfferObjects = {&offer};
 
     // Both outcomes: the plain claim (the leave after a failure).
-    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -740.0f});
+    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -742.0f});
     ui::Image& noThanksImage = AddImage(noThanks, sn::White, {0.0f, 0.0f, 0.0f, 0.0f});
     noThanksImage.SetRaycastTarget(true);
     ui::Button& noThanksButton = noThanks.AddComponent<ui::Button>();
@@ -306,9 +314,13 @@ void UIResultForm::OnBuild(ui::Node& root)
 
     // The attribute panel's holder of the offered gun; it moves to the tip layer while shown.
     ui::Node& home = Add(root, "AttrHome", {0.0f, 0.0f});
-    ui::Node& holder = Add(home, "AttrHolder", {700.0f, 90.0f}, {0.0f, 40.0f});
-    AddImage(holder, sn::PanelDark, kWhite, true);
-    m_OfferName = &AddText(Add(holder, "txt_GunName", {680.0f, 80.0f}), 46);
+    ui::Node& holder = Add(home, "AttrHolder", {900.0f, 660.0f}, {0.0f, 40.0f});
+    // Under the offered gun's place on the showcase, above the try-gun button.
+    m_AttrPanel = &MenuLayout::AddGunInfoPanel(holder, {0.0f, -270.0f}, 5);
+    m_AttrPanel->GetNode().Transform().SetLocalScale(glm::vec3(0.85f));
+    // Drawn above the form while it stands on the tip layer.
+    holder.AddComponent<ui::Canvas>().SetOverrideSorting(true);
+    m_Renderers.push_back(&holder);
     holder.SetActive(false);
     m_AttrHome = &home;
     m_AttrHolder = &holder;
@@ -357,6 +369,8 @@ void UIResultForm::OnOpen(const std::any& userData)
     m_Success = *success;
     SetText(m_MultiplierLabel, Formatted(TextId::Mul, std::to_string(AD_MULTIPLIER)));
     m_LevelId = m_DataLevel->GetCurLevelID();
+    SetCovered(false);
+    if (UIGunInfoShow* panel = m_AttrPanel.Get()) panel->ClearAttrItems();
     SetUpFrame();
     ShowPanels();
     SetActive(m_WinObjects, m_Success);
@@ -596,7 +610,10 @@ void UIResultForm::OpenBoxForm(UnlockType type, int id)
         GameLog::LogError("UIResultForm: box form {} did not open for item {}; the result goes on",
                           static_cast<int>(*form), id);
         ResumeAfterBox();
+        return;
     }
+    // The box and its pop-up stand alone: the pop-up's item shows on the showcase behind them.
+    SetCovered(true);
 }
 
 void UIResultForm::OnUnlockFormClosed(bool leave)
@@ -608,8 +625,17 @@ void UIResultForm::OnUnlockFormClosed(bool leave)
     ResumeAfterBox();
 }
 
+void UIResultForm::SetCovered(bool covered)
+{
+    if (ui::CanvasGroup* content = m_Content.Get()) {
+        content->SetAlpha(covered ? 0.0f : 1.0f);
+        content->SetBlocksRaycasts(!covered);
+    }
+}
+
 void UIResultForm::ResumeAfterBox()
 {
+    SetCovered(false);
     StopTimersAndTweens();
     ResetBoxProgress();
     ShowRewards();
@@ -769,6 +795,12 @@ void UIResultForm::ShowTryGunOffer()
         m_OfferShown = m_Offer != nullptr;
     }
     SetActive(m_OfferObjects, m_OfferShown);
+    // Lighter over the offered gun, which stands on the showcase behind the form.
+    if (ui::Image* shade = m_Shade.Get()) {
+        glm::vec4 colour = kShade;
+        if (m_OfferShown) colour.a = OFFER_SHADE_ALPHA;
+        shade->SetColor(colour);
+    }
     ShowTryGun(m_OfferShown);
     SetActive(m_AgainObject, !m_OfferShown);
     SetActive(m_TryGunObject, m_OfferShown);
@@ -795,9 +827,7 @@ void UIResultForm::ShowTryGunAttrs()
     holder->Transform().SetLocalPosition(glm::vec3(0.0f));
     holder->Transform().SetLocalScale(1.0f);
     holder->SetActive(true);
-    const DataInstrumen* catalogue = GetDataManager<DataInstrumen>();
-    const GunData* gun = catalogue != nullptr ? catalogue->GetGunData(m_Offer->GunId()) : nullptr;
-    SetText(m_OfferName, gun != nullptr ? gun->GetGunName() : std::string());
+    if (UIGunInfoShow* panel = m_AttrPanel.Get()) panel->ShowGunInfo(*m_Offer, 0.0f);
 }
 
 void UIResultForm::ReportTryGun(bool used, bool byAd)

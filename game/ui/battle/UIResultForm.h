@@ -31,6 +31,8 @@
 
 namespace ui {
 class Button;
+class CanvasGroup;
+class Image;
 class Node;
 class RawImage;
 class Text;
@@ -45,6 +47,7 @@ class DataUnlock;
 class GunBuildInfo;
 class StateAnimator;
 class TimerTask;
+class UIGunInfoShow;
 
 class UIResultForm : public UGuiForm {
 public:
@@ -57,6 +60,8 @@ public:
     // Real seconds from the full bar to the box form.
     static constexpr float BOX_OPEN_DELAY = 0.5f;
     static constexpr int SCENE_PICTURE_COUNT = 4;
+    // The shade's opacity while a try gun is offered.
+    static constexpr float OFFER_SHADE_ALPHA = 0.55f;
     static constexpr const char* DOUBLE_CLAIM_KEY = "result_double";
     static constexpr const char* PLAIN_CLAIM_KEY = "result_plain";
     // Animator states.
@@ -87,6 +92,8 @@ public:
     bool IsBoxPending() const { return m_BoxTimer != nullptr; }
     const std::string& ScenePicture() const { return m_ScenePicture; }
     std::optional<int> TopCoinSerialId() const { return m_TopCoinSerialId; }
+    // The offered try gun's attributes; on the tip layer while the offer shows.
+    UIGunInfoShow* AttributePanel() const { return m_AttrPanel.Get(); }
     // The stream the scene picture is drawn from.
     eng::Random& PictureRandom() { return m_PictureRandom; }
 
@@ -113,6 +120,8 @@ private:
     void OpenBoxForm(UnlockType type, int id);
     void OnUnlockFormClosed(bool leave);
     void ResumeAfterBox();
+    // The form's content hidden (and not touched) while the box chain's forms stand over it.
+    void SetCovered(bool covered);
     void ResetBoxProgress();
     void SetClaimButtons(bool offered);
     void PlayRewardAnim(float normalizedTime);
@@ -166,6 +175,8 @@ private:
     std::vector<fw::SubscriptionId> m_Subscriptions;
 
     // Widgets, found by name after the build.
+    ui::WeakRef<ui::CanvasGroup> m_Content;
+    ui::WeakRef<ui::Image> m_Shade;
     StateAnimator* m_RewardAnimator = nullptr;
     std::vector<ui::WeakRef<ui::Text>> m_RewardTexts;  // count and reward of each kind, then the total
     std::vector<ui::WeakRef<ui::Node>> m_WinObjects;
@@ -176,7 +187,7 @@ private:
     std::vector<ui::WeakRef<ui::Node>> m_PreviousLevelObjects;
     ui::WeakRef<ui::Node> m_AttrHolder;
     ui::WeakRef<ui::Node> m_AttrHome;
-    ui::WeakRef<ui::Text> m_OfferName;
+    ui::WeakRef<UIGunInfoShow> m_AttrPanel;
     ui::WeakRef<ui::Node> m_TipLayer;
     ui::WeakRef<ui::Node> m_GunPicture;
     ui::WeakRef<ui::RawImage> m_ScenePictureImage;

@@ -10,6 +10,8 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/models/GunData.h"
 #include "game/services/AdSceneNames.h"
+#include "game/models/GunBuildInfo.h"
+#include "game/ui/menu/UIGunInfoShow.h"
 
 namespace game {
 
@@ -26,7 +28,14 @@ const UnlockInfo* UIGunBoxForm::Rule(const DataUnlock& unlock) const { return un
 
 bool UIGunBoxForm::IsOwned(DataUnlock& unlock) const { return unlock.IsGunUnlocked(ItemId()); }
 
-void UIGunBoxForm::ShowAttributes() { SetName(m_Gun->GetGunName()); }
+void UIGunBoxForm::ShowAttributes()
+{
+    UIGunInfoShow* panel = AttributePanel();
+    if (panel == nullptr) return;
+    panel->ClearAttrItems();
+    // The gun as it would come: with the parts fitted on it.
+    panel->ShowGunInfo(GunBuildInfo(ItemId(), m_Gun->GetRefitGunInfo().GetEquippedComponentIds()), 0.0f);
+}
 
 void UIGunBoxForm::LoadPicture()
 {

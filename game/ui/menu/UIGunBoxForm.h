@@ -5,8 +5,8 @@ namespace game {
 
 class GunData;
 
-// The unlock box of a gun: its picture bobbing, its name and one claim; a claim opens
-// UIUnlockGunForm with [gun id, false].
+// The unlock box of a gun: its picture bobbing, its name and attributes with the parts fitted on it,
+// and one claim; a claim opens UIUnlockGunForm with [gun id, false].
 class UIGunBoxForm : public UIUnlockBoxForm {
 protected:
     int BoxKind() const override { return 2; }
@@ -20,6 +20,7 @@ protected:
     std::optional<int> OpenPopup() override;
     void StoreUnlock() override;
     void ReleasePictures() override;
+    int AttributeRows() const override { return 5; }
 
 private:
     const GunData* m_Gun = nullptr;

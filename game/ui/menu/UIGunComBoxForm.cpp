@@ -12,6 +12,7 @@
 #include "game/models/DataInstrumen.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AdSceneNames.h"
+#include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 
@@ -76,6 +77,10 @@ bool UIGunComBoxForm::IsOwned(DataUnlock& unlock) const { return unlock.IsCompon
 
 void UIGunComBoxForm::ShowAttributes()
 {
+    if (UIGunInfoShow* panel = AttributePanel()) {
+        panel->ClearAttrItems();
+        panel->ShowComponentAttrs(*m_Component, 0.0f);
+    }
     SetName(m_Component->ComponentName());
     ShowGrade();
 }

@@ -1,7 +1,6 @@
 #include "game/ui/menu/UIHeroBoxForm.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "game/core/GameManager.h"
@@ -13,8 +12,9 @@
 #include "game/models/HeroAttrInfo.h"
 #include "game/models/HeroInfo.h"
 #include "game/services/AdSceneNames.h"
+#include "game/ui/menu/UIAttrItem.h"
+#include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/ui/Node.h"
-#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -47,8 +47,8 @@ bool UIHeroBoxForm::IsOwned(DataUnlock& unlock) const { return unlock.IsHeroUnlo
 void UIHeroBoxForm::ShowAttributes()
 {
     SetName(m_Hero->GetHeroName());
-    ui::Node* area = AttributeArea();
-    if (area == nullptr) return;
+    UIGunInfoShow* panel = AttributePanel();
+    if (panel == nullptr) return;
     const DataPlayer* player = GetDataManager<DataPlayer>();
     const HeroInfo* inUse = player != nullptr ? player->CurUseHero() : nullptr;
     // With no hero in use the offered one is compared with itself.
@@ -57,24 +57,19 @@ void UIHeroBoxForm::ShowAttributes()
     const auto offered = m_Hero->GetAttrValues();
     const auto theirs = equipped.GetAttrValues();
     const GunModelComponent* models = GameManager::GunModel();
-    for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
+    const std::vector<float> none;
+    const std::vector<float>& maxima = models != nullptr ? models->HeroAttrMaxValues() : none;
+    for (std::size_t i = 0; i < panel->RowCount(); ++i) {
+        UIAttrItem* item = panel->Row(i);
+        if (item == nullptr) continue;
+        const bool shown = i < lines.size();
+        if (item->GetNode().ActiveSelf() != shown) item->GetNode().SetActive(shown);
+        if (!shown) continue;
         const float o = i < offered.size() ? offered[i] : 0.0f;
         const float e = i < theirs.size() ? theirs[i] : 0.0f;
-        const auto& maxima = models != nullptr ? models->HeroAttrMaxValues() : std::vector<float>{};
         const Row row = CompareLine(o, e, i < maxima.size() ? maxima[i] : 0.0f);
-        const std::string name = "AttrRow" + std::to_string(i);
-        ui::Node* found = area->FindChild(name);
-        ui::Node& line = found != nullptr ? *found : area->AddChild(name);
-        if (found == nullptr) line.AddComponent<ui::Text>();
-        line.Transform().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-        line.Transform().SetSizeDelta({800.0f, 90.0f});
-        line.Transform().SetAnchoredPosition({0.0f, -60.0f - 110.0f * static_cast<float>(i)});
-        ui::Text& text = *line.GetComponent<ui::Text>();
-        text.SetFontSize(44);
-        char diff[32];
-        std::snprintf(diff, sizeof diff, "%+g", static_cast<double>(row.difference));
-        text.SetText(lines[i]->GetAttrName() + "  " + lines[i]->GetValueText() + "  (" + diff + ")");
-        text.SetRaycastTarget(false);
+        item->ShowValues(lines[i]->GetAttrName(), {}, lines[i]->GetValueText(), row.difference, row.topFill,
+                         row.bottomFill, row.plus, 0.0f);
     }
 }
 

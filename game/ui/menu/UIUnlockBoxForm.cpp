@@ -1,5 +1,8 @@
 #include "game/ui/menu/UIUnlockBoxForm.h"
 
+#include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/UIGunInfoShow.h"
+
 #include <utility>
 
 #include "game/core/GameLog.h"
@@ -85,45 +88,47 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
 {
     ui::Node& shade = root.AddChild("Shade");
     shade.Transform().StretchToParent();
-    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.75f}).SetRaycastTarget(true);
-    ui::Node& panel = Add(root, "Panel", {940.0f, 1300.0f}, {0.0f, 40.0f});
+    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.85f}).SetRaycastTarget(true);
+    // Below the coin bar, above the result's own claims.
+    ui::Node& panel = Add(root, "Panel", {940.0f, 1240.0f}, {0.0f, -80.0f});
     AddImage(panel, sn::PanelPopup, kWhite, true);
-    ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 600.0f});
+    ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 560.0f});
     AddImage(title, sn::PanelTitle, kWhite, true);
     m_TitleText = &AddText(Add(title, "txt_Title", {660.0f, 110.0f}), 62);
-    ui::Node& close = Add(panel, "btn_Close", {110.0f, 110.0f}, {420.0f, 600.0f});
+    ui::Node& close = Add(panel, "btn_Close", {110.0f, 110.0f}, {420.0f, 560.0f});
     m_ShutButtons.push_back(&AddButton(close, sn::ButtonClose, false));
 
-    ui::Node& bob = Add(panel, "Picture", {640.0f, 400.0f}, {0.0f, 310.0f});
-    ui::Node& picture = Add(bob, "rImg_Item", {640.0f, 400.0f});
+    ui::Node& bob = Add(panel, "Picture", {500.0f, 280.0f}, {0.0f, 340.0f});
+    ui::Node& picture = Add(bob, "rImg_Item", {500.0f, 280.0f});
     ui::RawImage& raw = picture.AddComponent<ui::RawImage>();
     raw.SetRaycastTarget(false);
     m_PictureImage = &raw;
     m_Bob = &picture;
-    ui::Node& name = Add(panel, "txt_Name", {800.0f, 90.0f}, {0.0f, 60.0f});
-    m_NameText = &AddText(name, 56);
-    m_AttrArea = &Add(panel, "Attributes", {820.0f, 380.0f}, {0.0f, -190.0f});
+    // The panel's head carries the item's name.
+    const int rows = AttributeRows();
+    const float panelHeight = 230.0f + 86.0f * static_cast<float>(rows);
+    m_AttrPanel = &MenuLayout::AddGunInfoPanel(panel, {0.0f, 180.0f - panelHeight / 2.0f}, rows);
 
     // One claim group shows: by video, free, or for coins.
-    ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -470.0f});
+    ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -560.0f});
     ui::Node& adButton = Add(ad, "btn_AdClaim", {560.0f, 150.0f});
     m_AdClaim = &AddButton(adButton, sn::ButtonGreen);
     AddImage(Add(adButton, "img_Video", {90.0f, 90.0f}, {-180.0f, 0.0f}), sn::Video);
     AddText(Add(adButton, "txt_Get", {300.0f, 110.0f}, {40.0f, 0.0f}), 58, "GET");
     m_AdGroup = &ad;
-    ui::Node& free = Add(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -470.0f});
+    ui::Node& free = Add(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -560.0f});
     ui::Node& freeButton = Add(free, "btn_FreeClaim", {560.0f, 150.0f});
     m_FreeClaim = &AddButton(freeButton, sn::ButtonYellow);
     AddText(Add(freeButton, "txt_Claim", {500.0f, 110.0f}), 58, "CLAIM");
     m_FreeGroup = &free;
-    ui::Node& coin = Add(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -470.0f});
+    ui::Node& coin = Add(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -560.0f});
     ui::Node& coinButton = Add(coin, "btn_CoinClaim", {560.0f, 150.0f});
     m_CoinClaim = &AddButton(coinButton, sn::ButtonBlue);
     AddImage(Add(coinButton, "img_Coin", {80.0f, 80.0f}, {-150.0f, 0.0f}), sn::Coin);
     m_PriceText = &AddText(Add(coinButton, "txt_Price", {300.0f, 110.0f}, {50.0f, 0.0f}), 58);
     m_CoinGroup = &coin;
 
-    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -700.0f});
+    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -742.0f});
     ui::Button& noThanksButton = AddButton(noThanks, sn::White);
     noThanks.GetComponent<ui::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     noThanksButton.SetTransition(ui::Selectable::Transition::None);
@@ -157,6 +162,7 @@ void UIUnlockBoxForm::OnOpen(const std::any& userData)
     UGuiForm::OnOpen(userData);
     m_Claim.Begin();
     SetPicture(nullptr);
+    if (UIGunInfoShow* panel = m_AttrPanel.Get()) panel->ClearAttrItems();
     SetName({});
     const int* id = std::any_cast<int>(&userData);
     // A box that cannot show its item closes as a decline, so the result goes on.
@@ -258,7 +264,8 @@ void UIUnlockBoxForm::SetPicture(const std::string* texture)
 
 void UIUnlockBoxForm::SetName(const std::string& name)
 {
-    if (ui::Text* text = m_NameText.Get()) text->SetText(name);
+    UIGunInfoShow* panel = m_AttrPanel.Get();
+    if (ui::Text* text = panel != nullptr ? panel->GunName() : nullptr) text->SetText(name);
 }
 
 void UIUnlockBoxForm::OnShutClick()

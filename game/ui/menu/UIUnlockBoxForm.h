@@ -33,6 +33,7 @@ class Text;
 namespace game {
 
 class DataUnlock;
+class UIGunInfoShow;
 class UnlockInfo;
 
 class UIUnlockBoxForm : public UGuiForm {
@@ -68,6 +69,8 @@ protected:
     virtual void ReleasePictures() = 0;
     // Reported at every claim (the part box) or only at a rewarded one (gun and hero).
     virtual bool ReportsEveryClaim() const { return false; }
+    // Rows of the attribute panel.
+    virtual int AttributeRows() const { return 3; }
 
     void OnBuild(ui::Node& root) override;
     void OnInit(const std::any& userData) override;
@@ -75,12 +78,16 @@ protected:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
     void SetPicture(const std::string* texture);
+    // The item's name, at the head of the attribute panel.
     void SetName(const std::string& name);
     // Expires when this opening closes: callbacks of a closed box find it gone.
     std::weak_ptr<int> Opening() const { return m_Claim.Opening(); }
-    // Where the item's attributes go.
-    ui::Node* AttributeArea() const { return m_AttrArea.Get(); }
 
+public:
+    // The item's name and attributes.
+    UIGunInfoShow* AttributePanel() const { return m_AttrPanel.Get(); }
+
+protected:
 private:
     void SubscribeEvents();
     void UnsubscribeEvents();
@@ -103,7 +110,6 @@ private:
     std::vector<fw::SubscriptionId> m_Subscriptions;
 
     ui::WeakRef<ui::Text> m_TitleText;
-    ui::WeakRef<ui::Text> m_NameText;
     std::vector<ui::WeakRef<ui::Button>> m_ShutButtons;
     ui::WeakRef<ui::Button> m_AdClaim;
     ui::WeakRef<ui::Button> m_FreeClaim;
@@ -114,7 +120,7 @@ private:
     ui::WeakRef<ui::Text> m_PriceText;
     ui::WeakRef<ui::RawImage> m_PictureImage;
     ui::WeakRef<ui::Node> m_Bob;
-    ui::WeakRef<ui::Node> m_AttrArea;
+    ui::WeakRef<UIGunInfoShow> m_AttrPanel;
 };
 
 }  // namespace game

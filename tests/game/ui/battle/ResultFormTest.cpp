@@ -18,6 +18,10 @@
 #include "game/procedures/ProcedureMenu.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/ui/battle/UIResultForm.h"
+#include "game/models/DataInstrumen.h"
+#include "game/models/GunData.h"
+#include "game/ui/menu/UIAttrItem.h"
+#include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/ui/Button.h"
@@ -351,7 +355,11 @@ TEST(ResultFormTest, ATryGunOfferAfterALossIsTakenByVideoOnlyWhileShown)
         const ui::Node* holder = game::GameManager::Tip()->TipLayer()->FindChild("AttrHolder");
         ASSERT_NE(holder, nullptr);
         EXPECT_TRUE(holder->ActiveInHierarchy());
-        EXPECT_FALSE(holder->GetComponentInChildren<ui::Text>()->GetText().empty());
+        const game::UIGunInfoShow& panel = *form.AttributePanel();
+        EXPECT_EQ(panel.GunName()->GetText(),
+                  game::GetDataManager<game::DataInstrumen>()->GetGunData(offer->GunId())->GetGunName());
+        EXPECT_TRUE(panel.Row(0)->GetNode().ActiveInHierarchy());
+        EXPECT_FALSE(panel.Row(0)->NameText()->GetText().empty());
 
         bool restarted = false;
         auto id = game::GameManager::Event()->Subscribe<game::LevelStateChangeEventArgs>(

@@ -28,6 +28,7 @@
 #include "platform/framework/sound/NullAudioOutput.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/game/ui/battle/ResultFormFixture.h"
 #include "tests/support/ScopePlayer.h"
 
@@ -117,6 +118,9 @@ void ClaimTheBox(ResultGame& g, const game::UnlockInfo& box)
     const UIFormId popup = PopupForm(box);
     ASSERT_TRUE(g.Game().StepUntil([&] { return ResultGame::IsOpen(boxForm); }, 60));
     g.Step(30);
+    // The result stands aside while its box and pop-up show.
+    const ui::CanvasGroup& content = *g.Widget("Content")->GetComponent<ui::CanvasGroup>();
+    EXPECT_FLOAT_EQ(content.Alpha(), 0.0f);
     const bool ad = box.GetCostType() == game::CostType::ShowAds;
     const bool coins = box.GetCostType() == game::CostType::CostCoin;
     EXPECT_EQ(ResultGame::WidgetOf(boxForm, "obj_AdGroup")->ActiveInHierarchy(), ad);
@@ -147,6 +151,7 @@ void ClaimTheBox(ResultGame& g, const game::UnlockInfo& box)
     ASSERT_TRUE(g.TapIn(popup, "button_close_Cpm"));
     g.Step(3);
     EXPECT_EQ(g.boxClosings, 1);
+    EXPECT_FLOAT_EQ(content.Alpha(), 1.0f);
 }
 
 // The level just won, its numbers, the bar towards level 2's box and the box, then a claim that

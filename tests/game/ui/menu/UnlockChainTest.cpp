@@ -11,7 +11,13 @@
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
 #include "game/level/ShopCameraEntity.h"
+#include "game/models/ComponentAttrInfo.h"
+#include "game/models/ComponentInfo.h"
 #include "game/models/DataInstrumen.h"
+#include "game/models/GunAttrInfo.h"
+#include "game/models/GunData.h"
+#include "game/models/HeroAttrInfo.h"
+#include "game/models/HeroInfo.h"
 #include "game/models/GunPartKind.h"
 #include "game/models/RefitGunInfo.h"
 #include "game/data/progress/DataManagers.h"
@@ -23,7 +29,11 @@
 #include "game/ui/menu/UIPassLevelTipForm.h"
 #include "game/ui/menu/UIUnlockComForm.h"
 #include "game/ui/menu/UIUnlockPopupForm.h"
+#include "game/ui/menu/UIAttrItem.h"
+#include "game/ui/menu/UIGunInfoShow.h"
+#include "game/ui/menu/UIUnlockBoxForm.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/battle/ResultFormFixture.h"
 
@@ -422,6 +432,73 @@ TEST(UnlockChainTest, PopUpsLeaveTheShowcaseAndTheStoreAsTheirOpenerNeeds)
         close(UIFormId::UIUnlockComForm);
         EXPECT_TRUE(g.Game().StepUntil([&] { return refit.GetPreviewComponentId(sight) == other; }, 120))
             << "mounted on the refit gun";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t RowsShown(const game::UIGunInfoShow& panel)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < panel.RowCount(); ++i) n += panel.Row(i)->GetNode().ActiveInHierarchy() ? 1 : 0;
+    return n;
+}
+
+// Each box names its item at the head of its attribute panel and fills one row per attribute:
+// the gun's with its fitted parts, the part's lines, the hero's lines against the hero in use.
+TEST(UnlockChainTest, EachBoxShowsItsItemsAttributes)
+{
+    ResultGame g;
+    auto* catalogue = game::GetDataManager<game::DataInstrumen>();
+    auto* player = game::GetDataManager<game::DataPlayer>();
+    for (const Kind& k : Kinds()) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(game::UIExtension::OpenUIForm(game::GameManager::UI(), k.box, std::any(k.id)));
+        g.Step(30);
+        auto* box =
+            dynamic_cast<game::UIUnlockBoxForm*>(game::UIExtension::GetUGuiForm(game::GameManager::UI(), k.box));
+        ASSERT_NE(box, nullptr);
+        const game::UIGunInfoShow& panel = *box->AttributePanel();
+        if (k.type == 2) {
+            const game::GunData& gun = *catalogue->GetGunData(k.id);
+            EXPECT_EQ(panel.GunName()->GetText(), gun.GetGunName());
+            const auto attrs = gun.GetAttrInfoList();
+            ASSERT_FALSE(attrs.empty());
+            EXPECT_EQ(RowsShown(panel), std::min(attrs.size(), panel.RowCount()));
+            EXPECT_EQ(panel.Row(0)->NameText()->GetText(), attrs[0]->GetAttrName());
+            EXPECT_FALSE(panel.RateValue()->GetText().empty());
+        } else if (k.type == 3) {
+            const game::ComponentInfo& part = *catalogue->GetComponentInfo(k.id);
+            EXPECT_EQ(panel.GunName()->GetText(), part.ComponentName());
+            const auto lines = part.GetAttrList();
+            EXPECT_EQ(RowsShown(panel), std::min(lines.size(), panel.RowCount()));
+            if (!lines.empty()) {
+                EXPECT_EQ(panel.Row(0)->NameText()->GetText(), lines[0]->GetAttrName());
+            }
+        } else {
+            const game::HeroInfo& hero = *player->GetHeroInfo(k.id);
+            const game::HeroInfo& inUse = *player->CurUseHero();
+            EXPECT_EQ(panel.GunName()->GetText(), hero.GetHeroName());
+            const auto lines = hero.GetAttrList();
+            ASSERT_EQ(RowsShown(panel), lines.size());
+            const auto offered = hero.GetAttrValues();
+            const auto theirs = inUse.GetAttrValues();
+            const auto& maxima = game::GameManager::GunModel()->HeroAttrMaxValues();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                SCOPED_TRACE(i);
+                const game::UIAttrItem& row = *panel.Row(i);
+                const auto line = game::UIHeroBoxForm::CompareLine(offered[i], theirs[i], maxima[i]);
+                EXPECT_EQ(row.NameText()->GetText(), lines[i]->GetAttrName());
+                EXPECT_EQ(row.ValueText()->GetText(), lines[i]->GetValueText());
+                EXPECT_EQ(row.DifferenceText()->GetText(), game::UIAttrItem::DifferenceLabel(theirs[i] - offered[i]));
+                EXPECT_FLOAT_EQ(row.TopBar()->GetNode().Transform().LocalScale().x, line.topFill);
+                EXPECT_FLOAT_EQ(row.BottomBar()->GetNode().Transform().LocalScale().x, line.bottomFill);
+            }
+        }
+        ASSERT_TRUE(g.TapIn(k.box, "btn_Close"));
+        g.Step(2);
     }
 }
 
