@@ -585,3 +585,20 @@ TEST(ResultFormTest, ClosingWithAnOfferSendsThePanelHome)
 }
 
 }  // namespace
+
+namespace {
+
+// A box that opens nothing (a kind without a box form) does not leave the claims withdrawn.
+TEST(ResultFormTest, ABoxOfAnUnknownKindResumesAtOnce)
+{
+    ResultGame g(std::vector<int>{});
+    ASSERT_TRUE(g.EndLevel(1, true));
+    g.Form()->OpenBox(0.1f, game::UnlockType::None, 1);
+    g.StepSeconds(0.3f);
+    EXPECT_FALSE(g.Form()->IsBoxPending());
+    EXPECT_TRUE(g.Shown("btn_AdClaim"));
+    EXPECT_TRUE(NoThanksLive(g));
+    EXPECT_TRUE(g.Game().Log().Contains(fw::LogLevel::Error, "no box form"));
+}
+
+}  // namespace

@@ -31,7 +31,10 @@
 #include "game/ui/menu/UIUnlockPopupForm.h"
 #include "game/ui/menu/UIAttrItem.h"
 #include "game/ui/menu/UIGunInfoShow.h"
+#include "game/ui/menu/UIMainGunItem.h"
+#include "game/ui/menu/UIMainNewForm.h"
 #include "game/ui/menu/UIUnlockBoxForm.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -499,6 +502,37 @@ TEST(UnlockChainTest, EachBoxShowsItsItemsAttributes)
         }
         ASSERT_TRUE(g.TapIn(k.box, "btn_Close"));
         g.Step(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tip as the player meets it: a tap on a gun of the main menu's carousel that his level has not
+// reached. It reads the gun's unlock level; closed, the same tap opens it again.
+TEST(UnlockChainTest, TheMainMenuOpensTheTipForAGunNotYetReached)
+{
+    ResultGame g(std::vector<BoxRow>{{12, 2, 3, 2, 600}}, 0);
+    g.Step(30);
+    auto* menu = dynamic_cast<game::UIMainNewForm*>(
+        game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UIMainNewForm));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(game::GetDataManager<game::DataInstrumen>()->GetGunData(3)->GetRefitGunInfo().GetGunState(),
+              game::OwnershipState::NoGet);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        game::UIMainGunItem* cell = menu->CellOf(3);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(g.TapNode(&cell->SelectButton()->GetNode()));
+        g.Step(30);
+        ASSERT_TRUE(ResultGame::IsOpen(UIFormId::UIPassLevelTipForm));
+        EXPECT_EQ(
+            ResultGame::WidgetOf(UIFormId::UIPassLevelTipForm, "txt_PassLevel")->GetComponent<ui::Text>()->GetText(),
+            "Unlock at level 12");
+        ASSERT_TRUE(g.TapIn(UIFormId::UIPassLevelTipForm, "btn_Close"));
+        g.Step(30);
+        EXPECT_FALSE(ResultGame::IsOpen(UIFormId::UIPassLevelTipForm));
     }
 }
 
