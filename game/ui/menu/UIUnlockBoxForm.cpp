@@ -90,7 +90,7 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     shade.Transform().StretchToParent();
     AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.85f}).SetRaycastTarget(true);
     // Below the coin bar, above the result's own claims.
-    ui::Node& panel = Add(root, "Panel", {940.0f, 1240.0f}, {0.0f, -80.0f});
+    ui::Node& panel = Add(root, "Panel", {940.0f, 1260.0f}, {0.0f, -90.0f});
     AddImage(panel, sn::PanelPopup, kWhite, true);
     ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 560.0f});
     AddImage(title, sn::PanelTitle, kWhite, true);
@@ -110,18 +110,18 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     m_AttrPanel = &MenuLayout::AddGunInfoPanel(panel, {0.0f, 180.0f - panelHeight / 2.0f}, rows);
 
     // One claim group shows: by video, free, or for coins.
-    ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -560.0f});
+    ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
     ui::Node& adButton = Add(ad, "btn_AdClaim", {560.0f, 150.0f});
     m_AdClaim = &AddButton(adButton, sn::ButtonGreen);
     AddImage(Add(adButton, "img_Video", {90.0f, 90.0f}, {-180.0f, 0.0f}), sn::Video);
     AddText(Add(adButton, "txt_Get", {300.0f, 110.0f}, {40.0f, 0.0f}), 58, "GET");
     m_AdGroup = &ad;
-    ui::Node& free = Add(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -560.0f});
+    ui::Node& free = Add(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
     ui::Node& freeButton = Add(free, "btn_FreeClaim", {560.0f, 150.0f});
     m_FreeClaim = &AddButton(freeButton, sn::ButtonYellow);
     AddText(Add(freeButton, "txt_Claim", {500.0f, 110.0f}), 58, "CLAIM");
     m_FreeGroup = &free;
-    ui::Node& coin = Add(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -560.0f});
+    ui::Node& coin = Add(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
     ui::Node& coinButton = Add(coin, "btn_CoinClaim", {560.0f, 150.0f});
     m_CoinClaim = &AddButton(coinButton, sn::ButtonBlue);
     AddImage(Add(coinButton, "img_Coin", {80.0f, 80.0f}, {-150.0f, 0.0f}), sn::Coin);
