@@ -361,6 +361,8 @@ TEST(ResultFormTest, ATryGunOfferAfterALossIsTakenByVideoOnlyWhileShown)
         EXPECT_TRUE(panel.Row(0)->GetNode().ActiveInHierarchy());
         EXPECT_FALSE(panel.Row(0)->NameText()->GetText().empty());
 
+        const int fromResults = tryGun->TotalBattleBattleTryGunTimes();
+        const int fromMenu = tryGun->TotalMainBattleTryGunTimes();
         bool restarted = false;
         auto id = game::GameManager::Event()->Subscribe<game::LevelStateChangeEventArgs>(
             [&](const void*, const game::LevelStateChangeEventArgs& e) {
@@ -377,6 +379,9 @@ TEST(ResultFormTest, ATryGunOfferAfterALossIsTakenByVideoOnlyWhileShown)
         game::GameManager::Event()->Unsubscribe(id);
         EXPECT_EQ(restarted, !leaveFirst);
         EXPECT_EQ(tryGun->GetCurBattleTryGunId() == offer, !leaveFirst);
+        // Taken on the result's road, not the menu's.
+        EXPECT_EQ(tryGun->TotalBattleBattleTryGunTimes(), fromResults + (leaveFirst ? 0 : 1));
+        EXPECT_EQ(tryGun->TotalMainBattleTryGunTimes(), fromMenu);
         EXPECT_EQ(g.Count("try_gun_view ad_type=1 used=1"), leaveFirst ? 0 : 1);
         EXPECT_EQ(g.Count("try_gun_view ad_type=0 used=0"), leaveFirst ? 1 : 0);
         EXPECT_EQ(g.Form(), nullptr);
