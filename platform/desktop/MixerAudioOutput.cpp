@@ -4,7 +4,10 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -84,7 +87,19 @@ Mix_Chunk* MixerAudioOutput::Decode(const std::string& assetName)
             std::filesystem::path f = file;
             if (*ending) f.replace_extension(ending);
             if (std::filesystem::is_regular_file(f, ec)) {
-                chunk = Mix_LoadWAV(f.string().c_str());
+                std::ifstream in(f, std::ios::binary);
+                const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                                       std::istreambuf_iterator<char>());
+                if (!ChunksFit(bytes.data(), bytes.size())) {
+                    fw::Log::Warning("sound {} cannot be decoded: its chunks claim more than the file holds",
+                                     assetName);
+                    break;
+                }
+                // Closed here: the mixer does not free its source on every road.
+                if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+                    chunk = Mix_LoadWAV_RW(rw, 0);
+                    SDL_RWclose(rw);
+                }
                 if (chunk == nullptr) fw::Log::Warning("sound {} cannot be decoded: {}", assetName, Mix_GetError());
                 break;
             }
@@ -109,6 +124,21 @@ Mix_Chunk* MixerAudioOutput::Chunk(const std::string& assetName, float pitch)
     m_PitchedData.push_back(std::move(data));
     m_Pitched.emplace(key, chunk);
     return chunk;
+}
+
+bool MixerAudioOutput::ChunksFit(const unsigned char* data, std::size_t size)
+{
+    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return true;
+    const auto le32 = [data](std::size_t at) {
+        return static_cast<std::uint32_t>(data[at]) | static_cast<std::uint32_t>(data[at + 1]) << 8 |
+               static_cast<std::uint32_t>(data[at + 2]) << 16 | static_cast<std::uint32_t>(data[at + 3]) << 24;
+    };
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const std::uint64_t length = le32(at + 4);
+        if (length > size - at - 8) return false;
+        at += 8 + static_cast<std::size_t>(length) + (length & 1u);
+    }
+    return true;
 }
 
 std::vector<unsigned char> MixerAudioOutput::Repitch(const unsigned char* samples, std::size_t bytes,

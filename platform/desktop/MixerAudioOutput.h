@@ -45,10 +45,13 @@ public:
     void Update(float realElapseSeconds) override;
 
     // While the app is away every channel holds; voices the game paused stay paused after.
-    void PauseAll() override;
-    void ResumeAll() override;
+    void PauseAll();
+    void ResumeAll();
     void SetListener(const eng::Vec3& position, const eng::Vec3& right);
 
+    // False for a WAV file (RIFF) whose chunks claim more bytes than it holds: the decoder would
+    // set aside what they claim first (up to 4 GB). Anything else is the decoder's to judge.
+    static bool ChunksFit(const unsigned char* data, std::size_t size);
     // Decoded 16-bit samples of `channels` interleaved channels played at a pitch in hundredths
     // (above 100 faster and shorter): frames / (pitch / 100) frames, each a linear blend of the two
     // nearest. A trailing partial frame is dropped; no frames give none.

@@ -151,14 +151,29 @@ TEST_F(Sound, VolumeAndMuteShapeWhatIsHeard)
     }
 }
 
-TEST_F(Sound, AMissingAssetGivesNoVoiceAndOneLogLine)
+// A missing file, and a damaged one whose data chunk claims 4 GB (never set aside): no voice, and
+// one line each.
+TEST_F(Sound, AMissingOrDamagedAssetGivesNoVoiceAndOneLogLine)
 {
+    WriteWav(dir / "audio/sounds/claims.wav", Square(0.1f, 8000));
+    {
+        std::fstream wav(dir / "audio/sounds/claims.wav", std::ios::in | std::ios::out | std::ios::binary);
+        wav.seekp(40);  // the data chunk's length
+        const std::uint32_t huge = 0xFFFFFF00u;
+        wav.write(reinterpret_cast<const char*>(&huge), 4);
+    }
     fw::LogCapture log;
-    const int a = sound->PlaySound("audio/sounds/nowhere.wav", "Sound");
-    const int b = sound->PlaySound("audio/sounds/nowhere.wav", "Sound");
-    EXPECT_FALSE(sound->IsPlayingSound(a));
-    EXPECT_FALSE(sound->IsPlayingSound(b));
+    for (const char* name : {"audio/sounds/nowhere.wav", "audio/sounds/claims.wav"}) {
+        SCOPED_TRACE(name);
+        const int a = sound->PlaySound(name, "Sound");
+        const int b = sound->PlaySound(name, "Sound");
+        EXPECT_FALSE(sound->IsPlayingSound(a));
+        EXPECT_FALSE(sound->IsPlayingSound(b));
+    }
     EXPECT_EQ(log.Count(fw::LogLevel::Warning, "sound audio/sounds/nowhere.wav is missing"), 1u);
+    EXPECT_EQ(log.Count(fw::LogLevel::Warning,
+                        "sound audio/sounds/claims.wav cannot be decoded: its chunks claim more than the file holds"),
+              1u);
 }
 
 TEST_F(Sound, ACrossFadesMiddleHoldsBothPieces)
