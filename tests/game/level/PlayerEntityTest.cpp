@@ -164,6 +164,7 @@ TEST_F(PlayerEntityTest, FootstepsPlayUprightPauseWithThePlayerAndStopOnArrival)
     ASSERT_NE(step, nullptr);
     const int serial = *p.GetFsm()->GetState<PlayerMoveState>()->FootstepSerialId();
     EXPECT_TRUE(m_Sound->IsPlayingSound(serial));
+    EXPECT_NE(step->Start.AssetName.find("Run"), std::string::npos) << "the Run sound: " << step->Start.AssetName;
 
     p.Pause();
     Step();
