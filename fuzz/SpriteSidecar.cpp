@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto border =
-        ui::SpriteLibrary::ParseBorder(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto border = ui::SpriteLibrary::ParseBorder(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!border) return 0;
     for (int i = 0; i < 4; ++i) {
         const float v = (*border)[i];
