@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/events/KillCamEventArgs.h"
 #include "game/level/KillTimeBlur.h"
 #include "game/level/SniperKill.h"
+#include "game/services/AnalyticsEvents.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/rig/VirtualCamera.h"
@@ -27,6 +29,9 @@ struct Sample {
     float distance;  // bullet to target
     bool bulletShown;
     bool impact;
+    bool blur;
+    bool smoke;
+    bool sound;  // the bullet's follow sound
 };
 
 class KillCamTest : public PlayerFixture {
@@ -36,11 +41,31 @@ protected:
         PlayerFixture::SetUp();
         Layout({{Vec3(0, 0, 0)}, {Vec3(0, 0, 2)}});
         Record<KillCamEventArgs>([this](const KillCamEventArgs& e) { m_KillCamEvents.push_back(e.Active()); });
+        m_PreviousSender = AnalyticsEvents::Instance().SetEventSender(
+            [this](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>&) {
+                m_Reports.push_back(name);
+            });
         eng::GameObject& go = Instantiate("prefabs/level/KillCam.json");
         m_Kill = go.GetComponent<SniperKill>();
         ASSERT_NE(m_Kill, nullptr);
+        eng::Transform* smoke = go.transform().Find("Flight/Smoke");
+        ASSERT_NE(smoke, nullptr);
+        m_Smoke = &smoke->gameObject();
         go.SetActive(false);  // parked, as the level keeps it
         Step();
+    }
+
+    void TearDown() override
+    {
+        AnalyticsEvents::Instance().SetEventSender(std::move(m_PreviousSender));
+        PlayerFixture::TearDown();
+    }
+
+    bool FollowSoundPlays() const
+    {
+        for (const fw::NullAudioOutput::Voice& v : m_Audio->Voices())
+            if (v.IsPlaying() && v.Start.AssetName.find("BulletFollowSFX") != std::string::npos) return true;
+        return false;
     }
 
     // Plays and steps on fixed real frames until the closing view ends or `frames` ran out.
@@ -59,7 +84,9 @@ protected:
             m_Samples.push_back({t.GameTime - start, t.UnscaledTime - realStart, m_Base->GameSpeed(),
                                  m_Engine->GetTime().FixedDeltaTime,
                                  glm::distance(m_Kill->BulletFlight()->transform().Position(), kTarget),
-                                 m_Kill->Bullet()->ActiveSelf(), m_Kill->HasImpact()});
+                                 m_Kill->Bullet()->ActiveSelf(), m_Kill->HasImpact(),
+                                 m_Kill->Blur() != nullptr && m_Kill->Blur()->Enabled(),
+                                 m_Smoke != nullptr && m_Smoke->ActiveInHierarchy(), FollowSoundPlays()});
         }
     }
 
@@ -68,6 +95,9 @@ protected:
     std::vector<double> m_Hits, m_Ends;
     std::vector<Sample> m_Samples;
     std::vector<bool> m_KillCamEvents;
+    eng::GameObject* m_Smoke = nullptr;
+    std::vector<std::string> m_Reports;
+    AnalyticsEvents::EventSender m_PreviousSender;
 };
 
 TEST_F(KillCamTest, TheSequenceRunsOnTheGameClockAndEndsAtSpeedOne)
@@ -125,6 +155,39 @@ TEST_F(KillCamTest, TheSequenceRunsOnTheGameClockAndEndsAtSpeedOne)
     EXPECT_FALSE(m_Kill->Blur()->Enabled());
     Step();
     EXPECT_EQ(m_KillCamEvents, std::vector<bool>{false});
+}
+
+// What comes and goes with a play: the bullet's follow sound from the start (stopped by the closing
+// view's end if it still plays), the blur from the start to the impact, the smoke from its moment to the end of the impact's
+// hold, and one report at the start and one at the end.
+TEST_F(KillCamTest, ItsSoundBlurSmokeAndReportsStartAndEndWithThePlay)
+{
+    ASSERT_FALSE(m_Smoke->ActiveInHierarchy());
+    PlayAndRecord();
+    ASSERT_EQ(m_Ends.size(), 1u);
+    ASSERT_GT(m_Samples.size(), 10u);
+    EXPECT_TRUE(m_Samples.front().sound);
+    EXPECT_TRUE(m_Samples.front().blur);
+    EXPECT_FALSE(m_Samples.front().smoke);
+    const auto first = [&](auto pred) {
+        for (std::size_t i = 0; i < m_Samples.size(); ++i)
+            if (pred(m_Samples[i])) return i;
+        return m_Samples.size();
+    };
+    const std::size_t impact = first([](const Sample& s) { return s.impact; });
+    ASSERT_LT(impact, m_Samples.size());
+    EXPECT_TRUE(m_Samples[impact - 1].blur);
+    EXPECT_FALSE(m_Samples[impact].blur) << "the impact ends the blur";
+    const std::size_t smokeOn = first([](const Sample& s) { return s.smoke; });
+    ASSERT_LT(smokeOn, m_Samples.size()) << "the smoke shows";
+    std::size_t smokeOff = smokeOn;
+    while (smokeOff < m_Samples.size() && m_Samples[smokeOff].smoke) ++smokeOff;
+    ASSERT_LT(smokeOff, m_Samples.size()) << "and goes";
+    EXPECT_NEAR(m_Samples[smokeOff].realTime - m_Samples[impact].realTime, SniperKill::IMPACT_HOLD, 2 * kPlayerFrame);
+    EXPECT_FALSE(FollowSoundPlays()) << "stopped with the closing view";
+    EXPECT_FALSE(m_Kill->Blur()->Enabled());
+    EXPECT_EQ(m_Reports,
+              (std::vector<std::string>{AnalyticsEvents::Name::StartKillTime, AnalyticsEvents::Name::EndKillTime}));
 }
 
 // The bullet leaves the 5 m mark and comes back: the impact slow-down happened once.
