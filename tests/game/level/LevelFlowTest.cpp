@@ -276,6 +276,28 @@ TEST_F(LevelFlow, TheResultFormOpensAfterTheResultsDelayOnGameTime)
     EXPECT_EQ(Level().GameType(), game::LevelResult::Fail);
 }
 
+// The last counted target of an area falling after the game over prepares no next area behind the
+// result: the level stays over, in its area, and nothing is asked of the level model.
+TEST_F(LevelFlow, AnAreaClearedAfterTheGameOverPreparesNothing)
+{
+    // Over with bullets left, as after a hostage's death.
+    test::ChangeLevelState(m_Game, LevelState::Gameover);
+    ASSERT_GT(Level().CurLevelBulletCount(), 1);
+    const int area = Session().AreaIndex();
+    game::TargetableEntity* man = nullptr;
+    for (const auto& [id, target] : Targets().DicEntityTarget()) {
+        if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) man = target;
+    }
+    ASSERT_NE(man, nullptr);
+    CountedLeft(1);
+    man->TakeBulletDamage(1000.0f, eng::RaycastHit{});
+    m_Game.Step(5);
+    EXPECT_EQ(Session().AreaPassKillCount, Session().AreaPassTargetCount);
+    EXPECT_EQ(Level().GetLevelState(), LevelState::Gameover);
+    EXPECT_EQ(Session().AreaIndex(), area);
+    EXPECT_EQ(m_Game.Log().Count(fw::LogLevel::Error, "ProcessingArea"), 0u);
+}
+
 // A success waits longer, 1.8 + 0.2 s of game time, and while the game stands (speed 0) so do its
 // timers.
 TEST_F(LevelFlow, TheResultFormOfASuccessOpensLaterAndWaitsWhileTheGameStands)
