@@ -1,9 +1,11 @@
 // The kill-cam in a real level: the shot that finishes the last area is shown from the bullet, the
 // game slows near the target, the win is told as the bullet arrives and the kill-cam ends at speed 1.
 // A kill-cam shot that leaves the level unwon hands the view back for the next one.
+#include "longshot/SourceTree.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +108,48 @@ TEST(KillCamInPlay, TheFinishingShotOfTheLastAreaIsShownAndEndsAtSpeedOne)
     EXPECT_EQ(shotsWhenKillCamStarted, shots) << "the last shot is the one shown";
     EXPECT_NEAR(lowestSpeed, 0.3f, 0.01f) << "the slow-down near the target";
     EXPECT_EQ(game::GameManager::Base()->GameSpeed(), 1.0f);
+}
+
+// A level that asks for kill time without a kill-cam to show it: the finishing shot flies as the
+// bullet, is no kill-cam shot, and wins the level all the same.
+TEST(KillCamInPlay, WithoutTheKillCamTheFinishingShotFliesAsTheBulletAndWins)
+{
+    test::TempDir assets;
+    std::filesystem::copy(LONGSHOT_SOURCE_ASSETS, assets.Path() / "a", std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(assets.Path() / "a" / "prefabs/level/KillCam.json"));
+    game::LaunchOptions options;
+    options.AssetRoot = assets.Path() / "a";
+    test::TestGame game(options);
+    test::HudDriver hud{game};
+    ASSERT_TRUE(test::BootToMenu(game));
+    std::optional<game::LevelResult> result;
+    int killCamEvents = 0;
+    auto* events = game::GameManager::Event();
+    events->Subscribe<game::GameResultEventArgs>(
+        [&](const void*, const game::GameResultEventArgs& e) { result = e.Result(); });
+    events->Subscribe<game::KillCamEventArgs>([&](const void*, const game::KillCamEventArgs&) { ++killCamEvents; });
+    ASSERT_TRUE(test::EnterLevel(game, 1));
+    game::DataLevel& level = test::Level();
+    ASSERT_TRUE(level.GetLevelData(1)->GetDRLevel().IsNeedKillTime());
+    for (int frame = 0; frame < 20000 && !result; ++frame) {
+        if (level.GetLevelState() == LevelState::WaitingOpenScope) {
+            hud.OpenScope();
+            game.Step();
+        } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr) {
+            game.Step(1, 0.2f);
+            game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
+            hud.Fire();
+            game.Step(30);
+        } else {
+            game.Step();
+        }
+        hud.RunCloseActions();
+    }
+    ASSERT_TRUE(result.has_value()) << "the level did not end";
+    EXPECT_EQ(*result, game::LevelResult::Success);
+    EXPECT_EQ(killCamEvents, 0);
+    EXPECT_FALSE(level.CurrentLevel()->IsKillCamShot);
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Warning, "no kill-cam to show the finishing shot"), 1u);
 }
 
 // With no tween manager the kill-cam's hit and end run inside the shot: the end waits for the
