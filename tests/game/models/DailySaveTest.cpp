@@ -75,7 +75,8 @@ TEST(DailySave, EachFeatureSurvivesAQuitAndARestart)
         daily.RestartAt({2026, 1, 10, 18});
         ASSERT_TRUE(daily.inMenu);
         c.check(daily);
-        EXPECT_EQ(daily.Get<game::DataUIClockUpdateTask>().UpdateTime(), dayStart) << "the day start";
+        // Read back, not worked out again: a restart on the same day would find the same 05:00.
+        EXPECT_EQ(daily.Store().GetUpdateTime(), std::to_string(dayStart)) << "the day start";
     }
 }
 
