@@ -2,6 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -23,6 +29,31 @@ namespace {
 bool IsHeadlessDriver(const char* driver)
 {
     return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The GL driver (Mesa's EGL or GLX front and its DRI or Gallium back end, with the LLVM it
+// compiles shaders with) stays loaded to the end of the process once a context has loaded it.
+// Unloaded with the last window, what it keeps allocated would no longer carry its library's name,
+// and the leak check could not tell it from ours.
+void KeepGlDriverLoaded()
+{
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name != nullptr && *info->dlpi_name != '\0')
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded) {
+        for (const std::string_view driver :
+             {"libEGL", "libGLX", "libGL.so", "_dri.so", "libgallium", "libglapi", "libLLVM"}) {
+            if (name.find(driver) == std::string::npos) continue;
+            // Never closed: the handle only marks the library as not to be unloaded.
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -68,6 +99,7 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowOptions& opti
         reason = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+    KeepGlDriverLoaded();
     if (epoxy_gl_version() < 33) {
         reason = "OpenGL " + std::to_string(epoxy_gl_version()) + " is below 3.3";
         return nullptr;

@@ -152,17 +152,19 @@ TEST_F(ShowroomShot, EveryOtherGunViewDrawsItsGun)
 TEST_F(ShowroomShot, ThePartViewsDrawThePartAlone)
 {
     const int componentId = 5003;  // the 8x scope
-    const struct {
+    struct View {
         const char* name;
         UIFormId form;
-        void (game::GunModelComponent::*show)(int);
-    } views[] = {
-        {"unlock-part", UIFormId::UIUnlockComForm, &game::GunModelComponent::ShowUnlockComponentModel},
-        {"buy-part", UIFormId::UIBuyComForm, &game::GunModelComponent::ShowBuyComponentModel},
+        std::function<void(game::GunModelComponent&, int)> show;
     };
-    for (const auto& v : views) {
+    const View views[] = {
+        {"unlock-part", UIFormId::UIUnlockComForm,
+         [](game::GunModelComponent& m, int id) { m.ShowUnlockComponentModel(id); }},
+        {"buy-part", UIFormId::UIBuyComForm, [](game::GunModelComponent& m, int id) { m.ShowBuyComponentModel(id); }},
+    };
+    for (const View& v : views) {
         SCOPED_TRACE(v.name);
-        (models->*v.show)(componentId);
+        v.show(*models, componentId);
         ASSERT_TRUE(FramesUntil([&] {
             const game::GunComponentEntity* part = models->GetComponentModel(componentId);
             return part != nullptr && part->gameObject().ActiveInHierarchy() &&
