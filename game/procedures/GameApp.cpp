@@ -80,6 +80,7 @@
 #include "game/ui/menu/UICommentFrom.h"
 #include "game/ui/menu/UIMainNewForm.h"
 #include "game/ui/menu/UISettingForm.h"
+#include "game/ui/menu/UITryUseForm.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/ConfigComponent.h"
@@ -257,6 +258,7 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIMainNewForm>(uiComponent, "UIMainNewForm");
     UIExtension::RegisterUIForm<UISettingForm>(uiComponent, "UISettingForm");
     UIExtension::RegisterUIForm<UICommentFrom>(uiComponent, "UICommentFrom");
+    UIExtension::RegisterUIForm<UITryUseForm>(uiComponent, "UITryUseForm");
     auto& setting = fw.Add<fw::SettingComponent>();
     // The progress record in the file is only read at preload; until it has been read whole, a
     // save (the launch's sound switches) must not turn the file into the backup.

@@ -12,6 +12,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/GunModelComponent.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataTryGun.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIPurchaseShop.h"
 #include "game/services/AnalyticsEvents.h"
@@ -74,15 +75,28 @@ void MainUIController::CloseForm(UIFormId id)
     m_Forms[id] = std::nullopt;
 }
 
-void MainUIController::StartBattle(std::string_view source)
+void MainUIController::StartBattle(std::string_view source) { StartBattle(source, true); }
+
+void MainUIController::StartBattleWithoutOffer(std::string_view source) { StartBattle(source, false); }
+
+void MainUIController::StartBattle(std::string_view source, bool offerTryGun)
 {
     ProcedureFlags::Set(ProcedureFlags::MENU_REINIT_FLAG, true);
     if (RemoteSwitches::Instance().IsMenuSwitchOn()) return;
     if (fw::UIComponent* ui = GameManager::UI()) ui->CloseAllLoadingUIForms();
-    // The try-gun offer comes with its form; until then every battle starts at once.
-    if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::start);
-    if (DataLevel* level = GetDataManager<DataLevel>()) level->LoadLevel();
-    if (GunModelComponent* gunModel = GameManager::GunModel()) gunModel->HideShopCamera();
+    fw::SoundComponent* sound = GameManager::Sound();
+    DataTryGun* tryGun = offerTryGun ? GetDataManager<DataTryGun>() : nullptr;
+    // A due offer stands between the button and the level: its form is the only way on.
+    if (DataTryGun::Build offer = tryGun != nullptr ? tryGun->GetNextBattleTryGunIdNotReset() : nullptr) {
+        tryGun->SetTryGunSelectCom(*offer);
+        OpenForm(UIFormId::UITryUseForm, std::vector<std::any>{offer, this});
+        tryGun->AddRoundShowBattleTryGunTimes();
+        if (sound != nullptr) SoundExtension::PlayUISound(*sound, UISoundId::ui_button);
+    } else {
+        if (sound != nullptr) SoundExtension::PlayUISound(*sound, UISoundId::start);
+        if (DataLevel* level = GetDataManager<DataLevel>()) level->LoadLevel();
+        if (GunModelComponent* gunModel = GameManager::GunModel()) gunModel->HideShopCamera();
+    }
     AnalyticsEvents::Instance().ClickBattle(source);
 }
 

@@ -34,8 +34,11 @@ public:
     void ForgetForm(UIFormId id) { m_Forms.erase(id); }
 
     // Marks the battle start for the menu procedure; then, unless the remote battle switch stops
-    // it, loads the current level at once.
+    // it, opens the try-gun offer when one is due, else loads the current level at once.
     void StartBattle(std::string_view source);
+    // The same road as if no offer were due: straight into the current level. For tools and
+    // checks that play a given level.
+    void StartBattleWithoutOffer(std::string_view source);
     // The purchase shop when there is one, else the coins-for-an-ad form.
     void OpenCoinShop(std::string_view source);
     void HideSplash();
@@ -44,6 +47,8 @@ public:
     static MainUIController* FromUserData(const std::any& userData);
 
 private:
+    void StartBattle(std::string_view source, bool offerTryGun);
+
     std::map<UIFormId, std::optional<int>> m_Forms;
     bool m_IsActive = false;
 };

@@ -47,11 +47,11 @@ inline bool BootToMenu(TestGame& game)
 }
 
 // In the menu: the level becomes the current one and the battle starts, as the debug form's
-// level field followed by the battle button do.
+// level field followed by the battle button do when no try-gun offer is due.
 inline void StartBattle(TestGame& game, int levelId)
 {
     game::GetPlayerData()->SetCurLevel(levelId);
-    Procedures(game).GetProcedure<game::ProcedureMenu>()->MainUI().StartBattle("test");
+    Procedures(game).GetProcedure<game::ProcedureMenu>()->MainUI().StartBattleWithoutOffer("test");
 }
 
 // From the menu into the level; false when the level procedure was not reached.
