@@ -1,8 +1,10 @@
 // The menu forms drawn in a real window over the showcase: the main menu over the equipped gun,
-// the settings and the rating pop-ups. LONGSHOT_MENU_SHOT=DIR keeps the frames there.
+// the two gun offers over their guns, the settings and the rating pop-ups. LONGSHOT_MENU_SHOT=DIR
+// keeps the frames there.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,14 @@
 #include "game/level/GunModelComponent.h"
 #include "game/level/NewGunEntity.h"
 #include "game/models/DataInstrumen.h"
+#include "game/data/progress/OwnershipState.h"
+#include "game/data/progress/PlayerDataCenter.h"
+#include "game/models/DataTryGun.h"
+#include "game/models/GunBuildInfo.h"
+#include "game/models/GunData.h"
+#include "game/models/RefitGunInfo.h"
 #include "game/data/progress/DataManagers.h"
+#include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIMainNewForm.h"
 #include "tests/desktop/GameWindowFixture.h"
 
@@ -77,6 +86,45 @@ TEST_F(MenuShot, TheSettingsAndTheRatingPopUps)
     Frames(40);
     ASSERT_NE(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UICommentFrom), nullptr);
     Keep("rating.png");
+}
+
+// The offers open as the navigator opens them; their guns stand where the views put them.
+TEST_F(MenuShot, TheTryGunAndTheNewGunOffersOverTheirGuns)
+{
+    game::MainUIController* navigator = nullptr;
+    const game::DataTryGun::Build offer = game::GetDataManager<game::DataTryGun>()->GetNextBattleTryGunInfo();
+    ASSERT_NE(offer, nullptr);
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UITryUseForm,
+                                  std::vector<std::any>{offer, navigator});
+    ASSERT_TRUE(FramesUntil([&] {
+        const game::NewGunEntity* gun = game::GameManager::GunModel()->GetGunModel(offer->GunId());
+        return gun != nullptr && gun->gameObject().ActiveInHierarchy();
+    }));
+    Frames(40);
+    ASSERT_NE(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UITryUseForm), nullptr);
+    Keep("try_gun.png");
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UITryUseForm);
+    Frames(2);
+
+    // The first gun the player has reached but not bought, at a level that reaches one.
+    game::GetPlayerData()->SetCurLevel(6);
+    int reached = -1;
+    for (const game::GunData* gun : game::GetDataManager<game::DataInstrumen>()->GetAllGunData()) {
+        if (gun->GetRefitGunInfo().GetGunState() == game::OwnershipState::ActiveNotUnlock) {
+            reached = gun->GetGunId();
+            break;
+        }
+    }
+    ASSERT_NE(reached, -1);
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UINewBuyGunForm,
+                                  std::vector<std::any>{reached, navigator});
+    ASSERT_TRUE(FramesUntil([&] {
+        const game::NewGunEntity* gun = game::GameManager::GunModel()->GetGunModel(reached);
+        return gun != nullptr && gun->gameObject().ActiveInHierarchy();
+    }));
+    Frames(40);
+    ASSERT_NE(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UINewBuyGunForm), nullptr);
+    Keep("new_gun.png");
 }
 
 }  // namespace
