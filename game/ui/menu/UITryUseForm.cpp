@@ -139,8 +139,8 @@ void UITryUseForm::OnWatchAdClick()
     }
     const std::uint64_t request = ++m_LastRequest;
     m_WaitingRequest = request;
-    const bool asked =
-        RewardedAdOffer::Show(AdSceneNames::TryGunScene, [this, request](bool rewarded) { OnTryAdResult(request, rewarded); });
+    const bool asked = RewardedAdOffer::Show(AdSceneNames::TryGunScene,
+                                             [this, request](bool rewarded) { OnTryAdResult(request, rewarded); });
     if (!asked && m_WaitingRequest == request) m_WaitingRequest = 0;
 }
 

@@ -49,15 +49,17 @@ protected:
     TryGunOffer()
     {
         m_AdsOff = game::AdManager::Instance().IsAdsOff();
-        game::AnalyticsEvents::Instance().SetEventSender(
-            [this](const std::string& name, const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-                std::string line = name;
-                for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
-                    line += " " + keys[i] + "=" + values[i];
-                analytics.push_back(line);
-            });
+        game::AnalyticsEvents::Instance().SetEventSender([this](const std::string& name,
+                                                                const std::vector<std::string>& keys,
+                                                                const std::vector<std::string>& values) {
+            std::string line = name;
+            for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) line += " " + keys[i] + "=" + values[i];
+            analytics.push_back(line);
+        });
         m_Tips = game::GameManager::Event()->Subscribe<game::ShowTipEventArgs>(
-            [this](const void*, const game::ShowTipEventArgs& e) { tips.push_back({e.Text(), e.Duration(), e.PositionY()}); });
+            [this](const void*, const game::ShowTipEventArgs& e) {
+                tips.push_back({e.Text(), e.Duration(), e.PositionY()});
+            });
     }
     ~TryGunOffer() override
     {
@@ -70,7 +72,8 @@ protected:
     game::DataTryGun& TryGun() { return *game::GetDataManager<game::DataTryGun>(); }
     static UITryUseForm* Form()
     {
-        return dynamic_cast<UITryUseForm*>(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UITryUseForm));
+        return dynamic_cast<UITryUseForm*>(
+            game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UITryUseForm));
     }
 
     // The player has reached the offers' level and this battle is one that offers: the battle
