@@ -148,11 +148,11 @@ void UIMainNewForm::OnBuild(ui::Node& root)
     // The airdrop flies across the top; its x comes from the airdrop model.
     m_Btn_AirBox = &L::AddButton(root, "m_Btn_AirBox", sn::Airdrop, {170.0f, 170.0f}, {0.0f, 540.0f});
 
-    txt_GunName = &L::AddText(root, "txt_GunName", "", {700.0f, 80.0f}, {0.0f, -330.0f}, 56);
-    m_BtnFire = &L::AddButton(root, "m_BtnFire", sn::ButtonYellow, {170.0f, 100.0f}, {430.0f, -330.0f}, "Test", 36);
+    txt_GunName = &L::AddText(root, "txt_GunName", "", {700.0f, 80.0f}, {0.0f, -300.0f}, 56);
+    m_BtnFire = &L::AddButton(root, "m_BtnFire", sn::ButtonYellow, {170.0f, 100.0f}, {430.0f, -300.0f}, "Test", 36);
 
     // The carousel: a horizontal scroll view the width of the screen.
-    ui::Node& scroll = L::Add(root, "Gun_Scroll", {1080.0f, ITEM_SIZE + 20.0f}, {0.0f, -520.0f});
+    ui::Node& scroll = L::Add(root, "Gun_Scroll", {1080.0f, ITEM_SIZE + 20.0f}, {0.0f, -480.0f});
     scroll.AddComponent<ui::Image>().SetSpriteName(std::string(sn::White));
     scroll.GetComponent<ui::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.25f});
     scroll.AddComponent<ui::RectMask2D>();
@@ -204,12 +204,12 @@ void UIMainNewForm::OnBuild(ui::Node& root)
     marker.GetNode().SetActive(false);
     img_select = &marker.GetNode();
 
-    // The battle and refit entries along the bottom.
-    ui::Node& start = L::Add(root, "obj_StartGame", {500.0f, 180.0f}, {-230.0f, -760.0f});
+    // The battle and refit entries along the bottom, clear of the banner's strip.
+    ui::Node& start = L::Add(root, "obj_StartGame", {500.0f, 180.0f}, {-230.0f, -700.0f});
     obj_StartGame = &start;
     m_BtnStartGame =
         &L::AddButton(start, "m_BtnStartGame", sn::ButtonGreen, {480.0f, 170.0f}, {}, Localized(TextId::MainPlay), 64);
-    ui::Node& refitRow = L::Add(root, "RefitRow", {320.0f, 170.0f}, {230.0f, -760.0f});
+    ui::Node& refitRow = L::Add(root, "RefitRow", {320.0f, 170.0f}, {230.0f, -700.0f});
     ui::Node& refit = L::Add(refitRow, "obj_Refit", {320.0f, 170.0f});
     obj_Refit = &refit;
     btn_Refit = &L::AddButton(refit, "btn_Refit", sn::ButtonBlue, {300.0f, 150.0f}, {}, "Refit", 52);
@@ -619,7 +619,11 @@ void UIMainNewForm::RefreshOnlineBox()
     m_BoxReady = false;
     m_DataOnlineBox->UpdateOnlineBoxTime();
     const auto& boxes = m_DataOnlineBox->LineBoxInfoList();
-    if (boxes.empty()) return;
+    if (boxes.empty()) {
+        // Nothing waits: no entry to tap.
+        NodeVisibility::SetActive(m_Transform_Box.Get(), false);
+        return;
+    }
     if (boxes.front().RemainSeconds <= 0) {
         MarkOnlineBoxReady();
         return;

@@ -1,0 +1,104 @@
+// The main menu's timed entries: the online box with its countdown and the flying airdrop button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/data/tables/UIFormId.h"
+#include "game/events/AirdropTimeoutEventArgs.h"
+#include "game/events/OnlineBoxCloseEventArgs.h"
+#include "game/models/DataUIAirdrop.h"
+#include "game/models/DataUIOnlineBox.h"
+#include "game/models/OnlineBoxRecord.h"
+#include "game/ui/menu/UIMainNewForm.h"
+#include "platform/framework/base/LogCapture.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
+#include "tests/game/ui/menu/MenuFixture.h"
+
+namespace {
+
+using game::UIFormId;
+using game::UIMainNewForm;
+
+class MenuEntries : public ::testing::Test {
+protected:
+    UIMainNewForm& Main() { return *menu.Form<UIMainNewForm>(UIFormId::UIMainNewForm); }
+    const ui::Node* Widget(const char* path) { return menu_test::MenuGame::Find(Main(), path); }
+    bool Shown(const char* path)
+    {
+        const ui::Node* node = Widget(path);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+    game::DataUIOnlineBox& Boxes() { return *game::GetDataManager<game::DataUIOnlineBox>(); }
+    // The one waiting box has this many seconds left; the box forms' close refreshes the entry.
+    void OneBoxLeft(int seconds)
+    {
+        game::OnlineBoxRecord box;
+        box.BoxId = 1;
+        box.RemainSeconds = seconds;
+        Boxes().LineBoxInfoList().assign(1, box);
+        game::GameManager::Event()->Fire(nullptr, game::OnlineBoxCloseEventArgs::Create());
+        menu.Game().Step(2);
+    }
+
+    menu_test::MenuGame menu;
+};
+
+TEST_F(MenuEntries, ABoxWithNoTimeLeftIsReadyAndATapOpensItsRewardAndHidesTheGroup)
+{
+    ASSERT_TRUE(menu.InMenu());
+    OneBoxLeft(0);
+    EXPECT_TRUE(Main().IsBoxReady());
+    EXPECT_TRUE(Shown("m_Transform_Box"));
+    EXPECT_FALSE(Shown("m_Transform_Box/obj_boxTime")) << "no countdown";
+    EXPECT_EQ(Main().BoxAnimatorState(), 1);
+    menu.Game().Step(30);  // the pop-in runs out
+    ASSERT_TRUE(menu.Tap(Main(), "m_Transform_Box/m_BtnOnlineBox"));
+    EXPECT_FALSE(Shown("m_Transform_Box"));
+    EXPECT_TRUE(menu.Game().Log().Contains(fw::LogLevel::Error, "1015")) << "the box reward form was asked for";
+}
+
+TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
+{
+    ASSERT_TRUE(menu.InMenu());
+    OneBoxLeft(3);
+    EXPECT_FALSE(Main().IsBoxReady());
+    EXPECT_TRUE(Shown("m_Transform_Box/obj_boxTime"));
+    const ui::Text* text = Widget("m_Transform_Box/obj_boxTime/m_TxtOnlineBox")->GetComponent<ui::Text>();
+    const std::string first = text->GetText();
+    EXPECT_FALSE(first.empty());
+    // The box manager counts the seconds down; the entry reads them each second.
+    ASSERT_TRUE(menu.Game().StepUntil([&] { return Main().IsBoxReady(); }, 6 * 60));
+    EXPECT_FALSE(Shown("m_Transform_Box/obj_boxTime"));
+    const std::string last = text->GetText();
+    menu.Game().Step(3 * 60);
+    EXPECT_EQ(text->GetText(), last) << "the countdown's timer stopped";
+}
+
+TEST_F(MenuEntries, WithoutAWaitingBoxTheGroupIsHidden)
+{
+    ASSERT_TRUE(menu.InMenu());
+    Boxes().LineBoxInfoList().clear();
+    game::GameManager::Event()->Fire(nullptr, game::OnlineBoxCloseEventArgs::Create());
+    menu.Game().Step(2);
+    EXPECT_FALSE(Shown("m_Transform_Box"));
+}
+
+TEST_F(MenuEntries, TheAirdropButtonFliesOnlyWhileThePlaneIsOut)
+{
+    ASSERT_TRUE(menu.InMenu());
+    EXPECT_FALSE(Shown("m_Btn_AirBox"));
+    auto* airdrop = game::GetDataManager<game::DataUIAirdrop>();
+    airdrop->TimerOutUAV();
+    menu.Game().Step(2);
+    ASSERT_TRUE(Shown("m_Btn_AirBox"));
+    menu.Game().Step(30);
+    EXPECT_FLOAT_EQ(Widget("m_Btn_AirBox")->Transform().LocalPosition().x, airdrop->AirDropPos());
+    const int frames = static_cast<int>(airdrop->AirAnimTime() * 60.0f) + 30;
+    ASSERT_TRUE(menu.Game().StepUntil([&] { return !Shown("m_Btn_AirBox"); }, frames));
+}
+
+}  // namespace
