@@ -361,7 +361,8 @@ void GameApp::StartRequestedLevel(ProcedureMenu& menu)
     }
     GameLog::LogInfo("starting level {} from the command line", level);
     progress->SetCurLevel(level);
-    menu.MainUI().StartBattle("command line");
+    // The level asked for, never a try-gun offer before it.
+    menu.MainUI().StartBattleWithoutOffer("command line");
 }
 
 // Touches are screen pixels from the lower-left corner, as the interface counts them.
