@@ -139,8 +139,11 @@ void UITryUseForm::OnWatchAdClick()
     }
     const std::uint64_t request = ++m_LastRequest;
     m_WaitingRequest = request;
-    const bool asked = RewardedAdOffer::Show(AdSceneNames::TryGunScene,
-                                             [this, request](bool rewarded) { OnTryAdResult(request, rewarded); });
+    // The answer may come after the form object is gone (a quit releases it).
+    const std::weak_ptr<bool> alive = m_Alive;
+    const bool asked = RewardedAdOffer::Show(AdSceneNames::TryGunScene, [this, alive, request](bool rewarded) {
+        if (!alive.expired()) OnTryAdResult(request, rewarded);
+    });
     if (!asked && m_WaitingRequest == request) m_WaitingRequest = 0;
 }
 

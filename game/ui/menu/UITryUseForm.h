@@ -53,6 +53,7 @@ private:
     std::uint64_t m_LastRequest = 0;
     std::uint64_t m_WaitingRequest = 0;
     bool m_Continued = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 
     ui::WeakRef<ui::Button> btn_Close;
     ui::WeakRef<ui::Button> btn_TryGun;

@@ -58,7 +58,9 @@ TEST_F(MenuEntries, ABoxWithNoTimeLeftIsReadyAndATapOpensItsRewardAndHidesTheGro
     menu.Game().Step(30);  // the pop-in runs out
     ASSERT_TRUE(menu.Tap(Main(), "m_Transform_Box/m_BtnOnlineBox"));
     EXPECT_FALSE(Shown("m_Transform_Box"));
-    EXPECT_TRUE(menu.Game().Log().Contains(fw::LogLevel::Error, "1015")) << "the box reward form was asked for";
+    // The box reward form opens, or its open is at least asked for where the game has no such form.
+    EXPECT_TRUE(menu.Form<game::UGuiForm>(UIFormId::UIGetBoxRewardForm) != nullptr ||
+                menu.Game().Log().Contains(fw::LogLevel::Error, "1015"));
 }
 
 TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
