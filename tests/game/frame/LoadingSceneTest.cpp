@@ -144,7 +144,7 @@ TEST(LoadingScene, ASceneIdWithoutSceneViewWarnsOnceAndWaits)
     EXPECT_TRUE(test::Scenes(game).GetLoadedSceneAssetNames().empty());
 }
 
-TEST(LoadingScene, AFailedLoadIsLoggedOnceWithItsCauseAndTheLoadingWaits)
+TEST(LoadingScene, AFailedLoadIsLoggedOnceWithItsCauseAndTheLevelIsLeftForTheMenu)
 {
     test::AssetCopy assets;
     std::ofstream(assets / kDesert, std::ios::trunc) << "{ \"format\": 1, \"objects\": [";
@@ -156,10 +156,10 @@ TEST(LoadingScene, AFailedLoadIsLoggedOnceWithItsCauseAndTheLoadingWaits)
     test::StartBattle(game, 1);
     ASSERT_TRUE(test::StepUntilProcedure<ProcedureLoadingScene>(game, 5));
     game.Step(120);
-    EXPECT_TRUE(test::InProcedure<ProcedureLoadingScene>(game));
+    EXPECT_TRUE(test::InProcedure<ProcedureMenu>(game));
     const std::string line = std::string("can not load scene '") + kDesert + "'";
     EXPECT_EQ(game.Log().Count(fw::LogLevel::Error, line), 1u);
-    EXPECT_EQ(test::Level().GetLevelState(), LevelState::Loading);
+    EXPECT_NE(test::Level().GetLevelState(), LevelState::Loading);
 }
 
 }  // namespace
