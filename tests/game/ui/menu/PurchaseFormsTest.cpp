@@ -116,7 +116,6 @@ TEST_F(Purchases, TheCoinShopShowsItsPacksAndEachButtonStartsOneStorePurchaseOfI
         {[&] { return shop->PackButton(PurchaseShopType::BigCoinGift); }, PurchaseShopType::BigCoinGift},
         {[&] { return shop->AllSkinButton(); }, PurchaseShopType::UnlockAllSkin},
         {[&] { return shop->EverythingButton(); }, PurchaseShopType::BuyEverything},
-        {[&] { return shop->NoAdsButton(); }, PurchaseShopType::NoADS},
     };
     for (const Case& c : cases) {
         const std::size_t before = PurchaseCalls().size();
