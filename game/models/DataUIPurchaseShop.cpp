@@ -38,6 +38,11 @@ void DataUIPurchaseShop::OnLoad()
     for (const DRPurchaseShop* row : rows->GetAllDataRows()) {
         m_Products.insert_or_assign(static_cast<PurchaseShopType>(row->Id()), row);
     }
+    // A grant is delivered after the coins it flies, which the wallet credits on arrival: saved
+    // here, the goods outlive a kill in the next frame.
+    Subscribe(PurchaseSuccessEventArgs::EventId(), [](const void*, const fw::EventArgs&) {
+        if (DataGamePrefs* prefs = GetDataManager<DataGamePrefs>()) prefs->SaveDB();
+    });
 }
 
 bool DataUIPurchaseShop::IsHasPurchaseShop() const { return RemoteSwitches::Instance().IsPurchaseShopOn(); }

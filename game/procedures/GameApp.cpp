@@ -239,8 +239,14 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIShopForm>(uiComponent, "UIShopForm");
     UIExtension::RegisterUIForm<UIFireForm>(uiComponent, "UIFireForm");
     UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
-    // The gun offer with coin packs; the plain offer takes this id while no purchase shop is on.
+    // The gun offer: with its coin packs while a purchase shop is on at the open; else the plain
+    // offer's asset, which the same class serves with its no-purchase layout.
+    UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UIBuyGunForm");
     UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UINewBuyGunForm");
+    UIExtension::SetFormVariant(UIFormId::UINewBuyGunForm, "UIBuyGunForm", [] {
+        const DataUIPurchaseShop* shop = GetDataManager<DataUIPurchaseShop>();
+        return shop != nullptr && shop->IsHasPurchaseShop();
+    });
     UIExtension::RegisterUIForm<UISignInForm>(uiComponent, "UISignInForm");
     UIExtension::RegisterUIForm<UIGetCoinForm>(uiComponent, "UIGetCoinForm");
     UIExtension::RegisterUIForm<UITaskForm>(uiComponent, "UITaskForm");

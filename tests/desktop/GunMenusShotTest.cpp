@@ -1,5 +1,6 @@
 // The gun menus drawn in a real window over the showcase: the refit form in overview and with the
-// stock tab open, and the hero shop with its hero. LONGSHOT_MENU_SHOT=DIR keeps the frames there.
+// stock tab open, the hero shop with its hero, the purchase forms and the range.
+// LONGSHOT_MENU_SHOT=DIR keeps the frames there.
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -18,11 +19,14 @@
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/ui/menu/UIBuyComForm.h"
 #include "game/ui/menu/UIBuyGunForm.h"
+#include "game/ui/menu/UIFireForm.h"
 #include "game/ui/menu/UIGunShopForm.h"
 #include "game/ui/menu/UIShopForm.h"
 #include "game/ui/menu/UIRefitGunForm.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/UIRoot.h"
 #include "tests/desktop/GameWindowFixture.h"
 
 namespace {
@@ -121,6 +125,28 @@ TEST_F(GunMenusShot, TheCoinShopTheGunOfferAndThePartOfferDraw)
     const test::Frame part = Read();
     Keep(part, "part-offer.png");
     EXPECT_GT(Colours(part), 8);
+}
+
+TEST_F(GunMenusShot, TheRangeOpenedByTheRefitFormsFireButtonDrawsItsGunAndColumn)
+{
+    Menu().MainUI().OpenForm(UIFormId::UIRefitGunForm, std::vector<std::any>{1, &Menu().MainUI()});
+    GameManager::GunModel()->ShowRefitGunView(1, {});
+    Frames(60);
+    auto* refit = dynamic_cast<game::UIRefitGunForm*>(
+        game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIRefitGunForm));
+    ASSERT_NE(refit, nullptr);
+    const ui::Node* fire = refit->FireObject()->Find("FireButton");
+    ASSERT_NE(fire, nullptr);
+    const glm::vec3 at = fire->Transform().WorldPosition();
+    ASSERT_TRUE(game->App().UIRoot().Events().Tap({at.x, at.y}));
+    Frames(60);
+    auto* range =
+        dynamic_cast<game::UIFireForm*>(game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIFireForm));
+    ASSERT_NE(range, nullptr);
+    EXPECT_FALSE(game::UIExtension::HasUIForm(GameManager::UI(), UIFormId::UIRefitGunForm));
+    const test::Frame frame = Read();
+    Keep(frame, "fire-range.png");
+    EXPECT_GT(Colours(frame), 8);
 }
 
 }  // namespace

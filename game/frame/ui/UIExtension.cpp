@@ -1,5 +1,6 @@
 #include "game/frame/ui/UIExtension.h"
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -56,7 +57,29 @@ void LogUnregisteredOnce(int uiFormId, const std::string& asset)
     GameLog::LogError("UI form {} ('{}') has no form class in this game; it does not open", uiFormId, asset);
 }
 
+struct FormVariant {
+    std::string Asset;
+    std::function<bool()> When;
+};
+
+std::map<int, FormVariant>& FormVariants()
+{
+    static std::map<int, FormVariant> variants;
+    return variants;
+}
+
+const FormVariant* FindVariant(int uiFormId)
+{
+    const auto it = FormVariants().find(uiFormId);
+    return it != FormVariants().end() ? &it->second : nullptr;
+}
+
 }  // namespace
+
+void UIExtension::SetFormVariant(UIFormId uiFormId, std::string_view assetName, std::function<bool()> when)
+{
+    FormVariants().insert_or_assign(static_cast<int>(uiFormId), FormVariant{UIFormAsset(assetName), std::move(when)});
+}
 
 std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, UIFormId uiFormId, std::any userData)
 {
@@ -68,12 +91,17 @@ std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, int uiF
     if (!HasComponent(uiComponent)) return std::nullopt;
     const DRUIForm* row = FindRow(uiFormId);
     if (row == nullptr) return std::nullopt;
-    const std::string asset = UIFormAsset(row->AssetName());
+    std::string asset = UIFormAsset(row->AssetName());
+    const FormVariant* variant = FindVariant(uiFormId);
+    if (!row->AllowMultiInstance()) {
+        const auto busy = [&](const std::string& name) {
+            return uiComponent->IsLoadingUIForm(name) || uiComponent->HasUIForm(name);
+        };
+        if (busy(asset) || (variant != nullptr && busy(variant->Asset))) return std::nullopt;
+    }
+    if (variant != nullptr && variant->When && variant->When()) asset = variant->Asset;
     if (!uiComponent->IsRegisteredUIForm(asset)) {
         LogUnregisteredOnce(uiFormId, asset);
-        return std::nullopt;
-    }
-    if (!row->AllowMultiInstance() && (uiComponent->IsLoadingUIForm(asset) || uiComponent->HasUIForm(asset))) {
         return std::nullopt;
     }
     return uiComponent->OpenUIForm(asset, row->UIGroupName(), UI_FORM_PRIORITY, row->PauseCoveredUIForm(),
@@ -96,10 +124,15 @@ fw::UIForm* UIExtension::GetUIForm(fw::UIComponent* uiComponent, int uiFormId, s
     if (!HasComponent(uiComponent)) return nullptr;
     const DRUIForm* row = FindRow(uiFormId);
     if (row == nullptr) return nullptr;
-    const std::string asset = UIFormAsset(row->AssetName());
-    if (uiGroupName.empty()) return uiComponent->GetUIForm(std::string_view(asset));
-    const fw::UIGroup* group = uiComponent->GetUIGroup(uiGroupName);
-    return group != nullptr ? group->GetUIForm(std::string_view(asset)) : nullptr;
+    const auto find = [&](const std::string& asset) -> fw::UIForm* {
+        if (uiGroupName.empty()) return uiComponent->GetUIForm(std::string_view(asset));
+        const fw::UIGroup* group = uiComponent->GetUIGroup(uiGroupName);
+        return group != nullptr ? group->GetUIForm(std::string_view(asset)) : nullptr;
+    };
+    fw::UIForm* form = find(UIFormAsset(row->AssetName()));
+    const FormVariant* variant = FindVariant(uiFormId);
+    if (form == nullptr && variant != nullptr) form = find(variant->Asset);
+    return form;
 }
 
 UGuiForm* UIExtension::GetUGuiForm(fw::UIComponent* uiComponent, UIFormId uiFormId, std::string_view uiGroupName)

@@ -86,6 +86,10 @@ public:
         uiComponent.RegisterUIForm<T>(UIFormAsset(assetName));
     }
     static std::string UIFormAsset(std::string_view assetName);
+    // An id served by a second form class while a condition holds at the open: the id then opens
+    // the class registered under that asset name instead of its row's (group and flags stay the
+    // row's). Finding and closing the id find a form of either. A later call for the id replaces it.
+    static void SetFormVariant(UIFormId uiFormId, std::string_view assetName, std::function<bool()> when);
 
     // Replaces the click sound's player (an empty one goes back to the sound helper) and answers
     // the previous one.

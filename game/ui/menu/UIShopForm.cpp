@@ -4,9 +4,12 @@
 #include "game/frame/ui/LocalizationExtension.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/events/PurchaseSuccessEventArgs.h"
 #include "game/models/DataUIPurchaseShop.h"
+#include "game/services/NoAdsPurchase.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/MenuSprites.h"
+#include "game/ui/menu/NodeVisibility.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -63,7 +66,12 @@ void UIShopForm::OnInit(const std::any& userData)
             *b, [this] { Buy(PurchaseShopType::BuyEverything); }, UISoundId::ui_button);
     if (ui::Button* b = m_btn_NoAds.Get())
         UIExtension::AddClickListener(
-            *b, [this] { Buy(PurchaseShopType::NoADS); }, UISoundId::ui_button);
+            *b,
+            [this] {
+                // A button left over from before the product was owned starts nothing.
+                if (NoAdsPurchase::CanOfferNoAds()) Buy(PurchaseShopType::NoADS);
+            },
+            UISoundId::ui_button);
     if (ui::Button* b = m_btn_AdsCliamCoin.Get())
         UIExtension::AddClickListener(
             *b, [this] { OnAdForCoinsClick(); }, UISoundId::ui_button);
@@ -94,10 +102,22 @@ void UIShopForm::OnOpen(const std::any& userData)
     PurchaseBuyForm::OnOpen(userData);
     const auto* navigator = std::any_cast<MainUIController*>(&userData);
     m_ProcedureMenu = navigator != nullptr ? *navigator : nullptr;
+    RefreshNoAds();
     if (m_PurchaseShop == nullptr) return;
     if (ui::Text* t = m_txt_AllGunsPrice.Get()) t->SetText(m_PurchaseShop->GetPrice(PurchaseShopType::UnlockAllGun));
     if (ui::Text* t = m_txt_AllSkinPrice.Get()) t->SetText(m_PurchaseShop->GetPrice(PurchaseShopType::UnlockAllSkin));
     if (ui::Text* t = m_txt_GolderPrice.Get()) t->SetText(m_PurchaseShop->GetPrice(PurchaseShopType::BuyEverything));
+}
+
+void UIShopForm::OnPurchaseSuccess(const PurchaseSuccessEventArgs& e)
+{
+    PurchaseBuyForm::OnPurchaseSuccess(e);
+    if (e.Product() == PurchaseShopType::NoADS) RefreshNoAds();
+}
+
+void UIShopForm::RefreshNoAds()
+{
+    if (ui::Button* b = m_btn_NoAds.Get()) NodeVisibility::SetActive(&b->GetNode(), NoAdsPurchase::CanOfferNoAds());
 }
 
 void UIShopForm::OnClose(bool isShutdown, const std::any& userData)

@@ -23,8 +23,12 @@ protected:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
     void RefreshCoinPackCounts() override;
+    // The no-ads offer shows only while the product can be bought.
+    void OnPurchaseSuccess(const PurchaseSuccessEventArgs& e) override;
 
 private:
+    void RefreshNoAds();
+
     ui::WeakRef<ui::Button> m_btn_NoAds;
     ui::WeakRef<ui::Button> m_btn_AdsCliamCoin;
     ui::WeakRef<ui::Button> m_btn_AllGuns;

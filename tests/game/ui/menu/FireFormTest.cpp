@@ -2,6 +2,7 @@
 // driven by the pointer relay's gestures and a scripted gyroscope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -15,9 +16,11 @@
 #include "game/models/DataInstrumen.h"
 #include "game/models/GunData.h"
 #include "game/procedures/ProcedureMenu.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIFireBulletItem.h"
 #include "game/ui/menu/UIFireForm.h"
+#include "game/ui/menu/UIRefitGunForm.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
 #include "platform/engine/Engine.h"
@@ -245,6 +248,51 @@ TEST_F(FireRange, EmptyShowsTheReloadHintAndTheSwitchHoldsOnForEachShotAndGoesOf
     Wait(2.0f);
     EXPECT_EQ(form->Loaded(), loaded) << "the refill stopped at the close";
     EXPECT_FALSE(form->IsReloading());
+}
+
+TEST_F(FireRange, LeftMidBoltCycleItReturnsToTheRefitFormOnceAndAReopenStartsWithAFullColumn)
+{
+    std::vector<std::string> sent;
+    auto previous = game::AnalyticsEvents::Instance().SetEventSender(
+        [&](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>&) {
+            sent.push_back(name);
+        });
+    UIFireForm* form = Open(kBoltGun);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(game::UIExtension::HasUIForm(GameManager::UI(), UIFormId::UITopCoinForm)) << "no coin bar here";
+    Tap(*form);
+    Wait(0.3f);
+    Swipe(*form, {0.0f, -200.0f});
+    ASSERT_TRUE(form->IsBoltCycling());
+    ASSERT_TRUE(form->IsCasePending());
+    form->CloseButton()->OnClick().Invoke();
+    game.Step(2);
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_FALSE(Input().GyroEnabled());
+    EXPECT_FALSE(form->IsBoltCycling());
+    Wait(2.0f);
+    EXPECT_EQ(form->Pulls(), 0) << "the eject never ran after the close";
+    EXPECT_EQ(form->Loaded(), 5);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), game::AnalyticsEvents::Name::CloseFireForm), 1);
+    game::AnalyticsEvents::Instance().SetEventSender(std::move(previous));
+
+    auto* refit = dynamic_cast<game::UIRefitGunForm*>(
+        game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIRefitGunForm));
+    ASSERT_NE(refit, nullptr);
+    EXPECT_EQ(refit->GunId(), kBoltGun);
+    EXPECT_TRUE(game::UIExtension::HasUIForm(GameManager::UI(), UIFormId::UITopCoinForm)) << "the coin bar is back";
+
+    Navigator().CloseForm(UIFormId::UIRefitGunForm);
+    game.Step(2);
+    form = Open(kBoltGun);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Loaded(), 6);
+    EXPECT_FALSE(form->IsCasePending());
+    EXPECT_FALSE(form->IsBoltNeeded());
+    for (const game::UIFireBulletItem* icon : form->Icons()) {
+        EXPECT_TRUE(icon->ShowsBullet());
+        EXPECT_FALSE(icon->ShowsShell());
+    }
 }
 
 }  // namespace

@@ -116,7 +116,6 @@ TEST_F(Purchases, TheCoinShopShowsItsPacksAndEachButtonStartsOneStorePurchaseOfI
         {[&] { return shop->PackButton(PurchaseShopType::BigCoinGift); }, PurchaseShopType::BigCoinGift},
         {[&] { return shop->AllSkinButton(); }, PurchaseShopType::UnlockAllSkin},
         {[&] { return shop->EverythingButton(); }, PurchaseShopType::BuyEverything},
-        {[&] { return shop->NoAdsButton(); }, PurchaseShopType::NoADS},
     };
     for (const Case& c : cases) {
         const std::size_t before = PurchaseCalls().size();
@@ -196,6 +195,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"AffordWithShop", true, kGun3Level, 600.0f, true, true, true, false, true, false},
                       Layout{"LevelLocked", false, 1, 5000.0f, false, false, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Purchases, TheGunOfferIdOpensTheOfferWithCoinPacksOnlyWhileThePurchaseShopIsOnAtThatOpen)
+{
+    Player().SetCurLevel(kGun3Level);
+    Player().SetCoin(599.0f);
+    const auto openOffer = [&] {
+        Navigator().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{kGun3, &Navigator()});
+        game.Step(2);
+        return Form<game::UIBuyGunForm>(UIFormId::UINewBuyGunForm);
+    };
+    game::UIBuyGunForm* plain = openOffer();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->HasPurchaseShop());
+    EXPECT_TRUE(plain->Widgets().NoPurchase->ActiveSelf());
+    plain->Close();
+    game.Step(2);
+
+    game::RemoteSwitches::Instance().SetConfigLookup([](std::string_view key, std::string_view fallback) {
+        return key == game::RemoteSwitches::PURCHASE_SHOP_KEY ? std::string("1") : std::string(fallback);
+    });
+    game::UIBuyGunForm* withShop = openOffer();
+    ASSERT_NE(withShop, nullptr);
+    EXPECT_NE(withShop, plain);
+    EXPECT_TRUE(withShop->HasPurchaseShop());
+    EXPECT_TRUE(withShop->Widgets().HasPurchase->ActiveSelf());
+    EXPECT_TRUE(withShop->Genuine()->ActiveSelf()) << "short of coins: the coin packs";
+    EXPECT_EQ(openOffer(), withShop) << "one offer open at a time, of either kind";
+    withShop->Close();
+    game.Step(2);
+    EXPECT_FALSE(Navigator().IsFormOpen(UIFormId::UINewBuyGunForm));
+
+    game::RemoteSwitches::Instance().SetConfigLookup({});
+    EXPECT_EQ(openOffer(), plain) << "the switch off again: the plain offer";
+}
 
 TEST_F(Purchases, CoinsEarnedWhileTheGunOfferIsOpenSwitchItToTheCoinBuyWhichSpendsOnceAndUnlocksTheGun)
 {
