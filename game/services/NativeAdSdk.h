@@ -43,7 +43,8 @@ public:
     NativeAdSdk(const NativeAdSdk&) = delete;
     NativeAdSdk& operator=(const NativeAdSdk&) = delete;
 
-    // Starts the ad mediation SDK; its two adapters start when it reports it has.
+    // Starts the ad mediation SDK (which outlives this back end); its two adapters start when it
+    // reports it has.
     void InitMax(android::AdNetworkSdk& mediation);
     // This install's user id: made at random the first time and kept in the settings store.
     static std::string InstallUserId();

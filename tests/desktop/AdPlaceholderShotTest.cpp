@@ -1,5 +1,6 @@
 // The simulated ads as a person sees them in the window: the banner strip at the bottom over its
-// backing, and the full-screen placeholder over the menu, closed by a click on its button.
+// backing, the rewarded video's full-screen placeholder over the menu, closed by a click on its
+// button, and the interstitial's, which ends by itself.
 // LONGSHOT_AD_SHOTS=DIR keeps the pictures there.
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +84,24 @@ TEST_F(AdPlaceholderShot, TheBannerStripAndTheFullScreenCardDrawOverTheMenu)
     Settle(5);
     EXPECT_EQ(AdPlaceholderView::Current(), nullptr);
     EXPECT_EQ(heard, std::vector<bool>{false}) << "closed early: no reward";
+
+    // The interstitial's card ends by itself after its 3 s.
+    ASSERT_TRUE(FramesUntil([&] {
+        game->Android().WaitIdle();
+        return ads.IsAdReady(AdManager::InterstitialPlacementId(), game::AdSceneNames::InterstitialScene);
+    }));
+    ads.ShowInterstitial(AdManager::InterstitialPlacementId(), game::AdSceneNames::InterstitialScene,
+                         [&heard](bool closed) { heard.push_back(closed); });
+    ASSERT_TRUE(FramesUntil([this] {
+        game->Android().WaitIdle();
+        return AdPlaceholderView::Current() != nullptr;
+    }));
+    Frames(70);
+    Keep("ad-interstitial.png");
+    EXPECT_TRUE(Read().Near(20, 300, {15, 18, 23}, 6));
+    Settle(3 * 60);
+    EXPECT_EQ(AdPlaceholderView::Current(), nullptr);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
