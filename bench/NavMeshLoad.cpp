@@ -118,7 +118,8 @@ void BM_LevelFirstFrames(benchmark::State& state)
         for (int i = 0; i < 120; ++i) {
             const auto start = std::chrono::steady_clock::now();
             game.Step();
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         state.PauseTiming();
         if (!test::InProcedure<game::ProcedureLevel>(game)) state.SkipWithError("the level was not entered");

@@ -110,8 +110,7 @@ TEST_F(LevelKillCamShot, TheBulletLeavesTheMuzzleAndTheClosingViewHoldsTheFallen
     ASSERT_NE(muzzle, nullptr);
 
     // The first picture the bullet is in.
-    for (int i = 0; i < 600 && !(kill.Bullet() != nullptr && kill.Bullet()->ActiveInHierarchy()); ++i)
-        m_Game->Step();
+    for (int i = 0; i < 600 && !(kill.Bullet() != nullptr && kill.Bullet()->ActiveInHierarchy()); ++i) m_Game->Step();
     ASSERT_TRUE(kill.Bullet() != nullptr && kill.Bullet()->ActiveInHierarchy()) << "the bullet never showed";
     const test::Frame first = Read();
     EXPECT_LT(glm::length(kill.BulletFlight()->transform().Position() - muzzle->Position()), 0.05f)
@@ -138,8 +137,7 @@ TEST_F(LevelKillCamShot, TheBulletLeavesTheMuzzleAndTheClosingViewHoldsTheFallen
             for (const eng::Collider* c : limbs)
                 lastView.emplace_back(c->gameObject().Name(),
                                       kill.KillCamera()->WorldToViewport(c->gameObject().transform().Position()));
-        }
-        else if (m_Session) {
+        } else if (m_Session) {
             m_Session.reset();  // the rest of the closing view needs no picture
         }
         if (dir != nullptr && m_Session && closingFrames % 15 == 1)
@@ -157,7 +155,10 @@ TEST_F(LevelKillCamShot, TheBulletLeavesTheMuzzleAndTheClosingViewHoldsTheFallen
     if (dir != nullptr) {
         std::filesystem::create_directories(dir);
         first.Save(std::filesystem::path(dir) / "killcam-first.png");
-        if (!last.rgba.empty()) last.Save(std::filesystem::path(dir) / "killcam-last.png");
+        if (!last.rgba.empty()) {
+            last.Save(std::filesystem::path(dir) / "killcam-last.png");
+            test::Row({test::Quarter(first), test::Quarter(last)}).Save(std::filesystem::path(dir) / "killcam.png");
+        }
     }
     ASSERT_FALSE(lastView.empty()) << "the result form came over the kill-cam at once";
     EXPECT_TRUE(lastShowsMan) << "the man is gone from the kill-cam's last picture";
