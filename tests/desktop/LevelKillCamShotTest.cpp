@@ -15,6 +15,7 @@
 #include "app/DesktopSession.h"
 #include "game/core/GameManager.h"
 #include "game/events/KillCamEventArgs.h"
+#include "game/frame/ui/UGuiForm.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/BattleGunEntity.h"
 #include "game/level/PlayerEntity.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Node.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/ScopePlayer.h"
@@ -65,6 +67,13 @@ protected:
         m_Session.reset();
         m_Game.reset();
         m_Platform.reset();
+    }
+
+    static const ui::Node* HudNode(std::string_view path)
+    {
+        auto* form = dynamic_cast<game::UGuiForm*>(
+            game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UIBattleForm));
+        return form != nullptr ? form->CachedTransform().Find(path) : nullptr;
     }
 
     std::unique_ptr<test::TestGame> m_Game;
@@ -119,7 +128,7 @@ TEST_F(LevelKillCamShot, TheBulletLeavesTheMuzzleAndTheClosingViewHoldsTheFallen
     // Through the closing view, frame by frame, the camera stands outside the man. The last
     // picture is the kill-cam's own, before the result form comes over it.
     bool flew = false;
-    int insideFrames = 0, closingFrames = 0;
+    int insideFrames = 0, closingFrames = 0, hintFrames = 0;
     std::string insideWhat;
     test::Frame last;
     std::vector<std::pair<std::string, eng::Vec3>> lastView;  // each limb in the last picture
@@ -131,6 +140,8 @@ TEST_F(LevelKillCamShot, TheBulletLeavesTheMuzzleAndTheClosingViewHoldsTheFallen
         if (!flew || kill.IsFlying()) continue;
         ++closingFrames;
         if (game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UIResultForm) == nullptr) {
+            if (const ui::Node* hint = HudNode("ClosedView"); hint != nullptr && hint->ActiveInHierarchy())
+                ++hintFrames;
             last = Read();
             lastShowsMan = man->gameObject().ActiveInHierarchy();
             lastView.clear();
@@ -152,6 +163,7 @@ TEST_F(LevelKillCamShot, TheBulletLeavesTheMuzzleAndTheClosingViewHoldsTheFallen
     ASSERT_EQ(killCamEvents, (std::vector<bool>{true, false}));
     EXPECT_GT(closingFrames, 60);
     EXPECT_EQ(insideFrames, 0) << "the closing camera stood inside " << insideWhat;
+    EXPECT_EQ(hintFrames, 0) << "the scope's hint is drawn over the closing view";
     if (dir != nullptr) {
         std::filesystem::create_directories(dir);
         first.Save(std::filesystem::path(dir) / "killcam-first.png");
