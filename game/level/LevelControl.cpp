@@ -1096,6 +1096,7 @@ void LevelControl::PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Sh
         gun->transform().SetLocalRotation(eng::Quat{1.0f, 0.0f, 0.0f, 0.0f});
     }
     killCam->SetActive(true);
+    kill->SetClosingFocus(ClosingFocus(*shot));
     kill->Play(
         point,
         [this, shot, alive = StillServing()] {
@@ -1106,6 +1107,18 @@ void LevelControl::PlayKillShot(const eng::Vec3& point, const std::shared_ptr<Sh
             m_KillCamEnded = shot;
             HandBackAfterKillCam();
         });
+}
+
+eng::GameObject* LevelControl::ClosingFocus(const Shot& shot)
+{
+    if (shot.PiercedTargets.empty() || shot.PiercedTargets.front().second == nullptr) return nullptr;
+    eng::GameObject& target = shot.PiercedTargets.front().second->gameObject();
+    // A man is held by his middle, which his ragdoll carries as he falls; a machine by itself.
+    for (eng::Collider* collider : target.GetComponentsInChildren<eng::Collider>()) {
+        const auto* body = collider->gameObject().GetComponent<BodyColliderScript>();
+        if (body != nullptr && body->bodyPart == BodyPart::Spine) return &collider->gameObject();
+    }
+    return &target;
 }
 
 void LevelControl::HandBackAfterKillCam()

@@ -211,6 +211,9 @@ private:
     void OnKillShotFinished(const std::shared_ptr<Shot>& shot);
     // After a kill-cam's closing view, once the shot's deaths are counted: a level left unwon gets
     // the view back.
+    // What the kill-cam's closing view holds in the picture: the middle of the man the shot
+    // reached first, or the machine itself.
+    static eng::GameObject* ClosingFocus(const Shot& shot);
     void HandBackAfterKillCam();
 
     // The shot, in the order it runs.

@@ -156,6 +156,7 @@ void SniperKill::Play(const eng::Vec3& targetPoint, std::function<void()> onHit,
     if (rig::VirtualCamera* vcam = KillVirtualCamera()) {
         vcam->SetFollow(bullet);
         vcam->SetLookAt(bullet);
+        vcam->SetBinding(rig::FollowBinding::TargetFrame);
     }
     if (eng::Animator* a = BulletAnimator()) a->SetEnabled(false);
     if (eng::Animator* a = CameraAnimator()) a->SetEnabled(false);
@@ -260,8 +261,12 @@ void SniperKill::Play(const eng::Vec3& targetPoint, std::function<void()> onHit,
                                                                    KillTimeBlur::DEFAULT_SAMPLE_STRENGTH;
                                                        }));
     const DataLevel* level = GetDataManager<DataLevel>();
-    const eng::Vec3 offset =
+    eng::Vec3 offset =
         level && level->IsClearTarget() ? CLEAR_TARGET_OFFSET : m_KillTimeData.m_FinishTweenData.BodyOffset;
+    // About a falling body the offset keeps the bullet's line (the body turns as it falls): it is
+    // laid out in the world once, along the line, as the bullet's own frame lays it.
+    m_ClosingInWorld = m_ClosingFocus.Get() != nullptr;
+    if (m_ClosingInWorld) offset = transform().Rotation() * offset;
     const float closeAt = length + BULLET_START;
     sequence.Insert(closeAt, tweens
                                  ->ToVec3(
@@ -300,9 +305,18 @@ void SniperKill::OnHit()
     if (rig::VirtualCamera* vcam = KillVirtualCamera()) {
         if (const eng::Camera* camera = KillCamera()) {
             vcam->GetLens().FieldOfView = camera->FieldOfView();
-            if (const eng::GameObject* bullet = m_BulletTrans.Get()) {
+            const eng::Vec3 at = camera->transform().Position();
+            eng::GameObject* focus = m_ClosingFocus.Get();
+            if (focus == nullptr || !focus->ActiveInHierarchy()) focus = m_BulletTrans.Get();
+            if (m_ClosingInWorld && focus) {
+                // From there on it holds the falling man: the offset in the world, about his body.
+                vcam->SetFollow(focus);
+                vcam->SetLookAt(focus);
+                vcam->SetBinding(rig::FollowBinding::World);
+                vcam->SetFollowOffset(at - focus->transform().Position());
+            } else if (const eng::GameObject* bullet = m_BulletTrans.Get()) {
                 const eng::Transform& t = bullet->transform();
-                vcam->SetFollowOffset(glm::inverse(t.Rotation()) * (camera->transform().Position() - t.Position()));
+                vcam->SetFollowOffset(glm::inverse(t.Rotation()) * (at - t.Position()));
             }
         }
     }
@@ -379,6 +393,7 @@ void SniperKill::Park()
     m_IsPlaying = m_Flying = m_Impact = false;
     m_OnHit = nullptr;
     m_OnEnd = nullptr;
+    m_ClosingFocus.Reset();
     if (m_SoundSerialId) {
         if (fw::SoundComponent* sound = GameManager::Sound()) sound->StopSound(*m_SoundSerialId);
         m_SoundSerialId.reset();

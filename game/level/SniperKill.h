@@ -65,6 +65,10 @@ public:
     // paused itself, switched its follow camera off and handed the gun over. onHit runs when the
     // bullet arrives, onEnd (when given) when the closing view ends.
     void Play(const eng::Vec3& targetPoint, std::function<void()> onHit, std::function<void()> onEnd);
+    // What the closing view holds in the picture once the bullet has arrived: the body of the man
+    // it hit, who falls on, seen from the closing offset laid along the bullet's line. Without one
+    // (or once it is gone) the view stays on the point the bullet reached. Set before Play.
+    void SetClosingFocus(eng::GameObject* focus) { m_ClosingFocus = focus; }
     // Back to where the level parked it: inactive, the kill camera at the asset's depth, no tween
     // left and the game speed 1.
     void Park();
@@ -114,6 +118,8 @@ private:
     std::optional<float> m_AssetDepth;  // the kill camera's, read before the first play changes it
 
     eng::Vec3 m_TargetPoint{0.0f};
+    eng::WeakRef<eng::GameObject> m_ClosingFocus;
+    bool m_ClosingInWorld = false;  // the closing offset is laid out in the world, about the focus
     std::function<void()> m_OnHit;
     std::function<void()> m_OnEnd;
     bool m_IsPlaying = false;

@@ -9,6 +9,7 @@
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/nav/NavComponents.h"
+#include "platform/engine/nav/NavSurface.h"
 #include "platform/engine/physics/PhysicsComponents.h"
 
 namespace eng {
@@ -118,6 +119,10 @@ void SceneManager::CompleteLoad(LoadRequest& request)
     parsed.document.reset();
     m_Scenes.push_back({std::make_unique<Scene>(m_Engine, request.name), false});
     Scene& scene = *m_Scenes.back().scene;
+    // The walkable ground is ready before anything walks: baked beside the scene, or built now.
+    int surfaces = 0;
+    for (NavSurface* surface : scene.FindComponents<NavSurface>())
+        surface->LoadBakedOrBuild(NavSurface::BakedFileOf(m_AssetRoot / request.name, surfaces++));
     if (request.callbacks.progress) request.callbacks.progress(1.0f);
     const float duration = static_cast<float>(m_Engine.GetTime().RealtimeSinceStartup - request.requestedAt);
     if (request.callbacks.success) request.callbacks.success(scene, duration);

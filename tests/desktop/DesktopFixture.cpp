@@ -1,5 +1,7 @@
 #include "tests/desktop/DesktopFixture.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -107,6 +109,46 @@ Frame DesktopTest::Read() const
                (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(m_Saved++) + ".png"));
     }
     return f;
+}
+
+// A quarter-size copy of a frame, for a sheet of them side by side.
+Frame Quarter(const Frame& f)
+{
+    Frame q;
+    q.size = f.size / 4;
+    q.rgba.resize(static_cast<std::size_t>(q.size.x * q.size.y) * 4);
+    for (int y = 0; y < q.size.y; ++y)
+        for (int x = 0; x < q.size.x; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx)
+                        sum += f.rgba[(static_cast<std::size_t>(y * 4 + dy) * static_cast<std::size_t>(f.size.x) +
+                                       static_cast<std::size_t>(x * 4 + dx)) *
+                                          4 +
+                                      static_cast<std::size_t>(c)];
+                q.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(q.size.x) +
+                        static_cast<std::size_t>(x)) *
+                           4 +
+                       static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum / 16);
+            }
+    return q;
+}
+
+// Frames of one size in a row.
+Frame Row(const std::vector<Frame>& frames)
+{
+    Frame row;
+    if (frames.empty()) return row;
+    const glm::ivec2 one = frames.front().size;
+    row.size = {one.x * static_cast<int>(frames.size()), one.y};
+    row.rgba.resize(static_cast<std::size_t>(row.size.x * row.size.y) * 4);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        for (int y = 0; y < one.y; ++y)
+            std::copy_n(
+                &frames[i].rgba[static_cast<std::size_t>(y * one.x) * 4], static_cast<std::size_t>(one.x) * 4,
+                &row.rgba[(static_cast<std::size_t>(y * row.size.x) + i * static_cast<std::size_t>(one.x)) * 4]);
+    return row;
 }
 
 void WritePng(const std::filesystem::path& file, int w, int h, glm::ivec4 fill, int border, glm::ivec4 edge)

@@ -32,6 +32,11 @@ struct Frame {
     void Save(const std::filesystem::path& file) const;
 };
 
+// A quarter-size copy of a frame, for a sheet of them side by side.
+Frame Quarter(const Frame& f);
+// Frames of one size in a row.
+Frame Row(const std::vector<Frame>& frames);
+
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override;

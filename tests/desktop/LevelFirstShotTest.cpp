@@ -74,46 +74,6 @@ std::map<int, double> GlassShades(const test::Frame& f)
     return share;
 }
 
-// A quarter-size copy of a frame, for a sheet of them side by side.
-test::Frame Quarter(const test::Frame& f)
-{
-    test::Frame q;
-    q.size = f.size / 4;
-    q.rgba.resize(static_cast<std::size_t>(q.size.x * q.size.y) * 4);
-    for (int y = 0; y < q.size.y; ++y)
-        for (int x = 0; x < q.size.x; ++x)
-            for (int c = 0; c < 4; ++c) {
-                int sum = 0;
-                for (int dy = 0; dy < 4; ++dy)
-                    for (int dx = 0; dx < 4; ++dx)
-                        sum += f.rgba[(static_cast<std::size_t>(y * 4 + dy) * static_cast<std::size_t>(f.size.x) +
-                                       static_cast<std::size_t>(x * 4 + dx)) *
-                                          4 +
-                                      static_cast<std::size_t>(c)];
-                q.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(q.size.x) +
-                        static_cast<std::size_t>(x)) *
-                           4 +
-                       static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(sum / 16);
-            }
-    return q;
-}
-
-// Frames of one size in a row.
-test::Frame Row(const std::vector<test::Frame>& frames)
-{
-    test::Frame row;
-    if (frames.empty()) return row;
-    const glm::ivec2 one = frames.front().size;
-    row.size = {one.x * static_cast<int>(frames.size()), one.y};
-    row.rgba.resize(static_cast<std::size_t>(row.size.x * row.size.y) * 4);
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        for (int y = 0; y < one.y; ++y)
-            std::copy_n(
-                &frames[i].rgba[static_cast<std::size_t>(y * one.x) * 4], static_cast<std::size_t>(one.x) * 4,
-                &row.rgba[(static_cast<std::size_t>(y * row.size.x) + i * static_cast<std::size_t>(one.x)) * 4]);
-    return row;
-}
-
 class LevelFirstShot : public test::DesktopTest {
 protected:
     void SetUp() override {}
@@ -207,7 +167,7 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
             std::filesystem::create_directories(dir);
             const std::string name = "level" + std::to_string(levelId);
             view.Save(std::filesystem::path(dir) / (name + ".scope.png"));
-            sheet.push_back(Quarter(view));
+            sheet.push_back(test::Quarter(view));
             without.Save(std::filesystem::path(dir) / (name + ".scope-without-man.png"));
         }
 
@@ -241,7 +201,7 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
         m_Platform.reset();
     }
     if (const char* dir = std::getenv("LONGSHOT_PLAY_SHOTS"))
-        Row(sheet).Save(std::filesystem::path(dir) / "scopes.png");
+        test::Row(sheet).Save(std::filesystem::path(dir) / "scopes.png");
 }
 
 }  // namespace

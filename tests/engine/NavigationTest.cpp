@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/nav/NavSurface.h"
 #include "platform/engine/nav/NavWorld.h"
@@ -228,6 +233,81 @@ TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
         }
         EXPECT_GT(points, 0);
     }
+}
+
+// A scene loaded by the scene manager has its mesh ready before anything walks: built at load
+// with one line when no baked file is beside it, taken from the baked file when it was made from
+// the same ground, and built again, with one line, when the ground has changed since.
+TEST(Navigation, ASceneTakesItsBakedMeshAndBuildsAtLoadOnlyWhenTheFileIsMissingOrStale)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("longshot-navbake-" + std::to_string(::getpid()));
+    fs::create_directories(root / "scenes");
+    const auto write = [&](float wallX) {
+        nlohmann::json floor = {{"name", "Floor"},
+                                {"layer", "Scenery"},
+                                {"position", {0, -0.5, 0}},
+                                {"components", {{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}}}};
+        nlohmann::json wall = {{"name", "Wall"},
+                               {"layer", "Scenery"},
+                               {"position", {wallX, 1.5, 0}},
+                               {"components", {{{"type", "BoxCollider"}, {"size", {10, 3, 1}}}}}};
+        nlohmann::json ground = {{"name", "Ground"},
+                                 {"components", {{{"type", "NavSurface"}, {"layers", {"Scenery"}}}}}};
+        std::ofstream(root / "scenes/Yard.json") << nlohmann::json{{"objects", {floor, wall, ground}}}.dump();
+    };
+    struct Load {
+        std::vector<std::string> lines;
+        bool built = false;
+        int tiles = 0;
+        bool walks = false;
+    };
+    const auto load = [&] {
+        Load out;
+        eng::Engine engine;
+        engine.Navigation().SetWarningSink([&](std::string_view w) { out.lines.emplace_back(w); });
+        eng::SceneManager scenes(engine, root);
+        eng::Scene* scene = nullptr;
+        scenes.LoadSceneAsync("scenes/Yard.json", 0, {nullptr, [&](eng::Scene& s, float) { scene = &s; }, nullptr});
+        scenes.Update();
+        EXPECT_NE(scene, nullptr);
+        if (scene == nullptr) return out;
+        eng::NavSurface* surface = scene->FindComponent<eng::NavSurface>();
+        out.built = surface != nullptr && surface->IsBuilt();
+        out.tiles = surface != nullptr ? surface->TileCount() : 0;
+        if (out.built) {
+            out.walks = surface->Nearest(Vec3(0, 0, -5)).has_value() && !surface->Nearest(Vec3(0, 0, 0), 0.1f, 0.5f);
+            EXPECT_TRUE(surface->SaveBaked(eng::NavSurface::BakedFileOf(root / "scenes/Yard.json", 0)));
+        }
+        return out;
+    };
+
+    write(0.0f);
+    const Load first = load();
+    EXPECT_TRUE(first.built);
+    EXPECT_TRUE(first.walks) << "the ground in front of the wall, none inside it";
+    ASSERT_EQ(first.lines.size(), 1u) << "one line for a build at load";
+    EXPECT_NE(first.lines[0].find("missing"), std::string::npos) << first.lines[0];
+    ASSERT_TRUE(fs::exists(root / "scenes/Yard.nav"));
+
+    const Load baked = load();
+    EXPECT_TRUE(baked.built);
+    EXPECT_TRUE(baked.walks);
+    EXPECT_EQ(baked.tiles, first.tiles);
+    EXPECT_TRUE(baked.lines.empty()) << "the baked mesh is taken without a build: " << baked.lines.front();
+
+    write(12.0f);  // the wall moved: the file speaks of other ground
+    const Load moved = load();
+    EXPECT_TRUE(moved.built);
+    ASSERT_EQ(moved.lines.size(), 1u);
+    EXPECT_NE(moved.lines[0].find("stale"), std::string::npos) << moved.lines[0];
+
+    std::ofstream(root / "scenes/Yard.nav", std::ios::trunc) << "LSNV not a mesh";
+    const Load broken = load();
+    EXPECT_TRUE(broken.built) << "a broken file is built over";
+    ASSERT_EQ(broken.lines.size(), 1u);
+    EXPECT_NE(broken.lines[0].find("unreadable"), std::string::npos) << broken.lines[0];
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ constexpr const char* kGroundLayer = "NoShadow";
 // Level strips: level k of a scene plays around x = StripX(k), looking towards +z.
 constexpr double kStripSpacing = 70.0;
 constexpr double kStripHalfWidth = 25.0;
+// Icons the battle HUD's target strip holds across the 1080 px of the screen at 72 px each, with
+// half an icon to spare at either end.
+constexpr int kTargetStripIcons = 14;
 // What a falling tower does to every man it meets, as the game plays it.
 constexpr double kTowerCrushDamage = 100.0;
 double StripX(int k) { return -315.0 + kStripSpacing * (k - 1); }
@@ -287,6 +290,7 @@ struct TargetPlan {
     std::vector<glm::dvec3> path;  // patrol or travel route; empty: stands
     bool useNav = true;
     int ridesOn = -1;  // index in its area of the helicopter it rides; -1: none
+    bool boss = false;
 };
 
 struct AreaPlan {
@@ -305,6 +309,21 @@ struct LevelPlan {
     int global = 1;
     std::vector<AreaPlan> areas;  // area 0 first
 };
+
+// A target the target table counts for passing the level: it has its icon in the strip.
+bool InStrip(TargetType t)
+{
+    switch (t) {
+    case TargetType::TargetDrum:
+    case TargetType::TargetDrum2Kill:
+    case TargetType::TargetCargo:
+    case TargetType::TargetHostage:
+    case TargetType::TargetC4:
+    case TargetType::TargetCoinBox:
+    case TargetType::None: return false;
+    default: return true;
+    }
+}
 
 bool IsHuman(TargetType t)
 {
@@ -443,7 +462,10 @@ public:
             for (int i = 0; i < count; ++i) {
                 TargetPlan t;
                 t.kind = pool[static_cast<std::size_t>(rng.Next() % pool.size())];
-                if (k == 10 && a == fought && i == count - 1) t.kind = Boss(g);
+                if (k == 10 && a == fought && i == count - 1) {
+                    t.kind = Boss(g);
+                    t.boss = true;
+                }
                 t.posture = g < 5 ? 1 : 1 + static_cast<int>(rng.Next() % 3);
                 if (g < 12 && t.posture == 3) t.posture = 2;
                 const double d = std::max(dist + rng.Range(-10.0, 20.0), place.nearestHuman);
@@ -476,6 +498,7 @@ public:
             Frame(area);
             level.areas.push_back(area);
         }
+        HoldToStrip(level);
         return level;
     }
 
@@ -569,6 +592,69 @@ private:
                 area.targets.push_back(rider);
             }
         }
+    }
+
+    // The battle HUD shows an icon for every counted target of the level in one strip across the
+    // top: the counted targets are held to what it shows. Standing men of the fullest area go,
+    // never the last two of an area, a walker, a rider, the boss or a man something else was set by;
+    // for each, the weakest man left takes the strongest kind the level has.
+    void HoldToStrip(LevelPlan& level)
+    {
+        int counted = 0;
+        for (const AreaPlan& area : level.areas)
+            for (const TargetPlan& t : area.targets) counted += InStrip(t.kind) ? 1 : 0;
+        std::vector<bool> changed(level.areas.size(), false);
+        while (counted > kTargetStripIcons) {
+            AreaPlan* fullest = nullptr;
+            std::size_t fullestArea = 0;
+            int most = 0, drop = -1;
+            for (std::size_t a = 0; a < level.areas.size(); ++a) {
+                AreaPlan& area = level.areas[a];
+                int here = 0, candidate = -1;
+                for (std::size_t i = 0; i < area.targets.size(); ++i) {
+                    const TargetPlan& t = area.targets[i];
+                    if (!InStrip(t.kind)) continue;
+                    ++here;
+                    if (!IsHuman(t.kind) || !t.path.empty() || t.ridesOn >= 0 || t.boss || SetBy(area, t)) continue;
+                    // The weakest goes (the farthest of equals): the chapter keeps its strength.
+                    if (candidate < 0 ||
+                        Health(t.kind) <= Health(area.targets[static_cast<std::size_t>(candidate)].kind))
+                        candidate = static_cast<int>(i);
+                }
+                if (candidate >= 0 && here > 2 && here > most) {
+                    most = here;
+                    drop = candidate;
+                    fullest = &area;
+                    fullestArea = a;
+                }
+            }
+            if (fullest == nullptr)
+                throw std::runtime_error("level " + std::to_string(level.global) +
+                                         ": its counted targets do not fit the strip");
+            fullest->targets.erase(fullest->targets.begin() + drop);
+            for (TargetPlan& t : fullest->targets)
+                if (t.ridesOn > drop) --t.ridesOn;
+            // The fight keeps its weight: the weakest man left takes the strongest kind of the level.
+            const TargetType strongest = HumanPool(level.global).back();
+            TargetPlan* weakest = nullptr;
+            for (TargetPlan& t : fullest->targets)
+                if (IsHuman(t.kind) && InStrip(t.kind) && !t.boss &&
+                    (weakest == nullptr || Health(t.kind) < Health(weakest->kind)))
+                    weakest = &t;
+            if (weakest != nullptr && Health(weakest->kind) < Health(strongest)) weakest->kind = strongest;
+            changed[fullestArea] = true;
+            --counted;
+        }
+        for (std::size_t a = 0; a < level.areas.size(); ++a)
+            if (changed[a]) Frame(level.areas[a]);
+    }
+
+    // Something not fought stands by the man: a drum, a hostage, a cargo, a bomb or a coin box.
+    static bool SetBy(const AreaPlan& area, const TargetPlan& man)
+    {
+        for (const TargetPlan& t : area.targets)
+            if (!InStrip(t.kind) && std::hypot(t.at.x - man.at.x, t.at.z - man.at.z) < 4.0) return true;
+        return false;
     }
 
     // The hide point faces the middle of its targets and may look a little past the outermost.

@@ -1,5 +1,7 @@
 #include "tools/contentgen/Machines.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -1157,7 +1159,12 @@ void AddMachines(FileSet& files)
         Model m;
         const int root = m.AddNode("Flight", -1);
         const int pivot = m.AddNode("Pivot", root);
-        const int camera = m.AddNode("Camera", pivot, {0.0f, 0.1f, -0.6f});
+        // The camera starts beside and behind the muzzle, clear of the rifle the bullet leaves, and
+        // looks at the bullet: a portrait picture is narrow across.
+        const glm::vec3 cameraAt{0.25f, 0.12f, -0.55f};
+        const int camera = m.AddNode(
+            "Camera", pivot, cameraAt,
+            glm::quatLookAtLH(glm::normalize(glm::vec3(0.0f, 0.0f, 0.1f) - cameraAt), glm::vec3(0.0f, 1.0f, 0.0f)));
         Mesh bullet;
         bullet.name = "Bullet";
         bullet.paint = Colour(0xB87333);
@@ -1171,7 +1178,7 @@ void AddMachines(FileSet& files)
         Channel push;
         push.node = camera;
         push.times = {0.0f, 1.0f};
-        push.translations = {{0.0f, 0.1f, -0.6f}, {0.0f, 0.05f, -0.3f}};
+        push.translations = {cameraAt, {0.1f, 0.05f, -0.3f}};
         m.clips.push_back({"KillCam_Idle", {Turn(pivot, {0.0f, 1.0f}, {glm::vec3(0.0f), glm::vec3(0.0f)})}});
         m.clips.push_back({"KillCam_Kill", {orbit, push, Spin(bulletNode, 0.2f, {0, 0, 1})}});
         files.Add("models/KillCam.glb", WriteGlb(m));

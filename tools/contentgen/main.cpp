@@ -1,6 +1,7 @@
 // contentgen --out DIR [--sheet FILE]: writes every generated asset (models, pictures, sounds and
-// content JSON) under DIR, which is assets/ for the committed content; --sheet also draws the
-// contact sheet of the content (docs/content-sheet.png).
+// content JSON) under DIR, which is assets/ for the committed content, and bakes each scene's
+// navigation mesh beside it; --sheet also draws the contact sheet of the content
+// (docs/content-sheet.png).
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "tools/contentgen/Generate.h"
+#include "tools/contentgen/NavBake.h"
 #include "tools/contentgen/Sheet.h"
 
 namespace {
@@ -42,7 +44,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "contentgen: %s\n", error.c_str());
             return 1;
         }
-        std::printf("contentgen: %zu files written to %s\n", files.Files().size(), out.c_str());
+        if (!contentgen::BakeNavigation(out, error)) {
+            std::fprintf(stderr, "contentgen: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("contentgen: %zu files written to %s, navigation baked\n", files.Files().size(), out.c_str());
         if (!sheet.empty()) {
             const contentgen::Bytes png = contentgen::ContactSheet(files);
             std::ofstream file(sheet, std::ios::binary | std::ios::trunc);

@@ -464,6 +464,7 @@ void UIBattleForm::OnOpen(const std::any& userData)
     m_LevelControl = nullptr;
     if (const auto* control = std::any_cast<LevelControl*>(&userData)) m_LevelControl = *control;
     m_ProbeAccumulator = 0.0f;
+    m_IsKillCamOn = false;
     m_AreaIndex = m_DataLevel != nullptr ? m_DataLevel->GetCurLevelSceneAreaIndex() : 0;
     ResetInput();
     ApplyRendererOrder();
@@ -659,6 +660,10 @@ void UIBattleForm::OnPlayerHit()
 
 void UIBattleForm::OnKillCam(bool on)
 {
+    m_IsKillCamOn = on;
+    for (const auto& ref : m_ClosedViewObjects) {
+        if (ui::Node* n = ref.Get()) n->SetActive(!on && !m_IsScopeOpen);
+    }
     if (on) {
         if (ui::Node* lens = m_Lens.Get(); lens != nullptr && lens->ActiveSelf()) lens->SetActive(false);
         for (const auto& ref : m_KillCamObjects) {
@@ -775,8 +780,9 @@ void UIBattleForm::OnScopeOpening()
 
 void UIBattleForm::SetScopeLayout(bool open)
 {
+    // The scope closes as the kill-cam's bullet arrives: its hint stays off the kill-cam's picture.
     for (const auto& ref : m_ClosedViewObjects) {
-        if (ui::Node* n = ref.Get()) n->SetActive(!open);
+        if (ui::Node* n = ref.Get()) n->SetActive(!open && !m_IsKillCamOn);
     }
     for (const auto& ref : m_ScopeViewObjects) {
         if (ui::Node* n = ref.Get()) n->SetActive(open);

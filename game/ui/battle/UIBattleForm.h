@@ -254,6 +254,7 @@ private:
     std::vector<ui::WeakRef<ui::Node>> m_ClosedViewObjects;
     std::vector<ui::WeakRef<ui::Node>> m_ScopeViewObjects;
     std::vector<ui::WeakRef<ui::Node>> m_KillCamObjects;
+    bool m_IsKillCamOn = false;
     ui::WeakRef<ui::Node> m_MuzzleFlash;
     std::vector<ui::WeakRef<ui::Node>> m_HitEffects;
     ui::WeakRef<ui::Node> m_PauseButton;

@@ -6,8 +6,12 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/nav/NavWorld.h"
@@ -298,6 +302,39 @@ TileData BuildTile(rcContext& ctx, const rcConfig& base, const Soup& soup, const
     return out;
 }
 
+// FNV-1a over the bytes of plain values.
+class Hasher {
+public:
+    template <class T>
+    void Add(const T& value)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) m_Hash = (m_Hash ^ bytes[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void AddAll(const std::vector<T>& values)
+    {
+        Add(values.size());
+        for (const T& v : values) Add(v);
+    }
+    std::uint64_t Value() const { return m_Hash; }
+
+private:
+    std::uint64_t m_Hash = 14695981039346656037ull;
+};
+
+// The baked file: this header, then for each tile its byte count and Detour's tile data.
+struct BakedHeader {
+    char magic[4];
+    std::uint32_t version;
+    std::uint64_t sourceHash;
+    dtNavMeshParams params;
+    std::int32_t tileCount;
+};
+constexpr char kBakedMagic[4] = {'L', 'S', 'N', 'V'};
+constexpr std::uint32_t kBakedVersion = 1;
+constexpr std::int32_t kMaxBakedTileBytes = 64 << 20;
+
 }  // namespace
 
 void NavSurface::MeshDeleter::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
@@ -410,6 +447,109 @@ bool NavSurface::Build()
     m_Mesh = std::move(mesh);
     m_Query = std::move(query);
     return true;
+}
+
+std::uint64_t NavSurface::SourceHash() const
+{
+    Soup soup;
+    Gather(*this, soup);
+    Hasher h;
+    h.AddAll(soup.verts);
+    h.AddAll(soup.tris);
+    h.Add(soup.boxes.size());
+    for (const SolidBox& box : soup.boxes) {
+        h.Add(box.centre);
+        for (const Vec3& axis : box.axes) h.Add(axis);
+    }
+    const Settings& s = m_Settings;
+    for (float v : {s.AgentRadius, s.AgentHeight, s.AgentClimb, s.AgentSlope, s.CellSize, s.CellHeight, s.TileSize})
+        h.Add(v);
+    h.Add(s.Mask);
+    h.Add(s.BoundsCenter.has_value());
+    if (s.BoundsCenter) h.Add(*s.BoundsCenter);
+    h.Add(s.BoundsSize);
+    return h.Value();
+}
+
+bool NavSurface::SaveBaked(const std::filesystem::path& file) const
+{
+    if (!m_Mesh) return false;
+    const dtNavMesh& mesh = *m_Mesh;
+    BakedHeader header;
+    std::memset(&header, 0, sizeof header);
+    std::memcpy(header.magic, kBakedMagic, sizeof kBakedMagic);
+    header.version = kBakedVersion;
+    header.sourceHash = SourceHash();
+    header.params = *mesh.getParams();
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile != nullptr && tile->header != nullptr && tile->dataSize > 0) ++header.tileCount;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile == nullptr || tile->header == nullptr || tile->dataSize <= 0) continue;
+        const std::int32_t size = tile->dataSize;
+        out.write(reinterpret_cast<const char*>(&size), sizeof size);
+        out.write(reinterpret_cast<const char*>(tile->data), size);
+    }
+    return static_cast<bool>(out);
+}
+
+NavSurface::BakedLoad NavSurface::LoadBaked(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return BakedLoad::Missing;
+    BakedHeader header;
+    in.read(reinterpret_cast<char*>(&header), sizeof header);
+    if (!in || std::memcmp(header.magic, kBakedMagic, sizeof kBakedMagic) != 0 || header.version != kBakedVersion ||
+        header.tileCount < 0 || header.params.maxTiles < header.tileCount)
+        return BakedLoad::Unreadable;
+    if (header.sourceHash != SourceHash()) return BakedLoad::Stale;
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&header.params))) return BakedLoad::Unreadable;
+    int tiles = 0;
+    for (std::int32_t i = 0; i < header.tileCount; ++i) {
+        std::int32_t size = 0;
+        in.read(reinterpret_cast<char*>(&size), sizeof size);
+        if (!in || size <= 0 || size > kMaxBakedTileBytes) return BakedLoad::Unreadable;
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<std::size_t>(size), DT_ALLOC_PERM));
+        if (data == nullptr) return BakedLoad::Unreadable;
+        in.read(reinterpret_cast<char*>(data), size);
+        if (!in || dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return BakedLoad::Unreadable;
+        }
+        ++tiles;
+    }
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), 4096))) return BakedLoad::Unreadable;
+    m_Mesh = std::move(mesh);
+    m_Query = std::move(query);
+    m_TileCount = tiles;
+    m_Tried = true;
+    return BakedLoad::Loaded;
+}
+
+void NavSurface::LoadBakedOrBuild(const std::filesystem::path& file)
+{
+    const BakedLoad load = LoadBaked(file);
+    if (load == BakedLoad::Loaded) return;
+    const auto start = std::chrono::steady_clock::now();
+    Build();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    const char* why = load == BakedLoad::Missing ? "missing" : load == BakedLoad::Stale ? "stale" : "unreadable";
+    m_World.Warn("NavSurface on '" + gameObject().Name() + "': the baked mesh " + file.string() + " is " + why +
+                 "; built at load in " + std::to_string(ms) + " ms");
+}
+
+std::filesystem::path NavSurface::BakedFileOf(const std::filesystem::path& sceneFile, int index)
+{
+    std::filesystem::path file = sceneFile;
+    file.replace_extension(index == 0 ? ".nav" : "." + std::to_string(index) + ".nav");
+    return file;
 }
 
 std::optional<Vec3> NavSurface::Nearest(const Vec3& p, float reach, float reachUp) const

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -13,10 +15,12 @@ namespace eng {
 
 class NavWorld;
 
-// The walkable ground of a scene for agents of one size. When the scene is built (at the latest
-// when an agent first needs it) Recast makes a tiled Detour mesh from the enabled, solid, static
-// colliders of the scene on the surface's layers; destroying the surface (unloading its scene)
-// frees the mesh.
+// The walkable ground of a scene for agents of one size. Recast makes a tiled Detour mesh from the
+// enabled, solid, static colliders of the scene on the surface's layers; destroying the surface
+// (unloading its scene) frees the mesh. A scene loaded by the SceneManager takes its mesh from the
+// baked file beside it ("Desert.json" -> "Desert.nav") when that file was made from the same
+// triangles and settings, and builds it at load otherwise; a surface made some other way is built
+// when an agent first needs it.
 class NavSurface : public Component {
 public:
     static constexpr const char* TypeName = "NavSurface";
@@ -49,6 +53,22 @@ public:
     // A build was tried since the settings last changed (agents build a surface on first need, once).
     bool BuildTried() const { return m_Tried; }
     int TileCount() const { return m_TileCount; }
+
+    // The triangles and solid boxes the mesh is made from and the settings it is made with, as one
+    // number: a baked file headed by another number is stale.
+    std::uint64_t SourceHash() const;
+    // Writes the built mesh, headed by its source hash. False when there is none or on a write error.
+    bool SaveBaked(const std::filesystem::path& file) const;
+    enum class BakedLoad { Loaded, Missing, Stale, Unreadable };
+    // Takes the mesh from the file when it is whole and headed by this surface's source hash;
+    // anything else leaves the surface as it was.
+    BakedLoad LoadBaked(const std::filesystem::path& file);
+    // The mesh from the baked file, or, when that is missing, stale or unreadable, built now with
+    // one line saying why.
+    void LoadBakedOrBuild(const std::filesystem::path& file);
+    // The baked file of the `index`-th surface of a scene file: beside it, ".nav" for the first,
+    // ".<index>.nav" for the others.
+    static std::filesystem::path BakedFileOf(const std::filesystem::path& sceneFile, int index);
 
     // The point of the mesh nearest to `p` within `reach` metres across and `reachUp` up and down;
     // nothing when none is.
