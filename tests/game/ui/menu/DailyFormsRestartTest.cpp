@@ -169,7 +169,9 @@ TEST(DailyFormsRestart, EachFormShowsTheSameAndAClaimKeepsItsCoins)
         r.daily.game.Step(1);
         const float after = r.Coins();
         r.Start();
-        if (c.pays) EXPECT_GT(after, before) << "the claim's coins are credited as it is fired";
+        if (c.pays) {
+            EXPECT_GT(after, before) << "the claim's coins are credited as it is fired";
+        }
         EXPECT_FLOAT_EQ(r.Coins(), after) << "the claim and its coins kept together";
         c.check(r);
     }
