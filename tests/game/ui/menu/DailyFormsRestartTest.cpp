@@ -18,7 +18,7 @@
 #include "game/models/DataUITask.h"
 #include "game/models/TaskType.h"
 #include "game/services/AdManager.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/UIGetCoinForm.h"
 #include "game/ui/menu/UIOnlineBoxForm.h"
 #include "platform/ui/Node.h"
@@ -64,7 +64,7 @@ public:
     {
         return Widget(id, path) != nullptr && Widget(id, path)->ActiveInHierarchy();
     }
-    static bool Shown(UIFormId id, const char* path) { return game::DailyWidgets::IsShownByMoving(Widget(id, path)); }
+    static bool Shown(UIFormId id, const char* path) { return game::FormWidgets::IsShownByMoving(Widget(id, path)); }
     static std::string TextOf(UIFormId id, const char* path)
     {
         return Widget(id, path)->GetComponent<ui::Text>()->GetText();

@@ -18,7 +18,7 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataUIOnlineBox.h"
 #include "game/services/AdManager.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/UIGetBoxRewardForm.h"
 #include "game/ui/menu/UIOnlineBoxForm.h"
 #include "platform/framework/events/EventComponent.h"
@@ -100,7 +100,7 @@ protected:
     }
     static bool Shown(const char* path)
     {
-        return game::DailyWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UIOnlineBoxForm, path));
+        return game::FormWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UIOnlineBoxForm, path));
     }
     // Time spent in a battle, taken off the waiting box back in the menu.
     void AwayFor(int seconds)
