@@ -14,7 +14,7 @@
 #include "game/models/LevelResult.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/battle/FormWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/tween/TweenManager.h"
@@ -27,7 +27,7 @@ namespace game {
 
 namespace {
 
-namespace fwid = FormWidgets;
+using fwid = FormWidgets;
 namespace sn = SpriteNames;
 
 // The frame steps of game time add up in floats; a step that falls short by rounding alone still

@@ -9,7 +9,7 @@
 #include "game/frame/widgets/ReverseMaskImage.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataUIGuidance.h"
-#include "game/ui/battle/FormWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/battle/GuideMask.h"
 #include "game/ui/battle/MultiShapeGraphic.h"
 #include "game/ui/battle/UIBattleForm.h"
@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-namespace fwid = FormWidgets;
+using fwid = FormWidgets;
 namespace sn = SpriteNames;
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
-#include "game/ui/battle/FormWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/SensitivityRange.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
@@ -26,7 +26,7 @@ namespace game {
 
 namespace {
 
-namespace fwid = FormWidgets;
+using fwid = FormWidgets;
 namespace sn = SpriteNames;
 
 void SetShown(const ui::WeakRef<ui::Node>& node, bool shown)

@@ -8,7 +8,7 @@
 #include "game/frame/ui/SpriteNames.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/ui/battle/FlyCoinDispatcher.h"
-#include "game/ui/battle/FormWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/battle/TopCoinBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-namespace fwid = FormWidgets;
+using fwid = FormWidgets;
 namespace sn = SpriteNames;
 
 constexpr float kAdditionalWidth = 120.0f;

@@ -8,7 +8,7 @@
 #include "game/frame/ui/LocalizationExtension.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataUISignIn.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "platform/ui/CloneMap.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -54,7 +54,7 @@ void SignInItem::RefreshGot()
 {
     const DataUISignIn* signIn = GetDataManager<DataUISignIn>();
     m_IsGot = signIn != nullptr && signIn->GetSignInDays() >= m_Day;
-    DailyWidgets::SetShownByMoving(m_GotMark.Get(), m_IsGot);
+    FormWidgets::SetShownByMoving(m_GotMark.Get(), m_IsGot);
 }
 
 void SignInItem::SetContent(std::string_view picture, float reward)

@@ -18,7 +18,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/tween/TweenManager.h"
@@ -31,7 +31,7 @@ namespace game {
 
 namespace {
 
-namespace dw = DailyWidgets;
+using dw = FormWidgets;
 namespace sn = SpriteNames;
 
 void SetActive(ui::Node* node, bool active)

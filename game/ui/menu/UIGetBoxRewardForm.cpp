@@ -13,7 +13,7 @@
 #include "game/frame/ui/UIExtension.h"
 #include "game/models/DataUIOnlineBox.h"
 #include "game/services/AdManager.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -24,7 +24,7 @@ namespace game {
 
 namespace {
 
-namespace dw = DailyWidgets;
+using dw = FormWidgets;
 namespace sn = SpriteNames;
 
 void SetActive(ui::Node* node, bool active)

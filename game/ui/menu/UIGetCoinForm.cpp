@@ -17,7 +17,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "platform/engine/GameObject.h"
@@ -31,7 +31,7 @@ namespace game {
 
 namespace {
 
-namespace dw = DailyWidgets;
+using dw = FormWidgets;
 namespace sn = SpriteNames;
 
 constexpr float kBarWidth = 800.0f;

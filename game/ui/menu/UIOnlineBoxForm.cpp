@@ -19,7 +19,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
@@ -31,7 +31,7 @@ namespace game {
 
 namespace {
 
-namespace dw = DailyWidgets;
+using dw = FormWidgets;
 namespace sn = SpriteNames;
 
 // The picture of a box row, by its place in the table; the high type's first row for an offer.

@@ -16,7 +16,7 @@
 #include "game/models/DataUISignIn.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "game/ui/menu/SignInItem.h"
 #include "platform/framework/events/EventComponent.h"
@@ -29,7 +29,7 @@ namespace game {
 
 namespace {
 
-namespace dw = DailyWidgets;
+using dw = FormWidgets;
 namespace sn = SpriteNames;
 
 constexpr glm::vec2 kCellSize{260.0f, 330.0f};

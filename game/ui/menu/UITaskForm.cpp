@@ -20,7 +20,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "game/ui/menu/TaskItem.h"
 #include "platform/tween/TweenManager.h"
@@ -33,7 +33,7 @@ namespace game {
 
 namespace {
 
-namespace dw = DailyWidgets;
+using dw = FormWidgets;
 namespace sn = SpriteNames;
 
 constexpr glm::vec2 kRowSize{880.0f, 170.0f};

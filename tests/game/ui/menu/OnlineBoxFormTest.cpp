@@ -18,12 +18,13 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataUIOnlineBox.h"
 #include "game/services/AdManager.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/UIGetBoxRewardForm.h"
 #include "game/ui/menu/UIOnlineBoxForm.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/game/models/DailyFixture.h"
 #include "tests/game/ui/battle/InLevelFormSupport.h"
 
@@ -77,15 +78,12 @@ protected:
         Boxes().Random().Script({0.0f});
         Open(UIFormId::UIOnlineBoxForm, std::any(UIOnlineBoxForm::MODE_OFFER));
     }
-    // As the menu's box button opens a form: the reward once the first box is ready, else the wait.
+    // The main menu's box button, as a player taps it: the reward once the box is ready, else the wait.
     void TapMenuBoxButton()
     {
-        const auto& boxes = Boxes().LineBoxInfoList();
-        ASSERT_FALSE(boxes.empty());
-        if (boxes.front().RemainSeconds > 0)
-            Open(UIFormId::UIOnlineBoxForm, std::any(UIOnlineBoxForm::MODE_WAITING));
-        else
-            Open(UIFormId::UIGetBoxRewardForm, std::any(std::vector<std::any>{false, 0}));
+        ASSERT_TRUE(battle_test::TapWidget(daily.game, UIFormId::UIMainNewForm, "m_Transform_Box/m_BtnOnlineBox"));
+        ASSERT_TRUE(daily.game.StepUntil([] { return BoxForm() != nullptr || RewardForm() != nullptr; }));
+        daily.game.Step(30);  // past the fade-in, which takes no touch
     }
     void Open(UIFormId id, std::any data)
     {
@@ -102,7 +100,7 @@ protected:
     }
     static bool Shown(const char* path)
     {
-        return game::DailyWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UIOnlineBoxForm, path));
+        return game::FormWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UIOnlineBoxForm, path));
     }
     // Time spent in a battle, taken off the waiting box back in the menu.
     void AwayFor(int seconds)
@@ -173,11 +171,20 @@ TEST_F(OnlineBoxForms, AGivenUpOfferWaitsItsTimeAndPaysOnceAtTheTap)
     EXPECT_EQ(BoxForm(), nullptr);
     EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u);
 
-    // The reward form closed without its tap, as a level's start closes every form: the box waits.
+    // The reward form closed without its tap by a level's start, which closes every form: the box
+    // waits, and back in the menu its button opens it again.
+    daily.game.Step(60);  // the menu's countdown marks the box ready
     TapMenuBoxButton();
     ASSERT_NE(RewardForm(), nullptr);
     EXPECT_EQ(RewardForm()->AwardCoins(), WoodenTimeReward());
-    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm);
+    ASSERT_TRUE(test::EnterLevel(daily.game, 6));
+    EXPECT_EQ(RewardForm(), nullptr);
+    test::ChangeLevelState(daily.game, game::LevelState::Exit);
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(daily.game));
+    daily.game.Step(90);  // the box button pops in
+    // The sign-in the menu pops up after a level is put away.
+    if (game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UISignInForm))
+        game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UISignInForm);
     daily.game.Step(2);
     EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u);
     EXPECT_TRUE(paid.empty());
@@ -202,7 +209,7 @@ TEST_F(OnlineBoxForms, OpenNowByVideoPaysTheTimeRewardOnceAndTakesTheBox)
 {
     OpenOffer();
     ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kGiveUp));
-    Boxes().UpdateOnlineBoxTime();
+    daily.game.Step(60);  // the menu's box button pops in
     TapMenuBoxButton();
     ASSERT_TRUE(Tap(UIFormId::UIOnlineBoxForm, kOpenNow));
     EXPECT_EQ(BoxForm(), nullptr);

@@ -13,7 +13,7 @@
 #include "game/models/DataLevel.h"
 #include "game/models/DataUISignIn.h"
 #include "game/services/AdManager.h"
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/menu/SignInItem.h"
 #include "game/ui/menu/UISignInForm.h"
 #include "platform/framework/events/EventComponent.h"
@@ -68,7 +68,7 @@ protected:
     }
     static bool Shown(const char* path)
     {
-        return game::DailyWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UISignInForm, path));
+        return game::FormWidgets::IsShownByMoving(battle_test::FormWidget(UIFormId::UISignInForm, path));
     }
     static std::string Countdown()
     {
@@ -90,7 +90,7 @@ protected:
         std::vector<bool> marks;
         for (int i = 0; i < game::UISignInForm::DAY_COUNT; ++i) {
             const game::SignInItem* cell = Form()->DayCell(i);
-            marks.push_back(cell->IsGot() && game::DailyWidgets::IsShownByMoving(cell->GetNode().Find("Got")));
+            marks.push_back(cell->IsGot() && game::FormWidgets::IsShownByMoving(cell->GetNode().Find("Got")));
         }
         return marks;
     }

@@ -20,6 +20,7 @@
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
+#include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/game/models/DailyFixture.h"
 #include "tests/game/ui/battle/InLevelFormSupport.h"
 
@@ -156,15 +157,19 @@ TEST_F(TaskForm, ClaimsThatMustNotPayTwice)
     EXPECT_EQ(TaskGets(), 1);
 }
 
-// Opened, closed by a level's start (not its own button), opened again: one timer ticks.
+// Opened, closed by a level's start (not its own button), opened again back in the menu: one
+// timer ticks.
 TEST_F(TaskForm, TheCountdownFallsOneASecondAfterAnyClose)
 {
     Open();
-    const int start = Form()->RefreshSeconds();
-    EXPECT_GT(start, 0);
-    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UITaskForm);
-    daily.game.Step(2);
+    game::UITaskForm* first = Form();
+    EXPECT_GT(first->RefreshSeconds(), 0);
+    ASSERT_TRUE(test::EnterLevel(daily.game, 4)) << "the level's loading closes every form";
     ASSERT_EQ(Form(), nullptr);
+    EXPECT_FALSE(first->HasRefreshTimer());
+    test::ChangeLevelState(daily.game, game::LevelState::Exit);
+    ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(daily.game));
+    daily.game.Step(90);  // past the menu's pop-ups
     Open();
     ASSERT_TRUE(Form()->HasRefreshTimer());
     const int reopened = Form()->RefreshSeconds();

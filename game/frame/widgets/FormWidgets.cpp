@@ -1,4 +1,4 @@
-#include "game/ui/menu/DailyWidgets.h"
+#include "game/frame/widgets/FormWidgets.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 
-namespace game::DailyWidgets {
+namespace game {
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr glm::vec3 kOutOfView{50000.0f, 50000.0f, 50000.0f};
 
 }  // namespace
 
-ui::Node& Add(ui::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
+ui::Node& FormWidgets::Add(ui::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
 {
     ui::Node& node = parent.AddChild(name);
     node.Transform().SetAnchors(anchor, anchor);
@@ -23,14 +23,14 @@ ui::Node& Add(ui::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 si
     return node;
 }
 
-ui::Node& AddStretched(ui::Node& parent, const char* name)
+ui::Node& FormWidgets::AddStretched(ui::Node& parent, const char* name)
 {
     ui::Node& node = parent.AddChild(name);
     node.Transform().StretchToParent();
     return node;
 }
 
-ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour)
+ui::Image& FormWidgets::AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour)
 {
     ui::Image& image = node.AddComponent<ui::Image>();
     image.SetSpriteName(std::string(sprite));
@@ -39,7 +39,7 @@ ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour)
     return image;
 }
 
-ui::Text& AddText(ui::Node& node, int fontSize, ui::Text::Anchor alignment)
+ui::Text& FormWidgets::AddText(ui::Node& node, int fontSize, ui::Text::Anchor alignment)
 {
     ui::Text& text = node.AddComponent<ui::Text>();
     text.SetFontSize(fontSize);
@@ -48,7 +48,7 @@ ui::Text& AddText(ui::Node& node, int fontSize, ui::Text::Anchor alignment)
     return text;
 }
 
-ui::Button& AddButton(ui::Node& node, std::string_view sprite, std::string_view caption, int fontSize)
+ui::Button& FormWidgets::AddButton(ui::Node& node, std::string_view sprite, std::string_view caption, int fontSize)
 {
     ui::Image& image = node.AddComponent<ui::Image>();
     image.SetSpriteName(std::string(sprite));
@@ -58,14 +58,14 @@ ui::Button& AddButton(ui::Node& node, std::string_view sprite, std::string_view 
     return button;
 }
 
-void SetShownByMoving(ui::Node* node, bool shown)
+void FormWidgets::SetShownByMoving(ui::Node* node, bool shown)
 {
     if (node != nullptr) node->Transform().SetLocalPosition(shown ? glm::vec3(0.0f) : kOutOfView);
 }
 
-bool IsShownByMoving(const ui::Node* node)
+bool FormWidgets::IsShownByMoving(const ui::Node* node)
 {
     return node != nullptr && node->Transform().LocalPosition() != kOutOfView;
 }
 
-}  // namespace game::DailyWidgets
+}  // namespace game
