@@ -40,10 +40,10 @@
 
 namespace {
 
+using android::PurchaseAnswer;
 using game::GameManager;
 using game::PurchaseShopType;
 using game::UIFormId;
-using android::PurchaseAnswer;
 
 constexpr float kSmallPackCoins = 5000.0f;
 const std::string IN_APP(android::PayKind::InApp);
@@ -80,7 +80,10 @@ protected:
         Game().App().Framework().Get<fw::BaseComponent>()->SetWithOutAds(withOutAds);
         return Boot();
     }
-    game::MainUIController& Navigator() { return test::Procedures(Game()).GetProcedure<game::ProcedureMenu>()->MainUI(); }
+    game::MainUIController& Navigator()
+    {
+        return test::Procedures(Game()).GetProcedure<game::ProcedureMenu>()->MainUI();
+    }
     game::UIShopForm* Shop() const
     {
         return dynamic_cast<game::UIShopForm*>(game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIShopForm));
@@ -252,7 +255,8 @@ TEST_F(PurchaseRoad, APacksGrantIsSavedAtOnceSoAGameKilledInTheNextFrameOrQuitWi
     EXPECT_FLOAT_EQ(Player().GetCoin(), before + kSmallPackCoins) << "credited whole, the coins still in the air";
 
     // What is on disk now is what a kill in the next frame would leave.
-    const std::filesystem::path kept = Game().DataDir().parent_path() / (Game().DataDir().filename().string() + ".kept");
+    const std::filesystem::path kept =
+        Game().DataDir().parent_path() / (Game().DataDir().filename().string() + ".kept");
     std::filesystem::remove_all(kept);
     std::filesystem::copy(Game().DataDir(), kept, std::filesystem::copy_options::recursive);
     Game().Restart([&] {
@@ -303,7 +307,8 @@ TEST_F(PurchaseRoad, TheUnlockProductsGrantThroughTheRoad)
     ASSERT_TRUE(Tap(shop->AllGunsButton()));
     EXPECT_TRUE(everyGunUnlocked());
     EXPECT_EQ(Shop(), nullptr) << "all guns bought closes the shop";
-    EXPECT_EQ(granted, (std::vector<PurchaseShopType>{PurchaseShopType::UnlockAllSkin, PurchaseShopType::UnlockAllGun}));
+    EXPECT_EQ(granted,
+              (std::vector<PurchaseShopType>{PurchaseShopType::UnlockAllSkin, PurchaseShopType::UnlockAllGun}));
     ASSERT_TRUE(Restart());
     EXPECT_TRUE(everyGunUnlocked());
     EXPECT_TRUE(everyHeroUnlocked());
