@@ -207,7 +207,17 @@ bool RoadPlayer::StartBattle()
     }
     Note("starts the battle");
     menu->MainUI().StartBattle("road");
-    return m_Game.StepUntil([this] { return In<game::ProcedureLevel>(m_Game); }, 600);
+    // A try-gun offer may stand before the level: the player keeps the own gun.
+    bool declined = false;
+    return m_Game.StepUntil(
+        [this, &declined] {
+            if (!declined && Shown(UIFormId::UITryUseForm, "btn_Close")) {
+                declined = Tap(UIFormId::UITryUseForm, "btn_Close");
+                if (declined) Note("  the try-gun offer: declines it");
+            }
+            return In<game::ProcedureLevel>(m_Game);
+        },
+        600);
 }
 
 bool RoadPlayer::AnswerTutorial()
