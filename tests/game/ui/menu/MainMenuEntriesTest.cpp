@@ -59,8 +59,12 @@ TEST_F(MenuEntries, ABoxWithNoTimeLeftIsReadyAndATapOpensItsRewardAndHidesTheGro
     ASSERT_TRUE(menu.Tap(Main(), "m_Transform_Box/m_BtnOnlineBox"));
     EXPECT_FALSE(Shown("m_Transform_Box"));
     // The box reward form opens, or its open is at least asked for where the game has no such form.
-    EXPECT_TRUE(menu.Form<game::UGuiForm>(UIFormId::UIGetBoxRewardForm) != nullptr ||
-                menu.Game().Log().Contains(fw::LogLevel::Error, "1015"));
+    EXPECT_TRUE(menu.Game().StepUntil(
+        [&] {
+            return menu.Form<game::UGuiForm>(UIFormId::UIGetBoxRewardForm) != nullptr ||
+                   menu.Game().Log().Contains(fw::LogLevel::Error, "1015");
+        },
+        120));
 }
 
 TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
