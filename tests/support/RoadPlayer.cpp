@@ -393,6 +393,14 @@ void RoadPlayer::AnswerEnd(const Plan& plan, LevelRun& run, bool& again)
                 [] { return !IsOpen(UIFormId::UIResultForm) && !IsOpen(UIFormId::UIContinueForm); }, kAnswerFrames);
             return;
         }
+        // A due try-gun offer stands where again was: the gun it lends plays the level again.
+        if (plan.againAfterLoss && Enabled(UIFormId::UIResultForm, "btn_TryGun")) {
+            Note("  lost; takes the try gun offered for another go");
+            Tap(UIFormId::UIResultForm, "btn_TryGun");
+            again = m_Game.StepUntil(
+                [] { return !IsOpen(UIFormId::UIResultForm) && !IsOpen(UIFormId::UIContinueForm); }, kAnswerFrames);
+            return;
+        }
         Note("  lost; leaves for the menu");
         Tap(UIFormId::UIResultForm, "btn_NoThanks");
         claimed = true;
