@@ -207,7 +207,17 @@ bool RoadPlayer::StartBattle()
     }
     Note("starts the battle");
     menu->MainUI().StartBattle("road");
-    return m_Game.StepUntil([this] { return In<game::ProcedureLevel>(m_Game); }, 600);
+    // A try-gun offer may stand before the level: the player keeps the own gun.
+    bool declined = false;
+    return m_Game.StepUntil(
+        [this, &declined] {
+            if (!declined && Shown(UIFormId::UITryUseForm, "btn_Close")) {
+                declined = Tap(UIFormId::UITryUseForm, "btn_Close");
+                if (declined) Note("  the try-gun offer: declines it");
+            }
+            return In<game::ProcedureLevel>(m_Game);
+        },
+        600);
 }
 
 bool RoadPlayer::AnswerTutorial()
@@ -379,6 +389,14 @@ void RoadPlayer::AnswerEnd(const Plan& plan, LevelRun& run, bool& again)
         if (plan.againAfterLoss && Enabled(UIFormId::UIResultForm, "btn_Again")) {
             Note("  lost; taps again");
             Tap(UIFormId::UIResultForm, "btn_Again");
+            again = m_Game.StepUntil(
+                [] { return !IsOpen(UIFormId::UIResultForm) && !IsOpen(UIFormId::UIContinueForm); }, kAnswerFrames);
+            return;
+        }
+        // A due try-gun offer stands where again was: the gun it lends plays the level again.
+        if (plan.againAfterLoss && Enabled(UIFormId::UIResultForm, "btn_TryGun")) {
+            Note("  lost; takes the try gun offered for another go");
+            Tap(UIFormId::UIResultForm, "btn_TryGun");
             again = m_Game.StepUntil(
                 [] { return !IsOpen(UIFormId::UIResultForm) && !IsOpen(UIFormId::UIContinueForm); }, kAnswerFrames);
             return;

@@ -58,9 +58,10 @@ TEST_F(MenuEntries, ABoxWithNoTimeLeftIsReadyAndATapOpensItsRewardAndHidesTheGro
     menu.Game().Step(30);  // the pop-in runs out
     ASSERT_TRUE(menu.Tap(Main(), "m_Transform_Box/m_BtnOnlineBox"));
     EXPECT_FALSE(Shown("m_Transform_Box"));
-    // The box reward form opens, or its open is at least asked for where the game has no such form.
-    EXPECT_TRUE(menu.Form<game::UGuiForm>(UIFormId::UIGetBoxRewardForm) != nullptr ||
-                menu.Game().Log().Contains(fw::LogLevel::Error, "1015"));
+    // The box reward form opens with [false, 0]: this made-up box pays nothing, so it says so and
+    // closes.
+    EXPECT_TRUE(menu.Game().StepUntil(
+        [&] { return menu.Game().Log().Contains(fw::LogLevel::Warning, "(by ad false, index 0)"); }, 120));
 }
 
 TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
