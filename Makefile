@@ -10,7 +10,7 @@ export CCACHE_NOHASHDIR := 1
 FUZZ_SECONDS ?= 60
 PLAY_ARGS ?=
 
-.PHONY: all deps configure build play test asan bench fuzz format format-check clean
+.PHONY: all deps configure build play test asan bench soak fuzz format format-check clean
 
 all: build
 
@@ -37,6 +37,10 @@ asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
+
+# Two hundred levels in one run, with its memory and timing figures; not part of `make test`.
+soak: build
+	@$(BUILD)/tests/test_soak
 
 # Each fuzzer runs for FUZZ_SECONDS on its own corpus folder under build-fuzz/.
 fuzz: deps

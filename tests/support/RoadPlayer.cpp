@@ -7,6 +7,9 @@
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/ui/UGuiForm.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/data/progress/DataManagers.h"
+#include "game/level/CameraRig.h"
+#include "game/models/DataLevel.h"
 #include "game/procedures/ProcedureLevel.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/ui/menu/MainUIController.h"
@@ -22,6 +25,7 @@ namespace test {
 
 namespace {
 
+using game::LevelState;
 using game::UIFormId;
 
 // Frames a form's fade takes before its buttons are worth a tap.
@@ -29,11 +33,13 @@ constexpr int kFadeFrames = 24;
 // Frames he waits for a video's answer or a form to follow a tap.
 constexpr int kAnswerFrames = 600;
 
-ui::Node* FindNamed(ui::Node& node, std::string_view name)
+// The first node of that name that is shown, else the first of that name: a list's rows share
+// their widgets' names.
+ui::Node* FindNamed(ui::Node& node, std::string_view name, bool shownOnly)
 {
-    if (node.Name() == name) return &node;
+    if (node.Name() == name && (!shownOnly || node.ActiveInHierarchy())) return &node;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        if (ui::Node* found = FindNamed(*node.Child(i), name)) return found;
+        if (ui::Node* found = FindNamed(*node.Child(i), name, shownOnly)) return found;
     }
     return nullptr;
 }
@@ -101,10 +107,60 @@ RoadPlayer::RoadPlayer(TestGame& game) : m_Game(game) {}
 
 void RoadPlayer::Note(std::string line) { m_Log.push_back(std::move(line)); }
 
+void RoadPlayer::See(const std::string& key, const std::string& road)
+{
+    if (m_Sight) m_Sight(key, road);
+}
+
+void RoadPlayer::WatchLevel(int level)
+{
+    const game::DataLevel* model = game::GetDataManager<game::DataLevel>();
+    auto* procedure = m_Game.App().Framework().Get<fw::ProcedureComponent>()->GetProcedure<game::ProcedureLevel>();
+    const game::CameraRig* rig = procedure != nullptr ? procedure->LevelCameraControl() : nullptr;
+    if (model == nullptr || rig == nullptr) return;
+    if (m_ShotFrames >= 0) ++m_ShotFrames;
+    std::string step;
+    int hold = 20;
+    switch (model->GetLevelState()) {
+    case LevelState::Prepare:
+    case LevelState::ProcessingArea: step = rig->IsOpening() ? "1-opening" : "2-walk"; break;
+    case LevelState::WaitingOpenScope:
+        // He taps at once.
+        step = "3-hide-point";
+        hold = 0;
+        break;
+    case LevelState::Normal:
+        step = rig->IsShootCameraOn() ? "4-scope" : "";
+        hold = 40;
+        break;
+    default: break;
+    }
+    // The bullet or the kill-cam a moment after the first shot.
+    if (m_ShotFrames == 12) step = "6-shot", hold = 0;
+    if (step != m_Step) {
+        m_Step = step;
+        m_StepFrames = 0;
+    }
+    if (step.empty() || m_StepFrames++ != hold) return;
+    const std::string key = "level" + std::to_string(level) + "-" + step;
+    if (m_StepsSeen[key]) return;
+    m_StepsSeen[key] = true;
+    static const std::map<std::string, std::string> roads{
+        {"1-opening", "the battle button; the camera rides the level's opening path"},
+        {"2-walk", "the player walks up to his first hide point"},
+        {"3-hide-point", "at the hide point the level waits for a tap to open the scope"},
+        {"4-scope", "a tap: the scope opens over the first area"},
+        {"6-shot", "the finger lifts: the shot flies"},
+    };
+    See(key, "level " + std::to_string(level) + ": " + roads.at(step));
+}
+
 ui::Node* RoadPlayer::Widget(UIFormId form, std::string_view name)
 {
     game::UGuiForm* open = game::UIExtension::GetUGuiForm(game::GameManager::UI(), form);
-    return open != nullptr ? FindNamed(open->CachedTransform(), name) : nullptr;
+    if (open == nullptr) return nullptr;
+    ui::Node* shown = FindNamed(open->CachedTransform(), name, true);
+    return shown != nullptr ? shown : FindNamed(open->CachedTransform(), name, false);
 }
 
 bool RoadPlayer::IsOpen(UIFormId form) { return game::UIExtension::HasUIForm(game::GameManager::UI(), form); }
@@ -184,6 +240,10 @@ void RoadPlayer::StepWithAnswers(int frames)
 
 bool RoadPlayer::WaitForMenu(int maxFrames)
 {
+    m_Game.Step();
+    if (const game::SplashComponent* splash = game::GameManager::Splash();
+        splash != nullptr && splash->SplashRoot() != nullptr && splash->SplashRoot()->ActiveInHierarchy())
+        See("splash", "the game starts");
     const bool up = m_Game.StepUntil(
         [this] {
             const game::SplashComponent* splash = game::GameManager::Splash();
@@ -193,20 +253,119 @@ bool RoadPlayer::WaitForMenu(int maxFrames)
         },
         maxFrames);
     Note(up ? "the splash went and the menu is up" : "the menu never came up");
-    if (up) SeeCoins();
+    if (up) {
+        SeeCoins();
+        m_Game.Step(kFadeFrames);
+        See(IsOpen(UIFormId::UIMainNewForm) ? "UIMainNewForm" : "menu", "the splash gone, the menu is up");
+    }
     return up;
+}
+
+bool RoadPlayer::CloseForm(UIFormId form)
+{
+    for (const char* button :
+         {"CloseButton", "btn_Close", "btn_NoThanks", "btn_NotNow", "button_close_Cpm", "GiveUpButton"}) {
+        if (!Enabled(form, button)) continue;
+        Tap(form, button);
+        m_Game.StepUntil([form] { return !IsOpen(form); }, kAnswerFrames);
+        return !IsOpen(form);
+    }
+    return false;
+}
+
+void RoadPlayer::AnswerMenu()
+{
+    bool tasksLooked = false;
+    for (int guard = 0; guard < 20; ++guard) {
+        m_Game.Step(kFadeFrames);
+        if (IsOpen(UIFormId::UISignInForm)) {
+            See("UISignInForm", "the menu on a new day: the sign-in calendar comes up by itself");
+            if (Enabled(UIFormId::UISignInForm, "ClaimButton")) {
+                const std::optional<int> before = ShownCoins();
+                Tap(UIFormId::UISignInForm, "ClaimButton");
+                StepWithAnswers(120);
+                ++m_SignIns;
+                Note("  claims the day's sign-in: coins " + (before ? std::to_string(*before) : "?") + " -> " +
+                     (m_LastCoins ? std::to_string(*m_LastCoins) : "?"));
+            }
+            if (IsOpen(UIFormId::UISignInForm) && !CloseForm(UIFormId::UISignInForm)) {
+                Note("  the sign-in calendar does not close");
+                return;
+            }
+            continue;
+        }
+        if (IsOpen(UIFormId::UITaskForm)) {
+            See("UITaskForm", "the menu's Tasks button, its dot showing a finished task");
+            for (int claims = 0; claims < 6 && Enabled(UIFormId::UITaskForm, "ClaimButton"); ++claims) {
+                const std::optional<int> before = ShownCoins();
+                const std::string task = Text(UIFormId::UITaskForm, "Name");
+                Tap(UIFormId::UITaskForm, "ClaimButton");
+                StepWithAnswers(kFadeFrames);
+                // The award comes up over the list; he takes it as it is.
+                m_Game.StepUntil([] { return Enabled(UIFormId::UITaskForm, "CloseAwardButton"); }, 300);
+                if (Enabled(UIFormId::UITaskForm, "CloseAwardButton")) {
+                    See("UITaskForm-award", "a finished task's claim in the task form");
+                    // What lies on top is what he taps: the plain claim, else the video's.
+                    if (!Tap(UIFormId::UITaskForm, "CloseAwardButton") && Enabled(UIFormId::UITaskForm, "AdButton")) {
+                        Note("  takes the award by video");
+                        Tap(UIFormId::UITaskForm, "AdButton");
+                    }
+                }
+                StepWithAnswers(120);
+                const bool paid = before && m_LastCoins && *m_LastCoins > *before;
+                m_Tasks += paid ? 1 : 0;
+                Note("  claims the finished task \"" + task + "\": coins " + (before ? std::to_string(*before) : "?") +
+                     " -> " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?"));
+                if (!paid) break;
+            }
+            if (!CloseForm(UIFormId::UITaskForm)) {
+                Note("  the task form does not close");
+                return;
+            }
+            continue;
+        }
+        bool closed = false;
+        for (const UIFormId offer : {UIFormId::UIGetCoinForm, UIFormId::UIAirDropForm, UIFormId::UIOnlineBoxForm,
+                                     UIFormId::UIGetBoxRewardForm, UIFormId::UIShopForm, UIFormId::UICommentFrom}) {
+            if (!IsOpen(offer)) continue;
+            See(std::string(game::ToString(offer)), "the menu: it comes up by itself");
+            Note("  closes " + std::string(game::ToString(offer)));
+            if (!CloseForm(offer)) {
+                Note("  it does not close");
+                return;
+            }
+            closed = true;
+            break;
+        }
+        if (closed) continue;
+        if (!tasksLooked && Shown(UIFormId::UIMainNewForm, "object_taskTipsobj") &&
+            Enabled(UIFormId::UIMainNewForm, "m_BtnTask")) {
+            tasksLooked = true;
+            Note("  the Tasks button shows its dot; taps it");
+            Tap(UIFormId::UIMainNewForm, "m_BtnTask");
+            continue;
+        }
+        return;
+    }
 }
 
 bool RoadPlayer::StartBattle()
 {
+    AnswerMenu();
     auto* procedures = m_Game.App().Framework().Get<fw::ProcedureComponent>();
     auto* menu = procedures != nullptr ? dynamic_cast<game::ProcedureMenu*>(procedures->CurrentProcedure()) : nullptr;
     if (menu == nullptr) {
         Note("no menu to start a battle from");
         return false;
     }
-    Note("starts the battle");
-    menu->MainUI().StartBattle("road");
+    if (Enabled(UIFormId::UIMainNewForm, "m_BtnStartGame")) {
+        Note("taps PLAY on the main menu (it shows " + Text(UIFormId::UIMainNewForm, "m_LevelTxt") + ")");
+        if (!Tap(UIFormId::UIMainNewForm, "m_BtnStartGame")) return false;
+    } else {
+        // No main menu to tap: the battle starts as its button would start it.
+        Note("starts the battle");
+        menu->MainUI().StartBattle("road");
+    }
     // A try-gun offer may stand before the level: the player keeps the own gun.
     bool declined = false;
     return m_Game.StepUntil(
@@ -225,6 +384,7 @@ bool RoadPlayer::AnswerTutorial()
     if (!IsOpen(UIFormId::UIGuidanceForm)) return false;
     for (const char* button : {"DragShootButton", "StartButton"}) {
         if (Shown(UIFormId::UIGuidanceForm, button)) {
+            See("UIGuidanceForm", "the first battle: the player waits at his hide point");
             Note(std::string("  the tutorial's prompt: taps ") + button);
             Tap(UIFormId::UIGuidanceForm, button);
             return true;
@@ -241,7 +401,21 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
         scope.StopAfterKills(plan.killsThenWaste);
         scope.AimAtHostages(plan.hitHostage);
     }
-    const auto formUp = [] {
+    const game::DataLevel* model = game::GetDataManager<game::DataLevel>();
+    const int level = model != nullptr ? model->GetCurLevelID() : 0;
+    m_Step.clear();
+    m_ShotFrames = -1;
+    scope.OnShot([this, level](int) {
+        if (m_ShotFrames >= 0) return;
+        m_ShotFrames = 0;
+        See("level" + std::to_string(level) + "-5-aim",
+            "level " + std::to_string(level) + ": a drag brings the crosshair onto the first man");
+    });
+    int inScope = 0;
+    bool paused = plan.pauseAfterFrames < 0;
+    const auto formUp = [&] {
+        WatchLevel(level);
+        if (!paused && m_Step == "4-scope" && ++inScope > plan.pauseAfterFrames && !scope.FingerDown()) return true;
         return Shown(UIFormId::UIContinueForm, "ReviveButton") || Shown(UIFormId::UIGuidanceForm, "DragShootButton") ||
                Shown(UIFormId::UIGuidanceForm, "StartButton");
     };
@@ -253,6 +427,19 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
         left -= report.frames - before;
         if (report.result || left <= 0) break;
         if (AnswerTutorial()) continue;
+        if (!paused && Shown(UIFormId::UIBattleForm, "PauseButton")) {
+            paused = true;
+            Note("  taps pause");
+            Tap(UIFormId::UIBattleForm, "PauseButton");
+            m_Game.Step(kFadeFrames);
+            if (Enabled(UIFormId::UIPauseForm, "ResumeButton")) {
+                See("UIPauseForm", "level " + std::to_string(level) + ": the pause button in the scope");
+                Note("  the pause form is up; taps resume");
+                Tap(UIFormId::UIPauseForm, "ResumeButton");
+                m_Game.StepUntil([] { return !IsOpen(UIFormId::UIPauseForm); }, kAnswerFrames);
+            }
+            continue;
+        }
         if (!Shown(UIFormId::UIContinueForm, "ReviveButton")) break;  // stuck
         if (!run.reviveOffered) {
             run.reviveOffered = true;
@@ -264,6 +451,7 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
             continue;
         }
         m_Game.Step(kFadeFrames);
+        See("UIContinueForm", "level " + std::to_string(level) + ": most men down, the bullets gone");
         if (!Enabled(UIFormId::UIContinueForm, "ReviveButton") || !Tap(UIFormId::UIContinueForm, "ReviveButton")) break;
         Note("  taps revive and watches the video");
         for (int i = 0; i < kAnswerFrames && IsOpen(UIFormId::UIContinueForm); ++i) StepWithAnswers();
@@ -282,6 +470,10 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
         return false;
     }
     run.results.push_back(*report.result);
+    // The level's end plays out before the result form comes.
+    m_Game.Step(30);
+    See("level" + std::to_string(level) + "-7-game-over",
+        "level " + std::to_string(level) + ": the last man down, half a second later");
     Note(std::string("  ") + ResultName(*report.result) + " after " + std::to_string(report.shots) + " shots");
     return true;
 }
@@ -292,6 +484,8 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
         if (!IsOpen(kind.box)) continue;
         m_Game.Step(kFadeFrames);
         const std::string name = Text(kind.box, "txt_Name");
+        See(std::string(game::ToString(kind.box)),
+            std::string("a won level's box bar fills: the ") + kind.what + " box");
         std::string line = std::string("a ") + kind.what + " box (" + name + "): ";
         const std::optional<int> coins = ShownCoins();
         if (Enabled(kind.box, "btn_FreeClaim")) {
@@ -322,12 +516,14 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
     for (const UIFormId popup : kPopups) {
         if (!IsOpen(popup)) continue;
         m_Game.Step(kFadeFrames);
+        See(std::string(game::ToString(popup)), "the box's item claimed");
         Note("  the unlock pop-up shows " + Text(popup, "txt_Name") + "; taps OK");
         if (!Tap(popup, "button_close_Cpm")) m_Game.Step();
         return true;
     }
     if (IsOpen(UIFormId::UIPassLevelTipForm)) {
         m_Game.Step(kFadeFrames);
+        See("UIPassLevelTipForm", "a box item that opens at a later level");
         Note("  a tip: \"" + Text(UIFormId::UIPassLevelTipForm, "txt_PassLevel") + "\"; closes it");
         if (!Tap(UIFormId::UIPassLevelTipForm, "btn_Close")) m_Game.Step();
         return true;
@@ -360,6 +556,7 @@ void RoadPlayer::AnswerEnd(const Plan& plan, LevelRun& run, bool& again)
             if (run.level == 0) run.level = ParseCount(Text(UIFormId::UIResultForm, "txt_Level1")).value_or(0);
             run.rewardShown = ParseCount(Text(UIFormId::UIResultForm, "txt_TotalReward")).value_or(0);
             run.coinsBefore = ShownCoins();
+            if (videoWait == 0) See("UIResultForm", "the last man of a level down");
             if (videoWait == 0 && Enabled(UIFormId::UIResultForm, "btn_AdClaim")) {
                 Note("  the result shows " + std::to_string(run.rewardShown) + " coins; claims them doubled by video");
                 Tap(UIFormId::UIResultForm, "btn_AdClaim");
@@ -386,6 +583,7 @@ void RoadPlayer::AnswerEnd(const Plan& plan, LevelRun& run, bool& again)
         }
         if (run.level == 0) run.level = ParseCount(Text(UIFormId::UIResultForm, "txt_Level1")).value_or(0);
         run.coinsBefore = ShownCoins();
+        See("UIResultForm-lost", "a level lost");
         if (plan.againAfterLoss && Enabled(UIFormId::UIResultForm, "btn_Again")) {
             Note("  lost; taps again");
             Tap(UIFormId::UIResultForm, "btn_Again");

@@ -6,6 +6,8 @@
 // coins he can see he has), their pop-ups and the tips, until he is back in the menu. Widgets are
 // found by name in the open forms and tapped at their centre on the screen, through the same touches
 // a finger gives. What he saw and did is written down, one line a step, for the test's log.
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,9 @@ public:
         bool revive = true;
         // A lost level is played again from its result form, to its win; else he leaves it.
         bool againAfterLoss = true;
+        // After this many frames in the scope he pauses the level, looks at the pause form and
+        // resumes; -1 never.
+        int pauseAfterFrames = -1;
     };
 
     struct LevelRun {
@@ -64,8 +69,16 @@ public:
     // quit in the middle of a level); false when the level was not reached.
     bool PlayFor(int frames);
 
+    // Called at each sight worth a picture: a form ready for his answer (keyed by its name) and
+    // each step of a level (keyed "level<N>-<step>"), with the road that led there.
+    using Sight = std::function<void(const std::string& key, const std::string& road)>;
+    void OnSight(Sight sight) { m_Sight = std::move(sight); }
+
     // The coin bar's number where one is shown; none where none is.
     std::optional<int> ShownCoins() const;
+    // The day's claims he made in the menu.
+    int SignInsClaimed() const { return m_SignIns; }
+    int TasksClaimed() const { return m_Tasks; }
     // Every step he took, in order.
     const std::vector<std::string>& Log() const { return m_Log; }
     void Note(std::string line);
@@ -83,6 +96,11 @@ public:
 
 private:
     bool StartBattle();
+    // The menu's own forms (the day's sign-in, the tasks, the offers that pop up), answered until
+    // the main menu is clear: a claim offered he takes, an offer he declines.
+    void AnswerMenu();
+    // Closes the form by the close button it shows; false when it stays.
+    bool CloseForm(game::UIFormId form);
     // Plays one try of the level to its result; false when it came to none.
     bool PlayTry(const Plan& plan, LevelRun& run, int maxFrames);
     // Answers the forms after a result until he is in the menu again, or a lost level starts
@@ -93,10 +111,23 @@ private:
     // Steps a frame while the Android side's answers come in.
     void StepWithAnswers(int frames = 1);
     void SeeCoins();
+    void See(const std::string& key, const std::string& road);
+    // The level's steps as they come, for the sights: each the first time it has held a moment.
+    void WatchLevel(int level);
 
     TestGame& m_Game;
     std::vector<std::string> m_Log;
     std::optional<int> m_LastCoins;
+    Sight m_Sight;
+    // The road so far, for the sights: the last few steps.
+    std::string m_Road = "a new install";
+    int m_Level = 0;  // the level being played, as he counts them from the menu
+    std::string m_Step;
+    int m_StepFrames = 0;
+    std::map<std::string, bool> m_StepsSeen;
+    int m_ShotFrames = -1;  // frames since the try's first shot, -1 before it
+    int m_SignIns = 0;
+    int m_Tasks = 0;
 };
 
 }  // namespace test

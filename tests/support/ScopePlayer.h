@@ -58,6 +58,8 @@ public:
     void StopAfterKills(int kills) { m_StopAfterKills = kills; }
     // He aims at a hostage first, and fires with it under the crosshair.
     void AimAtHostages(bool on) { m_AimAtHostages = on; }
+    // A finger on the view, aiming.
+    bool FingerDown() const { return m_Pressed; }
     // The counted targets he has seen fall.
     int Kills() const { return static_cast<int>(m_Killed.size()); }
     // Called at each lift with the entity id the crosshair rests on, before the shot is taken.
