@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/frame/ui/NodeClick.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataManagers.h"
@@ -114,17 +115,11 @@ void UIGetCoinForm::OnInit(const std::any& userData)
 {
     UGuiForm::OnInit(userData);
     m_AddCoin = GetDataManager<DataUIAddCoin>();
-    auto bind = [](const ui::WeakRef<ui::Node>& node, UIExtension::Action action, UISoundId sound) {
-        if (ui::Node* n = node.Get()) {
-            if (auto* button = n->GetComponent<ui::Button>())
-                UIExtension::AddClickListener(*button, std::move(action), sound);
-        }
-    };
-    bind(
+    AddNodeClickListener(
         m_CloseButton, [this] { OnCloseClick(); }, UISoundId::ui_viewClose);
-    bind(
+    AddNodeClickListener(
         m_AdButton, [this] { OnAdClaimClick(); }, UISoundId::ui_button);
-    bind(
+    AddNodeClickListener(
         m_BattleButton, [this] { OnBattleClick(); }, UISoundId::start);
 }
 

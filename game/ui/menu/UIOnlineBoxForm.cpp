@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/ui/NodeClick.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
@@ -106,19 +107,13 @@ void UIOnlineBoxForm::OnInit(const std::any& userData)
 {
     UGuiForm::OnInit(userData);
     m_OnlineBox = GetDataManager<DataUIOnlineBox>();
-    auto bind = [](const ui::WeakRef<ui::Node>& node, UIExtension::Action action, UISoundId sound) {
-        if (ui::Node* n = node.Get()) {
-            if (auto* button = n->GetComponent<ui::Button>())
-                UIExtension::AddClickListener(*button, std::move(action), sound);
-        }
-    };
-    bind(
+    AddNodeClickListener(
         m_CloseButton, [this] { OnCloseClick(); }, UISoundId::ui_viewClose);
-    bind(
+    AddNodeClickListener(
         m_AdClaimButton, [this] { OnAdClaimClick(); }, UISoundId::ui_button);
-    bind(
+    AddNodeClickListener(
         m_OpenNowButton, [this] { OnOpenNowClick(); }, UISoundId::ui_button);
-    bind(
+    AddNodeClickListener(
         m_GiveUpButton, [this] { OnGiveUpClick(); }, UISoundId::ui_button);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/frame/ui/NodeClick.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
@@ -125,17 +126,11 @@ void UISignInForm::OnInit(const std::any& userData)
 {
     UGuiForm::OnInit(userData);
     m_SignIn = GetDataManager<DataUISignIn>();
-    auto bind = [](const ui::WeakRef<ui::Node>& node, UIExtension::Action action, UISoundId sound) {
-        if (ui::Node* n = node.Get()) {
-            if (auto* button = n->GetComponent<ui::Button>())
-                UIExtension::AddClickListener(*button, std::move(action), sound);
-        }
-    };
-    bind(
+    AddNodeClickListener(
         m_CloseButton, [this] { OnCloseClick(); }, UISoundId::ui_viewClose);
-    bind(
+    AddNodeClickListener(
         m_AdButton, [this] { OnAdClaimClick(); }, UISoundId::ui_button);
-    bind(
+    AddNodeClickListener(
         m_ClaimButton, [this] { OnClaimClick(); }, UISoundId::ui_button);
 
     ui::Node* parent = m_CellsParent.Get();

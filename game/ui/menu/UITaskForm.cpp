@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frame/ui/NodeClick.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameUtility.h"
@@ -155,17 +156,11 @@ void UITaskForm::OnInit(const std::any& userData)
 {
     UGuiForm::OnInit(userData);
     m_Task = GetDataManager<DataUITask>();
-    auto bind = [](const ui::WeakRef<ui::Node>& node, UIExtension::Action action, UISoundId sound) {
-        if (ui::Node* n = node.Get()) {
-            if (auto* button = n->GetComponent<ui::Button>())
-                UIExtension::AddClickListener(*button, std::move(action), sound);
-        }
-    };
-    bind(
+    AddNodeClickListener(
         m_CloseButton, [this] { OnCloseClick(); }, UISoundId::ui_viewClose);
-    bind(
+    AddNodeClickListener(
         m_CloseAwardButton, [this] { OnAwardCloseClick(); }, UISoundId::ui_viewClose);
-    bind(
+    AddNodeClickListener(
         m_AdButton, [this] { OnAdClaimClick(); }, UISoundId::ui_button);
     if (ui::Text* label = m_MulLabel.Get()) {
         if (const fw::LocalizationComponent* localization = GameManager::Localization())
