@@ -37,6 +37,7 @@
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/NoThanksButton.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
@@ -303,14 +304,7 @@ void UIResultForm::OnBuild(ui::Node& form)
     m_OfferObjects = {&offer};
 
     // Both outcomes: the plain claim (the leave after a failure).
-    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -742.0f});
-    ui::Image& noThanksImage = AddImage(noThanks, sn::White, {0.0f, 0.0f, 0.0f, 0.0f});
-    noThanksImage.SetRaycastTarget(true);
-    ui::Button& noThanksButton = noThanks.AddComponent<ui::Button>();
-    noThanksButton.SetTargetGraphic(&noThanksImage);
-    noThanksButton.SetTransition(ui::Selectable::Transition::None);
-    AddText(Add(noThanks, "txt_NoThanks", {420.0f, 100.0f}), 46, "No, thanks", {0.85f, 0.85f, 0.85f, 1.0f});
-    m_NoThanksButton = &noThanksButton;
+    m_NoThanksButton = &NoThanksButton::Add(root);
 
     // The attribute panel's holder of the offered gun; it moves to the tip layer while shown.
     ui::Node& home = Add(root, "AttrHome", {0.0f, 0.0f});
