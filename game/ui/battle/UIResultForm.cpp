@@ -43,6 +43,7 @@
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/framework/ui/UIComponent.h"
+#include "platform/framework/ui/UIForm.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -432,8 +433,12 @@ void UIResultForm::SetUpFrame()
     SetClaimButtons(true);
     PlayResultSound();
     fw::UIComponent* ui = GameManager::UI();
+    // The coin bar shares the pop-ups' group: the result brings it over itself, since its payout
+    // flies there, and the pop-ups of its chain open over both.
     if (!UIExtension::HasUIForm(ui, UIFormId::UITopCoinForm))
         m_TopCoinSerialId = UIExtension::OpenUIForm(ui, UIFormId::UITopCoinForm);
+    else if (fw::UIForm* bar = UIExtension::GetUIForm(ui, UIFormId::UITopCoinForm))
+        ui->RefocusUIForm(*bar);
     Fire(CoinChangedEventArgs::Create(true));
 }
 
