@@ -51,7 +51,8 @@ TEST(CoinBarDepth, PopUpsOfTheMenuOpenOverTheBar)
     ASSERT_TRUE(test::BootToMenu(game));
     game.Step(30);
     for (UIFormId id : {UIFormId::UISignInForm, UIFormId::UIOnlineBoxForm})
-        if (game::UIExtension::HasUIForm(game::GameManager::UI(), id)) game::UIExtension::CloseUIForm(game::GameManager::UI(), id);
+        if (game::UIExtension::HasUIForm(game::GameManager::UI(), id))
+            game::UIExtension::CloseUIForm(game::GameManager::UI(), id);
     game.Step();
     ASSERT_GT(Order(UIFormId::UITopCoinForm), Order(UIFormId::UIMainNewForm)) << "the bar stands over the menu";
     EXPECT_EQ(ReachedAtAddCoin(game), "UITopCoinForm");
