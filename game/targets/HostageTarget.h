@@ -36,11 +36,12 @@ public:
     void TakeBulletDamage(float damage, const eng::RaycastHit& hit) override;
     void Die() override;
 
+    bool IsHostage() const override { return true; }
     // A call for help: the bubble grows from the size it has, holds, then shrinks. A hidden hostage
     // does not call.
-    virtual void ShowHelpBubble();
+    void ShowHelpBubble() override;
     // The bubble closes on real time, so it also closes during slow motion and pause.
-    virtual void HideHelpBubble();
+    void HideHelpBubble() override;
     // Between a call and its bubble's shrink (or a hide).
     bool IsHelpBubbleShown() const { return m_HelpBubbleShown; }
     float BubbleScale() const;

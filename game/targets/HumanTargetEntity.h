@@ -67,7 +67,7 @@ public:
     // blend's end).
     void ResetRagdoll();
     // Drops the whole body into the ragdoll at once (a tower, falling cargo).
-    virtual void RagdollNow();
+    void RagdollNow() override;
     // A fall has been thrown (or found nothing to throw) in this show.
     bool IsRagdolled() const { return m_IsRagdolled; }
     // The body lies in the ragdoll: dropped at once or thrown by a fall.
