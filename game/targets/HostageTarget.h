@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/targets/HumanTargetEntity.h"
+#include "game/targets/TargetStateMachine.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/framework/procedure/Fsm.h"
 
@@ -46,7 +47,7 @@ public:
     bool IsHelpBubbleShown() const { return m_HelpBubbleShown; }
     float BubbleScale() const;
 
-    fw::Fsm<HostageTarget>* Fsm() const { return m_Fsm; }
+    fw::Fsm<HostageTarget>* Fsm() const { return m_Machine.Fsm(); }
     eng::Transform* HelpBubble() const;
     eng::Transform* HelpBubbleParent() const;
 
@@ -64,8 +65,7 @@ private:
     void StopBubbleTweens();
     void SetBubbleScale(float scale);
 
-    fw::Fsm<HostageTarget>* m_Fsm = nullptr;
-    std::vector<fw::PoolPtr<fw::FsmState<HostageTarget>>> m_States;
+    TargetStateMachine<HostageTarget> m_Machine;
     eng::WeakRef<eng::GameObject> m_trans_help;
     eng::WeakRef<eng::GameObject> m_trans_help_parent;
     bool m_HelpBubbleShown = false;
