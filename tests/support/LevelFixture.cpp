@@ -159,17 +159,26 @@ void RegisterFixtureTypes(TestGame& game)
     if (!registry.Has(FixturePlayer::TypeName)) registry.Register<FixturePlayer>(FixturePlayer::TypeName);
 }
 
+glm::vec2 ViewPoint(TestGame& game)
+{
+    // Below the middle, as (540, 700) of the interface's 1080 x 1920.
+    const glm::vec2 screen = game.App().UIRoot().ScreenSize();
+    return {screen.x * 0.5f, screen.y * (700.0f / 1920.0f)};
+}
+
+void TapView(TestGame& game) { game.Tap(ViewPoint(game)); }
+
 bool OpenScopeByTap(TestGame& game)
 {
     game::DataLevel* level = game::GetDataManager<game::DataLevel>();
     if (level == nullptr || level->GetLevelState() != game::LevelState::WaitingOpenScope) return false;
     // He taps once the loading screen has gone from over the view (it lingers 0.1 s after the start).
     for (int frame = 0; frame < 600; ++frame) {
-        const std::optional<ui::RaycastResult> top = game.App().UIRoot().Events().Raycast(kViewPoint);
+        const std::optional<ui::RaycastResult> top = game.App().UIRoot().Events().Raycast(ViewPoint(game));
         if (top && top->Node != nullptr && top->Node->Name() == "ScreenRelay") break;
         game.Step();
     }
-    game.Tap(kViewPoint);
+    TapView(game);
     return level->GetLevelState() != game::LevelState::WaitingOpenScope;
 }
 

@@ -87,8 +87,11 @@ private:
 // Registers the fixture components with a running game; call before the level shows targets.
 void RegisterFixtureTypes(TestGame& game);
 
-// A point of the battle HUD's view, clear of every button: a finger there aims, lifting it fires.
-inline constexpr glm::vec2 kViewPoint{540.0f, 700.0f};
+// A point of the battle HUD's view on the game's screen, clear of every button: a finger there aims,
+// lifting it fires.
+glm::vec2 ViewPoint(TestGame& game);
+// A tap there, its frame run: the aim press and the fire of one shot.
+void TapView(TestGame& game);
 // The scope opened as the player opens it, by a tap on the view while the level waits for it; false,
 // and no tap, while the level waits for something else. A screen over the view is waited out first.
 bool OpenScopeByTap(TestGame& game);

@@ -89,7 +89,7 @@ TEST(KillCamInPlay, TheFinishingShotOfTheLastAreaIsShownAndEndsAtSpeedOne)
                    killCamEvents.empty()) {
             game.Step(1, 0.2f);
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
-            game.Tap(test::kViewPoint);
+            test::TapView(game);
             ++shots;
             game.Step(29);
         } else {
@@ -133,7 +133,7 @@ TEST(KillCamInPlay, WithoutTheKillCamTheFinishingShotFliesAsTheBulletAndWins)
         } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr) {
             game.Step(1, 0.2f);
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
-            game.Tap(test::kViewPoint);
+            test::TapView(game);
             game.Step(29);
         } else {
             game.Step();
@@ -181,7 +181,7 @@ TEST(KillCamInPlay, WithNoTweensTheKillCamsEndWaitsForTheDeathsAndTheLevelIsWon)
                 tweensGone = true;
             }
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
-            game.Tap(test::kViewPoint);
+            test::TapView(game);
             if (!finishing) game.Step(29);
         } else {
             game.Step();
@@ -267,7 +267,7 @@ TEST(KillCamInPlay, AKillCamShotThatDoesNotWinHandsTheViewBackAndTheNextOnePlays
             game.Step(1, 0.2f);
             aimed = LiveCountedTarget();
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*aimed)});
-            game.Tap(test::kViewPoint);
+            test::TapView(game);
             game.Step(29);
         } else {
             game.Step();
@@ -338,7 +338,7 @@ TEST(KillCamInPlay, TheBulletLeavesTheMuzzleAndTheClosingViewEndsOutsideTheMan)
             game.Step(1, 0.2f);
             aimed = LiveCountedTarget();
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*aimed)});
-            game.Tap(test::kViewPoint);
+            test::TapView(game);
             game.Step(29);
         } else {
             game.Step();

@@ -109,7 +109,7 @@ public:
         hit.ColliderRef = &collider;
         hit.Point = collider.gameObject().transform().Position();
         game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {hit});
-        m_Game.Tap(kViewPoint);
+        TapView(m_Game);
     }
 
     // Shots at the target's colliders in turn, a part after another, until it dies or `shots` are

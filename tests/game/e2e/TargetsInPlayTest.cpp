@@ -83,7 +83,7 @@ protected:
         const float health = target.Health();
         game.Step(1, 0.2f);  // past the shot interval
         game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {hit});
-        game.Tap(test::kViewPoint);
+        test::TapView(game);
         return game.StepUntil([&] { return target.Health() < health; }, 120);
     }
     // Head shots until he is down.

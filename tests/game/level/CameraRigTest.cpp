@@ -66,7 +66,7 @@ TEST_F(RigInLevel, DefaultFieldsOfViewAndTheLookSpeedAtThem)
     EXPECT_FLOAT_EQ(Rig().GetLookSpeed(), 24.0f * sensitivity);
 
     // A finger on the view, and one of the area's men stood 30 m down the crosshair's line.
-    m_Game.Press(test::kViewPoint);
+    m_Game.Press(test::ViewPoint(m_Game));
     game::TargetableEntity* man = nullptr;
     for (const auto& [id, target] : game::GetDataManager<game::DataTarget>()->DicEntityTarget())
         if (target != nullptr && !target->IsDead()) man = target;
@@ -78,7 +78,7 @@ TEST_F(RigInLevel, DefaultFieldsOfViewAndTheLookSpeedAtThem)
     EXPECT_FLOAT_EQ(Rig().WantedFov(), Rig().AimFov());
     EXPECT_FLOAT_EQ(Rig().GetLookSpeed(), 17.0f * sensitivity);
     EXPECT_FLOAT_EQ(Rig().LookSpeed(), 17.0f * sensitivity) << "the drag of that frame";
-    m_Game.Release(test::kViewPoint);
+    m_Game.Release(test::ViewPoint(m_Game));
 }
 
 // A drag far past the limits stops at them; the same drag turns as far per real second in slow

@@ -44,7 +44,7 @@ TEST(LevelEnemyFire, AManWhoHeardTheShotFiresBulletsTheLevelShowsFliesAndHides)
     game.Step(1, 0.2f);
     game::GetDataManager<game::DataPlayer>()->SetAimCast(
         eng::Ray{eng::Vec3{0.0f, 100.0f, 0.0f}, eng::Vec3{0.0f, 1.0f, 0.0f}}, {});
-    game.Tap(test::kViewPoint);
+    test::TapView(game);
     EXPECT_TRUE(game.StepUntil([] { return game::GetDataManager<game::DataTarget>()->IsPlayerShoot(); }, 3));
 
     // Every enemy bullet seen, by entity id: where it was first seen, and whether it flew.

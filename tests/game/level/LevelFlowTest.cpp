@@ -110,7 +110,7 @@ protected:
         m_Game.Step(1, 0.2f);
         // After the scope's own cast of that frame: the tap's fire is handled before the next one.
         Player().SetAimCast(eng::Ray{}, m_Aim);
-        m_Game.Tap(test::kViewPoint);
+        test::TapView(m_Game);
     }
 
     // Leaves this many bullets.

@@ -109,7 +109,7 @@ protected:
         m_Game.Step(1, 0.2f);
         // After the scope's own cast of that frame: the tap's fire is handled before the next one.
         Player().SetAimCast(eng::Ray{}, m_Aim);
-        m_Game.Tap(test::kViewPoint);
+        test::TapView(m_Game);
     }
 
     // Frames until every bullet in flight has landed.
@@ -240,11 +240,11 @@ TEST_F(LevelPlay, FirePressesCloserThanTheIntervalAreDropped)
         const int shots = m_Shots;
         m_Game.Step(1, 0.5f);
         Player().SetAimCast(eng::Ray{}, {});
-        m_Game.Tap(test::kViewPoint);
+        test::TapView(m_Game);
         // The second tap's frame ends `gap` seconds after the first's.
         m_Game.Step(1, gap - test::TestGame::kFrame);
         Player().SetAimCast(eng::Ray{}, {});
-        m_Game.Tap(test::kViewPoint);
+        test::TapView(m_Game);
         m_Game.Step(2);
         const int fired = gap > 0.125f ? 2 : 1;
         EXPECT_EQ(Level().CurLevelBulletCount(), bullets - fired);
@@ -256,7 +256,7 @@ TEST_F(LevelPlay, FirePressesCloserThanTheIntervalAreDropped)
     // Short of the scope's half second of opening.
     m_Game.Step(1, 0.2f);
     ASSERT_EQ(Level().GetLevelState(), LevelState::OpenShootCam);
-    m_Game.Tap(test::kViewPoint);
+    test::TapView(m_Game);
     EXPECT_EQ(Level().CurLevelBulletCount(), bullets);
     EXPECT_FALSE(Control().GetCameraRig()->IsLookInput());
 }

@@ -114,21 +114,21 @@ TEST_F(ForceTable, EachMachineThrowsItsPiecesWithItsOwnBlastAndSpinWhetherShotOr
         Push push;
     };
     const Case cases[] = {
-        {"multi-hit machine", [this](eng::GameObject*& p) -> TargetableEntity& {
-             return Machine<MultiHitTargetEntity>(T::TargetCar, p);
-         }, {150.0f, 20.0f, 0.5f, {-150.0f, 0.0f, -275.0f}}},
-        {"drum", [this](eng::GameObject*& p) -> TargetableEntity& {
-             return Machine<DrumTarget>(T::TargetDrum, p);
-         }, {125.0f, 5.0f, 0.5f, {100.0f, 0.0f, 100.0f}}},
-        {"car", [this](eng::GameObject*& p) -> TargetableEntity& {
-             return Machine<MovingCarTarget>(T::TargetMoveCar, p);
-         }, {225.0f, 20.0f, 1.0f, {-50.0f, 10.0f, -50.0f}}},
-        {"helicopter", [this](eng::GameObject*& p) -> TargetableEntity& {
-             return Machine<HelicopterTarget>(T::TargetHelicopter, p);
-         }, {250.0f, 20.0f, 0.5f, {100.0f, 0.0f, 100.0f}}},
-        {"drone", [this](eng::GameObject*& p) -> TargetableEntity& {
-             return Machine<DroneTarget>(T::TargetUAV, p);
-         }, {150.0f, 5.0f, 0.5f, {100.0f, 0.0f, 100.0f}}},
+        {"multi-hit machine",
+         [this](eng::GameObject*& p) -> TargetableEntity& { return Machine<MultiHitTargetEntity>(T::TargetCar, p); },
+         {150.0f, 20.0f, 0.5f, {-150.0f, 0.0f, -275.0f}}},
+        {"drum",
+         [this](eng::GameObject*& p) -> TargetableEntity& { return Machine<DrumTarget>(T::TargetDrum, p); },
+         {125.0f, 5.0f, 0.5f, {100.0f, 0.0f, 100.0f}}},
+        {"car",
+         [this](eng::GameObject*& p) -> TargetableEntity& { return Machine<MovingCarTarget>(T::TargetMoveCar, p); },
+         {225.0f, 20.0f, 1.0f, {-50.0f, 10.0f, -50.0f}}},
+        {"helicopter",
+         [this](eng::GameObject*& p) -> TargetableEntity& { return Machine<HelicopterTarget>(T::TargetHelicopter, p); },
+         {250.0f, 20.0f, 0.5f, {100.0f, 0.0f, 100.0f}}},
+        {"drone",
+         [this](eng::GameObject*& p) -> TargetableEntity& { return Machine<DroneTarget>(T::TargetUAV, p); },
+         {150.0f, 5.0f, 0.5f, {100.0f, 0.0f, 100.0f}}},
     };
     for (const Case& c : cases) {
         for (const bool shot : {true, false}) {
@@ -160,7 +160,8 @@ TEST_F(ForceTable, EachSetPieceThrowsItsBodiesWithItsOwnBlastAndSpin)
         Push push;
     };
     const Case cases[] = {
-        {"boat debris", [this](eng::GameObject& at) -> eng::GameObject& {
+        {"boat debris",
+         [this](eng::GameObject& at) -> eng::GameObject& {
              auto& debris = Object("Debris").AddComponent<SceneBoatDebris>();
              debris.m_OriginForcePoint = &at;
              eng::GameObject& body = StillBody("DebrisBody", debris.gameObject());
@@ -168,8 +169,10 @@ TEST_F(ForceTable, EachSetPieceThrowsItsBodiesWithItsOwnBlastAndSpin)
              debris.Prepare();
              debris.Trigger();
              return body;
-         }, {250.0f, 100.0f, 10.0f, {50.0f, 50.0f, 50.0f}}},
-        {"container stack", [this](eng::GameObject& at) -> eng::GameObject& {
+         },
+         {250.0f, 100.0f, 10.0f, {50.0f, 50.0f, 50.0f}}},
+        {"container stack",
+         [this](eng::GameObject& at) -> eng::GameObject& {
              auto& stack = Object("Stack").AddComponent<SceneContainerStack>();
              stack.m_OriginForcePoint = &at;
              eng::GameObject& body = StillBody("StackBody", stack.gameObject());
@@ -177,13 +180,14 @@ TEST_F(ForceTable, EachSetPieceThrowsItsBodiesWithItsOwnBlastAndSpin)
              stack.Prepare();
              stack.Trigger();
              return body;
-         }, {200.0f, 20.0f, 1.0f, Vec3(0.0f)}},
-        {"tower felled by a shot", [this](eng::GameObject& at) -> eng::GameObject& {
-             return Tower(at, TowerTriggerType::Gun);
-         }, {1.0f, 50.0f, 20.0f, {10.0f, -10.0f, 10.0f}}},
-        {"tower blown up", [this](eng::GameObject& at) -> eng::GameObject& {
-             return Tower(at, TowerTriggerType::Explode);
-         }, {10.0f, 50.0f, 1.0f, {10.0f, -10.0f, 10.0f}}},
+         },
+         {200.0f, 20.0f, 1.0f, Vec3(0.0f)}},
+        {"tower felled by a shot",
+         [this](eng::GameObject& at) -> eng::GameObject& { return Tower(at, TowerTriggerType::Gun); },
+         {1.0f, 50.0f, 20.0f, {10.0f, -10.0f, 10.0f}}},
+        {"tower blown up",
+         [this](eng::GameObject& at) -> eng::GameObject& { return Tower(at, TowerTriggerType::Explode); },
+         {10.0f, 50.0f, 1.0f, {10.0f, -10.0f, 10.0f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
