@@ -21,7 +21,8 @@ TEST(ClaimLatch, AnAnswerCountsOnlyInTheOpeningThatAskedForIt)
     const Case cases[] = {
         {"the same opening", [](ClaimLatch&) {}, true},
         {"after the close", [](ClaimLatch& l) { l.End(); }, false},
-        {"in the next opening", [](ClaimLatch& l) {
+        {"in the next opening",
+         [](ClaimLatch& l) {
              l.End();
              l.Begin();
          },
