@@ -90,7 +90,7 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     ui::Node& shade = root.AddChild("Shade");
     shade.Transform().StretchToParent();
     AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.85f}).SetRaycastTarget(true);
-    // Below the coin bar, above the result's own claims.
+    // Lowered a little, clear of the level panel at the top of the screen.
     ui::Node& panel = Add(root, "Panel", {940.0f, 1260.0f}, {0.0f, -90.0f});
     AddImage(panel, sn::PanelPopup, kWhite, true);
     ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 560.0f});
