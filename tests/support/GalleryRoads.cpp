@@ -128,8 +128,7 @@ std::optional<glm::vec2> GalleryRoads::Lands(const ui::Node& node) const
     std::string path;
     for (const ui::Node* n = &node; n != nullptr && n != &root.RootNode(); n = n->Parent())
         path = n->Name() + (path.empty() ? "" : "/" + path);
-    const std::optional<glm::vec2> point =
-        node.ActiveInHierarchy() ? root.Events().ScreenPointOf(path) : std::nullopt;
+    const std::optional<glm::vec2> point = node.ActiveInHierarchy() ? root.Events().ScreenPointOf(path) : std::nullopt;
     if (!point) return std::nullopt;
     const std::optional<ui::RaycastResult> hit = root.Events().Raycast(*point);
     for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr; n = n->Parent())
@@ -147,7 +146,8 @@ bool GalleryRoads::TapNode(const ui::Node& node)
             path = n->Name() + (path.empty() ? "" : "/" + path);
         const std::optional<glm::vec2> at = root.Events().ScreenPointOf(path);
         const std::optional<ui::RaycastResult> hit = at ? root.Events().Raycast(*at) : std::nullopt;
-        for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr; n = n->Parent()) over = n->Name() + "/" + over;
+        for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr; n = n->Parent())
+            over = n->Name() + "/" + over;
         Note("  a tap on " + node.Name() + " would land on " + (over.empty() ? std::string("nothing") : over));
         return false;
     }
@@ -197,10 +197,12 @@ bool GalleryRoads::LockedGuns()
         if (!ChildShown(*cell, "Lock")) continue;
         const std::string id = cell->Name();
         if (!TapNode(*cell)) continue;
-        StepUntil([] {
-            return RoadPlayer::IsOpen(UIFormId::UIPassLevelTipForm) || RoadPlayer::IsOpen(UIFormId::UINewBuyGunForm);
-        },
-                  90);
+        StepUntil(
+            [] {
+                return RoadPlayer::IsOpen(UIFormId::UIPassLevelTipForm) ||
+                       RoadPlayer::IsOpen(UIFormId::UINewBuyGunForm);
+            },
+            90);
         if (RoadPlayer::IsOpen(UIFormId::UIPassLevelTipForm)) {
             Step(kFadeFrames);
             Note("  a locked gun (" + id + "): \"" + RoadPlayer::Text(UIFormId::UIPassLevelTipForm, "txt_PassLevel") +
@@ -217,8 +219,8 @@ bool GalleryRoads::LockedGuns()
         }
         StepUntil([this] { return InMenu(); }, 120);
     }
-    if (!tip || !offer) Note(std::string("  the carousel gave ") + (tip ? "" : "no pass-level tip ") +
-                             (offer ? "" : "no gun offer"));
+    if (!tip || !offer)
+        Note(std::string("  the carousel gave ") + (tip ? "" : "no pass-level tip ") + (offer ? "" : "no gun offer"));
     return tip && offer;
 }
 
@@ -292,13 +294,15 @@ bool GalleryRoads::RefitParts()
                 bought = true;
                 continue;
             }
-            StepUntil([] {
-                return RoadPlayer::IsOpen(UIFormId::UIGetCoinForm) || RoadPlayer::IsOpen(UIFormId::UIBuyComForm);
-            },
-                      120);
+            StepUntil(
+                [] {
+                    return RoadPlayer::IsOpen(UIFormId::UIGetCoinForm) || RoadPlayer::IsOpen(UIFormId::UIBuyComForm);
+                },
+                120);
             Step(kFadeFrames);
             if (RoadPlayer::IsOpen(UIFormId::UIBuyComForm)) {
-                See("UIBuyComForm", "the refit form: a part dearer than the coins the bar shows, the real-money shop on");
+                See("UIBuyComForm",
+                    "the refit form: a part dearer than the coins the bar shows, the real-money shop on");
                 if (!Leave(UIFormId::UIBuyComForm, "btn_Close")) return false;
             } else if (RoadPlayer::IsOpen(UIFormId::UIGetCoinForm)) {
                 See("UIGetCoinForm-refit", "the refit form: a part dearer than the coins the bar shows");
@@ -345,7 +349,8 @@ bool GalleryRoads::MenuOffers(int frames)
             any = true;
             continue;
         }
-        if (!RoadPlayer::IsOpen(UIFormId::UIOnlineBoxForm) && RoadPlayer::Enabled(UIFormId::UIMainNewForm, "m_BtnOnlineBox") &&
+        if (!RoadPlayer::IsOpen(UIFormId::UIOnlineBoxForm) &&
+            RoadPlayer::Enabled(UIFormId::UIMainNewForm, "m_BtnOnlineBox") &&
             !RoadPlayer::IsOpen(UIFormId::UIGetBoxRewardForm) && RoadPlayer::IsOpen(UIFormId::UIMainNewForm)) {
             if (RoadPlayer::Shown(UIFormId::UIMainNewForm, "obj_boxTime")) {
                 Note("  the menu's box button shows " + RoadPlayer::Text(UIFormId::UIMainNewForm, "m_TxtOnlineBox") +
@@ -369,7 +374,8 @@ bool GalleryRoads::MenuOffers(int frames)
                 See("UIAirDropForm", "the main menu: the airdrop flying over it tapped");
                 bool left = false;
                 for (const char* claim : {"LoneClaim", "SideClaim"})
-                    if (!left && RoadPlayer::Enabled(UIFormId::UIAirDropForm, claim)) left = Leave(UIFormId::UIAirDropForm, claim);
+                    if (!left && RoadPlayer::Enabled(UIFormId::UIAirDropForm, claim))
+                        left = Leave(UIFormId::UIAirDropForm, claim);
                 if (!left) return any;
                 Step(90);
                 any = true;
