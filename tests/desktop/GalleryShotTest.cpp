@@ -174,6 +174,9 @@ constexpr Mended kMended[] = {
     {"UIHeroBoxForm", "the accuracy read 0.07999998: a hero's line now shows its value rounded, as the gun lines do"},
     {"UIFireForm", "the banner's backing covered the settings and parts buttons: the bottom row now stands above it"},
     {"UIGMForm", "drawn as one white sheet, its sprites missing: it now wears the game's own panel and buttons"},
+    {"UIUnlockComForm",
+     "no part to be seen: the part kept its place on a gun, off the view; it now stands with its middle on the "
+     "view's mount"},
 };
 
 // The sights' pictures by form, the first of each.
