@@ -104,6 +104,8 @@ TEST_F(GunMenusShot, TheCoinShopTheGunOfferAndThePartOfferDraw)
     EXPECT_GT(Colours(shop), 8);
     Menu().MainUI().CloseForm(UIFormId::UIShopForm);
 
+    // The buy form with its layout without a purchase shop; the plain offer has its own shot.
+    game::UIExtension::SetFormVariant(UIFormId::UINewBuyGunForm, "UIBuyGunForm", [] { return true; });
     Menu().MainUI().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{3, &Menu().MainUI()});
     Frames(60);
     const test::Frame gun = Read();
