@@ -214,6 +214,9 @@ TEST_P(CoinGunRoads, ThePriceLineAndTheTapLeadWhereTheBalanceSays)
     if (r.leadsTo != UIFormId::None) {
         EXPECT_TRUE(IsOpen(r.leadsTo));
     }
+    if (r.leadsTo == UIFormId::UIGetCoinForm) {
+        EXPECT_TRUE(Navigator().IsFormOpen(UIFormId::UIGetCoinForm)) << "opened through the menu's navigator";
+    }
     EXPECT_FALSE(IsOpen(UIFormId::UIUnlockGunForm) && r.leadsTo != UIFormId::UIUnlockGunForm);
     EXPECT_FALSE(IsOpen(UIFormId::UIGetCoinForm) && r.leadsTo != UIFormId::UIGetCoinForm);
     if (r.equippedGunBack) {
