@@ -135,6 +135,7 @@ TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
     const std::string last = text->GetText();
     menu.Game().Step(3 * 60);
     EXPECT_EQ(text->GetText(), last) << "the countdown's timer stopped";
+    EXPECT_FALSE(Main().IsCountdownRunning());
 }
 
 TEST_F(MenuEntries, WithoutAWaitingBoxTheGroupIsHidden)
