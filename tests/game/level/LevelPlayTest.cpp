@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
+#include "game/data/progress/AnalyticsSessionData.h"
 #include "game/events/HideEntityInLevelEventArgs.h"
 #include "game/events/HideTargetEntityEventArgs.h"
 #include "game/events/PlayerShootEventArgs.h"
@@ -254,4 +255,25 @@ TEST_F(LevelPlay, FirePressesCloserThanTheIntervalAreDropped)
     EXPECT_EQ(Level().CurLevelBulletCount(), bullets);
     EXPECT_FALSE(Control().GetCameraRig()->IsLookInput());
 }
+// Analytics queues a kill once, at the death: a man the shot passes through and leaves standing
+// is in neither queue, and the one it kills is in each once.
+TEST_F(LevelPlay, AKillIsQueuedForAnalyticsOnceAndAPiercedSurvivorNotAtAll)
+{
+    game::AnalyticsSessionData& analytics = game::AnalyticsSessionData::Instance();
+    FixtureTarget& survivor = Spawn(kTarget1);
+    FixtureTarget& victim = Spawn(kTarget1);
+    AimThrough({{Part(victim, "Body"), 20.0f}});
+    FireNow();
+    LetBulletsLand();
+    analytics.ClearLevelKills();
+    AimThrough({{Part(survivor, "Body"), 10.0f}, {Part(victim, "Body"), 20.0f}});
+    FireNow();
+    LetBulletsLand();
+    EXPECT_FLOAT_EQ(survivor.Health(), 50.0f);
+    ASSERT_TRUE(victim.IsDead());
+    const std::vector<game::TargetType> once{victim.GetTargetType()};
+    EXPECT_EQ(analytics.LevelKills(), once);
+    EXPECT_EQ(analytics.WaveKills(), once);
+}
+
 }  // namespace
