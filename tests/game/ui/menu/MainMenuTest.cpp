@@ -132,6 +132,27 @@ TEST(MainMenu, LeavingByTheResultFormsClaimComesBackToTheMenuOnLevelTwo)
     EXPECT_TRUE(ShowsTheEquippedGun(menu));
 }
 
+// The hero-shop button covers the menu with the loading layer while the shop opens; a shop that
+// does not open takes the layer away again.
+TEST(MainMenu, AHeroShopThatDoesNotOpenLeavesNoLoadingLayerOverTheMenu)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    const ui::Node* node = menu_test::MenuGame::Find(*MainMenu(menu), "obj_RoleShop/m_BtnGunShop");
+    ASSERT_NE(node, nullptr);
+    const game::SplashComponent* splash = game::GameManager::Splash();
+    game::UIExtension::SetFormVariant(UIFormId::UIGunShopForm, "NoSuchForm", [] { return true; });
+    node->GetComponent<ui::Button>()->OnClick().Invoke();
+    menu.Game().Step(2);
+    game::UIExtension::SetFormVariant(UIFormId::UIGunShopForm, "UIGunShopForm", {});
+    EXPECT_FALSE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGunShopForm));
+    EXPECT_FALSE(splash->LoadingLayer()->ActiveInHierarchy()) << "the menu is not left under the loading layer";
+
+    node->GetComponent<ui::Button>()->OnClick().Invoke();
+    menu.Game().Step(2);
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGunShopForm)) << "the shop itself";
+}
+
 TEST(MainMenu, UnlockedGunsComeFirstEachGroupInSortOrder)
 {
     menu_test::MenuGame menu;
