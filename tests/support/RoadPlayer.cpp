@@ -401,7 +401,12 @@ void RoadPlayer::AnswerMenu()
             See("UITaskForm", "the menu's Tasks button, its dot showing a finished task");
             for (int claims = 0; claims < 6 && Enabled(UIFormId::UITaskForm, "ClaimButton"); ++claims) {
                 const std::optional<int> before = ShownCoins();
-                const std::string task = Text(UIFormId::UITaskForm, "Name");
+                // The task's name stands in the row of the claim he taps.
+                const ui::Node* claim = Widget(UIFormId::UITaskForm, "ClaimButton");
+                const ui::Node* row =
+                    claim != nullptr && claim->Parent() != nullptr ? claim->Parent()->Parent() : nullptr;
+                std::string task = row != nullptr ? TextIn(*row, "Name") : "";
+                if (task.empty()) task = Text(UIFormId::UITaskForm, "Name");
                 Tap(UIFormId::UITaskForm, "ClaimButton");
                 StepWithAnswers(kFadeFrames);
                 // The award comes up over the list; he takes it as it is.
@@ -797,7 +802,9 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
     for (const BoxKind& kind : kBoxes) {
         if (!IsOpen(kind.box)) continue;
         m_Game.Step(kFadeFrames);
-        const std::string name = Text(kind.box, "txt_Name");
+        // The item's name heads the box's attribute panel.
+        std::string name = Text(kind.box, "txt_GunName");
+        if (name.empty()) name = Text(kind.box, "txt_Name");
         See(std::string(game::ToString(kind.box)),
             std::string("a won level's box bar fills: the ") + kind.what + " box");
         std::string line = std::string("a ") + kind.what + " box (" + name + "): ";
