@@ -39,15 +39,24 @@ constexpr int kGridD = static_cast<int>((kGridMaxZ - kGridMinZ) / kGridStep) + 1
 
 constexpr const char* kGroundLayer = "NoShadow";
 
-// Level strips: level k of a scene plays around x = StripX(k), looking towards +z.
+// Level strips: each level of a scene plays around its own x = StripX(...), looking towards +z.
 constexpr double kStripSpacing = 70.0;
 constexpr double kStripHalfWidth = 25.0;
+constexpr int kStrips = 10;
 // Icons the battle HUD's target strip holds across the 1080 px of the screen at 72 px each, with
 // half an icon to spare at either end.
 constexpr int kTargetStripIcons = 14;
 // What a falling tower does to every man it meets, as the game plays it.
 constexpr double kTowerCrushDamage = 100.0;
-double StripX(int k) { return -315.0 + kStripSpacing * (k - 1); }
+// Level k of the scene kind of chapter `chapter`. Each kind opens on its own strip: the kinds
+// start one strip further along in chapter order, so no two open at the same spot. A night kind
+// shares its land with its day twin, so its strips lie halfway between the day's: none of its
+// places is one the day already showed.
+double StripX(int chapter, bool night, int k)
+{
+    const int slot = (k - 1 + chapter) % kStrips;
+    return -315.0 + (night ? kStripSpacing * 0.5 : 0.0) + kStripSpacing * slot;
+}
 
 double Smooth(double e0, double e1, double x)
 {
@@ -307,6 +316,7 @@ struct AreaPlan {
 struct LevelPlan {
     int k = 1;  // number within the scene
     int global = 1;
+    double stripX = 0.0;          // the middle of the strip the level plays in
     std::vector<AreaPlan> areas;  // area 0 first
 };
 
@@ -409,7 +419,8 @@ public:
         level.k = k;
         level.global = m_Chapter * 10 + k;
         const int g = level.global;
-        const double cx = StripX(k);
+        const double cx = StripX(m_Chapter, m_Kind.look.night, k);
+        level.stripX = cx;
         const int fought = g <= 2 ? 1 : (g <= 15 ? 2 : (g <= 45 ? 3 : 4));
         int total = std::min(2 + g / 5, 18);
         if (k == 10) total += 1;
@@ -477,7 +488,7 @@ public:
                 // One walker an area, from level 8 on, where his whole walk is in view.
                 if (g >= 8 && i == 0 && t.posture == 1) {
                     const glm::dvec3 b = OnLand(m_Land, t.at.x + 8.0, t.at.z + 2.0);
-                    if (Fits(area, cx, b, PostureHeadHeight(1))) t.path = {t.at, b};
+                    if (Fits(area, cx, b, PostureHeadHeight(1)) && KeepsToTheLand(t.at, b)) t.path = {t.at, b};
                 }
                 area.targets.push_back(t);
             }
@@ -514,6 +525,17 @@ private:
         for (double s = 2.0; s < length - 1.0; s += 2.0) {
             const glm::dvec3 q = eye + (aim - eye) * (s / length);
             if (m_Land.Height(q.x, q.z) > q.y - 0.2) return false;
+        }
+        return true;
+    }
+
+    // A straight walk from a to b stays on the land between them, not over a hollow or through a rise.
+    bool KeepsToTheLand(const glm::dvec3& a, const glm::dvec3& b) const
+    {
+        const double length = std::hypot(b.x - a.x, b.z - a.z);
+        for (double s = 0.0; s <= length; s += 0.5) {
+            const glm::dvec3 p = a + (b - a) * (s / length);
+            if (std::abs(m_Land.Height(p.x, p.z) - p.y) > 0.3) return false;
         }
         return true;
     }
@@ -983,8 +1005,23 @@ bool OffEverySight(const glm::dvec3& p, double radius, const std::vector<Sight>&
     return true;
 }
 
+// Nothing stands within `gap` of a route a man of the area walks.
+bool OffEveryRoute(const glm::dvec3& p, double gap, const AreaPlan& area)
+{
+    for (const TargetPlan& t : area.targets) {
+        if (!IsHuman(t.kind)) continue;
+        for (std::size_t i = 0; i + 1 < t.path.size(); ++i) {
+            const glm::dvec2 a(t.path[i].x, t.path[i].z), d = glm::dvec2(t.path[i + 1].x, t.path[i + 1].z) - a;
+            const glm::dvec2 q(p.x, p.z);
+            const double along = std::clamp(glm::dot(q - a, d) / glm::dot(d, d), 0.0, 1.0);
+            if (glm::length(q - (a + d * along)) < gap) return false;
+        }
+    }
+    return true;
+}
+
 void AddScenery(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
-                const AreaPlan& area, int levelK, const std::vector<Sight>& sights,
+                const AreaPlan& area, double stripX, const std::vector<Sight>& sights,
                 const std::vector<glm::dvec3>& taken, Rng& rng)
 {
     double far = 0.0;
@@ -1002,7 +1039,7 @@ void AddScenery(Json& geometry, const Place& place, const Terrain& land, const s
     const glm::dvec3 size = stone ? glm::dvec3(12.0, 6.0, 8.0) : glm::dvec3(7.0, 3.5, 5.0);
     // Beside the view: lines of sight run between the hide points and the targets, all within the
     // strip, so a house just outside it hides nothing of this level or the next.
-    const double cx = StripX(levelK);
+    const double cx = stripX;
     const double side = (rng.Next() % 2 == 0 ? -1.0 : 1.0) * (kStripHalfWidth + 4.0 + size.x * 0.5);
     const glm::dvec3 at(cx + side, 0.0, std::min(far, mid.z + 10.0) + rng.Range(-10.0, 10.0));
     const double base = land.Lowest(at.x, at.z, 6.0) - 0.5;
@@ -1018,6 +1055,7 @@ void AddScenery(Json& geometry, const Place& place, const Terrain& land, const s
         if (std::any_of(taken.begin(), taken.end(),
                         [&](const glm::dvec3& q) { return std::hypot(q.x - c.x, q.z - c.z) < 4.0; }))
             continue;
+        if (!OffEveryRoute(c, 1.5, area)) continue;
         Child(geometry, Solid(prefix + "Crate" + std::to_string(++n), {c.x, y + 0.45, c.z}, {1.0, 1.0, 1.0}, place.wood,
                               "Wood", rng.Range(0.0, 40.0)));
     }
@@ -1090,7 +1128,7 @@ bool AddTower(LevelPieces& out, const Terrain& land, const LevelPlan& plan, int 
     // Only where its fall kills: the crush's damage is fixed, stronger men get up again.
     if (men == 0 || strong) return false;
     mid /= static_cast<double>(men);
-    const double cx = StripX(plan.k);
+    const double cx = plan.stripX;
     const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
     for (double back : {8.0, 12.0, 16.0, 20.0})
         for (double aside : {0.0, 5.0, -5.0, 10.0, -10.0, 15.0, -15.0}) {
@@ -1205,7 +1243,7 @@ LevelPieces PlanPieces(const Kind& kind, const Terrain& land, const LevelPlan& p
             if ((t.kind == TargetType::TargetBoat1 || t.kind == TargetType::TargetBoat2) && !t.path.empty())
                 AddBoatDebris(out, plan, wave, t, sights);
         }
-    const double cx = StripX(plan.k);
+    const double cx = plan.stripX;
     const std::string cloud = "L" + std::to_string(plan.k) + "Cloud";
     Json c = PropObject("Cloud", cloud, 0);
     PlaceAt(c, {cx + 12.0, Round(land.Highest(cx, 260.0, 30.0) + 75.0, 2), 260.0}, 20.0 * plan.k);
@@ -1339,7 +1377,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
                 const std::string prefix = "L" + std::to_string(k) + "A" + std::to_string(a);
                 AddVantage(geometry, place, land, prefix, area);
                 if (a > 1) AddWalkway(geometry, place, land, prefix, plan.areas[a - 1], area);
-                AddScenery(geometry, place, land, prefix, area, k, sights, pieces.taken, sceneryRng);
+                AddScenery(geometry, place, land, prefix, area, plan.stripX, sights, pieces.taken, sceneryRng);
             }
         }
         Child(points, std::move(levelObj));
