@@ -64,6 +64,9 @@ double Smooth(double e0, double e1, double x)
     return t * t * (3.0 - 2.0 * t);
 }
 
+// What the player crouches or stands behind at a hide point: each place builds its own.
+enum class Cover { Wall, Crates, Sandbags, Corner };
+
 // One place (a day kind and its night twin share it): the land's shape and what stands on it.
 struct Place {
     std::string name;
@@ -76,6 +79,7 @@ struct Place {
     double roadZ = -1.0;               // a flat road along x at this z (none below 0)
     std::vector<TargetType> vehicles;  // counted machines of this place
     double nearestHuman = 60.0;        // humans stand at least this far from the hide points
+    Cover cover = Cover::Wall;
 };
 
 // The land height under a road or the coast is flattened so paths sampled along it stay on it.
@@ -173,6 +177,9 @@ const std::vector<Place>& Places()
                 110.0,
                 {TargetType::TargetUAV, TargetType::TargetHelicopterOneHitTake},
                 60.0};
+        p[1].cover = Cover::Crates;
+        p[2].cover = Cover::Sandbags;
+        p[3].cover = Cover::Corner;
         return p;
     }();
     return places;
@@ -877,6 +884,62 @@ void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& g
     }
 }
 
+// The cover 1.2 m in front of a hide point, up to kCoverBelowEye under the eye, across the
+// middle of the view: a wall, a row of crates, sandbags laid in courses or a wall round a corner.
+void AddCover(Json& geometry, const Place& place, const std::string& prefix, const AreaPlan& area,
+              const glm::vec4& wallColour)
+{
+    const double yawRad = area.yaw * kPi / 180.0;
+    const glm::dvec3 fwd(std::sin(yawRad), 0.0, std::cos(yawRad));
+    const glm::dvec3 right(fwd.z, 0.0, -fwd.x);
+    const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
+    const glm::dvec3 front = area.hide + fwd * 1.2;
+    const glm::dvec3 up(0.0, 1.0, 0.0);
+    switch (place.cover) {
+    case Cover::Wall:
+        Child(geometry, Solid(prefix + "Cover", front + up * (coverH * 0.5), {3.0, coverH, 0.4}, wallColour,
+                              place.platformTag, area.yaw));
+        break;
+    case Cover::Crates: {
+        // The middle crate stands highest, the outer two a little lower and turned.
+        const double heights[] = {coverH * 0.8, coverH, coverH * 0.8};
+        const double turns[] = {6.0, 0.0, -8.0};
+        for (int i = 0; i < 3; ++i) {
+            const double h = heights[i];
+            const glm::dvec3 at = front + right * (1.05 * (i - 1)) + fwd * (0.1 * (i % 2)) + up * (h * 0.5);
+            Child(geometry, Solid(prefix + "Cover" + std::to_string(i + 1), at, {1.0, h, 0.9}, place.wood, "Wood",
+                                  area.yaw + turns[i]));
+        }
+        break;
+    }
+    case Cover::Sandbags: {
+        const glm::vec4 bag = Colour(0xB3A37E);
+        const int courses = std::max(2, static_cast<int>(std::round(coverH / 0.25)));
+        const double h = coverH / courses;
+        for (int c = 0; c < courses; ++c) {
+            // Each course laid half a bag along from the one below.
+            const double shift = c % 2 == 0 ? 0.0 : 0.3;
+            for (int b = 0; b < 5; ++b) {
+                const double along = -1.2 + 0.6 * b + shift;
+                if (along > 1.35) continue;
+                const glm::dvec3 at = front + right * along + up * (h * (c + 0.5));
+                const glm::vec4 shade(glm::vec3(bag) * (0.92f + 0.04f * static_cast<float>((b + c) % 3)), 1.0f);
+                Child(geometry, Solid(prefix + "Bag" + std::to_string(c + 1) + "_" + std::to_string(b + 1), at,
+                                      {0.58, h * 0.96, 0.5}, shade, "Stone", area.yaw));
+            }
+        }
+        break;
+    }
+    case Cover::Corner:
+        // The wall turns back along the left, the side away from the view over his shoulder.
+        Child(geometry, Solid(prefix + "Cover", front + up * (coverH * 0.5), {3.0, coverH, 0.4}, wallColour,
+                              place.platformTag, area.yaw));
+        Child(geometry, Solid(prefix + "CoverSide", area.hide - right * 1.7 + fwd * 0.2 + up * (coverH * 0.5),
+                              {0.4, coverH, 2.4}, wallColour, place.platformTag, area.yaw));
+        break;
+    }
+}
+
 // What the player stands on at a hide point, and the cover in front of him.
 void AddVantage(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
                 const AreaPlan& area)
@@ -903,10 +966,7 @@ void AddVantage(Json& geometry, const Place& place, const Terrain& land, const s
         Child(geometry, Solid(prefix + "Step" + std::to_string(step), {at.x, (stepTop + stepLow) * 0.5, at.z},
                               {2.4, stepTop - stepLow, kRun}, colour, place.platformTag, area.yaw, kGroundLayer));
     }
-    const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
-    const glm::dvec3 c = area.hide + fwd * 1.2 + glm::dvec3(0.0, coverH * 0.5, 0.0);
-    Child(geometry, Solid(prefix + "Cover", c, {3.0, coverH, 0.4}, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f),
-                          place.platformTag, area.yaw));
+    AddCover(geometry, place, prefix, area, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f));
 }
 
 // The footprint of a hide point's roof: 8 m square, its middle 2 m behind the hide point.
