@@ -318,6 +318,7 @@ unsigned GlRenderer::TextureOf(const eng::Material& material, std::string_view p
     const eng::Material::Texture t = material.GetTexture(property);
     if (t.target) return Target(*t.target).color;
     if (!t.asset.empty()) return m_Textures.Get(t.asset).Id;
+    if (t.picture) return m_Textures.Picture(*t.picture).Id;
     return m_Textures.White().Id;
 }
 

@@ -9,6 +9,7 @@
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
+#include "platform/engine/Picture.h"
 #include "platform/framework/base/Log.h"
 
 namespace desk {
@@ -40,6 +41,16 @@ GlTexture Upload(const unsigned char* rgba, int w, int h)
     return t;
 }
 
+// Pictures are stored top row first; GL's texture rows start at the bottom (v = 0).
+GlTexture UploadTopRowFirst(const unsigned char* rgba, int w, int h)
+{
+    const auto row = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> flipped(row * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&flipped[static_cast<size_t>(y) * row], rgba + static_cast<size_t>(h - 1 - y) * row, row);
+    return Upload(flipped.data(), w, h);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(std::filesystem::path assetRoot) : m_Root(std::move(assetRoot))
@@ -51,6 +62,7 @@ TextureCache::TextureCache(std::filesystem::path assetRoot) : m_Root(std::move(a
 TextureCache::~TextureCache()
 {
     for (auto& [name, t] : m_Textures) glDeleteTextures(1, &t.Id);
+    for (auto& [id, t] : m_Pictures) glDeleteTextures(1, &t.Id);
     glDeleteTextures(1, &m_White.Id);
 }
 
@@ -71,13 +83,17 @@ const GlTexture* TextureCache::Load(const std::string& assetName)
         fw::Log::Warning("picture {} cannot be read: {}", assetName, stbi_failure_reason());
         return nullptr;
     }
-    // Pictures are stored top row first; GL's texture rows start at the bottom (v = 0).
-    const auto row = static_cast<size_t>(w) * 4;
-    std::vector<unsigned char> flipped(row * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&flipped[static_cast<size_t>(y) * row], pixels + static_cast<size_t>(h - 1 - y) * row, row);
+    GlTexture t = UploadTopRowFirst(pixels, w, h);
     stbi_image_free(pixels);
-    return &m_Textures.emplace(assetName, Upload(flipped.data(), w, h)).first->second;
+    return &m_Textures.emplace(assetName, t).first->second;
+}
+
+const GlTexture& TextureCache::Picture(const eng::Picture& picture)
+{
+    if (auto it = m_Pictures.find(picture.Id()); it != m_Pictures.end()) return it->second;
+    return m_Pictures
+        .emplace(picture.Id(), UploadTopRowFirst(picture.Pixels().data(), picture.Width(), picture.Height()))
+        .first->second;
 }
 
 const GlTexture& TextureCache::Get(std::string_view name)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -6,6 +7,10 @@
 #include <string_view>
 
 #include <glm/glm.hpp>
+
+namespace eng {
+class Picture;
+}
 
 namespace desk {
 
@@ -28,6 +33,8 @@ public:
     const GlTexture& Get(std::string_view name);
     const GlTexture& Sprite(std::string_view spriteName);
     const GlTexture& White();
+    // A picture a model carries, uploaded the first time it is drawn and kept until the cache goes.
+    const GlTexture& Picture(const eng::Picture& picture);
     bool Has(std::string_view name) const { return m_Textures.count(std::string(name)) != 0; }
 
     // A texture the caller owns (a render texture) shown under a name until forgotten.
@@ -40,6 +47,7 @@ private:
     std::filesystem::path m_Root;
     std::map<std::string, GlTexture, std::less<>> m_Textures;  // owned
     std::map<std::string, GlTexture, std::less<>> m_Named;     // not owned
+    std::map<std::uint64_t, GlTexture> m_Pictures;             // owned, by picture id
     std::set<std::string, std::less<>> m_Missing;
     std::set<std::string, std::less<>> m_Undecodable;  // files that are there but are no picture
     GlTexture m_White;

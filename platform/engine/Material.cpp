@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/JsonText.h"
+#include "platform/engine/Picture.h"
 #include "platform/engine/RenderTarget.h"
 
 namespace eng {
@@ -118,13 +119,19 @@ Material::Texture Material::GetTexture(std::string_view name) const
 
 void Material::SetTexture(std::string_view name, std::string asset)
 {
-    Put(m_Textures, name, Texture{std::move(asset), nullptr});
+    Put(m_Textures, name, Texture{std::move(asset), nullptr, nullptr});
     ++m_Version;
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<RenderTarget> target)
 {
-    Put(m_Textures, name, Texture{{}, std::move(target)});
+    Put(m_Textures, name, Texture{{}, std::move(target), nullptr});
+    ++m_Version;
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<const Picture> picture)
+{
+    Put(m_Textures, name, Texture{{}, nullptr, std::move(picture)});
     ++m_Version;
 }
 
@@ -197,7 +204,7 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, std::string_vie
         if (!g->is_object()) return fail("\"textures\" must be an object");
         for (const auto& [name, value] : g->items()) {
             if (!value.is_string()) return fail("texture \"" + name + "\" must be an asset name");
-            m->m_Textures[name] = Texture{value.get<std::string>(), nullptr};
+            m->m_Textures[name] = Texture{value.get<std::string>(), nullptr, nullptr};
         }
     }
     return m;

@@ -26,6 +26,7 @@
 
 namespace eng {
 
+class Picture;
 class RenderTarget;
 
 class Material {
@@ -36,10 +37,13 @@ public:
     static constexpr int kMaxPasses = 16;
     static constexpr int kOpaqueQueue = 2000;
 
-    // A texture property: an asset picture by name, or a render target (which wins when both are set).
+    // A texture property: an asset picture by name, a render target, or a picture a model carries
+    // inside it. A property holds one of them; a back end that meets more takes the target, then
+    // the asset.
     struct Texture {
         std::string asset;
         std::shared_ptr<RenderTarget> target;
+        std::shared_ptr<const Picture> picture;
         friend bool operator==(const Texture&, const Texture&) = default;
     };
 
@@ -74,6 +78,7 @@ public:
     Texture GetTexture(std::string_view name = kMainTexture) const;
     void SetTexture(std::string_view name, std::string asset);
     void SetTexture(std::string_view name, std::shared_ptr<RenderTarget> target);
+    void SetTexture(std::string_view name, std::shared_ptr<const Picture> picture);
     bool HasProperty(std::string_view name) const;
 
     const std::map<std::string, float, std::less<>>& Floats() const { return m_Floats; }

@@ -11,6 +11,8 @@
 
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/Picture.h"
+#include "platform/engine/Warnings.h"
 
 namespace eng {
 
@@ -72,9 +74,12 @@ bool WriteWholeFile(std::string* err, const std::string&, const std::vector<unsi
     return false;
 }
 
-// Pictures inside a model are not used: materials name their textures as assets.
-bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
+// The reader decodes a picture itself, once and only when a material shows it, so one that does
+// not decode costs a warning and not the model.
+bool KeepImageBytes(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                    int size, void*)
 {
+    image->image.assign(bytes, bytes + size);
     return true;
 }
 
@@ -309,8 +314,36 @@ private:
             for (std::size_t k = 0; k < 4 && k < f.size(); ++k)
                 if (std::isfinite(f[k])) color[int(k)] = float(f[k]);
             m->SetColor(color);
+            // The base colour's picture, when the file carries one (inside it or beside it).
+            if (const int texture = gm.pbrMetallicRoughness.baseColorTexture.index; texture >= 0)
+                if (std::shared_ptr<const Picture> picture = PictureOfTexture(texture))
+                    m->SetTexture(Material::kMainTexture, std::move(picture));
             m_Materials.push_back(std::move(m));
         }
+    }
+
+    std::shared_ptr<const Picture> PictureOfTexture(int texture)
+    {
+        if (std::size_t(texture) >= m_G.textures.size())
+            Refuse("texture " + std::to_string(texture) + " does not exist");
+        const int source = m_G.textures[std::size_t(texture)].source;
+        if (source < 0) return nullptr;  // a picture only an extension names
+        if (std::size_t(source) >= m_G.images.size())
+            Refuse("texture " + std::to_string(texture) + ": image " + std::to_string(source) + " does not exist");
+        auto [it, first] = m_Pictures.try_emplace(source);
+        if (!first) return it->second;
+        const tinygltf::Image& image = m_G.images[std::size_t(source)];
+        const std::string at = m_M.m_Name + ": image " + std::to_string(source) +
+                               (image.name.empty() ? std::string() : " (" + image.name + ")");
+        if (image.image.empty()) {
+            Warn(at + (image.uri.empty() ? std::string(" holds no bytes") : " cannot be read from " + image.uri) +
+                 "; drawn without it");
+            return nullptr;
+        }
+        std::string error;
+        it->second = Picture::Decode(image.image, at, error);
+        if (!it->second) Warn(error + "; drawn without it");
+        return it->second;
     }
 
     void ReadMeshes()
@@ -553,7 +586,8 @@ private:
     Model& m_M;
     Accessors m_A;
     std::vector<std::shared_ptr<Material>> m_Materials;
-    std::map<std::size_t, int> m_MaxJoint;  // per mesh, the highest joint index its vertices name
+    std::map<int, std::shared_ptr<const Picture>> m_Pictures;  // by image; null once it failed
+    std::map<std::size_t, int> m_MaxJoint;                     // per mesh, the highest joint index its vertices name
 };
 
 std::shared_ptr<Model> Model::Parse(std::string_view bytes, std::string_view name, const fs::path& file,
@@ -567,7 +601,7 @@ std::shared_ptr<Model> Model::Parse(std::string_view bytes, std::string_view nam
     FileAccess access{root};
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &access});
-    loader.SetImageLoader(&SkipImage, nullptr);
+    loader.SetImageLoader(&KeepImageBytes, nullptr);
     tinygltf::Model g;
     std::string err, warn;
     bool ok = false;

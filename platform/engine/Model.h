@@ -3,7 +3,9 @@
 // Mesh per glTF mesh, a submesh per primitive), each primitive's own colour as a material, skins
 // and clips. Everything is checked while reading: every index, accessor range and joint index,
 // and that the nodes form a tree; a faulty file is refused with a message. Buffers the file names
-// by URI are read only from inside the asset root; pictures inside the file are not decoded.
+// by URI are read only from inside the asset root. A material's base-colour picture (PNG or JPEG,
+// inside the file or beside it) becomes its main texture; one that does not decode is a warning and
+// the material draws without it.
 //
 // The model is shared: every object built from it draws the same meshes.
 #include <filesystem>
@@ -50,7 +52,7 @@ public:
     const std::vector<ModelNode>& Nodes() const { return m_Nodes; }
     const std::vector<int>& Roots() const { return m_Roots; }
     const std::vector<std::shared_ptr<Mesh>>& Meshes() const { return m_Meshes; }
-    // Per mesh, one material per primitive (its base colour, or white).
+    // Per mesh, one material per primitive (its base colour and picture, or white).
     const std::vector<std::vector<std::shared_ptr<Material>>>& MeshMaterials() const { return m_MeshMaterials; }
     const std::vector<ModelSkin>& Skins() const { return m_Skins; }
     const std::vector<std::shared_ptr<const AnimationClip>>& Clips() const { return m_Clips; }

@@ -108,6 +108,61 @@ public:
         return int(m.meshes.size() - 1);
     }
 
+    // A picture for textures: its bytes inside the file's buffer, or a URI beside the file.
+    int Picture(const std::vector<unsigned char>& bytes, const std::string& mimeType)
+    {
+        auto& buffer = m.buffers[0].data;
+        while (buffer.size() % 4) buffer.push_back(0);
+        tinygltf::BufferView view;
+        view.buffer = 0;
+        view.byteOffset = buffer.size();
+        view.byteLength = bytes.size();
+        buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+        m.bufferViews.push_back(view);
+        tinygltf::Image image;
+        image.bufferView = int(m.bufferViews.size() - 1);
+        image.mimeType = mimeType;
+        m.images.push_back(image);
+        return int(m.images.size() - 1);
+    }
+    int PictureUri(const std::string& uri)
+    {
+        tinygltf::Image image;
+        image.uri = uri;
+        m.images.push_back(image);
+        return int(m.images.size() - 1);
+    }
+    // A material whose base colour is the picture (through a texture of its own).
+    int TexturedMaterial(int picture, const std::vector<double>& color = {1, 1, 1, 1})
+    {
+        tinygltf::Texture texture;
+        texture.source = picture;
+        m.textures.push_back(texture);
+        tinygltf::Material mat;
+        mat.pbrMetallicRoughness.baseColorFactor = color;
+        mat.pbrMetallicRoughness.baseColorTexture.index = int(m.textures.size() - 1);
+        m.materials.push_back(mat);
+        return int(m.materials.size() - 1);
+    }
+    // A mesh of one primitive with texture coordinates (as glTF counts them: v down from the top).
+    int TexturedMesh(const std::vector<glm::vec3>& positions, const std::vector<glm::vec2>& uv,
+                     const std::vector<std::uint16_t>& indices, int material)
+    {
+        tinygltf::Primitive p;
+        p.mode = TINYGLTF_MODE_TRIANGLES;
+        p.attributes["POSITION"] = Vec3s(positions);
+        std::vector<float> t;
+        for (const auto& e : uv) t.insert(t.end(), {e.x, e.y});
+        p.attributes["TEXCOORD_0"] = Floats(t, TINYGLTF_TYPE_VEC2, 2);
+        p.indices = Accessor(indices.data(), indices.size() * 2, indices.size(), TINYGLTF_TYPE_SCALAR,
+                             TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        p.material = material;
+        tinygltf::Mesh mesh;
+        mesh.primitives.push_back(p);
+        m.meshes.push_back(mesh);
+        return int(m.meshes.size() - 1);
+    }
+
     int Skin(const std::vector<int>& joints, const std::vector<glm::mat4>& inverseBinds)
     {
         tinygltf::Skin s;
@@ -153,6 +208,8 @@ public:
     std::string Bytes() const
     {
         tinygltf::TinyGLTF writer;
+        // Pictures are written as they stand: by their buffer view or their URI.
+        writer.SetImageWriter(nullptr, nullptr);
         std::ostringstream out;
         tinygltf::Model copy = m;
         writer.WriteGltfSceneToStream(&copy, out, false, true);

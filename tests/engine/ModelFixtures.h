@@ -33,6 +33,22 @@ inline GlbBuilder ArmBuilder()
     return b;
 }
 
+// "Board": a 2 x 2 m quad in the XY plane facing -Z, centred on the origin, whose picture covers it
+// the way glTF places it: the picture's top-left corner at (-1, 1), its top-right at (1, 1).
+// `picture` adds the picture to the builder and answers its image index.
+template <class AddPicture>
+GlbBuilder BoardBuilder(AddPicture picture)
+{
+    GlbBuilder b;
+    const int image = picture(b);
+    const int node = b.Node("Board");
+    const int material = b.TexturedMaterial(image);
+    b.m.nodes[std::size_t(node)].mesh =
+        b.TexturedMesh({{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                       {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}, material);
+    return b;
+}
+
 // The 22 bones of a man below "Man": Hips > Spine > Chest > Neck > Head, two arms of shoulder,
 // upper arm, forearm, hand, fingers, two legs of thigh, shin, foot, toes, and one skinned body.
 // "Idle" (1 s) sways the spine; "Run" (0.5 s) swings the thighs and carries the hips 2 m forward.

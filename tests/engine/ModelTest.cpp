@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Material.h"
@@ -12,6 +18,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Model.h"
 #include "platform/engine/ModelInstance.h"
+#include "platform/engine/Picture.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Warnings.h"
 #include "tests/engine/ModelFixtures.h"
@@ -274,6 +281,115 @@ TEST_F(ModelFiles, AModelKeyMakesTheNodesFirstAndFileChildrenExtendThem)
     // A bad value of the key is refused when read.
     EXPECT_FALSE(eng::SceneLoader::Parse(R"({"objects": [{"name": "X", "model": 3}]})", "p.json", error));
     EXPECT_NE(error.find("\"model\""), std::string::npos) << error;
+}
+
+// 2 x 2 pictures: red, green on the top row; blue, white below.
+const unsigned char kQuarters[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+
+void AppendBytes(void* context, void* data, int size)
+{
+    auto* out = static_cast<std::vector<unsigned char>*>(context);
+    out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+}
+
+std::vector<unsigned char> Png()
+{
+    std::vector<unsigned char> png;
+    stbi_write_png_to_func(AppendBytes, &png, 2, 2, 4, kQuarters, 8);
+    return png;
+}
+
+// A JPEG of one colour: its blocks keep a flat colour close to what it was.
+std::vector<unsigned char> Jpeg(glm::u8vec3 rgb)
+{
+    std::vector<unsigned char> pixels;
+    for (int i = 0; i < 16 * 16; ++i) pixels.insert(pixels.end(), {rgb.r, rgb.g, rgb.b});
+    std::vector<unsigned char> jpg;
+    stbi_write_jpg_to_func(AppendBytes, &jpg, 16, 16, 3, pixels.data(), 95);
+    return jpg;
+}
+
+TEST_F(ModelFiles, ABaseColourPictureInsideOrBesideTheFileBecomesTheMainTexture)
+{
+    std::ofstream(root / "models" / "board.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(Png().data()), static_cast<std::streamsize>(Png().size()));
+    std::ofstream(outside / "secret.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(Png().data()), static_cast<std::streamsize>(Png().size()));
+    struct Case {
+        const char* what;
+        std::function<int(testglb::GlbBuilder&)> picture;
+        int width;                 // 0: no picture, one warning
+        glm::ivec4 firstPixel{0};  // the picture's top-left pixel
+    };
+    const std::vector<Case> cases = {
+        {"a PNG inside the file",
+         [](testglb::GlbBuilder& b) { return b.Picture(Png(), "image/png"); },
+         2,
+         {255, 0, 0, 255}},
+        {"a JPEG inside the file",
+         [](testglb::GlbBuilder& b) {
+             return b.Picture(Jpeg({0, 0, 250}), "image/jpeg");
+         },
+         16,
+         {0, 0, 250, 255}},
+        {"a PNG beside the file",
+         [](testglb::GlbBuilder& b) { return b.PictureUri("board.png"); },
+         2,
+         {255, 0, 0, 255}},
+        {"bytes that are no picture",
+         [](testglb::GlbBuilder& b) {
+             return b.Picture({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, "image/png");
+         },
+         0},
+        {"a picture file that is not there", [](testglb::GlbBuilder& b) { return b.PictureUri("gone.png"); }, 0},
+        {"a picture outside the asset root", [](testglb::GlbBuilder& b) { return b.PictureUri("../../secret.png"); },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        testglb::GlbBuilder board = testglb::BoardBuilder(c.picture);
+        std::string error;
+        const auto model = Parse(board.Bytes(), error);
+        ASSERT_TRUE(model) << error;
+        const eng::Material::Texture main = model->MeshMaterials()[0][0]->GetTexture();
+        EXPECT_TRUE(main.asset.empty());
+        if (c.width == 0) {
+            EXPECT_EQ(main.picture, nullptr);
+            EXPECT_EQ(warnings.size(), 1u);
+            continue;
+        }
+        ASSERT_NE(main.picture, nullptr);
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(main.picture->Width(), c.width);
+        const auto px = main.picture->Pixels();
+        const glm::ivec4 first(px[0], px[1], px[2], px[3]);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(first[k], c.firstPixel[k], 6) << k;
+    }
+}
+
+TEST_F(ModelFiles, APictureTwoMaterialsShowIsDecodedOnceAndSharedAndCopiesKeepIt)
+{
+    testglb::GlbBuilder b;
+    const int picture = b.Picture(Png(), "image/png");
+    const int first = b.TexturedMaterial(picture);
+    const int second = b.TexturedMaterial(picture, {1, 0.5, 0.5, 1});
+    const int node = b.Node("Two");
+    b.m.nodes[std::size_t(node)].mesh =
+        b.TexturedMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}, first);
+    b.m.meshes[0].primitives.push_back(b.m.meshes[0].primitives[0]);
+    b.m.meshes[0].primitives[1].material = second;
+    std::string error;
+    const auto model = Parse(b.Bytes(), error);
+    ASSERT_TRUE(model) << error;
+    const auto& materials = model->MeshMaterials()[0];
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_NE(materials[0], materials[1]);
+    EXPECT_EQ(materials[0]->GetTexture().picture, materials[1]->GetTexture().picture);
+    EXPECT_EQ(materials[0]->Copy()->GetTexture(), materials[0]->GetTexture());
+    // A texture the game names for itself replaces the model's picture.
+    materials[1]->SetTexture(eng::Material::kMainTexture, std::string("textures/Sand.png"));
+    EXPECT_EQ(materials[1]->GetTexture().picture, nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/physics/PhysicsComponents.h"
+#include "tests/engine/GlbBuilder.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
@@ -259,6 +269,106 @@ TEST(PhysicsQuery, SweepStartingInsideAColliderAndOrderOfEqualWorlds)
             other.push_back(h.GetCollider()->gameObject().Name());
         EXPECT_EQ(other, order);
     }
+}
+
+// A hilly 6 x 6 grid of 2 m cells as the content writes level ground: the drawn model's mesh has
+// three corners of its own a triangle (flat shading), the old collider the grid's shared corners.
+struct Ground {
+    static constexpr int kCells = 6;
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> indices;
+    Ground()
+    {
+        for (int j = 0; j <= kCells; ++j)
+            for (int i = 0; i <= kCells; ++i)
+                corners.emplace_back(i * 2.0f - 6.0f, std::sin(i * 0.9f) + 0.5f * std::cos(j * 1.3f), j * 2.0f - 6.0f);
+        const auto at = [](int i, int j) { return static_cast<std::uint32_t>(j * (kCells + 1) + i); };
+        for (int j = 0; j < kCells; ++j)
+            for (int i = 0; i < kCells; ++i) {
+                const std::uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+                indices.insert(indices.end(), {a, c, b, a, d, c});
+            }
+    }
+    std::string Glb() const
+    {
+        testglb::GlbBuilder b;
+        std::vector<glm::vec3> flat;
+        std::vector<std::uint16_t> order;
+        for (const std::uint32_t i : indices) {
+            order.push_back(static_cast<std::uint16_t>(flat.size()));
+            flat.push_back(corners[i]);
+        }
+        const int node = b.Node("Ground");
+        b.m.nodes[std::size_t(node)].mesh = b.Mesh(flat, order);
+        b.m.meshes[0].name = "GroundMesh";
+        return b.Bytes();
+    }
+};
+
+TEST(PhysicsQuery, AMeshColliderFromAModelsMeshIsTheOldTrianglesAndItsShapeIsShared)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("mesh-collider-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "models");
+    const Ground ground;
+    std::ofstream(root / "models" / "Ground.glb", std::ios::binary) << ground.Glb();
+
+    World w;
+    w.engine.Assets().AddRoot(root);
+    eng::ComponentRegistry registry;
+    eng::RegisterPhysicsComponents(registry);
+    std::vector<std::string> warnings;
+    registry.SetWarningSink([&warnings](std::string_view m) { warnings.emplace_back(m); });
+    const int kOld = Layers::kDefault, kNew = Layers::kScenery, kBig = Layers::kHull;
+    w.Object("old", Vec3(0.0f), kOld).AddComponent<eng::MeshCollider>().SetTriangles(ground.corners, ground.indices);
+    std::string error;
+    const auto doc = eng::SceneLoader::Parse(R"({"objects":[
+        {"name":"new","components":[{"type":"MeshCollider","model":"models/Ground.glb","mesh":"GroundMesh"}]},
+        {"name":"again","components":[{"type":"MeshCollider","model":"models/Ground.glb","mesh":"GroundMesh"}]},
+        {"name":"big","scale":[2,2,2],"components":[{"type":"MeshCollider","model":"models/Ground.glb","mesh":"GroundMesh"}]},
+        {"name":"wrong","components":[{"type":"MeshCollider","model":"models/Ground.glb","mesh":"Nothing"}]},
+        {"name":"both","components":[{"type":"MeshCollider","model":"models/Ground.glb","mesh":"GroundMesh","vertices":[0,0,0]}]}
+      ]})",
+                                             "scenes/Ground.json", error);
+    ASSERT_TRUE(doc) << error;
+    const auto roots = eng::SceneLoader::Build(*doc, w.engine, registry, "scenes/Ground.json");
+    ASSERT_EQ(roots.size(), 5u);
+    roots[0]->SetLayer(kNew);
+    roots[1]->SetLayer(kNew);
+    roots[2]->SetLayer(kBig);
+    // A mesh the model lacks and a collider of both kinds are refused, each with a warning.
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(roots[3]->GetComponent<eng::MeshCollider>(), nullptr);
+    EXPECT_EQ(roots[4]->GetComponent<eng::MeshCollider>(), nullptr);
+
+    // Triangle for triangle, the model's mesh holds the old corners in the old order.
+    const auto* fromModel = roots[0]->GetComponent<eng::MeshCollider>();
+    ASSERT_NE(fromModel, nullptr);
+    ASSERT_EQ(fromModel->Indices().size(), ground.indices.size());
+    for (std::size_t k = 0; k < ground.indices.size(); ++k)
+        EXPECT_EQ(fromModel->Vertices()[fromModel->Indices()[k]], ground.corners[ground.indices[k]]) << k;
+
+    // A ray down anywhere meets both at one point with one normal; the ground twice the size
+    // meets it where the doubled ground is.
+    const auto down = [&w](float x, float z, int layer) {
+        return w.physics.CastRay({Vec3(x, 50.0f, z), Vec3(0, -1, 0)}, 100.0f, Layers::MaskOf(layer), Triggers::Ignore);
+    };
+    for (float x = -5.5f; x < 6.0f; x += 0.7f)
+        for (float z = -5.5f; z < 6.0f; z += 0.9f) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(z));
+            const auto before = down(x, z, kOld), after = down(x, z, kNew), big = down(x * 2, z * 2, kBig);
+            ASSERT_TRUE(before && after && big);
+            EXPECT_NEAR(after->Point.y, before->Point.y, 1e-4f);
+            EXPECT_NEAR(glm::dot(after->Normal, before->Normal), 1.0f, 1e-5f);
+            EXPECT_NEAR(big->Point.y, before->Point.y * 2.0f, 1e-3f);
+        }
+    // Three colliders name the mesh; its shape was built once.
+    EXPECT_EQ(w.physics.SharedMeshShapeCount(), 1u);
+    for (eng::GameObject* go : roots) w.engine.Destroy(*go);
+    w.engine.Tick(0.0f);
+    down(0.0f, 0.0f, kOld);
+    EXPECT_EQ(w.physics.SharedMeshShapeCount(), 0u) << "the shape goes with the last collider";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

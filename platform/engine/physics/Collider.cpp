@@ -6,6 +6,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/physics/PhysicsSlots.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/RigidBody.h"
@@ -89,10 +90,29 @@ void CapsuleCollider::SetDirection(Axis axis)
     ShapeChanged();
 }
 
+std::span<const Vec3> MeshCollider::Vertices() const
+{
+    return m_Mesh ? m_Mesh->Vertices() : std::span<const Vec3>(m_Vertices);
+}
+
 void MeshCollider::SetTriangles(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices)
 {
+    m_Mesh.reset();
     m_Vertices = std::move(vertices);
     m_Indices = std::move(indices);
+    ShapeChanged();
+}
+
+void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh)
+{
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Mesh = std::move(mesh);
+    if (m_Mesh)
+        for (int s = 0; s < m_Mesh->SubmeshCount(); ++s) {
+            const auto indices = m_Mesh->Indices(s);
+            m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
+        }
     ShapeChanged();
 }
 

@@ -6,6 +6,11 @@
 
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/AssetCache.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Model.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Joint.h"
@@ -94,15 +99,32 @@ Component* MakeCapsule(GameObject& owner, const json& j, const SceneBuildContext
     return &c;
 }
 
+// Triangles of its own ("vertices", "indices"), or a model's mesh by name ("model", "mesh").
 Component* MakeMesh(GameObject& owner, const json& j, const SceneBuildContext&)
 {
-    const ComponentFields f(j, {"vertices", "indices", "isTrigger", "enabled"});
+    const ComponentFields f(j, {"vertices", "indices", "model", "mesh", "isTrigger", "enabled"});
+    const std::string model = f.Text("model"), meshName = f.Text("mesh");
+    std::shared_ptr<const Mesh> mesh;
+    if (!model.empty() || !meshName.empty()) {
+        if (f.Raw("vertices") || f.Raw("indices"))
+            ComponentFields::Fail("model", "a mesh collider takes a model's mesh or triangles of its own, not both");
+        if (model.empty() || meshName.empty()) ComponentFields::Fail("model", "names a model and one of its meshes");
+        // A model that does not load is warned by the cache; the collider then has no triangles.
+        if (const auto m = owner.engine().Assets().Get<Model>(model)) {
+            for (const auto& candidate : m->Meshes())
+                if (candidate->Name() == meshName) mesh = candidate;
+            if (!mesh) ComponentFields::Fail("mesh", "names no mesh \"" + meshName + "\" of " + model);
+        }
+    }
     std::vector<Vec3> vertices;
     std::vector<std::uint32_t> indices;
-    ReadTriangles(f, vertices, indices);
+    if (model.empty()) ReadTriangles(f, vertices, indices);
     auto& c = owner.AddComponent<MeshCollider>();
     ReadCommon(f, c);
-    c.SetTriangles(std::move(vertices), std::move(indices));
+    if (model.empty())
+        c.SetTriangles(std::move(vertices), std::move(indices));
+    else
+        c.SetMesh(std::move(mesh));
     return &c;
 }
 

@@ -17,6 +17,14 @@ class Joint;
 class RigidBody;
 struct BodySlot;
 
+// The Bullet shape of one mesh, unscaled, built once and shared by every collider naming the mesh.
+struct SharedMeshShape {
+    std::vector<float> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
 namespace SlotKind {
 constexpr int kCollider = 1;  // Bullet user index of a collider's own object
 constexpr int kBody = 2;      // of a body's
@@ -46,6 +54,7 @@ struct ColliderSlot {
     std::vector<float> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::shared_ptr<const SharedMeshShape> sharedMesh;  // outlives `shape`, which scales it
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
 };

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <span>
 #include <cmath>
 #include <unordered_map>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Collision.h"
@@ -253,7 +256,27 @@ void PhysicsWorld::Remove(Joint& j)
 
 namespace {
 
-std::unique_ptr<btCollisionShape> MakeShape(ColliderSlot& c)
+using MeshShapes = std::map<std::pair<std::uint64_t, std::uint64_t>, std::weak_ptr<const SharedMeshShape>>;
+
+// The unscaled shape of a mesh, built the first time a collider names it.
+std::shared_ptr<const SharedMeshShape> MeshShapeOf(const Mesh& mesh, std::span<const int> indices, MeshShapes& cache)
+{
+    const auto key = std::make_pair(mesh.Id(), mesh.Version());
+    if (auto known = cache[key].lock()) return known;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+    auto built = std::make_shared<SharedMeshShape>();
+    built->indices.assign(indices.begin(), indices.end());
+    built->vertices.reserve(mesh.VertexCount() * 3);
+    for (const Vec3& p : mesh.Vertices()) built->vertices.insert(built->vertices.end(), {p.x, p.y, p.z});
+    built->array = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(built->indices.size() / 3), built->indices.data(), 3 * sizeof(int),
+        static_cast<int>(mesh.VertexCount()), built->vertices.data(), 3 * sizeof(float));
+    built->shape = std::make_unique<btBvhTriangleMeshShape>(built->array.get(), true);
+    cache[key] = built;
+    return built;
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(ColliderSlot& c, MeshShapes& meshShapes)
 {
     Collider& col = *c.collider;
     const Vec3 s = glm::abs(c.scale);
@@ -287,6 +310,7 @@ std::unique_ptr<btCollisionShape> MakeShape(ColliderSlot& c)
     }
     case Collider::Shape::Mesh: {
         auto& mesh = static_cast<MeshCollider&>(col);
+        c.shape.reset();  // it reads the arrays rebuilt below
         c.meshVertices.clear();
         c.meshIndices.clear();
         const auto& v = mesh.Vertices();
@@ -306,6 +330,12 @@ std::unique_ptr<btCollisionShape> MakeShape(ColliderSlot& c)
         }
         c.meshLow = lo;
         c.meshHigh = hi;
+        c.sharedMesh.reset();
+        c.meshArray.reset();
+        if (const std::shared_ptr<const Mesh>& shared = mesh.SharedMesh()) {
+            c.sharedMesh = MeshShapeOf(*shared, c.meshIndices, meshShapes);
+            return std::make_unique<btScaledBvhTriangleMeshShape>(c.sharedMesh->shape.get(), Bt(c.scale));
+        }
         c.meshArray = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(), 3 * sizeof(int),
             static_cast<int>(v.size()), c.meshVertices.data(), 3 * sizeof(float));
@@ -316,6 +346,12 @@ std::unique_ptr<btCollisionShape> MakeShape(ColliderSlot& c)
 }
 
 }  // namespace
+
+std::size_t PhysicsWorld::SharedMeshShapeCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(m_MeshShapes.begin(), m_MeshShapes.end(), [](const auto& e) { return !e.second.expired(); }));
+}
 
 // ---- sync ----
 
@@ -367,7 +403,7 @@ void PhysicsWorld::SyncCollider(ColliderSlot& c, bool hierarchyChanged)
     const bool asChild = body && !trigger;
     if (c.shapeDirty) {
         DetachFromBullet(c);
-        c.shape = MakeShape(c);
+        c.shape = MakeShape(c, m_MeshShapes);
         c.shapeDirty = false;
         if (c.object) c.object.reset();
     }

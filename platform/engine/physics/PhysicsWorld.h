@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Layers.h"
@@ -20,6 +21,7 @@ class Joint;
 class RigidBody;
 struct BodySlot;
 struct ColliderSlot;
+struct SharedMeshShape;
 struct JointSlot;
 struct BulletParts;
 
@@ -49,6 +51,9 @@ public:
     // their mask alone.
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
+
+    // Meshes whose physics shape colliders share, as of the last step or query.
+    std::size_t SharedMeshShapeCount() const;
 
     // A ray's direction need not be of unit length.
     std::optional<RaycastHit> CastRay(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers);
@@ -106,6 +111,8 @@ private:
     std::vector<std::unique_ptr<ColliderSlot>> m_Colliders;  // creation order
     std::vector<std::unique_ptr<BodySlot>> m_Bodies;
     std::vector<std::unique_ptr<JointSlot>> m_Joints;
+    // The shapes of the meshes colliders name, by the mesh's id and version, while one uses them.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::weak_ptr<const SharedMeshShape>> m_MeshShapes;
     std::vector<BodySlot*> m_DynamicOrder;  // parents before children
     std::map<PairKey, std::unique_ptr<PairState>> m_Pairs;
     std::uint64_t m_NextSeq = 1;
