@@ -1,6 +1,9 @@
 #include "tests/support/RoadPlayer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "game/core/GameManager.h"
@@ -16,7 +19,9 @@
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
@@ -37,30 +42,53 @@ constexpr int kAnswerFrames = 600;
 // their widgets' names.
 ui::Node* FindNamed(ui::Node& node, std::string_view name, bool shownOnly)
 {
-    if (node.Name() == name && (!shownOnly || node.ActiveInHierarchy())) return &node;
+    if (node.Name() == name && (!shownOnly || RoadPlayer::OnScreen(&node))) return &node;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         if (ui::Node* found = FindNamed(*node.Child(i), name, shownOnly)) return found;
     }
     return nullptr;
 }
 
-// The number a label shows: digits with thousands commas, and a unit letter for thousands.
-std::optional<int> ParseCount(const std::string& text)
-{
+// The number a label shows, and the coins its last shown digit stands for: digits with thousands
+// commas, and from ten thousand on one decimal (rounded up) and a unit letter ("109.6K").
+struct ShownCount {
     long long value = 0;
+    long long step = 1;
+};
+
+std::optional<ShownCount> ParseShown(const std::string& text)
+{
+    long long whole = 0;
+    long long fraction = 0;
+    long long fractionScale = 1;
     bool digits = false;
+    bool afterPoint = false;
+    long long unit = 1;
     for (const char c : text) {
         if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-            value = value * 10 + (c - '0');
             digits = true;
-        } else if (c == 'K' || c == 'k') {
-            value *= 1000;
-        } else if (c == 'M' || c == 'm') {
-            value *= 1000000;
+            if (afterPoint) {
+                fraction = fraction * 10 + (c - '0');
+                fractionScale *= 10;
+            } else {
+                whole = whole * 10 + (c - '0');
+            }
+        } else if (c == '.' && digits) {
+            afterPoint = true;
+        } else if (digits && (c == 'K' || c == 'M' || c == 'B')) {
+            unit = c == 'K' ? 1000 : c == 'M' ? 1000000 : 1000000000;
+            break;
         }
     }
     if (!digits) return std::nullopt;
-    return static_cast<int>(value);
+    return ShownCount{whole * unit + fraction * unit / fractionScale, std::max(1LL, unit / fractionScale)};
+}
+
+std::optional<int> ParseCount(const std::string& text)
+{
+    const std::optional<ShownCount> shown = ParseShown(text);
+    if (!shown) return std::nullopt;
+    return static_cast<int>(shown->value);
 }
 
 template <class Procedure>
@@ -106,6 +134,11 @@ std::string RoadPlayer::LevelRun::Describe() const
 RoadPlayer::RoadPlayer(TestGame& game) : m_Game(game) {}
 
 void RoadPlayer::Note(std::string line) { m_Log.push_back(std::move(line)); }
+
+void RoadPlayer::TrimLog(std::size_t keep)
+{
+    if (m_Log.size() > keep) m_Log.erase(m_Log.begin(), m_Log.end() - static_cast<std::ptrdiff_t>(keep));
+}
 
 void RoadPlayer::See(const std::string& key, const std::string& road)
 {
@@ -163,18 +196,77 @@ ui::Node* RoadPlayer::Widget(UIFormId form, std::string_view name)
     return shown != nullptr ? shown : FindNamed(open->CachedTransform(), name, false);
 }
 
+std::vector<ui::Node*> RoadPlayer::AllShown(UIFormId form, std::string_view name)
+{
+    std::vector<ui::Node*> found;
+    game::UGuiForm* open = game::UIExtension::GetUGuiForm(game::GameManager::UI(), form);
+    if (open == nullptr) return found;
+    const std::function<void(ui::Node&)> walk = [&](ui::Node& node) {
+        if (node.Name() == name && OnScreen(&node)) found.push_back(&node);
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) walk(*node.Child(i));
+    };
+    walk(open->CachedTransform());
+    return found;
+}
+
+std::vector<ui::Node*> RoadPlayer::Cells(UIFormId form, std::string_view list)
+{
+    std::vector<ui::Node*> cells;
+    ui::Node* view = Widget(form, list);
+    ui::Node* content = view != nullptr ? FindNamed(*view, "Content", true) : nullptr;
+    if (content == nullptr) return cells;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i)
+        if (OnScreen(content->Child(i))) cells.push_back(content->Child(i));
+    return cells;
+}
+
+std::string RoadPlayer::TextIn(const ui::Node& node, std::string_view name)
+{
+    ui::Node* named = FindNamed(const_cast<ui::Node&>(node), name, true);
+    if (named == nullptr) return {};
+    const std::function<std::string(const ui::Node&)> first = [&](const ui::Node& n) -> std::string {
+        if (const auto* text = n.GetComponent<ui::Text>(); text != nullptr && n.ActiveInHierarchy())
+            return text->GetText();
+        for (std::size_t i = 0; i < n.ChildCount(); ++i) {
+            if (std::string t = first(*n.Child(i)); !t.empty()) return t;
+        }
+        return {};
+    };
+    return first(*named);
+}
+
+bool RoadPlayer::PanelShowsGain(UIFormId form, bool strictly)
+{
+    // Each attribute row writes its difference in the gain colour (green) or the loss colour (red).
+    int gains = 0;
+    int losses = 0;
+    for (const ui::Node* row : AllShown(form, "Difference")) {
+        const auto* text = row->GetComponent<ui::Text>();
+        if (text == nullptr || text->GetText().empty()) continue;
+        const glm::vec4 colour = text->Color();
+        (colour.g > colour.r ? gains : losses) += 1;
+    }
+    return strictly ? gains > losses : gains > 0 && gains >= losses;
+}
+
 bool RoadPlayer::IsOpen(UIFormId form) { return game::UIExtension::HasUIForm(game::GameManager::UI(), form); }
 
-bool RoadPlayer::Shown(UIFormId form, std::string_view name)
+bool RoadPlayer::OnScreen(const ui::Node* node)
 {
-    const ui::Node* node = Widget(form, name);
-    return node != nullptr && node->ActiveInHierarchy();
+    if (node == nullptr || !node->ActiveInHierarchy()) return false;
+    // Forms hide some widgets by moving them out of the view: what is drawn has its middle on it.
+    const ui::RectTransform& t = node->Transform();
+    const glm::vec2 middle{t.TransformPoint(glm::vec3(t.LocalRect().Center(), 0.0f))};
+    const ui::UIRoot* root = node->Root();
+    return root != nullptr && root->ContainsScreenPoint(middle);
 }
+
+bool RoadPlayer::Shown(UIFormId form, std::string_view name) { return OnScreen(Widget(form, name)); }
 
 bool RoadPlayer::Enabled(UIFormId form, std::string_view name)
 {
     const ui::Node* node = Widget(form, name);
-    if (node == nullptr || !node->ActiveInHierarchy()) return false;
+    if (!OnScreen(node)) return false;
     const auto* button = node->GetComponent<ui::Selectable>();
     return button == nullptr || (button->Enabled() && button->IsInteractable());
 }
@@ -193,14 +285,24 @@ std::string RoadPlayer::Text(UIFormId form, std::string_view name)
 bool RoadPlayer::Tap(UIFormId form, std::string_view name)
 {
     const ui::Node* node = Widget(form, name);
+    if (node == nullptr) {
+        Note("  wanted to tap " + std::string(name) + ", which is not on the screen");
+        return false;
+    }
+    return TapNode(*node);
+}
+
+bool RoadPlayer::TapNode(const ui::Node& widget)
+{
+    const ui::Node* node = &widget;
+    const std::string name = node->Name();
     ui::UIRoot& root = m_Game.App().UIRoot();
     std::string path;
     for (const ui::Node* n = node; n != nullptr && n != &root.RootNode(); n = n->Parent())
         path = n->Name() + (path.empty() ? "" : "/" + path);
-    const std::optional<glm::vec2> point =
-        node != nullptr && node->ActiveInHierarchy() ? root.Events().ScreenPointOf(path) : std::nullopt;
+    const std::optional<glm::vec2> point = OnScreen(node) ? root.Events().ScreenPointOf(path) : std::nullopt;
     if (!point) {
-        Note("  wanted to tap " + std::string(name) + ", which is not on the screen");
+        Note("  wanted to tap " + name + ", which is not on the screen");
         return false;
     }
     // Lands on the widget or on something inside it, as a finger there would.
@@ -276,6 +378,7 @@ bool RoadPlayer::CloseForm(UIFormId form)
 void RoadPlayer::AnswerMenu()
 {
     bool tasksLooked = false;
+    bool boxLooked = false;
     for (int guard = 0; guard < 20; ++guard) {
         m_Game.Step(kFadeFrames);
         if (IsOpen(UIFormId::UISignInForm)) {
@@ -324,9 +427,25 @@ void RoadPlayer::AnswerMenu()
             }
             continue;
         }
+        if (IsOpen(UIFormId::UIOnlineBoxForm)) {
+            if (!AnswerOnlineBox()) return;
+            continue;
+        }
+        if (IsOpen(UIFormId::UIGetBoxRewardForm)) {
+            if (!CollectBoxReward()) return;
+            continue;
+        }
+        // A box kept for later shows in the menu with its time; once the time is up it opens free.
+        if (!boxLooked && Enabled(UIFormId::UIMainNewForm, "m_BtnOnlineBox") &&
+            !Shown(UIFormId::UIMainNewForm, "obj_boxTime")) {
+            boxLooked = true;
+            Note("  the menu's box shows no time left; taps it");
+            Tap(UIFormId::UIMainNewForm, "m_BtnOnlineBox");
+            continue;
+        }
         bool closed = false;
-        for (const UIFormId offer : {UIFormId::UIGetCoinForm, UIFormId::UIAirDropForm, UIFormId::UIOnlineBoxForm,
-                                     UIFormId::UIGetBoxRewardForm, UIFormId::UIShopForm, UIFormId::UICommentFrom}) {
+        for (const UIFormId offer :
+             {UIFormId::UIGetCoinForm, UIFormId::UIAirDropForm, UIFormId::UIShopForm, UIFormId::UICommentFrom}) {
             if (!IsOpen(offer)) continue;
             See(std::string(game::ToString(offer)), "the menu: it comes up by itself");
             Note("  closes " + std::string(game::ToString(offer)));
@@ -349,9 +468,175 @@ void RoadPlayer::AnswerMenu()
     }
 }
 
+bool RoadPlayer::AnswerOnlineBox()
+{
+    constexpr UIFormId form = UIFormId::UIOnlineBoxForm;
+    m_Game.Step(kFadeFrames);
+    // The offer of a won level's box: the first he keeps for later, to see its time run; the
+    // others he opens at once by video. A box that waits he leaves to its time.
+    if (Enabled(form, "GiveUpButton") && m_OnlineBoxes++ == 0) {
+        See("UIOnlineBoxForm", "a won level, back in the menu: the online box is offered");
+        Note("  the online box is offered; keeps it for later");
+        Tap(form, "GiveUpButton");
+    } else if (Enabled(form, "AdClaimButton")) {
+        See("UIOnlineBoxForm", "a won level, back in the menu: the online box is offered");
+        Note("  the online box is offered; opens it by video");
+        Tap(form, "AdClaimButton");
+    } else if (Enabled(form, "CloseButton")) {
+        See("UIOnlineBoxForm-waiting", "the menu's box, its time still running");
+        Note("  the online box still counts down (" + Text(form, "Countdown") + "); closes it");
+        Tap(form, "CloseButton");
+    } else {
+        Note("  the online box shows no button to answer it with");
+        return false;
+    }
+    for (int i = 0; i < kAnswerFrames && IsOpen(form); ++i) StepWithAnswers();
+    if (IsOpen(form)) Note("  the online box form stays");
+    return !IsOpen(form);
+}
+
+bool RoadPlayer::CollectBoxReward()
+{
+    constexpr UIFormId form = UIFormId::UIGetBoxRewardForm;
+    m_Game.Step(kFadeFrames);
+    if (!IsOpen(form)) return true;  // nothing to pay: it closed by itself
+    if (!Enabled(form, "AwardButton")) {
+        Note("  the box's reward form shows no Collect");
+        return false;
+    }
+    See("UIGetBoxRewardForm", "the online box opened");
+    // The label ends in the coins it pays.
+    const std::string label = Text(form, "AwardLabel");
+    const std::optional<int> shown = ParseCount(label.substr(label.find_last_of(' ') + 1));
+    const std::optional<ShownCount> before = ParseShown(Text(UIFormId::UITopCoinForm, "CoinText"));
+    Tap(form, "AwardButton");
+    StepWithAnswers(120);
+    const std::optional<ShownCount> after = ParseShown(Text(UIFormId::UITopCoinForm, "CoinText"));
+    // Past ten thousand the bar rounds up to its last digit: the rise is known to within those.
+    const bool paid =
+        shown && before && after && std::llabs(after->value - before->value - *shown) < before->step + after->step;
+    Note("  the box pays \"" + label + "\": coins " + Text(UIFormId::UITopCoinForm, "CoinText") + " after " +
+         (before ? std::to_string(before->value) : "?") + (paid ? "" : " (NOT what it showed)"));
+    m_BoxRewardsShort += paid ? 0 : 1;
+    return !IsOpen(form);
+}
+
+void RoadPlayer::AnswerUnlockPopup()
+{
+    for (int i = 0; i < kFadeFrames; ++i) {
+        for (const UIFormId popup : kPopups) {
+            if (!IsOpen(popup)) continue;
+            m_Game.Step(kFadeFrames);
+            See(std::string(game::ToString(popup)) + "-bought", "an item bought in the menu");
+            Note("  the unlock pop-up shows " + Text(popup, "txt_Name") + "; taps OK");
+            if (Tap(popup, "button_close_Cpm")) m_Game.StepUntil([popup] { return !IsOpen(popup); }, kAnswerFrames);
+            return;
+        }
+        m_Game.Step();
+    }
+}
+
+void RoadPlayer::ShopParts()
+{
+    constexpr UIFormId form = UIFormId::UIRefitGunForm;
+    if (!Enabled(UIFormId::UIMainNewForm, "btn_Refit") || !Tap(UIFormId::UIMainNewForm, "btn_Refit")) return;
+    if (!m_Game.StepUntil([] { return IsOpen(UIFormId::UIRefitGunForm); }, kAnswerFrames)) {
+        Note("  the refit form did not open");
+        return;
+    }
+    m_Game.Step(kFadeFrames);
+    See("UIRefitGunForm", "the main menu's Refit button");
+    const std::size_t tabs = Cells(form, "TabList").size();
+    for (std::size_t i = 0; i < tabs; ++i) {
+        const std::vector<ui::Node*> cells = Cells(form, "TabList");
+        if (i >= cells.size() || !TapNode(*cells[i])) break;
+        m_Game.Step(kFadeFrames);
+        // The tab opens on a part he can take now, else on the one fitted; he looks at each part
+        // in the row and buys the first whose button asks coins he has and for which the attribute
+        // panel shows the gun better than with what is fitted.
+        const std::size_t parts = Cells(form, "ComponentList").size();
+        for (std::size_t j = 0; j < parts; ++j) {
+            const std::vector<ui::Node*> row = Cells(form, "ComponentList");
+            if (j >= row.size() || !TapNode(*row[j])) break;
+            m_Game.Step(kFadeFrames);
+            // The button's colour says what it does: yellow buys for the coins it shows, blue fits
+            // a part he owns.
+            const ui::Node* state = Widget(form, "StateButton");
+            const auto* look = state != nullptr ? state->GetComponent<ui::Image>() : nullptr;
+            const std::string colour = look != nullptr && OnScreen(state) ? look->SpriteName() : "";
+            const std::string part = TextIn(*row[j], "Name");
+            // A part he owns he fits only when it is plainly better, so he does not swap back and forth.
+            if (colour == "btn_blue" && PanelShowsGain(form, true)) {
+                Tap(form, "StateButton");
+                m_Game.Step(kFadeFrames);
+                Note("  the refit form: fits the " + part + " he owns (" + TextIn(*cells[i], "Name") + ")");
+                continue;
+            }
+            const std::optional<int> price = ParseCount(Text(form, "Bottom"));
+            const std::optional<int> coins = ShownCoins();
+            if (colour != "btn_yellow" || !price || !coins || *price > *coins || !PanelShowsGain(form, false)) continue;
+            if (m_PartsBought == 0) See("UIRefitGunForm-part", "the refit form: a tab, a better part for coins");
+            Tap(form, "StateButton");
+            StepWithAnswers(kFadeFrames);
+            AnswerUnlockPopup();
+            ++m_PartsBought;
+            m_Bought.push_back(part);
+            Note("  the refit form: buys the " + part + " for " + std::to_string(*price) + " coins (" +
+                 TextIn(*cells[i], "Name") + "); the bar shows " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?") +
+                 (Shown(form, "CheckIcon") ? ", fitted" : ", NOT fitted"));
+            break;
+        }
+        if (Enabled(form, "CloseButton")) Tap(form, "CloseButton");  // back to the gun alone
+        m_Game.Step(kFadeFrames);
+    }
+    if (!CloseForm(form)) Note("  the refit form does not close");
+}
+
+void RoadPlayer::ShopHeroes()
+{
+    constexpr UIFormId form = UIFormId::UIGunShopForm;
+    if (!Enabled(UIFormId::UIMainNewForm, "m_BtnGunShop") || !Tap(UIFormId::UIMainNewForm, "m_BtnGunShop")) return;
+    if (!m_Game.StepUntil([] { return IsOpen(UIFormId::UIGunShopForm); }, kAnswerFrames)) {
+        Note("  the gun shop did not open");
+        return;
+    }
+    m_Game.Step(kFadeFrames);
+    See("UIGunShopForm", "the main menu's Heroes button");
+    const std::size_t heroes = Cells(form, "HeroList").size();
+    for (std::size_t i = 0; i < heroes; ++i) {
+        const std::vector<ui::Node*> cells = Cells(form, "HeroList");
+        if (i >= cells.size() || !TapNode(*cells[i])) break;
+        m_Game.Step(kFadeFrames);
+        const std::optional<int> price = ParseCount(Text(form, "CoinGroup"));
+        const std::optional<int> coins = ShownCoins();
+        if (!Enabled(form, "CoinGroup") || !price || !coins || *price > *coins || !PanelShowsGain(form, false))
+            continue;
+        const std::string hero = TextIn(*cells[i], "Name");
+        Tap(form, "CoinGroup");
+        StepWithAnswers(kFadeFrames);
+        AnswerUnlockPopup();
+        ++m_HeroesBought;
+        m_Bought.push_back(hero);
+        std::string line = "  the gun shop: buys " + hero + " for " + std::to_string(*price) +
+                           " coins; the bar shows " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?");
+        if (Enabled(form, "EquipGroup")) {
+            Tap(form, "EquipGroup");
+            m_Game.Step(kFadeFrames);
+            line += Shown(form, "EquippedGroup") ? "; plays with him" : "; the equip did not take";
+        }
+        Note(line);
+    }
+    if (!CloseForm(form)) Note("  the gun shop does not close");
+}
+
 bool RoadPlayer::StartBattle()
 {
     AnswerMenu();
+    if (m_Shopping && ShownCoins()) {
+        ShopParts();
+        ShopHeroes();
+        AnswerMenu();
+    }
     auto* procedures = m_Game.App().Framework().Get<fw::ProcedureComponent>();
     auto* menu = procedures != nullptr ? dynamic_cast<game::ProcedureMenu*>(procedures->CurrentProcedure()) : nullptr;
     if (menu == nullptr) {
