@@ -454,12 +454,12 @@ std::vector<Machine> Machines()
                            Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(Colour(0x2A2A2A))}});
              }
              Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
-             // The carrier's shadow object: a dark blob under the fuselage, within its outline.
+             // The carrier's shadow object: the dark belly under the fuselage, within its outline
+             // (a see-through blob drew pale against the land far below).
              Json& shadow = Child(root, Object("Shadow", hull + glm::vec3(0.0f, 0.2f, 0.6f)));
              shadow["layer"] = "NoShadow";
-             Component(shadow, Json{{"type", "PrimitiveRenderer"},
-                                    {"shape", "Plane"},
-                                    {"color", Vec(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))}});
+             Component(shadow,
+                       Json{{"type", "PrimitiveRenderer"}, {"shape", "Plane"}, {"color", Vec(Colour(0x1E2226))}});
              shadow["scale"] = Vec(glm::vec3(0.16f, 1.0f, 0.3f));
              Component(root, Json{{"type", "CarrierHelicopter"}, {"shadowObject", rootName + "/Shadow"}});
          }});
