@@ -387,6 +387,9 @@ TEST_F(ModelFiles, APictureTwoMaterialsShowIsDecodedOnceAndSharedAndCopiesKeepIt
     EXPECT_NE(materials[0], materials[1]);
     EXPECT_EQ(materials[0]->GetTexture().picture, materials[1]->GetTexture().picture);
     EXPECT_EQ(materials[0]->Copy()->GetTexture(), materials[0]->GetTexture());
+    eng::Material other;
+    other.SetTexture(eng::Material::kMainTexture, materials[0]->GetTexture());
+    EXPECT_EQ(other.GetTexture().picture, materials[0]->GetTexture().picture);
     // A texture the game names for itself replaces the model's picture.
     materials[1]->SetTexture(eng::Material::kMainTexture, std::string("textures/Sand.png"));
     EXPECT_EQ(materials[1]->GetTexture().picture, nullptr);
