@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "platform/framework/base/BaseComponent.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/ui/battle/UIBattleForm.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UIRoot.h"
 #include "tests/desktop/GameWindowFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
@@ -50,6 +53,18 @@ protected:
     static game::UGuiForm* Form(game::UIFormId id)
     {
         return game::UIExtension::GetUGuiForm(game::GameManager::UI(), id);
+    }
+    static ui::Node* Widget(game::UIFormId id, std::string_view path)
+    {
+        game::UGuiForm* form = Form(id);
+        return form != nullptr ? form->CachedTransform().Find(path) : nullptr;
+    }
+    // The pixel of a read frame (rows from the bottom, as the UI's y) under a widget's centre.
+    glm::ivec2 FramePoint(const ui::Node& node) const
+    {
+        const glm::vec3 at = node.Transform().WorldPosition();
+        const glm::vec2 ui = game->App().UIRoot().ScreenSize();
+        return {static_cast<int>(at.x / ui.x * 540.0f), static_cast<int>(at.y / ui.y * 960.0f)};
     }
 };
 
@@ -107,6 +122,45 @@ TEST_F(InLevelFormsDraw, TheCoinBarWithCoinsInFlight)
     test::Fire(game::FlyCoinEventArgs::Create(30.0, {540.0f, 900.0f, 0.0f}, "shot", nullptr));
     Frames(30);
     Shot("coins");
+}
+
+// The coin bar over the menu, and under each pop-up opened over it: the bar's green add-coin
+// button is dimmed with the rest of the menu, or hidden under the pop-up's panel.
+TEST_F(InLevelFormsDraw, MenuPopUpsCoverTheCoinBar)
+{
+    Frames(60);
+    for (game::UIFormId id : {game::UIFormId::UISignInForm, game::UIFormId::UIOnlineBoxForm})
+        if (Form(id) != nullptr) game::UIExtension::CloseUIForm(game::GameManager::UI(), id);
+    Frames(30);
+    const ui::Node* add = Widget(game::UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton");
+    ASSERT_NE(add, nullptr);
+    const glm::ivec2 at = FramePoint(*add);
+    const glm::ivec4 bare = Shot("coin-bar-menu").At(at.x, at.y);
+    EXPECT_GT(bare.g, 150) << "the green add-coin button";
+    for (game::UIFormId id : {game::UIFormId::UITaskForm, game::UIFormId::UIGetCoinForm, game::UIFormId::UIShopForm}) {
+        const std::string name(game::ToString(id));
+        SCOPED_TRACE(name);
+        game::UIExtension::OpenUIForm(game::GameManager::UI(), id);
+        Frames(40);
+        ASSERT_NE(Form(id), nullptr);
+        const glm::ivec4 covered = Shot("coin-bar-under-" + name).At(at.x, at.y);
+        EXPECT_LT(covered.g, bare.g - 60) << "the pop-up lies over the bar";
+        game::UIExtension::CloseUIForm(game::GameManager::UI(), id);
+        Frames(30);
+    }
+}
+
+// A won level whose box bar fills: the part box over the result form. The result's own claim
+// row must not show through the box.
+TEST_F(InLevelFormsDraw, TheBoxOverTheResult)
+{
+    EnterLevel();
+    test::Level().ChangeLevelState(game::LevelState::Normal);
+    Frames(1);
+    test::Level().GameSuccess();
+    ASSERT_TRUE(FramesUntil([] { return Form(game::UIFormId::UIGunComBoxForm) != nullptr; }, 900));
+    Frames(60);
+    Shot("box-over-result");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/events/GameResultEventArgs.h"
 #include "game/frame/ui/SpriteNames.h"
@@ -15,7 +14,6 @@
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/frame/widgets/FormWidgets.h"
-#include "game/ui/menu/RewardedAdOffer.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -91,12 +89,10 @@ void UIContinueForm::OnInit(const std::any& userData)
 void UIContinueForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    m_Opening = std::make_shared<int>(0);
+    m_Claim.Begin();
     m_Remaining = TOTAL_TIME;
     m_TickAccumulator = 0.0f;
     m_GiveUpShown = false;
-    m_VideoPending = false;
-    m_Finished = false;
     StopFade();
     if (ui::CanvasGroup* group = m_GiveUpGroup.Get()) group->SetAlpha(0.0f);
     if (ui::Node* giveUp = m_GiveUpObject.Get()) giveUp->SetActive(false);
@@ -116,7 +112,7 @@ void UIContinueForm::OnOpen(const std::any& userData)
 void UIContinueForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (m_Finished || m_VideoPending) return;
+    if (m_Claim.IsClaimed() || m_Claim.IsVideoPending()) return;
     m_TickAccumulator += elapseSeconds;
     if (m_TickAccumulator + kTickSlack >= m_Duration && m_Remaining >= 0.0) {
         m_TickAccumulator = 0.0f;
@@ -128,8 +124,7 @@ void UIContinueForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
 void UIContinueForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
-    m_Opening.reset();
-    m_VideoPending = false;
+    m_Claim.End();
     StopFade();
 }
 
@@ -170,36 +165,22 @@ void UIContinueForm::StopFade()
 
 void UIContinueForm::ReviveByAd()
 {
-    // One video at a time, and nothing once the opening has its outcome.
-    if (m_Finished || m_VideoPending) return;
-    m_VideoPending = true;
-    const std::weak_ptr<int> opening = m_Opening;
-    const bool asked = RewardedAdOffer::Show(AdSceneNames::ReviveScene, [this, opening](bool rewarded) {
-        if (opening.expired()) {
-            GameLog::LogWarning("UIContinueForm: a revive video answered ({}) after the form closed; dropped",
-                                rewarded ? "rewarded" : "not rewarded");
-            return;
-        }
-        OnReviveAdDone(rewarded);
-    });
-    // Not ready: the tip showed, and the countdown goes on.
-    if (!asked) m_VideoPending = false;
+    // One video at a time, and nothing once the opening has its outcome; not ready: the tip
+    // showed, and the countdown goes on.
+    m_Claim.RequestVideo(AdSceneNames::ReviveScene, [this](bool rewarded) { OnReviveAdDone(rewarded); });
 }
 
 void UIContinueForm::OnReviveAdDone(bool rewarded)
 {
-    m_VideoPending = false;
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::ReviveScene, rewarded);
-    if (!rewarded || m_Finished) return;
-    m_Finished = true;
+    if (!rewarded || !m_Claim.Latch("revive")) return;
     if (DataLevel* level = GetDataManager<DataLevel>()) level->GameRevive();
     Close();
 }
 
 void UIContinueForm::GiveUp()
 {
-    if (m_Finished) return;
-    m_Finished = true;
+    if (!m_Claim.Latch("give-up")) return;
     Close();
     if (fw::EventComponent* events = GameManager::Event())
         events->Fire(this, GameResultEventArgs::Create(LevelResult::Fail, kFailUserData));

@@ -8,12 +8,12 @@
 // the countdown holds and the revive button takes no taps, so a watched video never ends in a
 // failure; a video answer that comes after the form has closed is dropped with a log line.
 #include <any>
-#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
@@ -44,7 +44,7 @@ public:
     void SetTickInterval(float seconds) { m_Duration = seconds; }
     double Remaining() const { return m_Remaining; }
     bool IsGiveUpShown() const { return m_GiveUpShown; }
-    bool IsVideoPending() const { return m_VideoPending; }
+    bool IsVideoPending() const { return m_Claim.IsVideoPending(); }
 
 protected:
     void OnBuild(ui::Node& root) override;
@@ -63,10 +63,8 @@ private:
     double m_Remaining = TOTAL_TIME;
     float m_TickAccumulator = 0.0f;
     bool m_GiveUpShown = false;
-    bool m_VideoPending = false;
-    bool m_Finished = false;
-    // Lives from an opening to its close: a video answer holding an expired one is stale.
-    std::shared_ptr<int> m_Opening;
+    // The opening's one outcome, and its video: a revive or a give-up latches it.
+    ClaimLatch m_Claim{"UIContinueForm"};
 
     ui::WeakRef<ui::Text> m_CountdownText;
     ui::WeakRef<ui::Image> m_CountdownRing;

@@ -37,11 +37,13 @@
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/NoThanksButton.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/framework/ui/UIComponent.h"
+#include "platform/framework/ui/UIForm.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -303,14 +305,7 @@ void UIResultForm::OnBuild(ui::Node& form)
     m_OfferObjects = {&offer};
 
     // Both outcomes: the plain claim (the leave after a failure).
-    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -742.0f});
-    ui::Image& noThanksImage = AddImage(noThanks, sn::White, {0.0f, 0.0f, 0.0f, 0.0f});
-    noThanksImage.SetRaycastTarget(true);
-    ui::Button& noThanksButton = noThanks.AddComponent<ui::Button>();
-    noThanksButton.SetTargetGraphic(&noThanksImage);
-    noThanksButton.SetTransition(ui::Selectable::Transition::None);
-    AddText(Add(noThanks, "txt_NoThanks", {420.0f, 100.0f}), 46, "No, thanks", {0.85f, 0.85f, 0.85f, 1.0f});
-    m_NoThanksButton = &noThanksButton;
+    m_NoThanksButton = &NoThanksButton::Add(root);
 
     // The attribute panel's holder of the offered gun; it moves to the tip layer while shown.
     ui::Node& home = Add(root, "AttrHome", {0.0f, 0.0f});
@@ -438,8 +433,12 @@ void UIResultForm::SetUpFrame()
     SetClaimButtons(true);
     PlayResultSound();
     fw::UIComponent* ui = GameManager::UI();
+    // The coin bar shares the pop-ups' group: the result brings it over itself, since its payout
+    // flies there, and the pop-ups of its chain open over both.
     if (!UIExtension::HasUIForm(ui, UIFormId::UITopCoinForm))
         m_TopCoinSerialId = UIExtension::OpenUIForm(ui, UIFormId::UITopCoinForm);
+    else if (fw::UIForm* bar = UIExtension::GetUIForm(ui, UIFormId::UITopCoinForm))
+        ui->RefocusUIForm(*bar);
     Fire(CoinChangedEventArgs::Create(true));
 }
 

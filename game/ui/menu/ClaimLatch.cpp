@@ -44,17 +44,22 @@ bool ClaimLatch::RequestVideo(std::string_view scene, std::function<void(bool re
     }
     const int request = ++m_LastRequest;
     m_VideoRequest = request;
-    const std::weak_ptr<int> opening = m_Opening;
-    const bool asked =
-        RewardedAdOffer::Show(scene, [this, opening, request, answer = std::move(answer)](bool rewarded) {
-            if (opening.expired()) {
-                GameLog::LogInfo("{}: a video answer for a closed opening is dropped", m_Owner);
-                return;
-            }
-            OnAnswer(request, rewarded, answer);
-        });
+    const bool asked = RewardedAdOffer::Show(
+        scene,
+        WhileOpen([this, request, answer = std::move(answer)](bool rewarded) { OnAnswer(request, rewarded, answer); }));
     if (!asked && m_VideoRequest == request) m_VideoRequest = 0;
     return asked;
+}
+
+std::function<void(bool rewarded)> ClaimLatch::WhileOpen(std::function<void(bool rewarded)> answer) const
+{
+    return [owner = m_Owner, opening = std::weak_ptr<int>(m_Opening), answer = std::move(answer)](bool rewarded) {
+        if (opening.expired()) {
+            GameLog::LogInfo("{}: a video answer for a closed opening is dropped", owner);
+            return;
+        }
+        if (answer) answer(rewarded);
+    };
 }
 
 void ClaimLatch::OnAnswer(int request, bool rewarded, const std::function<void(bool)>& answer)

@@ -1,5 +1,6 @@
 #pragma once
 // One claim per opening of a paying form, and the rewarded videos it asks for on the way.
+// Forms whose claims are guarded elsewhere use only its openings (Begin, End, WhileOpen).
 //
 // The first claim that pays, leaves or restarts latches; later taps and video answers do
 // nothing but log. While a video is pending a second request shows no other. An answer counts
@@ -37,6 +38,10 @@ public:
     // latched asks nothing (logged). A request while another is pending shows nothing more. False
     // when no video was asked for (the not-ready tip shows when none was ready).
     bool RequestVideo(std::string_view scene, std::function<void(bool rewarded)> answer);
+
+    // For a form that takes its claims its own way: `answer` wrapped to run only while this
+    // opening lasts; an answer that comes after it is dropped with a log line.
+    std::function<void(bool rewarded)> WhileOpen(std::function<void(bool rewarded)> answer) const;
 
 private:
     void OnAnswer(int request, bool rewarded, const std::function<void(bool)>& answer);

@@ -145,18 +145,15 @@ void TaskItem::OnClaimClick()
 
 void TaskItem::OnAdClaimClick()
 {
-    const std::uint64_t asking = ++m_Asking;
-    RewardedAdOffer::Show(AdSceneNames::TaskScene,
-                          [this, asking](bool rewarded) { OnAdClaimResult(asking, rewarded); });
+    m_Asking.Begin();
+    RewardedAdOffer::Show(AdSceneNames::TaskScene, m_Asking.WhileOpen([this](bool rewarded) {
+        m_Asking.End();  // one answer per request
+        OnAdClaimResult(rewarded);
+    }));
 }
 
-void TaskItem::OnAdClaimResult(std::uint64_t asking, bool rewarded)
+void TaskItem::OnAdClaimResult(bool rewarded)
 {
-    if (asking != m_Asking) {
-        GameLog::LogInfo("task: a video answer for an earlier request is ignored");
-        return;
-    }
-    ++m_Asking;  // one answer per request
     DataUITask* tasks = GetDataManager<DataUITask>();
     if (rewarded && tasks != nullptr) {
         // The model moves a task to taken once; a second answer finds it taken and pays nothing.

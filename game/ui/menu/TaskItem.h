@@ -1,10 +1,10 @@
 #pragma once
 // One row of the daily tasks: name, progress, reward and the row's buttons. A finished task's
 // claim asks the form for its award panel; the last task is taken straight by a rewarded video.
-#include <cstdint>
 #include <memory>
 
 #include "game/models/TaskRecord.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/WeakRef.h"
 
@@ -34,16 +34,17 @@ public:
     std::unique_ptr<ui::Component> Clone() const override { return CloneAs(*this); }
 
 protected:
-    void OnDisable() override { ++m_Asking; }
+    void OnDisable() override { m_Asking.End(); }
 
 private:
-    void OnAdClaimResult(std::uint64_t asking, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
 
     TaskRecord m_Record;
     bool m_IsFinalTask = false;
     bool m_Bound = false;
-    // Bumped whenever an earlier video answer must no longer count.
-    std::uint64_t m_Asking = 0;
+    // From a video request to its answer: an earlier request's answer, a second answer, or one
+    // after the row went away no longer counts.
+    ClaimLatch m_Asking{"task"};
     ui::WeakRef<ui::Text> m_Name;
     ui::WeakRef<ui::Image> m_NameBackground;
     ui::WeakRef<ui::Image> m_Background;

@@ -101,7 +101,7 @@ void UIAirDropForm::OnInit(const std::any& userData)
 void UIAirDropForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
+    m_Opening.Begin();
     AnalyticsEvents::Instance().AirPlaneClick();
     if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::ui_popupView);
     m_OffersAd = m_Airdrop != nullptr && m_Airdrop->IsAdsOnUAV();
@@ -144,7 +144,7 @@ void UIAirDropForm::OnOpen(const std::any& userData)
 void UIAirDropForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
-    ++m_Opening;
+    m_Opening.End();
     // The reveal and the native ad belong to this opening: they end with it.
     StopReveal();
     AdManager::Instance().HideNativeAd();
@@ -192,17 +192,12 @@ void UIAirDropForm::OnPlainClaim()
 
 void UIAirDropForm::OnAdClaim()
 {
-    const std::uint64_t opening = m_Opening;
     RewardedAdOffer::Show(AdSceneNames::AirdropScene,
-                          [this, opening](bool rewarded) { OnAdClaimResult(opening, rewarded); });
+                          m_Opening.WhileOpen([this](bool rewarded) { OnAdClaimResult(rewarded); }));
 }
 
-void UIAirDropForm::OnAdClaimResult(std::uint64_t opening, bool rewarded)
+void UIAirDropForm::OnAdClaimResult(bool rewarded)
 {
-    if (opening != m_Opening || !Available()) {
-        GameLog::LogInfo("airdrop: a video answer for an earlier opening is ignored");
-        return;
-    }
     if (rewarded && m_Airdrop != nullptr) {
         const int multiple = m_Airdrop->GetAdsMul();
         if (m_Airdrop->ClaimUAV()) {

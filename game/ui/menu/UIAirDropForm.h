@@ -3,11 +3,11 @@
 // three to five times as much for a rewarded video, with the plain claim sliding in beside it
 // after 3 s. Each airdrop is settled once.
 #include <any>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
@@ -45,8 +45,7 @@ protected:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
 private:
-    // The video's answer counts only for the opening that asked for it.
-    void OnAdClaimResult(std::uint64_t opening, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
     void Reveal();
     void StopReveal();
 
@@ -54,7 +53,8 @@ private:
     float m_PlainCoins = 0.0f;
     float m_AdCoins = 0.0f;
     bool m_OffersAd = false;
-    std::uint64_t m_Opening = 0;
+    // The video's answer counts only for the opening that asked for it.
+    ClaimLatch m_Opening{"airdrop"};
     std::shared_ptr<TimerTask> m_RevealTimer;
 
     ui::WeakRef<ui::Text> m_RewardText;

@@ -126,7 +126,7 @@ void UIGetCoinForm::OnInit(const std::any& userData)
 void UIGetCoinForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
+    m_Opening.Begin();
     m_Menu = nullptr;
     if (const auto* menu = std::any_cast<MainUIController*>(&userData)) m_Menu = *menu;
     m_ClaimsAtOpen = m_AddCoin != nullptr ? m_AddCoin->CurShowAdsCount() : 0;
@@ -161,7 +161,7 @@ void UIGetCoinForm::OnOpen(const std::any& userData)
 void UIGetCoinForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
-    ++m_Opening;
+    m_Opening.End();
     // Any close ends the native ad, not only the close button and the claim.
     AdManager::Instance().HideNativeAd();
     RestoreGunCameras();
@@ -203,17 +203,12 @@ void UIGetCoinForm::OnBattleClick()
 
 void UIGetCoinForm::OnAdClaimClick()
 {
-    const std::uint64_t opening = m_Opening;
     RewardedAdOffer::Show(AdSceneNames::CoinScene,
-                          [this, opening](bool rewarded) { OnAdClaimResult(opening, rewarded); });
+                          m_Opening.WhileOpen([this](bool rewarded) { OnAdClaimResult(rewarded); }));
 }
 
-void UIGetCoinForm::OnAdClaimResult(std::uint64_t opening, bool rewarded)
+void UIGetCoinForm::OnAdClaimResult(bool rewarded)
 {
-    if (opening != m_Opening || !Available()) {
-        GameLog::LogInfo("get-coin: a video answer for an earlier opening is ignored");
-        return;
-    }
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::CoinScene, rewarded);
     if (!rewarded || m_AddCoin == nullptr) return;
     const int amount = m_AddCoin->GetCurClaimCoin();

@@ -4,11 +4,11 @@
 // cameras are off; the close turns back on those that were on.
 #include <any>
 #include <array>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/ui/WeakRef.h"
 
@@ -51,8 +51,7 @@ protected:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
 private:
-    // The video's answer counts only for the opening that asked for it.
-    void OnAdClaimResult(std::uint64_t opening, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
     void SwitchOffGunCameras();
     void RestoreGunCameras();
 
@@ -60,7 +59,8 @@ private:
     MainUIController* m_Menu = nullptr;
     int m_ClaimsAtOpen = 0;
     int m_ShownCoins = 0;
-    std::uint64_t m_Opening = 0;
+    // The video's answer counts only for the opening that asked for it.
+    ClaimLatch m_Opening{"get-coin"};
     // The gun cameras found at open and whether each was on.
     std::vector<std::pair<eng::WeakRef<eng::GameObject>, bool>> m_CameraStates;
 

@@ -120,7 +120,7 @@ void UIOnlineBoxForm::OnInit(const std::any& userData)
 void UIOnlineBoxForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
+    m_Opening.Begin();
     m_Layout = Layout::None;
     HideAllButtons();
     const int* mode = std::any_cast<int>(&userData);
@@ -138,7 +138,7 @@ void UIOnlineBoxForm::OnOpen(const std::any& userData)
 void UIOnlineBoxForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
-    ++m_Opening;
+    m_Opening.End();
     // Every close ends the countdown and the native ad, also a level's start that closes all forms.
     StopCountdown();
     AdManager::Instance().HideNativeAd();
@@ -253,17 +253,12 @@ void UIOnlineBoxForm::OnCloseClick() { CloseForm(); }
 
 void UIOnlineBoxForm::OnAdClaimClick()
 {
-    const std::uint64_t opening = m_Opening;
     RewardedAdOffer::Show(AdSceneNames::OnlineBoxScene,
-                          [this, opening](bool rewarded) { OnAdClaimResult(opening, rewarded); });
+                          m_Opening.WhileOpen([this](bool rewarded) { OnAdClaimResult(rewarded); }));
 }
 
-void UIOnlineBoxForm::OnAdClaimResult(std::uint64_t opening, bool rewarded)
+void UIOnlineBoxForm::OnAdClaimResult(bool rewarded)
 {
-    if (opening != m_Opening || !Available()) {
-        GameLog::LogInfo("online box form: a video answer for an earlier opening is ignored");
-        return;
-    }
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::OnlineBoxScene, rewarded);
     if (!rewarded) return;
     CloseForm();
@@ -272,17 +267,12 @@ void UIOnlineBoxForm::OnAdClaimResult(std::uint64_t opening, bool rewarded)
 
 void UIOnlineBoxForm::OnOpenNowClick()
 {
-    const std::uint64_t opening = m_Opening;
     RewardedAdOffer::Show(AdSceneNames::OnlineBoxScene,
-                          [this, opening](bool rewarded) { OnOpenNowResult(opening, rewarded); });
+                          m_Opening.WhileOpen([this](bool rewarded) { OnOpenNowResult(rewarded); }));
 }
 
-void UIOnlineBoxForm::OnOpenNowResult(std::uint64_t opening, bool rewarded)
+void UIOnlineBoxForm::OnOpenNowResult(bool rewarded)
 {
-    if (opening != m_Opening || !Available()) {
-        GameLog::LogInfo("online box form: a video answer for an earlier opening is ignored");
-        return;
-    }
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::OnlineBoxScene, rewarded);
     if (!rewarded) return;
     CloseForm();

@@ -4,11 +4,11 @@
 // and the video that opens it now. When the wait ends while the form is open, the form turns
 // ready: the video offer and the close, and the menu's box button opens the box for free.
 #include <any>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
@@ -57,9 +57,8 @@ protected:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
 private:
-    // The video's answers count only for the opening that asked for them.
-    void OnAdClaimResult(std::uint64_t opening, bool rewarded);
-    void OnOpenNowResult(std::uint64_t opening, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
+    void OnOpenNowResult(bool rewarded);
     void StopCountdown();
     void ShowBoxPicture();
     void RedrawCountdown();
@@ -67,7 +66,8 @@ private:
     DataUIOnlineBox* m_OnlineBox = nullptr;
     std::shared_ptr<TimerTask> m_CountdownTimer;
     Layout m_Layout = Layout::None;
-    std::uint64_t m_Opening = 0;
+    // The video's answers count only for the opening that asked for them.
+    ClaimLatch m_Opening{"online box form"};
 
     ui::WeakRef<ui::Image> m_BoxImage;
     ui::WeakRef<ui::Node> m_CloseGroup;

@@ -155,7 +155,7 @@ void UISignInForm::OnInit(const std::any& userData)
 void UISignInForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
+    m_Opening.Begin();
     m_RefreshElapsed = 0.0f;
     RedrawCountdown();
     for (int i = 0; i < 6; ++i) InitDayCell(i);
@@ -167,7 +167,7 @@ void UISignInForm::OnOpen(const std::any& userData)
 void UISignInForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
-    ++m_Opening;
+    m_Opening.End();
 }
 
 void UISignInForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
@@ -249,17 +249,12 @@ void UISignInForm::OnClaimClick()
 
 void UISignInForm::OnAdClaimClick()
 {
-    const std::uint64_t opening = m_Opening;
     RewardedAdOffer::Show(AdSceneNames::SignInScene,
-                          [this, opening](bool rewarded) { OnAdClaimResult(opening, rewarded); });
+                          m_Opening.WhileOpen([this](bool rewarded) { OnAdClaimResult(rewarded); }));
 }
 
-void UISignInForm::OnAdClaimResult(std::uint64_t opening, bool rewarded)
+void UISignInForm::OnAdClaimResult(bool rewarded)
 {
-    if (opening != m_Opening || !Available()) {
-        GameLog::LogInfo("sign-in: a video answer for an earlier opening is ignored");
-        return;
-    }
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::SignInScene, rewarded);
     if (!rewarded) {
         RewardedAdOffer::ShowNoAdsTip();

@@ -5,9 +5,9 @@
 // Closing tells the menu whether today's sign-in is still open.
 #include <any>
 #include <array>
-#include <cstdint>
 
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/ui/WeakRef.h"
 
 namespace ui {
@@ -46,8 +46,7 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    // The video's answer counts only for the opening that asked for it.
-    void OnAdClaimResult(std::uint64_t opening, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
     void RedrawCountdown();
     void LayoutDayCell(ui::Node& cell, int index);
 
@@ -57,7 +56,8 @@ private:
     int m_AdMultiple = 3;
     float m_RefreshElapsed = 0.0f;
     DataUISignIn* m_SignIn = nullptr;
-    std::uint64_t m_Opening = 0;
+    // The video's answer counts only for the opening that asked for it.
+    ClaimLatch m_Opening{"sign-in"};
 
     ui::WeakRef<ui::Node> m_ClaimButton;
     ui::WeakRef<ui::Node> m_AdGroup;

@@ -263,7 +263,7 @@ void UITaskForm::RefreshItems()
 
 void UITaskForm::OnTaskReward(const TaskRewardEventArgs& reward)
 {
-    ++m_AwardOpening;
+    m_AwardOpening.Begin();
     SetActive(m_AwardPanel.Get(), true);
     m_AwardAmount = static_cast<float>(reward.Amount());
     m_AwardTaskId = reward.TaskId();
@@ -295,9 +295,8 @@ void UITaskForm::PlayAwardIntro()
         ShowAwardButtons();
         return;
     }
-    const std::uint64_t panel = m_AwardOpening;
-    ScaleTo(*tweens, *ad, 1.0f, AWARD_INTRO_TIME).OnComplete([this, panel] {
-        if (panel == m_AwardOpening) ShowAwardButtons();
+    ScaleTo(*tweens, *ad, 1.0f, AWARD_INTRO_TIME).OnComplete([this, panel = m_AwardOpening.Opening()] {
+        if (!panel.expired()) ShowAwardButtons();
     });
 }
 
@@ -314,7 +313,7 @@ void UITaskForm::ShowAwardButtons()
 
 void UITaskForm::HideAwardPanel()
 {
-    ++m_AwardOpening;
+    m_AwardOpening.End();
     if (tween::TweenManager* tweens = tween::TweenManager::Current()) {
         if (ui::Node* ad = m_AdButton.Get()) tweens->KillTarget(ad);
         if (ui::Node* close = m_CloseAwardButton.Get()) tweens->KillTarget(close);
@@ -333,16 +332,12 @@ void UITaskForm::OnAwardCloseClick()
 
 void UITaskForm::OnAdClaimClick()
 {
-    const std::uint64_t panel = m_AwardOpening;
-    RewardedAdOffer::Show(AdSceneNames::TaskScene, [this, panel](bool rewarded) { OnAdClaimResult(panel, rewarded); });
+    RewardedAdOffer::Show(AdSceneNames::TaskScene,
+                          m_AwardOpening.WhileOpen([this](bool rewarded) { OnAdClaimResult(rewarded); }));
 }
 
-void UITaskForm::OnAdClaimResult(std::uint64_t panel, bool rewarded)
+void UITaskForm::OnAdClaimResult(bool rewarded)
 {
-    if (panel != m_AwardOpening || !Available()) {
-        GameLog::LogInfo("task form: a video answer for a panel no longer open is ignored");
-        return;
-    }
     AnalyticsEvents::Instance().DisplayRV(AdSceneNames::TaskScene, rewarded);
     if (!rewarded) return;
     ClaimReward(static_cast<float>(m_AdMultiple));

@@ -4,12 +4,12 @@
 // reward once by its close button (reachable after the panel's 3 s intro) or three times after a
 // rewarded video. Closing tells the menu whether a reward still waits.
 #include <any>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "game/frame/ui/UGuiForm.h"
+#include "game/ui/menu/ClaimLatch.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/WeakRef.h"
 
@@ -62,8 +62,7 @@ protected:
 
 private:
     void OnTaskReward(const TaskRewardEventArgs& reward);
-    // The video's answer counts only for the award panel that asked for it.
-    void OnAdClaimResult(std::uint64_t panel, bool rewarded);
+    void OnAdClaimResult(bool rewarded);
     void HideAwardPanel();
     void StopRefreshTimer();
 
@@ -74,7 +73,9 @@ private:
     float m_AwardAmount = 0.0f;
     int m_AdMultiple = 3;
     DataUITask* m_Task = nullptr;
-    std::uint64_t m_AwardOpening = 0;
+    // From a showing of the award panel to its hiding: the video's answer and the intro's end
+    // count only for the panel that started them.
+    ClaimLatch m_AwardOpening{"task form"};
     bool m_AwardNativeAd = false;
     std::vector<fw::SubscriptionId> m_Subscriptions;
 

@@ -1,6 +1,7 @@
 #include "game/ui/menu/UIUnlockBoxForm.h"
 
 #include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/NoThanksButton.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 
 #include <utility>
@@ -128,12 +129,7 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     m_PriceText = &AddText(Add(coinButton, "txt_Price", {300.0f, 110.0f}, {50.0f, 0.0f}), 58);
     m_CoinGroup = &coin;
 
-    ui::Node& noThanks = Add(root, "btn_NoThanks", {420.0f, 100.0f}, {0.0f, -742.0f});
-    ui::Button& noThanksButton = AddButton(noThanks, sn::White);
-    noThanks.GetComponent<ui::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    noThanksButton.SetTransition(ui::Selectable::Transition::None);
-    AddText(Add(noThanks, "txt_NoThanks", {420.0f, 100.0f}), 46, "No, thanks", {0.85f, 0.85f, 0.85f, 1.0f});
-    m_ShutButtons.push_back(&noThanksButton);
+    m_ShutButtons.push_back(&NoThanksButton::Add(root));
 }
 
 void UIUnlockBoxForm::OnInit(const std::any& userData)

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -29,14 +28,13 @@
 #include "game/ui/battle/UIResultForm.h"
 #include "platform/android/AdScript.h"
 #include "platform/android/AdType.h"
-#include "platform/android/ShownAd.h"
-#include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
+#include "tests/game/ui/battle/InLevelFormSupport.h"
 
 namespace result_test {
 
@@ -139,7 +137,7 @@ public:
     ~ResultGame()
     {
         game::AnalyticsEvents::Instance().SetEventSender({});
-        m_Game.Android().SetPresenter({});
+        m_Videos.reset();
         if (fw::EventComponent* events = game::GameManager::Event()) {
             for (auto id : m_Subscriptions) events->Unsubscribe(id);
         }
@@ -218,17 +216,8 @@ public:
     // Ads on with a video loaded for the result's placement; a shown video waits for Answer.
     void VideosReady()
     {
-        m_Game.Android().SetPresenter([this](android::ShownAd ad) {
-            std::lock_guard<std::mutex> lock(m_ShownMutex);
-            m_Shown.push_back(std::move(ad));
-        });
-        game::AdManager& ads = game::AdManager::Instance();
-        ads.SetAdsOff(false);
-        for (int i = 0; i < 300 && !ads.IsAdReady(Placement(), "double_reward"); ++i) {
-            m_Game.Android().WaitIdle();
-            m_Game.Step();
-        }
-        EXPECT_TRUE(ads.IsAdReady(Placement(), "double_reward"));
+        m_Videos.emplace(m_Game);
+        EXPECT_TRUE(m_Videos->Ready("double_reward"));
     }
     // Ads on, and the Android side has no rewarded video to offer: its loads fail and the one it
     // had is used up.
@@ -244,37 +233,13 @@ public:
         EXPECT_FALSE(game::AdManager::Instance().IsAdReady(Placement(), "double_reward"));
     }
     // Videos the Android side was asked to show since VideosReady.
-    std::size_t ShownCount()
-    {
-        m_Game.Android().WaitIdle();
-        std::lock_guard<std::mutex> lock(m_ShownMutex);
-        return m_Shown.size();
-    }
+    std::size_t ShownCount() { return m_Videos ? m_Videos->Shown() : 0u; }
     // The video shown last ends, watched to its reward or closed early; its answer is delivered.
     void Answer(bool rewarded)
     {
-        std::optional<android::ShownAd> ad;
-        for (int i = 0; i < 100 && !ad; ++i) {
-            m_Game.Android().WaitIdle();
-            std::lock_guard<std::mutex> lock(m_ShownMutex);
-            if (!m_Shown.empty()) ad = m_Shown.back();
-        }
-        if (!ad) {
-            ADD_FAILURE() << "no video shown";
-            return;
-        }
-        if (ad->Displayed) ad->Displayed();
-        if (ad->Closed) ad->Closed(rewarded);
-        for (int i = 0; i < 3; ++i) {
-            m_Game.Android().WaitIdle();
-            m_Game.Step();
-        }
+        if (!m_Videos || !m_Videos->Answer(rewarded)) ADD_FAILURE() << "no video shown";
     }
-    static std::string Placement()
-    {
-        const fw::DataNode* node = game::GameManager::DataNode()->GetNode(game::AdManager::REWARD_VIDEO_PLACEMENT_NODE);
-        return node != nullptr ? node->GetString() : std::string();
-    }
+    static std::string Placement() { return battle_test::HeldVideos::Placement(); }
 
     // Events of that name (the first word) carrying every key=value pair after it.
     int Count(std::string_view pattern) const
@@ -341,8 +306,8 @@ private:
 
     std::unique_ptr<test::TempDir> m_Assets;
     test::TestGame m_Game;
-    std::mutex m_ShownMutex;
-    std::vector<android::ShownAd> m_Shown;
+    // Gone before the game it shows videos in.
+    std::optional<battle_test::HeldVideos> m_Videos;
     std::vector<fw::SubscriptionId> m_Subscriptions;
 };
 

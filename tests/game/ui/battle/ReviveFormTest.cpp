@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/progress/PlayerDataCenter.h"
+#include "game/events/BulletCountChangeEventArgs.h"
 #include "game/events/GameResultEventArgs.h"
 #include "game/events/ShowTipEventArgs.h"
 #include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdSceneNames.h"
 #include "game/ui/battle/UIContinueForm.h"
 #include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/DataNodeComponent.h"
@@ -34,9 +37,10 @@ constexpr const char* kGiveUp = "GiveUp/GiveUpButton";
 // An untimed level 1 with 12 bullets for a revive.
 battle_test::LevelSetup Untimed() { return {.bullets = 7, .reliveBullets = 12, .levelTime = -1.0f}; }
 
-class ReviveForm : public ::testing::Test {
-protected:
-    ReviveForm() : hud(Untimed())
+// A level lost with the revive on offer, and what the revive's outcomes said.
+class LostLevel {
+public:
+    explicit LostLevel(battle_test::LevelSetup setup = Untimed()) : hud(std::move(setup))
     {
         fw::EventComponent* events = game::GameManager::Event();
         m_Subscriptions.push_back(
@@ -47,12 +51,16 @@ protected:
             }));
         m_Subscriptions.push_back(events->Subscribe<game::ShowTipEventArgs>(
             [this](const void*, const game::ShowTipEventArgs& e) { tips.push_back(e); }));
+        m_Subscriptions.push_back(events->Subscribe<game::BulletCountChangeEventArgs>(
+            [this](const void*, const game::BulletCountChangeEventArgs& e) { refills += e.Refilled() ? 1 : 0; }));
     }
-    ~ReviveForm() override
+    ~LostLevel()
     {
         game::AdManager::Instance().SetAdsOff(m_AdsOff);
         for (auto id : m_Subscriptions) game::GameManager::Event()->Unsubscribe(id);
     }
+    LostLevel(const LostLevel&) = delete;
+    LostLevel& operator=(const LostLevel&) = delete;
 
     static UIContinueForm* Form() { return battle_test::OpenForm<UIContinueForm>(UIFormId::UIContinueForm); }
     static std::string Countdown()
@@ -86,11 +94,15 @@ protected:
     battle_test::AnalyticsLog analytics;
     std::vector<Failure> failures;
     std::vector<game::ShowTipEventArgs> tips;
+    // Bullet refills the level announced: one per revive.
+    int refills = 0;
 
 private:
     bool m_AdsOff = game::AdManager::Instance().IsAdsOff();
     std::vector<fw::SubscriptionId> m_Subscriptions;
 };
+
+class ReviveForm : public ::testing::Test, protected LostLevel {};
 
 TEST_F(ReviveForm, LeftAloneCountsEightSecondsOfGameTimeAndFailsOnce)
 {
@@ -194,6 +206,88 @@ TEST_F(ReviveForm, NoVideoReadyShowsTheTipAndTheCountdownGoesOn)
     EXPECT_EQ(tips.size(), 2u) << "each tap asks again";
     EXPECT_TRUE(analytics.Named("rewarded_video").empty());
     EXPECT_EQ(test::Level().GetLevelState(), LevelState::Gameover);
+}
+
+// The revive video's roads, each with a video that ends when the road says so. While it shows the
+// countdown holds and a second tap asks for no other; an unrewarded end lets the count go on and
+// a later tap asks again; an answer that comes after the give-up finds the form gone.
+TEST(ReviveVideo, EveryRoadEndsTheOpeningOnce)
+{
+    enum class Road { Rewarded, NotRewarded, TwoQuickTaps, AnswerAfterGiveUp };
+    struct Case {
+        const char* name;
+        Road road;
+        bool revived;
+    };
+    const Case cases[] = {
+        {"rewarded after three seconds", Road::Rewarded, true},
+        {"not rewarded, then asked again", Road::NotRewarded, false},
+        {"two quick taps", Road::TwoQuickTaps, true},
+        {"an answer after the give-up", Road::AnswerAfterGiveUp, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LostLevel level;
+        battle_test::HeldVideos videos(level.hud.Game());
+        ASSERT_TRUE(videos.Ready(game::AdSceneNames::ReviveScene));
+        level.Lose();
+        ASSERT_NE(LostLevel::Form(), nullptr);
+        level.hud.StepSeconds(c.road == Road::AnswerAfterGiveUp ? 4.5f : 1.5f);
+        const double before = LostLevel::Form()->Remaining();
+        const std::string shown = LostLevel::Countdown();
+
+        ASSERT_TRUE(level.Tap(kRevive));
+        if (c.road == Road::TwoQuickTaps) level.Tap(kRevive);
+        level.hud.Step();
+        EXPECT_EQ(videos.Shown(), 1u);
+        ASSERT_NE(LostLevel::Form(), nullptr);
+        EXPECT_TRUE(LostLevel::Form()->IsVideoPending());
+        level.Tap(kRevive);
+        level.hud.StepSeconds(3.0f);
+        EXPECT_EQ(videos.Shown(), 1u) << "one video at a time";
+        ASSERT_NE(LostLevel::Form(), nullptr) << "a showing video never ends in a failure";
+        EXPECT_DOUBLE_EQ(LostLevel::Form()->Remaining(), before) << "the countdown holds while the video shows";
+        EXPECT_EQ(LostLevel::Countdown(), shown);
+
+        if (c.road == Road::AnswerAfterGiveUp) {
+            ASSERT_TRUE(LostLevel::GiveUpShown());
+            level.hud.Game().Log().Reset();
+            ASSERT_TRUE(level.Tap(kGiveUp));
+            EXPECT_EQ(LostLevel::Form(), nullptr);
+        }
+        ASSERT_TRUE(videos.Answer(c.road != Road::NotRewarded));
+        level.hud.Step();
+
+        if (c.road == Road::NotRewarded) {
+            ASSERT_NE(LostLevel::Form(), nullptr);
+            EXPECT_FALSE(LostLevel::Form()->IsVideoPending());
+            level.hud.StepSeconds(1.1f);
+            EXPECT_LT(LostLevel::Form()->Remaining(), before) << "counting goes on";
+            EXPECT_EQ(level.analytics.Named("rewarded_video"),
+                      (std::vector<std::vector<std::string>>{{"revive", "0"}}));
+            ASSERT_TRUE(level.Tap(kRevive));
+            level.hud.Step();
+            EXPECT_EQ(videos.Shown(), 2u) << "a second tap shows again";
+            continue;
+        }
+        if (c.road == Road::AnswerAfterGiveUp) {
+            EXPECT_TRUE(level.hud.Game().Log().Contains(fw::LogLevel::Info, "closed opening is dropped"));
+            EXPECT_TRUE(level.analytics.Named("rewarded_video").empty()) << "dropped";
+        } else {
+            EXPECT_EQ(LostLevel::Form(), nullptr);
+            EXPECT_NE(test::Level().GetLevelState(), LevelState::Gameover) << "revived and playing on";
+            EXPECT_EQ(level.analytics.Named("rewarded_video"),
+                      (std::vector<std::vector<std::string>>{{"revive", "1"}}));
+            level.hud.StepSeconds(3.0f);
+            EXPECT_EQ(
+                level.hud.Widget("Hud/Bullets/Container/CountLabel/MainCount")->GetComponent<ui::Text>()->GetText(),
+                "12")
+                << "the HUD counts the refill up";
+        }
+        EXPECT_EQ(level.refills, c.revived ? 1 : 0) << "one revive at most";
+        level.hud.StepSeconds(9.0f);
+        EXPECT_EQ(level.failures.size(), c.revived ? 0u : 1u) << "one outcome per opening";
+    }
 }
 
 }  // namespace
