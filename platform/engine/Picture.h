@@ -14,7 +14,7 @@ namespace eng {
 class Picture {
 public:
     // Larger sides are refused before anything is decoded.
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     // PNG or JPEG bytes; nothing and a message when they are not a picture we can read.
     static std::shared_ptr<Picture> Decode(std::span<const unsigned char> bytes, std::string name, std::string& error);
