@@ -214,6 +214,7 @@ void LevelControl::Init()
         m_DataTarget->SetAreaEntityTargetList();
     }
     m_CorpseIds.clear();
+    m_ClearedAreaTargetIds.clear();
     m_IsInitialised = true;
     if (m_DataLevel != nullptr) m_DataLevel->ProcessingArea();
 
@@ -608,6 +609,9 @@ void LevelControl::ReleaseCorpses()
 void LevelControl::OnTargetHidden(int entityId)
 {
     TargetableEntity* target = m_DataTarget != nullptr ? m_DataTarget->DicEntityTarget().Find(entityId) : nullptr;
+    // A target left standing when its area was cleared (a drum caught in the same shot as the
+    // area's last man, one frame behind him) dies with nothing left to count.
+    if (target == nullptr && m_ClearedAreaTargetIds.erase(entityId) > 0) return;
     if (target == nullptr || m_LevelSession == nullptr || m_DataLevel == nullptr) {
         GameLog::LogError("LevelControl: entity {} is not a live target", entityId);
         return;
@@ -649,6 +653,7 @@ void LevelControl::CheckAreaCleared()
     m_LevelSession->PrepareNextArea();
     if (m_DataTarget != nullptr) {
         m_DataTarget->SetPlayerShoot(false);
+        for (const auto& [id, left] : m_DataTarget->DicEntityTarget()) m_ClearedAreaTargetIds.insert(id);
         m_DataTarget->ClearNowTargetList();
     }
 }
@@ -885,6 +890,7 @@ void LevelControl::Exit()
     m_LastFirePressTime = 0.0;
     if (m_EntityTracker) m_EntityTracker->HideAll();
     if (m_DataTarget != nullptr) m_DataTarget->DicEntityTarget().Clear();
+    m_ClearedAreaTargetIds.clear();
     m_PendingTargetShows.clear();
     m_BattleMusic = MusicId::None;
     m_AmbientSoundSerialId.reset();

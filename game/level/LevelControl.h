@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -130,7 +131,7 @@ public:
     // 0 outside a level.
     int ShowEntity(int entityTypeId, std::optional<std::type_index> logicType, std::function<void(fw::Entity&)> onShown,
                    std::shared_ptr<EntityShowData> showData);
-    // A live target went down; an id that is not a live target is logged.
+    // A live target went down; an id that was never a target of the level is logged.
     void OnTargetHidden(int entityId);
     // A dead human stays lying until it is released; each id is kept once.
     void MarkEntityHidden(int entityId);
@@ -259,6 +260,8 @@ private:
     // Target shows on their way, so a failed one still counts for its area.
     std::vector<int> m_PendingTargetShows;
     std::vector<int> m_CorpseIds;
+    // Targets still listed when their area was cleared, until they die or the level ends.
+    std::set<int> m_ClearedAreaTargetIds;
     MusicId m_BattleMusic = MusicId::None;
     float m_ResultDelay = RESULT_DELAY;
     float m_KillCamResultDelay = KILL_CAM_RESULT_DELAY;

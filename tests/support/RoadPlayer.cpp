@@ -1,6 +1,8 @@
 #include "tests/support/RoadPlayer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include "game/core/GameManager.h"
@@ -17,6 +19,7 @@
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
@@ -37,30 +40,53 @@ constexpr int kAnswerFrames = 600;
 // their widgets' names.
 ui::Node* FindNamed(ui::Node& node, std::string_view name, bool shownOnly)
 {
-    if (node.Name() == name && (!shownOnly || node.ActiveInHierarchy())) return &node;
+    if (node.Name() == name && (!shownOnly || RoadPlayer::OnScreen(&node))) return &node;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         if (ui::Node* found = FindNamed(*node.Child(i), name, shownOnly)) return found;
     }
     return nullptr;
 }
 
-// The number a label shows: digits with thousands commas, and a unit letter for thousands.
-std::optional<int> ParseCount(const std::string& text)
-{
+// The number a label shows, and the coins its last shown digit stands for: digits with thousands
+// commas, and from ten thousand on one decimal (rounded up) and a unit letter ("109.6K").
+struct ShownCount {
     long long value = 0;
+    long long step = 1;
+};
+
+std::optional<ShownCount> ParseShown(const std::string& text)
+{
+    long long whole = 0;
+    long long fraction = 0;
+    long long fractionScale = 1;
     bool digits = false;
+    bool afterPoint = false;
+    long long unit = 1;
     for (const char c : text) {
         if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-            value = value * 10 + (c - '0');
             digits = true;
-        } else if (c == 'K' || c == 'k') {
-            value *= 1000;
-        } else if (c == 'M' || c == 'm') {
-            value *= 1000000;
+            if (afterPoint) {
+                fraction = fraction * 10 + (c - '0');
+                fractionScale *= 10;
+            } else {
+                whole = whole * 10 + (c - '0');
+            }
+        } else if (c == '.' && digits) {
+            afterPoint = true;
+        } else if (digits && (c == 'K' || c == 'M' || c == 'B')) {
+            unit = c == 'K' ? 1000 : c == 'M' ? 1000000 : 1000000000;
+            break;
         }
     }
     if (!digits) return std::nullopt;
-    return static_cast<int>(value);
+    return ShownCount{whole * unit + fraction * unit / fractionScale, std::max(1LL, unit / fractionScale)};
+}
+
+std::optional<int> ParseCount(const std::string& text)
+{
+    const std::optional<ShownCount> shown = ParseShown(text);
+    if (!shown) return std::nullopt;
+    return static_cast<int>(shown->value);
 }
 
 template <class Procedure>
@@ -106,6 +132,11 @@ std::string RoadPlayer::LevelRun::Describe() const
 RoadPlayer::RoadPlayer(TestGame& game) : m_Game(game) {}
 
 void RoadPlayer::Note(std::string line) { m_Log.push_back(std::move(line)); }
+
+void RoadPlayer::TrimLog(std::size_t keep)
+{
+    if (m_Log.size() > keep) m_Log.erase(m_Log.begin(), m_Log.end() - static_cast<std::ptrdiff_t>(keep));
+}
 
 void RoadPlayer::See(const std::string& key, const std::string& road)
 {
@@ -165,16 +196,22 @@ ui::Node* RoadPlayer::Widget(UIFormId form, std::string_view name)
 
 bool RoadPlayer::IsOpen(UIFormId form) { return game::UIExtension::HasUIForm(game::GameManager::UI(), form); }
 
-bool RoadPlayer::Shown(UIFormId form, std::string_view name)
+bool RoadPlayer::OnScreen(const ui::Node* node)
 {
-    const ui::Node* node = Widget(form, name);
-    return node != nullptr && node->ActiveInHierarchy();
+    if (node == nullptr || !node->ActiveInHierarchy()) return false;
+    // Forms hide some widgets by moving them out of the view: what is drawn has its middle on it.
+    const ui::RectTransform& t = node->Transform();
+    const glm::vec2 middle{t.TransformPoint(glm::vec3(t.LocalRect().Center(), 0.0f))};
+    const ui::UIRoot* root = node->Root();
+    return root != nullptr && root->ContainsScreenPoint(middle);
 }
+
+bool RoadPlayer::Shown(UIFormId form, std::string_view name) { return OnScreen(Widget(form, name)); }
 
 bool RoadPlayer::Enabled(UIFormId form, std::string_view name)
 {
     const ui::Node* node = Widget(form, name);
-    if (node == nullptr || !node->ActiveInHierarchy()) return false;
+    if (!OnScreen(node)) return false;
     const auto* button = node->GetComponent<ui::Selectable>();
     return button == nullptr || (button->Enabled() && button->IsInteractable());
 }
@@ -276,6 +313,7 @@ bool RoadPlayer::CloseForm(UIFormId form)
 void RoadPlayer::AnswerMenu()
 {
     bool tasksLooked = false;
+    bool boxLooked = false;
     for (int guard = 0; guard < 20; ++guard) {
         m_Game.Step(kFadeFrames);
         if (IsOpen(UIFormId::UISignInForm)) {
@@ -324,9 +362,25 @@ void RoadPlayer::AnswerMenu()
             }
             continue;
         }
+        if (IsOpen(UIFormId::UIOnlineBoxForm)) {
+            if (!AnswerOnlineBox()) return;
+            continue;
+        }
+        if (IsOpen(UIFormId::UIGetBoxRewardForm)) {
+            if (!CollectBoxReward()) return;
+            continue;
+        }
+        // A box kept for later shows in the menu with its time; once the time is up it opens free.
+        if (!boxLooked && Enabled(UIFormId::UIMainNewForm, "m_BtnOnlineBox") &&
+            !Shown(UIFormId::UIMainNewForm, "obj_boxTime")) {
+            boxLooked = true;
+            Note("  the menu's box shows no time left; taps it");
+            Tap(UIFormId::UIMainNewForm, "m_BtnOnlineBox");
+            continue;
+        }
         bool closed = false;
-        for (const UIFormId offer : {UIFormId::UIGetCoinForm, UIFormId::UIAirDropForm, UIFormId::UIOnlineBoxForm,
-                                     UIFormId::UIGetBoxRewardForm, UIFormId::UIShopForm, UIFormId::UICommentFrom}) {
+        for (const UIFormId offer :
+             {UIFormId::UIGetCoinForm, UIFormId::UIAirDropForm, UIFormId::UIShopForm, UIFormId::UICommentFrom}) {
             if (!IsOpen(offer)) continue;
             See(std::string(game::ToString(offer)), "the menu: it comes up by itself");
             Note("  closes " + std::string(game::ToString(offer)));
@@ -347,6 +401,59 @@ void RoadPlayer::AnswerMenu()
         }
         return;
     }
+}
+
+bool RoadPlayer::AnswerOnlineBox()
+{
+    constexpr UIFormId form = UIFormId::UIOnlineBoxForm;
+    m_Game.Step(kFadeFrames);
+    // The offer of a won level's box: the first he keeps for later, to see its time run; the
+    // others he opens at once by video. A box that waits he leaves to its time.
+    if (Enabled(form, "GiveUpButton") && m_OnlineBoxes++ == 0) {
+        See("UIOnlineBoxForm", "a won level, back in the menu: the online box is offered");
+        Note("  the online box is offered; keeps it for later");
+        Tap(form, "GiveUpButton");
+    } else if (Enabled(form, "AdClaimButton")) {
+        See("UIOnlineBoxForm", "a won level, back in the menu: the online box is offered");
+        Note("  the online box is offered; opens it by video");
+        Tap(form, "AdClaimButton");
+    } else if (Enabled(form, "CloseButton")) {
+        See("UIOnlineBoxForm-waiting", "the menu's box, its time still running");
+        Note("  the online box still counts down (" + Text(form, "Countdown") + "); closes it");
+        Tap(form, "CloseButton");
+    } else {
+        Note("  the online box shows no button to answer it with");
+        return false;
+    }
+    for (int i = 0; i < kAnswerFrames && IsOpen(form); ++i) StepWithAnswers();
+    if (IsOpen(form)) Note("  the online box form stays");
+    return !IsOpen(form);
+}
+
+bool RoadPlayer::CollectBoxReward()
+{
+    constexpr UIFormId form = UIFormId::UIGetBoxRewardForm;
+    m_Game.Step(kFadeFrames);
+    if (!IsOpen(form)) return true;  // nothing to pay: it closed by itself
+    if (!Enabled(form, "AwardButton")) {
+        Note("  the box's reward form shows no Collect");
+        return false;
+    }
+    See("UIGetBoxRewardForm", "the online box opened");
+    // The label ends in the coins it pays.
+    const std::string label = Text(form, "AwardLabel");
+    const std::optional<int> shown = ParseCount(label.substr(label.find_last_of(' ') + 1));
+    const std::optional<ShownCount> before = ParseShown(Text(UIFormId::UITopCoinForm, "CoinText"));
+    Tap(form, "AwardButton");
+    StepWithAnswers(120);
+    const std::optional<ShownCount> after = ParseShown(Text(UIFormId::UITopCoinForm, "CoinText"));
+    // Past ten thousand the bar rounds up to its last digit: the rise is known to within those.
+    const bool paid =
+        shown && before && after && std::llabs(after->value - before->value - *shown) < before->step + after->step;
+    Note("  the box pays \"" + label + "\": coins " + Text(UIFormId::UITopCoinForm, "CoinText") + " after " +
+         (before ? std::to_string(before->value) : "?") + (paid ? "" : " (NOT what it showed)"));
+    m_BoxRewardsShort += paid ? 0 : 1;
+    return !IsOpen(form);
 }
 
 bool RoadPlayer::StartBattle()

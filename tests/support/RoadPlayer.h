@@ -79,13 +79,19 @@ public:
     // The day's claims he made in the menu.
     int SignInsClaimed() const { return m_SignIns; }
     int TasksClaimed() const { return m_Tasks; }
+    // Online boxes whose coins on the bar were not what their reward form showed.
+    int BoxRewardsShort() const { return m_BoxRewardsShort; }
     // Every step he took, in order.
     const std::vector<std::string>& Log() const { return m_Log; }
     void Note(std::string line);
+    // Forgets all but the last steps, for a long run.
+    void TrimLog(std::size_t keep);
 
     // What the screen shows, by form and widget name.
     static ui::Node* Widget(game::UIFormId form, std::string_view name);
     static bool IsOpen(game::UIFormId form);
+    // Active, and its middle on the screen: drawn where a finger can reach it.
+    static bool OnScreen(const ui::Node* node);
     static bool Shown(game::UIFormId form, std::string_view name);
     // Shown, and its button takes taps.
     static bool Enabled(game::UIFormId form, std::string_view name);
@@ -107,6 +113,10 @@ private:
     // again (`again`).
     void AnswerEnd(const Plan& plan, LevelRun& run, bool& again);
     bool AnswerBox(LevelRun& run);
+    // The online box's offer or wait, answered by what it shows; false when it cannot be left.
+    bool AnswerOnlineBox();
+    // The opened box's coins collected, checked against the coin bar.
+    bool CollectBoxReward();
     bool AnswerTutorial();
     // Steps a frame while the Android side's answers come in.
     void StepWithAnswers(int frames = 1);
@@ -128,6 +138,8 @@ private:
     int m_ShotFrames = -1;  // frames since the try's first shot, -1 before it
     int m_SignIns = 0;
     int m_Tasks = 0;
+    int m_OnlineBoxes = 0;  // offers of the online box he has answered
+    int m_BoxRewardsShort = 0;
 };
 
 }  // namespace test

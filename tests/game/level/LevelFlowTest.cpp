@@ -557,6 +557,32 @@ TEST_F(LevelFlow, ACorpseIsListedOnceAndReleasedOnTheNextAreaAndAfterTheGameOver
     EXPECT_TRUE(released(second));
 }
 
+// One shot takes the area's last man and a drum beside him: the man's death clears the area, the
+// drum's comes a frame behind. It was left standing with its area, so nothing is counted for it
+// and it is no error; an id that was never a target still is.
+TEST_F(LevelFlow, ADrumThatDiesJustAfterItsAreaIsClearedIsNoError)
+{
+    constexpr int kDrum = 5;  // not counted
+    CountedLeft(1);
+    FixtureTarget& drum = Spawn(kDrum);
+    ASSERT_FALSE(drum.GetTargetInfo()->IsPassTarget());
+    const int drumId = drum.EntityId();
+    game::TargetableEntity* man = nullptr;
+    for (const auto& [id, target] : Targets().DicEntityTarget()) {
+        if (target != nullptr && !target->IsDead() && target->GetTargetInfo()->IsPassTarget()) man = target;
+    }
+    ASSERT_NE(man, nullptr);
+    man->TakeBulletDamage(1000.0f, eng::RaycastHit{});
+    drum.TakeBulletDamage(1000.0f, eng::RaycastHit{});
+    m_Game.Step(2);
+    EXPECT_EQ(Level().GetLevelState(), LevelState::ProcessingArea);
+    EXPECT_EQ(m_Game.Log().Count(fw::LogLevel::Error, "is not a live target"), 0u);
+    Control().OnTargetHidden(drumId);
+    Control().OnTargetHidden(-999999);
+    EXPECT_EQ(m_Game.Log().Count(fw::LogLevel::Error, "is not a live target"), 2u)
+        << "a second death of the drum and a stranger are logged";
+}
+
 // The close action of the scope after an area runs once however often it is run: the next area
 // starts once.
 TEST_F(LevelFlow, TheScopesCloseActionStartsTheNextAreaOnce)
