@@ -341,6 +341,14 @@ TEST_F(ModelFiles, ABaseColourPictureInsideOrBesideTheFileBecomesTheMainTexture)
              return b.Picture({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, "image/png");
          },
          0},
+        {"a picture wider than a picture may be",
+         [](testglb::GlbBuilder& b) {
+             const std::vector<unsigned char> row(std::size_t{eng::Picture::kMaxSide + 1} * 4, 200);
+             std::vector<unsigned char> png;
+             stbi_write_png_to_func(AppendBytes, &png, eng::Picture::kMaxSide + 1, 1, 4, row.data(), 0);
+             return b.Picture(png, "image/png");
+         },
+         0},
         {"a picture file that is not there", [](testglb::GlbBuilder& b) { return b.PictureUri("gone.png"); }, 0},
         {"a picture outside the asset root", [](testglb::GlbBuilder& b) { return b.PictureUri("../../secret.png"); },
          0},
