@@ -26,7 +26,8 @@ namespace {
 
 using game::LevelState;
 
-// A game standing in level 1 with the scope open, the cursor in the middle of the view.
+// A game standing in level 1 with the scope open by a tap on the HUD, whose crosshair is the cursor
+// in the middle of the view.
 class ScopedLevel {
 public:
     // fixtureTargets < 0: the shipped level with its own targets; else fixture content with that
@@ -37,15 +38,12 @@ public:
         if (fixtureTargets >= 0) m_Assets = std::make_unique<test::FixtureAssets>();
         m_Game = std::make_unique<test::TestGame>(m_Assets ? m_Assets->Options() : game::LaunchOptions{});
         if (m_Assets) test::RegisterFixtureTypes(*m_Game);
-        m_Hud = std::make_unique<test::HudDriver>(*m_Game);
         m_Ok = test::BootToMenu(*m_Game) && test::EnterLevel(*m_Game, 1) &&
                m_Game->StepUntil([] { return test::Level().GetLevelState() == LevelState::WaitingOpenScope; }, 3000) &&
-               m_Hud->OpenScope() &&
+               test::OpenScopeByTap(*m_Game) &&
                m_Game->StepUntil([] { return test::Level().GetLevelState() == LevelState::Normal; }, 120);
         if (m_Ok && fixtureTargets > 0) m_Ok = SpawnInFront(fixtureTargets);
         if (!m_Ok) return;
-        const glm::vec2 middle = Camera().TargetSize() * 0.5f;
-        m_Hud->SetCursor(middle);
         m_Game->Step(30);  // the zoom settles
     }
 
@@ -82,7 +80,6 @@ private:
 
     std::unique_ptr<test::FixtureAssets> m_Assets;
     std::unique_ptr<test::TestGame> m_Game;
-    std::unique_ptr<test::HudDriver> m_Hud;
     bool m_Ok = false;
 };
 

@@ -187,7 +187,6 @@ protected:
     {
         Look look;
         m_Game = std::make_unique<test::TestGame>();
-        test::HudDriver hud{*m_Game};
         EXPECT_TRUE(test::BootToMenu(*m_Game));
         EXPECT_TRUE(test::EnterLevel(*m_Game, levelId));
         // Headless up to the hide point: the walk needs no picture.
@@ -208,7 +207,7 @@ protected:
             target->gameObject().SetActive(true);
         }
         Frames(1);
-        EXPECT_TRUE(hud.OpenScope());
+        EXPECT_TRUE(test::OpenScopeByTap(*m_Game));
         Frames(60);
         look.open = Read();
         if (const char* dir = std::getenv("LONGSHOT_PLAY_SHOTS")) {

@@ -74,7 +74,6 @@ protected:
 TEST_F(TargetsInPlayDraw, AManIsRingedOnceTheScopeOpensAndTintedWhereTheAimRests)
 {
     game = std::make_unique<test::TestGame>();
-    test::HudDriver hud{*game};
     ASSERT_TRUE(test::BootToMenu(*game));
     ASSERT_TRUE(test::EnterLevel(*game, 1));
     // Headless up to the hide point: the walk is long and its frames need no picture.
@@ -85,7 +84,7 @@ TEST_F(TargetsInPlayDraw, AManIsRingedOnceTheScopeOpensAndTintedWhereTheAimRests
         if (man == nullptr) man = dynamic_cast<game::TerroristTarget*>(target);
     ASSERT_NE(man, nullptr) << "level 1 shows armed men";
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
-    ASSERT_TRUE(hud.OpenScope());
+    ASSERT_TRUE(test::OpenScopeByTap(*game));
     Frames(60);
     ASSERT_EQ(test::Level().GetLevelState(), game::LevelState::Normal);
 

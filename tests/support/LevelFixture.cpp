@@ -2,27 +2,25 @@
 #include "tests/support/LevelFixture.h"
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameManager.h"
-#include "game/events/AimPressEventArgs.h"
 #include "game/events/AreaStartEventArgs.h"
 #include "game/events/PlayerMoveToNewAreaFinishEventArgs.h"
 #include "game/models/LevelSession.h"
-#include "game/events/FirePressEventArgs.h"
 #include "game/events/HideEntityInLevelEventArgs.h"
-#include "game/events/OpenShootCameraEventArgs.h"
-#include "game/events/PlayerShootEventArgs.h"
-#include "game/events/ShootCameraClosedEventArgs.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
-#include "game/models/DataPlayer.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/scene/SceneComponent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UIRoot.h"
 
 namespace test {
 
@@ -161,54 +159,27 @@ void RegisterFixtureTypes(TestGame& game)
     if (!registry.Has(FixturePlayer::TypeName)) registry.Register<FixturePlayer>(FixturePlayer::TypeName);
 }
 
-HudDriver::HudDriver(TestGame& game) : m_Game(game)
+glm::vec2 ViewPoint(TestGame& game)
 {
-    fw::EventComponent& events = *game::GameManager::Event();
-    m_Subscriptions.push_back(events.Subscribe<game::ShootCameraClosedEventArgs>(
-        [this](const void*, const game::ShootCameraClosedEventArgs& e) {
-            if (e.OnClosed()) m_CloseActions.push_back(e.OnClosed());
-        }));
-    m_Subscriptions.push_back(events.Subscribe<game::PlayerShootEventArgs>(
-        [this](const void*, const game::PlayerShootEventArgs&) { ++m_Shots; }));
+    // Below the middle, as (540, 700) of the interface's 1080 x 1920.
+    const glm::vec2 screen = game.App().UIRoot().ScreenSize();
+    return {screen.x * 0.5f, screen.y * (700.0f / 1920.0f)};
 }
 
-HudDriver::~HudDriver()
-{
-    if (fw::EventComponent* events = game::GameManager::Event()) {
-        for (const fw::SubscriptionId id : m_Subscriptions) events->Unsubscribe(id);
-    }
-}
+void TapView(TestGame& game) { game.Tap(ViewPoint(game)); }
 
-bool HudDriver::OpenScope()
+bool OpenScopeByTap(TestGame& game)
 {
     game::DataLevel* level = game::GetDataManager<game::DataLevel>();
     if (level == nullptr || level->GetLevelState() != game::LevelState::WaitingOpenScope) return false;
-    level->SetOpenShootState();
-    game::GameManager::Event()->Fire(this, game::OpenShootCameraEventArgs::Create(true));
-    return true;
-}
-
-void HudDriver::Aim() { game::GameManager::Event()->Fire(this, game::AimPressEventArgs::Create()); }
-
-void HudDriver::Fire()
-{
-    Aim();
-    game::GameManager::Event()->Fire(this, game::FirePressEventArgs::Create());
-}
-
-void HudDriver::SetCursor(const eng::Vec2& screenPoint)
-{
-    game::GetDataManager<game::DataPlayer>()->SetCursorScreenpoint(eng::Vec3(screenPoint, 0.0f));
-}
-
-void HudDriver::RunCloseActions()
-{
-    std::vector<std::function<void()>> actions = std::move(m_CloseActions);
-    m_CloseActions.clear();
-    for (auto& action : actions) {
-        action();
-        ++m_ActionsRun;
+    // He taps once the loading screen has gone from over the view (it lingers 0.1 s after the start).
+    for (int frame = 0; frame < 600; ++frame) {
+        const std::optional<ui::RaycastResult> top = game.App().UIRoot().Events().Raycast(ViewPoint(game));
+        if (top && top->Node != nullptr && top->Node->Name() == "ScreenRelay") break;
+        game.Step();
     }
+    TapView(game);
+    return level->GetLevelState() != game::LevelState::WaitingOpenScope;
 }
 
 }  // namespace test

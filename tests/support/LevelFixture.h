@@ -1,18 +1,17 @@
 #pragma once
 // Level play on fixtures: a copy of the shipped assets whose target prefabs are plain targets (the
 // row's health, a body box on the target-body layer and a head box marked Head, drums and bombs
-// destroyed by any hit), and a driver that plays the battle HUD's part: the aim, scope and fire
-// presses, the cursor, and the close actions the HUD runs when its closing animation ends.
+// destroyed by any hit), and the player's finger on the battle HUD, which makes of it the level's
+// aim, scope and fire.
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "game/targets/ExtendedEntityLogic.h"
 #include "game/targets/IPausable.h"
 #include "game/targets/TargetableEntity.h"
 #include "platform/engine/Math.h"
-#include "platform/framework/events/EventComponent.h"
 #include "tests/support/TestGame.h"
 
 namespace eng {
@@ -88,31 +87,13 @@ private:
 // Registers the fixture components with a running game; call before the level shows targets.
 void RegisterFixtureTypes(TestGame& game);
 
-// The battle HUD's part of a level, as the player works it.
-class HudDriver {
-public:
-    explicit HudDriver(TestGame& game);
-    HudDriver(const HudDriver&) = delete;
-    HudDriver& operator=(const HudDriver&) = delete;
-    ~HudDriver();
-
-    // The scope is opened in WaitingOpenScope, as the scope button does; false in another state.
-    bool OpenScope();
-    void Aim();
-    // The aim press just before the fire press, as the fire button sends them.
-    void Fire();
-    void SetCursor(const eng::Vec2& screenPoint);
-    // Close actions received and not yet run; the HUD runs them when its closing animation ends.
-    void RunCloseActions();
-    int ShotsFired() const { return m_Shots; }
-    int CloseActionsRun() const { return m_ActionsRun; }
-
-private:
-    TestGame& m_Game;
-    std::vector<fw::SubscriptionId> m_Subscriptions;
-    std::vector<std::function<void()>> m_CloseActions;
-    int m_Shots = 0;
-    int m_ActionsRun = 0;
-};
+// A point of the battle HUD's view on the game's screen, clear of every button: a finger there aims,
+// lifting it fires.
+glm::vec2 ViewPoint(TestGame& game);
+// A tap there, its frame run: the aim press and the fire of one shot.
+void TapView(TestGame& game);
+// The scope opened as the player opens it, by a tap on the view while the level waits for it; false,
+// and no tap, while the level waits for something else. A screen over the view is waited out first.
+bool OpenScopeByTap(TestGame& game);
 
 }  // namespace test

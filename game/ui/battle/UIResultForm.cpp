@@ -433,12 +433,11 @@ void UIResultForm::SetUpFrame()
     SetClaimButtons(true);
     PlayResultSound();
     fw::UIComponent* ui = GameManager::UI();
-    // The coin bar shares the pop-ups' group: the result brings it over itself, since its payout
+    // The coin bar opens under the pop-ups: the result brings it over itself, since its payout
     // flies there, and the pop-ups of its chain open over both.
     if (!UIExtension::HasUIForm(ui, UIFormId::UITopCoinForm))
         m_TopCoinSerialId = UIExtension::OpenUIForm(ui, UIFormId::UITopCoinForm);
-    else if (fw::UIForm* bar = UIExtension::GetUIForm(ui, UIFormId::UITopCoinForm))
-        ui->RefocusUIForm(*bar);
+    if (fw::UIForm* bar = UIExtension::GetUIForm(ui, UIFormId::UITopCoinForm)) ui->RefocusUIForm(*bar);
     Fire(CoinChangedEventArgs::Create(true));
 }
 

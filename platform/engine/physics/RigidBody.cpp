@@ -87,6 +87,18 @@ void RigidBody::AddBlastForce(float force, const Vec3& centre, float radius, flo
     if (m_Slot) m_World.BlastForce(*m_Slot, force, centre, radius, upwardModifier, mode == ForceMode::Impulse);
 }
 
+Vec3 RigidBody::PendingForce(ForceMode mode) const
+{
+    if (!m_Slot) return Vec3{0.0f};
+    return mode == ForceMode::Impulse ? m_Slot->pending.impulse : m_Slot->pending.force;
+}
+
+Vec3 RigidBody::PendingTorque(ForceMode mode) const
+{
+    if (!m_Slot) return Vec3{0.0f};
+    return mode == ForceMode::Impulse ? m_Slot->pending.torqueImpulse : m_Slot->pending.torque;
+}
+
 bool RigidBody::IsSleeping() const
 {
     return m_Slot && m_Slot->inBullet && !m_Slot->kinematic && !m_Slot->rb->isActive();

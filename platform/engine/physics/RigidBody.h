@@ -51,6 +51,11 @@ public:
     void AddBlastForce(float force, const Vec3& centre, float radius, float upwardModifier = 0.0f,
                        ForceMode mode = ForceMode::Force);
 
+    // What the next step applies: the force (or impulse) and the torque (or torque impulse) added
+    // since the last one, summed; zero once a step has taken them.
+    Vec3 PendingForce(ForceMode mode = ForceMode::Force) const;
+    Vec3 PendingTorque(ForceMode mode = ForceMode::Force) const;
+
     bool IsSleeping() const;
     void WakeUp();
 

@@ -67,7 +67,6 @@ eng::RaycastHit BodyHit(game::TargetableEntity& target)
 TEST(KillCamInPlay, TheFinishingShotOfTheLastAreaIsShownAndEndsAtSpeedOne)
 {
     test::TestGame game;
-    test::HudDriver hud{game};
     ASSERT_TRUE(test::BootToMenu(game));
     std::optional<game::LevelResult> result;
     std::vector<bool> killCamEvents;
@@ -85,20 +84,18 @@ TEST(KillCamInPlay, TheFinishingShotOfTheLastAreaIsShownAndEndsAtSpeedOne)
     float lowestSpeed = 1.0f;
     for (int frame = 0; frame < 20000 && !result; ++frame) {
         if (level.GetLevelState() == LevelState::WaitingOpenScope) {
-            hud.OpenScope();
-            game.Step();
+            test::OpenScopeByTap(game);
         } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr &&
                    killCamEvents.empty()) {
             game.Step(1, 0.2f);
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
-            hud.Fire();
+            test::TapView(game);
             ++shots;
-            game.Step(30);
+            game.Step(29);
         } else {
             game.Step();
         }
         lowestSpeed = std::min(lowestSpeed, game::GameManager::Base()->GameSpeed());
-        hud.RunCloseActions();
     }
     ASSERT_TRUE(result.has_value()) << "the level did not end; shots " << shots;
     EXPECT_EQ(*result, game::LevelResult::Success);
@@ -120,7 +117,6 @@ TEST(KillCamInPlay, WithoutTheKillCamTheFinishingShotFliesAsTheBulletAndWins)
     game::LaunchOptions options;
     options.AssetRoot = assets.Path() / "a";
     test::TestGame game(options);
-    test::HudDriver hud{game};
     ASSERT_TRUE(test::BootToMenu(game));
     std::optional<game::LevelResult> result;
     int killCamEvents = 0;
@@ -133,17 +129,15 @@ TEST(KillCamInPlay, WithoutTheKillCamTheFinishingShotFliesAsTheBulletAndWins)
     ASSERT_TRUE(level.GetLevelData(1)->GetDRLevel().IsNeedKillTime());
     for (int frame = 0; frame < 20000 && !result; ++frame) {
         if (level.GetLevelState() == LevelState::WaitingOpenScope) {
-            hud.OpenScope();
-            game.Step();
+            test::OpenScopeByTap(game);
         } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr) {
             game.Step(1, 0.2f);
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
-            hud.Fire();
-            game.Step(30);
+            test::TapView(game);
+            game.Step(29);
         } else {
             game.Step();
         }
-        hud.RunCloseActions();
     }
     ASSERT_TRUE(result.has_value()) << "the level did not end";
     EXPECT_EQ(*result, game::LevelResult::Success);
@@ -157,7 +151,6 @@ TEST(KillCamInPlay, WithoutTheKillCamTheFinishingShotFliesAsTheBulletAndWins)
 TEST(KillCamInPlay, WithNoTweensTheKillCamsEndWaitsForTheDeathsAndTheLevelIsWon)
 {
     test::TestGame game;
-    test::HudDriver hud{game};
     ASSERT_TRUE(test::BootToMenu(game));
     std::optional<game::LevelResult> result;
     bool killCam = false;
@@ -173,8 +166,7 @@ TEST(KillCamInPlay, WithNoTweensTheKillCamsEndWaitsForTheDeathsAndTheLevelIsWon)
     for (int frame = 0; frame < 20000 && !result && !tweensGone; ++frame) {
         const game::LevelSession* session = level.CurrentLevel();
         if (level.GetLevelState() == LevelState::WaitingOpenScope) {
-            hud.OpenScope();
-            game.Step();
+            test::OpenScopeByTap(game);
         } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr) {
             game.Step(1, 0.2f);
             const bool finishing = session != nullptr && session->IsLastArea() &&
@@ -189,12 +181,11 @@ TEST(KillCamInPlay, WithNoTweensTheKillCamsEndWaitsForTheDeathsAndTheLevelIsWon)
                 tweensGone = true;
             }
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*LiveCountedTarget())});
-            hud.Fire();
-            game.Step(finishing ? 1 : 30);
+            test::TapView(game);
+            if (!finishing) game.Step(29);
         } else {
             game.Step();
         }
-        hud.RunCloseActions();
     }
     ASSERT_TRUE(tweensGone) << "the level ended before its finishing shot";
 
@@ -210,7 +201,6 @@ TEST(KillCamInPlay, WithNoTweensTheKillCamsEndWaitsForTheDeathsAndTheLevelIsWon)
 TEST(KillCamInPlay, AKillCamShotThatDoesNotWinHandsTheViewBackAndTheNextOnePlays)
 {
     test::TestGame game;
-    test::HudDriver hud{game};
     ASSERT_TRUE(test::BootToMenu(game));
     std::optional<game::LevelResult> result;
     std::vector<bool> killCamEvents;
@@ -272,18 +262,16 @@ TEST(KillCamInPlay, AKillCamShotThatDoesNotWinHandsTheViewBackAndTheNextOnePlays
         if (handedBack && killCamEvents.size() == 2 && level.IsOpenScope()) reopenedBetween = true;
         const bool killCamPlays = killCamEvents.size() % 2 == 1;
         if (level.GetLevelState() == LevelState::WaitingOpenScope && !killCamPlays) {
-            hud.OpenScope();
-            game.Step();
+            test::OpenScopeByTap(game);
         } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr && !killCamPlays) {
             game.Step(1, 0.2f);
             aimed = LiveCountedTarget();
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*aimed)});
-            hud.Fire();
-            game.Step(30);
+            test::TapView(game);
+            game.Step(29);
         } else {
             game.Step();
         }
-        hud.RunCloseActions();
     }
     EXPECT_TRUE(gunTakenAtStart) << "the kill-cam holds the gun while it plays";
     EXPECT_TRUE(followOffAtStart);
@@ -303,7 +291,6 @@ TEST(KillCamInPlay, AKillCamShotThatDoesNotWinHandsTheViewBackAndTheNextOnePlays
 TEST(KillCamInPlay, TheBulletLeavesTheMuzzleAndTheClosingViewEndsOutsideTheMan)
 {
     test::TestGame game;
-    test::HudDriver hud{game};
     ASSERT_TRUE(test::BootToMenu(game));
     std::vector<bool> killCamEvents;
     game::TargetableEntity* aimed = nullptr;
@@ -345,19 +332,17 @@ TEST(KillCamInPlay, TheBulletLeavesTheMuzzleAndTheClosingViewEndsOutsideTheMan)
     });
     for (int frame = 0; frame < 20000 && killCamEvents.size() < 2; ++frame) {
         if (level.GetLevelState() == LevelState::WaitingOpenScope && killCamEvents.empty()) {
-            hud.OpenScope();
-            game.Step();
+            test::OpenScopeByTap(game);
         } else if (level.GetLevelState() == LevelState::Normal && LiveCountedTarget() != nullptr &&
                    killCamEvents.empty()) {
             game.Step(1, 0.2f);
             aimed = LiveCountedTarget();
             game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {BodyHit(*aimed)});
-            hud.Fire();
-            game.Step(30);
+            test::TapView(game);
+            game.Step(29);
         } else {
             game.Step();
         }
-        hud.RunCloseActions();
     }
     ASSERT_EQ(killCamEvents, (std::vector<bool>{true, false}));
     EXPECT_GE(bulletFromMuzzle, 0.0f);

@@ -1,7 +1,7 @@
 #pragma once
 // Machines in the shipped levels, headless through the harness: the level is played as a person
-// plays it (the scope opened when the level waits for it, shots fired through the HUD's part at a
-// collider of the target), and the counted men of the areas before the one a test looks at are
+// plays it (a tap on the HUD opens the scope when the level waits for it, taps fire at a collider
+// of the target), and the counted men of the areas before the one a test looks at are
 // felled outright so that it comes.
 #include <functional>
 #include <optional>
@@ -62,7 +62,7 @@ inline eng::Collider* ShootableCollider(game::TargetableEntity& target)
 
 class MachinePlay {
 public:
-    MachinePlay() : m_Hud(m_Game)
+    MachinePlay()
     {
         m_Ok = BootToMenu(m_Game);
         game::GameManager::Event()->Subscribe<game::GameResultEventArgs>(
@@ -70,10 +70,6 @@ public:
     }
 
     TestGame& Game() { return m_Game; }
-    // Off: the scope's close completes only when the battle form's own closing animation ends, as in
-    // the game, instead of on the next frame as well.
-    void RunCloseActions(bool on) { m_RunCloseActions = on; }
-    HudDriver& Hud() { return m_Hud; }
     std::optional<game::LevelResult> Result() const { return m_Result; }
 
     // Enters the level and plays it until `ready` holds while the player can shoot; the counted
@@ -91,9 +87,8 @@ public:
         game::DataLevel& level = Level();
         for (int frame = 0; frame < frames && !m_Result; ++frame) {
             const game::LevelState state = level.GetLevelState();
-            if (state == game::LevelState::WaitingOpenScope) {
-                m_Hud.OpenScope();
-            } else if (state == game::LevelState::Normal) {
+            if (OpenScopeByTap(m_Game)) continue;
+            if (state == game::LevelState::Normal) {
                 if (ready()) return true;
                 for (game::TargetableEntity* target : LiveTargets()) {
                     const game::TargetInfo* info = target->GetTargetInfo();
@@ -102,12 +97,11 @@ public:
                 }
             }
             m_Game.Step();
-            if (m_RunCloseActions) m_Hud.RunCloseActions();
         }
         return false;
     }
 
-    // A shot through the HUD's fire at the collider, after the fire interval.
+    // A tap on the HUD's view fires at the collider, after the fire interval.
     void Shoot(eng::Collider& collider)
     {
         m_Game.Step(1, 0.2f);
@@ -115,8 +109,7 @@ public:
         hit.ColliderRef = &collider;
         hit.Point = collider.gameObject().transform().Position();
         game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {hit});
-        m_Hud.Fire();
-        m_Game.Step();
+        TapView(m_Game);
     }
 
     // Shots at the target's colliders in turn, a part after another, until it dies or `shots` are
@@ -138,16 +131,13 @@ public:
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
             m_Game.Step();
-            if (m_RunCloseActions) m_Hud.RunCloseActions();
         }
         return done();
     }
 
 private:
     TestGame m_Game;
-    HudDriver m_Hud;
     bool m_Ok = false;
-    bool m_RunCloseActions = true;
     std::optional<game::LevelResult> m_Result;
 };
 

@@ -206,8 +206,6 @@ TEST(SetPiecesInPlay, TheMenRidingAHelicopterRideWithItAndDieWithIt)
 TEST(SetPiecesInPlay, TheCarrierFliesThePlayerInAndEveryAreaIsFoughtFromItUntilTheWin)
 {
     test::MachinePlay play;
-    // A second run of a close would start the next area twice, and the carrier would arrive twice.
-    play.RunCloseActions(false);
     ASSERT_TRUE(play.Enter(60));
     fw::EntityComponent& entities = *game::GameManager::Entity();
     game::PlayerEntity* player = nullptr;

@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(test::EnterLevel(game, level));
         ASSERT_TRUE(
             game.StepUntil([] { return test::Level().GetLevelState() == LevelState::WaitingOpenScope; }, 20000));
-        ASSERT_TRUE(hud.OpenScope());
+        ASSERT_TRUE(test::OpenScopeByTap(game));
         ASSERT_TRUE(game.StepUntil([] { return test::Level().GetLevelState() == LevelState::Normal; }, 300));
     }
 
@@ -67,7 +67,7 @@ protected:
         return nullptr;
     }
 
-    // The crosshair rests on one of his body parts and the fire button is pressed; the bullet
+    // The crosshair rests on one of his body parts and a tap on the view fires; the bullet
     // lands in the frames after. False when it did not reach him.
     bool ShootOnce(game::TargetableEntity& target, game::BodyPart part)
     {
@@ -83,7 +83,7 @@ protected:
         const float health = target.Health();
         game.Step(1, 0.2f);  // past the shot interval
         game::GetDataManager<game::DataPlayer>()->SetAimCast(eng::Ray{}, {hit});
-        hud.Fire();
+        test::TapView(game);
         return game.StepUntil([&] { return target.Health() < health; }, 120);
     }
     // Head shots until he is down.
@@ -104,17 +104,14 @@ protected:
         return out;
     }
 
-    // One frame in the level as the player plays it: the scope opened when the level waits for
-    // it, the HUD's close actions run.
+    // One frame in the level as the player plays it: a tap opens the scope when the level waits
+    // for it.
     void PlayFrame()
     {
-        if (test::Level().GetLevelState() == LevelState::WaitingOpenScope) hud.OpenScope();
-        game.Step();
-        hud.RunCloseActions();
+        if (!test::OpenScopeByTap(game)) game.Step();
     }
 
     test::TestGame game;
-    test::HudDriver hud{game};
 };
 
 TEST_F(TargetsInPlay, AShotManFallsAndBleedsHisBloodGoesAndIsReusedAndHisBodyComesBackAnimated)

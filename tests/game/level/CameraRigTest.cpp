@@ -16,6 +16,8 @@
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataPlayer.h"
+#include "game/models/DataTarget.h"
+#include "game/targets/TargetableEntity.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -41,7 +43,7 @@ protected:
         ASSERT_TRUE(test::EnterLevel(m_Game, 3));
         ASSERT_TRUE(
             m_Game.StepUntil([] { return test::Level().GetLevelState() == LevelState::WaitingOpenScope; }, 600));
-        ASSERT_TRUE(m_Hud.OpenScope());
+        ASSERT_TRUE(test::OpenScopeByTap(m_Game));
         ASSERT_TRUE(m_Game.StepUntil([] { return test::Level().GetLevelState() == LevelState::Normal; }, 60));
         ASSERT_NE(Rig().ShootCamera(), nullptr);
     }
@@ -50,17 +52,33 @@ protected:
 
     test::FixtureAssets m_Assets;
     test::TestGame m_Game{m_Assets.Options()};
-    test::HudDriver m_Hud{m_Game};
 };
 
-// Areas whose fields of view are -1 take 20 and 10; at 20 the drag is the fast one.
+// Areas whose fields of view are -1 take 20 and 10; at 20 the drag is the fast one (24), and once
+// the finger brings the crosshair onto a target the view zooms in and drags slower (17).
 TEST_F(RigInLevel, DefaultFieldsOfViewAndTheLookSpeedAtThem)
 {
     EXPECT_FLOAT_EQ(Rig().ScopeFov(), CameraRig::DEFAULT_SCOPE_FOV);
     EXPECT_FLOAT_EQ(Rig().AimFov(), CameraRig::DEFAULT_AIM_FOV);
     const game::SniperSensitivity* s = Rig().Sensitivity();
     ASSERT_NE(s, nullptr);
-    EXPECT_FLOAT_EQ(Rig().GetLookSpeed(), 24.0f * s->GunSensitivity() * (s->PlayerSensitivity() + 0.5f));
+    const float sensitivity = s->GunSensitivity() * (s->PlayerSensitivity() + 0.5f);
+    EXPECT_FLOAT_EQ(Rig().GetLookSpeed(), 24.0f * sensitivity);
+
+    // A finger on the view, and one of the area's men stood 30 m down the crosshair's line.
+    m_Game.Press(test::ViewPoint(m_Game));
+    game::TargetableEntity* man = nullptr;
+    for (const auto& [id, target] : game::GetDataManager<game::DataTarget>()->DicEntityTarget())
+        if (target != nullptr && !target->IsDead()) man = target;
+    ASSERT_NE(man, nullptr);
+    const eng::Vec3 cursor = game::GetDataManager<game::DataPlayer>()->CursorScreenpoint();
+    const eng::Ray ray = Rig().ShootCamera()->RayThroughScreenPoint({cursor.x, cursor.y});
+    man->transform().SetPosition(ray.Origin + glm::normalize(ray.Direction) * 30.0f - eng::Vec3{0.0f, 0.8f, 0.0f});
+    m_Game.Step(2);
+    EXPECT_FLOAT_EQ(Rig().WantedFov(), Rig().AimFov());
+    EXPECT_FLOAT_EQ(Rig().GetLookSpeed(), 17.0f * sensitivity);
+    EXPECT_FLOAT_EQ(Rig().LookSpeed(), 17.0f * sensitivity) << "the drag of that frame";
+    m_Game.Release(test::ViewPoint(m_Game));
 }
 
 // A drag far past the limits stops at them; the same drag turns as far per real second in slow

@@ -27,13 +27,12 @@ using game::LevelState;
 TEST(LevelEnemyFire, AManWhoHeardTheShotFiresBulletsTheLevelShowsFliesAndHides)
 {
     test::TestGame game;
-    test::HudDriver hud{game};
     ASSERT_TRUE(test::BootToMenu(game));
     ASSERT_TRUE(test::EnterLevel(game, 1));
     game::DataLevel& level = test::Level();
     ASSERT_TRUE(game.StepUntil([&] { return level.GetLevelState() == LevelState::WaitingOpenScope; }, 3000))
         << "the player did not reach his hide point";
-    ASSERT_TRUE(hud.OpenScope());
+    ASSERT_TRUE(test::OpenScopeByTap(game));
     ASSERT_TRUE(game.StepUntil([&] { return level.GetLevelState() == LevelState::Normal; }, 120));
 
     auto hits = std::make_shared<int>(0);
@@ -45,7 +44,7 @@ TEST(LevelEnemyFire, AManWhoHeardTheShotFiresBulletsTheLevelShowsFliesAndHides)
     game.Step(1, 0.2f);
     game::GetDataManager<game::DataPlayer>()->SetAimCast(
         eng::Ray{eng::Vec3{0.0f, 100.0f, 0.0f}, eng::Vec3{0.0f, 1.0f, 0.0f}}, {});
-    hud.Fire();
+    test::TapView(game);
     EXPECT_TRUE(game.StepUntil([] { return game::GetDataManager<game::DataTarget>()->IsPlayerShoot(); }, 3));
 
     // Every enemy bullet seen, by entity id: where it was first seen, and whether it flew.
@@ -67,7 +66,6 @@ TEST(LevelEnemyFire, AManWhoHeardTheShotFiresBulletsTheLevelShowsFliesAndHides)
     // The turn takes 1 s, the first burst comes 0-3 s later, then every 3-5 s: 14 s hears several.
     for (int frame = 0; frame < 14 * 60 && level.GetLevelState() == LevelState::Normal; ++frame) {
         game.Step();
-        hud.RunCloseActions();
         look();
     }
     ASSERT_EQ(level.GetLevelState(), LevelState::Normal);

@@ -2,6 +2,7 @@
 // bullets themselves, and the controller's counting, music, corpses and result timing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/data/tables/DRHitObs.h"
+#include "game/data/progress/GunInfo.h"
 #include "game/level/BulletEntity.h"
 #include "game/level/LevelControl.h"
 #include "game/models/LevelSession.h"
@@ -56,8 +58,9 @@ using game::LevelControl;
 using game::LevelState;
 using test::FixtureTarget;
 
-constexpr int kTarget1 = 1;  // a counted man of 100 health
-constexpr int kTarget2 = 2;  // a counted man of 150 health
+constexpr int kTarget1 = 1;   // a counted man of 100 health
+constexpr int kTarget2 = 2;   // a counted man of 150 health
+constexpr int kHostage = 10;  // a man, not counted
 
 class LevelFlow : public ::testing::Test {
 protected:
@@ -69,7 +72,7 @@ protected:
         ASSERT_TRUE(test::EnterLevel(m_Game, 3));
         ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::WaitingOpenScope; }, 600));
         ASSERT_FALSE(Session().IsLastArea());
-        ASSERT_TRUE(m_Hud.OpenScope());
+        ASSERT_TRUE(test::OpenScopeByTap(m_Game));
         ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
     }
 
@@ -105,10 +108,9 @@ protected:
     void FireNow()
     {
         m_Game.Step(1, 0.2f);
-        // After the scope's own cast of that frame: the press is handled before the next one.
+        // After the scope's own cast of that frame: the tap's fire is handled before the next one.
         Player().SetAimCast(eng::Ray{}, m_Aim);
-        m_Hud.Fire();
-        m_Game.Step();
+        test::TapView(m_Game);
     }
 
     // Leaves this many bullets.
@@ -124,7 +126,6 @@ protected:
     std::vector<eng::RaycastHit> m_Aim;
     test::FixtureAssets m_Assets;
     test::TestGame m_Game{m_Assets.Options()};
-    test::HudDriver m_Hud{m_Game};
 };
 
 // The last bullet: a miss fails at once, before the bullet lands; into a man who lives, once the
@@ -187,6 +188,53 @@ TEST_F(LevelFlow, NoSlowMotionWithTwoCountedTargetsLeftOrARowThatRefusesIt)
         ASSERT_TRUE(m_Game.StepUntil([&] { return target.BulletHits() == 1; }, 30));
         EXPECT_FALSE(Control().IsSlowMotion());
         EXPECT_EQ(Base().GameSpeed(), 1.0f);
+    }
+}
+
+// A shot finishes the area when the counted targets it pierces are every counted target left and
+// each of them dies of it; a man who is not counted, in the line, changes nothing.
+TEST_F(LevelFlow, AShotFinishesWhenEveryCountedTargetLeftIsInItsLineAndDiesOfIt)
+{
+    const float damage = Player().CurUseGun()->GetAttackValue();
+    ASSERT_GT(damage, 0.0f);
+    const float dies = damage;
+    const float lives = damage * 2.0f;
+    struct Case {
+        const char* name;
+        std::vector<int> rows;  // in the line, nearest first
+        std::vector<float> health;
+        int countedLeft;
+        bool finishing;
+    };
+    const Case cases[] = {
+        {"both men left, each dies", {kTarget1, kTarget1}, {dies, dies}, 2, true},
+        {"one man of the two left", {kTarget1}, {dies}, 2, false},
+        {"the man left lives", {kTarget1}, {lives}, 1, false},
+        {"of the two left one lives", {kTarget1, kTarget1}, {dies, lives}, 2, false},
+        {"a hostage before the man left", {kHostage, kTarget1}, {dies, dies}, 1, true},
+        {"a hostage who would live before the man left", {kHostage, kTarget1}, {lives, dies}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FixtureTarget*> line;
+        std::vector<eng::RaycastHit> hits;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            line.push_back(&Spawn(c.rows[i]));
+            line.back()->SetHealth(c.health[i]);
+            eng::RaycastHit hit;
+            hit.ColliderRef = line.back()->transform().Find("Body")->gameObject().GetComponent<eng::Collider>();
+            hit.Point = Control().GetPlayerTransform()->Position() + eng::Vec3{0.0f, 0.0f, 10.0f * (i + 1.0f)};
+            hit.Distance = 10.0f * (i + 1.0f);
+            hits.push_back(hit);
+        }
+        CountedLeft(c.countedLeft);
+        m_Aim = hits;
+        FireNow();
+        EXPECT_EQ(Session().IsFinishingShot, c.finishing);
+        // Nobody falls: the next case finds the area as this one did.
+        for (FixtureTarget* target : line) target->SetHealth(1.0e6f);
+        m_Game.Step(30);
+        ASSERT_EQ(Level().GetLevelState(), LevelState::Normal);
     }
 }
 
@@ -534,16 +582,11 @@ TEST_F(LevelFlow, ACorpseIsListedOnceAndReleasedOnTheNextAreaAndAfterTheGameOver
     game::TargetableEntity* man = counted();
     ASSERT_NE(man, nullptr);
     const int first = fall(*man);
-    ASSERT_TRUE(m_Game.StepUntil(
-        [&] {
-            m_Hud.RunCloseActions();
-            return Level().GetLevelState() == LevelState::WaitingOpenScope;
-        },
-        600));
+    ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::WaitingOpenScope; }, 600));
     EXPECT_TRUE(released(first));
 
     // The last area's last man: the level is won, and he lies 2 s of game time more.
-    ASSERT_TRUE(m_Hud.OpenScope());
+    ASSERT_TRUE(test::OpenScopeByTap(m_Game));
     ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
     ASSERT_TRUE(Session().IsLastArea());
     man = counted();
@@ -633,21 +676,32 @@ TEST_F(LevelFlow, AnAreaClearedWhilePausedMovesOnOrWinsOnResume)
     };
     const int area = Session().AreaIndex();
     killTheLastWhilePaused();
-    for (int frame = 0; frame < 600 && Level().GetLevelState() != LevelState::WaitingOpenScope; ++frame) {
-        m_Game.Step();
-        m_Hud.RunCloseActions();
-    }
-    ASSERT_EQ(Level().GetLevelState(), LevelState::WaitingOpenScope);
+    ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::WaitingOpenScope; }, 600));
     EXPECT_EQ(Session().AreaIndex(), area + 1);
 
     ASSERT_TRUE(Session().IsLastArea());
-    ASSERT_TRUE(m_Hud.OpenScope());
+    ASSERT_TRUE(test::OpenScopeByTap(m_Game));
     ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
     m_Game.Step(30);
     killTheLastWhilePaused();
     m_Game.Step(3);
     EXPECT_EQ(Level().GetLevelState(), LevelState::Gameover) << "the win refused in the pause";
     EXPECT_EQ(Level().BattleWinTimes(), 1);
+}
+
+// A target whose show fails counts as shown all the same, with an error: its area starts without
+// it and the level waits for the scope. Level 1's first area shows two men of a prefab that is gone.
+TEST(LevelTargetShow, ATargetThatCannotBeShownLetsItsAreaStartWithoutIt)
+{
+    test::FixtureAssets assets;
+    ASSERT_TRUE(std::filesystem::remove(assets.Root() / "prefabs/entities/Targets/Target1.json"));
+    test::TestGame game{assets.Options()};
+    test::RegisterFixtureTypes(game);
+    ASSERT_TRUE(test::BootToMenu(game));
+    ASSERT_TRUE(test::EnterLevel(game, 1));
+    EXPECT_TRUE(game.StepUntil([] { return test::Level().GetLevelState() == LevelState::WaitingOpenScope; }, 1200))
+        << "state " << game::DataLevel::StateName(test::Level().GetLevelState());
+    EXPECT_EQ(game.Log().Count(fw::LogLevel::Error, "could not be shown"), 2u);
 }
 
 }  // namespace

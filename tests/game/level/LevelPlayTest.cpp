@@ -26,6 +26,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/framework/base/BaseComponent.h"
+#include "platform/framework/events/EventComponent.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/LevelFixture.h"
 
@@ -42,8 +43,8 @@ constexpr int kCar = 7;       // 250 health, counted
 constexpr int kHostage = 10;  // a man, not counted
 constexpr float kGunDamage = 50.0f;
 
-// Level 1 on fixture targets, its first area open for play: the scope opened through the HUD's
-// part, level state Normal.
+// Level 1 on fixture targets, its first area open for play: the scope opened by a tap on the HUD,
+// level state Normal. Shots are fired by taps on the HUD's view.
 class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,9 +54,15 @@ protected:
         ASSERT_TRUE(test::EnterLevel(m_Game, 1));
         ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::WaitingOpenScope; }, 1200))
             << "state " << game::DataLevel::StateName(Level().GetLevelState());
-        ASSERT_TRUE(m_Hud.OpenScope());
+        ASSERT_TRUE(test::OpenScopeByTap(m_Game));
         ASSERT_TRUE(m_Game.StepUntil([] { return Level().GetLevelState() == LevelState::Normal; }, 60));
         FixtureTarget::BulletLog().clear();
+        m_ShotCounter = game::GameManager::Event()->Subscribe<game::PlayerShootEventArgs>(
+            [this](const void*, const game::PlayerShootEventArgs&) { ++m_Shots; });
+    }
+    void TearDown() override
+    {
+        if (fw::EventComponent* events = game::GameManager::Event()) events->Unsubscribe(m_ShotCounter);
     }
 
     static game::DataLevel& Level() { return test::Level(); }
@@ -96,15 +103,14 @@ protected:
         return part != nullptr ? part->gameObject().GetComponent<eng::Collider>() : nullptr;
     }
 
-    // One fire press with the aim as set, its frame run; the press comes a good while after the
-    // last shot.
+    // One tap on the HUD's view with the aim as set, its frame run; the tap comes a good while
+    // after the last shot.
     void FireNow()
     {
         m_Game.Step(1, 0.2f);
-        // After the scope's own cast of that frame: the press is handled before the next one.
+        // After the scope's own cast of that frame: the tap's fire is handled before the next one.
         Player().SetAimCast(eng::Ray{}, m_Aim);
-        m_Hud.Fire();
-        m_Game.Step();
+        test::TapView(m_Game);
     }
 
     // Frames until every bullet in flight has landed.
@@ -114,7 +120,8 @@ protected:
     std::vector<eng::RaycastHit> m_Aim;
     test::FixtureAssets m_Assets;
     test::TestGame m_Game{m_Assets.Options()};
-    test::HudDriver m_Hud{m_Game};
+    fw::SubscriptionId m_ShotCounter{};
+    int m_Shots = 0;  // shots the level took
 };
 
 // The walk of one shot through what the aim cast met, nearest the player first.
@@ -231,18 +238,18 @@ TEST_F(LevelPlay, FirePressesCloserThanTheIntervalAreDropped)
         SCOPED_TRACE(gap);
         AimThrough({});
         const int bullets = Level().CurLevelBulletCount();
-        const int shots = m_Hud.ShotsFired();
+        const int shots = m_Shots;
         m_Game.Step(1, 0.5f);
         Player().SetAimCast(eng::Ray{}, {});
-        m_Hud.Fire();
-        m_Game.Step();
+        test::TapView(m_Game);
+        // The second tap's frame ends `gap` seconds after the first's.
+        m_Game.Step(1, gap - test::TestGame::kFrame);
         Player().SetAimCast(eng::Ray{}, {});
-        m_Hud.Fire();
-        m_Game.Step(1, gap);
+        test::TapView(m_Game);
         m_Game.Step(2);
         const int fired = gap > 0.125f ? 2 : 1;
         EXPECT_EQ(Level().CurLevelBulletCount(), bullets - fired);
-        EXPECT_EQ(m_Hud.ShotsFired(), shots + fired);
+        EXPECT_EQ(m_Shots, shots + fired);
     }
     Level().ChangeLevelState(LevelState::OpenShootCam);
     const int bullets = Level().CurLevelBulletCount();
@@ -250,8 +257,7 @@ TEST_F(LevelPlay, FirePressesCloserThanTheIntervalAreDropped)
     // Short of the scope's half second of opening.
     m_Game.Step(1, 0.2f);
     ASSERT_EQ(Level().GetLevelState(), LevelState::OpenShootCam);
-    m_Hud.Fire();
-    m_Game.Step();
+    test::TapView(m_Game);
     EXPECT_EQ(Level().CurLevelBulletCount(), bullets);
     EXPECT_FALSE(Control().GetCameraRig()->IsLookInput());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -211,14 +212,18 @@ TEST_F(PlayerEntityTest, AFirstMoveWithoutAPassStanceStillArrives)
     EXPECT_GE(frames, 0);
     EXPECT_EQ(m_Log.Count(fw::LogLevel::Error, "pass stance"), 1u);
 
-    // A move that starts where it ends divides by no zero distance either.
+    // A move that starts where it ends has no way left to run: he is at its end and turns to the
+    // next hide point's facing on the way in, as a move near its end does.
     TearDown();
     SetUp();
-    Layout({{Vec3(0, 0, 0), 0.0f, Stance::Stand, Stance::Stand}, {Vec3(0, 0, 0), 0.0f, Stance::Stand}});
-    Record<PlayerMoveToNewAreaFinishEventArgs>();
+    Layout({{Vec3(0, 0, 0), 0.0f, Stance::Stand, Stance::Stand}, {Vec3(0, 0, 0), 90.0f, Stance::Stand}});
     PlayerEntity& still = ShowPlayer();
-    EXPECT_GE(StepUntil([&] { return FiredCount<PlayerMoveToNewAreaFinishEventArgs>() > 0; }, 120), 0);
+    const Vec3 facing = still.transform().Forward();
+    ASSERT_GE(StepUntil([&] { return InState(still, "PlayerAimState"); }, 120), 0);
     EXPECT_TRUE(Finite(still.transform().Position()));
+    const float turned =
+        glm::degrees(std::acos(std::clamp(glm::dot(still.transform().Forward(), facing), -1.0f, 1.0f)));
+    EXPECT_GT(turned, 1.0f) << "he arrived without turning";
 }
 
 // In a helicopter area he rides the carrier: his machine starts idle, the area start gives no Run

@@ -249,6 +249,7 @@ TEST_F(FlyCoins, AddCoinInALevelOpensTheCoinsForAdFormAndReportsIt)
 {
     battle_test::AnalyticsLog analytics;
     ASSERT_TRUE(battle_test::TapWidget(hud.Game(), UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton"));
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGetCoinForm));
     EXPECT_EQ(analytics.Named("get_coin_open"),
               (std::vector<std::vector<std::string>>{{std::string(game::TopCoinBar::LEVEL_SOURCE)}}));
 }
@@ -325,6 +326,9 @@ TEST(FlyCoinsInTheMenu, AddCoinGoesThroughTheMenusNavigator)
     game.Step(30);
     battle_test::AnalyticsLog analytics;
     ASSERT_TRUE(battle_test::TapWidget(game, UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton"));
+    // No purchase shop: the coin shop is the coins-for-ad form, the navigator's own.
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGetCoinForm));
+    EXPECT_TRUE(navigator.IsFormOpen(UIFormId::UIGetCoinForm));
     EXPECT_EQ(analytics.Named("get_coin_open"),
               (std::vector<std::vector<std::string>>{{std::string(game::TopCoinBar::MENU_SOURCE)}}));
 }
