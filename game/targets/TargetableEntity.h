@@ -5,7 +5,7 @@
 // The kinds of target override the virtual operations; the target model reaches them as live targets.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "game/targets/ExtendedEntityLogic.h"
