@@ -132,9 +132,13 @@ TEST_F(InLevelFormsDraw, TheCoinBarWithCoinsInFlight)
 {
     EnterLevel();
     ASSERT_NE(Form(game::UIFormId::UITopCoinForm), nullptr);
-    test::Fire(game::FlyCoinEventArgs::Create(30.0, {540.0f, 900.0f, 0.0f}, "shot", nullptr));
+    // From the middle of the window (the coin layer counts in its pixels): the burst, then the
+    // flight to the bar at the top left.
+    test::Fire(game::FlyCoinEventArgs::Create(30.0, {270.0f, 480.0f, 0.0f}, "shot", nullptr));
     Frames(30);
     Shot("coins");
+    Frames(20);
+    Shot("coins-landing");
 }
 
 // The coin bar over the menu, and under each pop-up opened over it: the bar's green add-coin

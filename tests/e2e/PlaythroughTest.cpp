@@ -76,6 +76,8 @@ void RestartAndCompare(test::TestGame& game, RoadPlayer& player, const std::stri
     player.Note("quits the game " + when + " and starts it again");
     ASSERT_TRUE(player.WaitForMenu());
     EXPECT_EQ(had, SavedProgress()) << Differences(had, SavedProgress());
+    // And the forms show it: each part he bought is still his in the refit form.
+    for (const std::string& part : player.PartsBought()) EXPECT_TRUE(player.RefitShowsOwned(part)) << part;
 }
 
 void ExpectPaidAsShown(const RoadPlayer::LevelRun& run)
@@ -123,7 +125,7 @@ void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPla
     // refit form sold him a better part early on, so the restarts after it brought it back.
     EXPECT_GE(player.SignInsClaimed(), 1);
     EXPECT_GE(player.TasksClaimed(), 1);
-    EXPECT_GE(player.PartsBought(), 1);
+    EXPECT_FALSE(player.PartsBought().empty());
 }
 
 TEST(Playthrough, ANewPlayerPlaysTheFirstTenLevels)

@@ -401,7 +401,12 @@ void RoadPlayer::AnswerMenu()
             See("UITaskForm", "the menu's Tasks button, its dot showing a finished task");
             for (int claims = 0; claims < 6 && Enabled(UIFormId::UITaskForm, "ClaimButton"); ++claims) {
                 const std::optional<int> before = ShownCoins();
-                const std::string task = Text(UIFormId::UITaskForm, "Name");
+                // The task's name stands in the row of the claim he taps.
+                const ui::Node* claim = Widget(UIFormId::UITaskForm, "ClaimButton");
+                const ui::Node* row =
+                    claim != nullptr && claim->Parent() != nullptr ? claim->Parent()->Parent() : nullptr;
+                std::string task = row != nullptr ? TextIn(*row, "Name") : "";
+                if (task.empty()) task = Text(UIFormId::UITaskForm, "Name");
                 Tap(UIFormId::UITaskForm, "ClaimButton");
                 StepWithAnswers(kFadeFrames);
                 // The award comes up over the list; he takes it as it is.
@@ -575,12 +580,11 @@ void RoadPlayer::ShopParts()
             const std::optional<int> price = ParseCount(Text(form, "Bottom"));
             const std::optional<int> coins = ShownCoins();
             if (colour != "btn_yellow" || !price || !coins || *price > *coins || !PanelShowsGain(form, false)) continue;
-            if (m_PartsBought == 0) See("UIRefitGunForm-part", "the refit form: a tab, a better part for coins");
+            if (m_PartsBought.empty()) See("UIRefitGunForm-part", "the refit form: a tab, a better part for coins");
             Tap(form, "StateButton");
             StepWithAnswers(kFadeFrames);
             AnswerUnlockPopup();
-            ++m_PartsBought;
-            m_Bought.push_back(part);
+            m_PartsBought.push_back(part);
             Note("  the refit form: buys the " + part + " for " + std::to_string(*price) + " coins (" +
                  TextIn(*cells[i], "Name") + "); the bar shows " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?") +
                  (Shown(form, "CheckIcon") ? ", fitted" : ", NOT fitted"));
@@ -590,6 +594,37 @@ void RoadPlayer::ShopParts()
         m_Game.Step(kFadeFrames);
     }
     if (!CloseForm(form)) Note("  the refit form does not close");
+}
+
+bool RoadPlayer::RefitShowsOwned(const std::string& part)
+{
+    constexpr UIFormId form = UIFormId::UIRefitGunForm;
+    if (!Enabled(UIFormId::UIMainNewForm, "btn_Refit") || !Tap(UIFormId::UIMainNewForm, "btn_Refit")) return false;
+    if (!m_Game.StepUntil([] { return IsOpen(UIFormId::UIRefitGunForm); }, kAnswerFrames)) return false;
+    m_Game.Step(kFadeFrames);
+    bool owned = false;
+    bool found = false;
+    const std::size_t tabs = Cells(form, "TabList").size();
+    for (std::size_t i = 0; i < tabs && !found; ++i) {
+        const std::vector<ui::Node*> cells = Cells(form, "TabList");
+        if (i >= cells.size() || !TapNode(*cells[i])) break;
+        m_Game.Step(kFadeFrames);
+        for (ui::Node* cell : Cells(form, "ComponentList")) {
+            if (TextIn(*cell, "Name") != part || !TapNode(*cell)) continue;
+            m_Game.Step(kFadeFrames);
+            // His own: the button fits it (blue) or shows it fitted (the check).
+            const ui::Node* state = Widget(form, "StateButton");
+            const auto* look = state != nullptr ? state->GetComponent<ui::Image>() : nullptr;
+            owned = (look != nullptr && look->SpriteName() == "btn_blue") || Shown(form, "CheckIcon");
+            found = true;
+            break;
+        }
+        if (Enabled(form, "CloseButton")) Tap(form, "CloseButton");
+        m_Game.Step(kFadeFrames);
+    }
+    Note("  looks in the refit form for the " + part + ": " + (owned ? "his" : found ? "NOT his" : "NOT there"));
+    if (!CloseForm(form)) Note("  the refit form does not close");
+    return owned;
 }
 
 void RoadPlayer::ShopHeroes()
@@ -615,8 +650,7 @@ void RoadPlayer::ShopHeroes()
         Tap(form, "CoinGroup");
         StepWithAnswers(kFadeFrames);
         AnswerUnlockPopup();
-        ++m_HeroesBought;
-        m_Bought.push_back(hero);
+        m_HeroesBought.push_back(hero);
         std::string line = "  the gun shop: buys " + hero + " for " + std::to_string(*price) +
                            " coins; the bar shows " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?");
         if (Enabled(form, "EquipGroup")) {
@@ -768,7 +802,9 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
     for (const BoxKind& kind : kBoxes) {
         if (!IsOpen(kind.box)) continue;
         m_Game.Step(kFadeFrames);
-        const std::string name = Text(kind.box, "txt_Name");
+        // The item's name heads the box's attribute panel.
+        std::string name = Text(kind.box, "txt_GunName");
+        if (name.empty()) name = Text(kind.box, "txt_Name");
         See(std::string(game::ToString(kind.box)),
             std::string("a won level's box bar fills: the ") + kind.what + " box");
         std::string line = std::string("a ") + kind.what + " box (" + name + "): ";

@@ -82,10 +82,12 @@ public:
     // Between levels he looks into the refit form and the gun shop and buys a part or a hero the
     // forms show better than his and within the coins on the bar (on unless turned off).
     void Shopping(bool on) { m_Shopping = on; }
-    int PartsBought() const { return m_PartsBought; }
-    int HeroesBought() const { return m_HeroesBought; }
     // The names of what he bought, as the forms showed them.
-    const std::vector<std::string>& Bought() const { return m_Bought; }
+    const std::vector<std::string>& PartsBought() const { return m_PartsBought; }
+    const std::vector<std::string>& HeroesBought() const { return m_HeroesBought; }
+    // From the menu: the refit form shows the part of that name as his (to fit, or fitted) on the
+    // gun in hand; the form is left again.
+    bool RefitShowsOwned(const std::string& part);
     // Online boxes whose coins on the bar were not what their reward form showed.
     int BoxRewardsShort() const { return m_BoxRewardsShort; }
     // Every step he took, in order.
@@ -160,9 +162,8 @@ private:
     int m_SignIns = 0;
     int m_Tasks = 0;
     bool m_Shopping = true;
-    int m_PartsBought = 0;
-    int m_HeroesBought = 0;
-    std::vector<std::string> m_Bought;
+    std::vector<std::string> m_PartsBought;
+    std::vector<std::string> m_HeroesBought;
     int m_OnlineBoxes = 0;  // offers of the online box he has answered
     int m_BoxRewardsShort = 0;
 };

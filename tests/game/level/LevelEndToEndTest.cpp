@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,10 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/PlayerDataCenter.h"
+#include "game/data/tables/UIFormId.h"
 #include "game/events/HideShootCameraEventArgs.h"
+#include "game/frame/ui/UGuiForm.h"
+#include "game/frame/ui/UIExtension.h"
 #include "game/level/CameraRig.h"
 #include "game/level/LevelControl.h"
 #include "game/models/LevelSession.h"
@@ -28,6 +32,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/ScopePlayer.h"
 
@@ -57,8 +63,9 @@ int CountedAlive()
     return alive;
 }
 
-// Level 1 from the boot: every shot takes the man the crosshair rested on, the level is won within
-// its bullets, the result is shown after its delay, and leaving stores level 2 as the next one.
+// Level 1 from the boot: every shot takes the man the crosshair rested on, the HUD's count rolls
+// down a bullet a shot and the kills bring its banner, the level is won within its bullets, the
+// result is shown after its delay, and leaving stores level 2 as the next one.
 TEST(LevelEndToEnd, LevelOneIsWonThroughTheScopeAndTheNextLevelStored)
 {
     test::TestGame game;
@@ -78,10 +85,31 @@ TEST(LevelEndToEnd, LevelOneIsWonThroughTheScopeAndTheNextLevelStored)
         taken.push_back(shot->PiercedTargets.empty() ? 0 : shot->PiercedTargets.front().first);
     });
 
+    // What the HUD shows meanwhile: its bullet count as it rolls, and the kill banner.
+    std::vector<std::string> counts;
+    bool banner = false;
+    watch.AddComponent<EveryFrame>([&] {
+        auto* form = dynamic_cast<game::UGuiForm*>(
+            game::UIExtension::GetUGuiForm(game::GameManager::UI(), game::UIFormId::UIBattleForm));
+        if (form == nullptr) return;
+        if (const ui::Node* count = form->CachedTransform().Find("Hud/Bullets/Container/CountLabel/MainCount")) {
+            const std::string text = count->GetComponent<ui::Text>()->GetText();
+            if (counts.empty() || counts.back() != text) counts.push_back(text);
+        }
+        const ui::Node* shown = form->CachedTransform().Find("Hud/KillBanner");
+        banner = banner || (shown != nullptr && shown->ActiveInHierarchy());
+    });
+    const int bullets = test::Level().CurLevelBulletCount();
+
     const test::ScopePlayer::Report report = player.Play(20000);
     ASSERT_TRUE(report.result.has_value()) << report.Describe();
     ASSERT_EQ(*report.result, game::LevelResult::Success) << report.Describe();
     EXPECT_GT(test::Level().CurLevelBulletCount(), 0);
+    // The count rolled down a bullet a shot, and the kills brought the banner.
+    std::vector<std::string> rolled;
+    for (int left = bullets; left >= bullets - report.shots; --left) rolled.push_back(std::to_string(left));
+    EXPECT_EQ(counts, rolled);
+    EXPECT_TRUE(banner) << "no kill banner";
     // Every lift of the finger on a man fired one shot, and each shot met a target.
     EXPECT_EQ(static_cast<int>(taken.size()), report.shots);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), 0), 0) << "a shot under the crosshair met no target";

@@ -205,10 +205,22 @@ TEST_F(FlyCoins, CoinBoxCoinsPulseTheBarAndCreditNothing)
     CoinEvents events;
     const double before = Balance();
     const int soundsBefore = LandingSounds();
-    Wallet().Random().Script({0.0f});
+    // The burst's base angle, then each coin's burst length, in the middle of its range.
+    Wallet().Random().Script({0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
     test::Fire(game::CoinTargetHitEventArgs::Create({300.0f, 400.0f, 0.0f}, 25.0, 0.0f));
     hud.Step();
-    EXPECT_EQ(FlyingCoins().size(), 4u);
+    const auto coins = FlyingCoins();
+    ASSERT_EQ(coins.size(), 4u);
+    std::vector<glm::vec3> starts;
+    for (game::FlyWallet* coin : coins) starts.push_back(coin->GetNode().Transform().LocalPosition());
+    hud.StepSeconds(0.2f);
+    std::vector<int> angles;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        const glm::vec3 d = coins[i]->GetNode().Transform().LocalPosition() - starts[i];
+        const float degrees = glm::degrees(std::atan2(-d.x, d.y));
+        angles.push_back(static_cast<int>(std::lround(degrees < -0.5f ? degrees + 360.0f : degrees)));
+    }
+    EXPECT_EQ(angles, (std::vector<int>{0, 90, 180, 270})) << "four coins a quarter turn apart";
     Land();
     EXPECT_EQ(events.pulses, 4);
     EXPECT_TRUE(events.log.empty()) << "no coin change for decorative coins";
