@@ -155,7 +155,14 @@ void GunComponentEntity::CenterOnMesh()
     if (renderers.empty()) return;
     const eng::Mesh* mesh = renderers.front()->DrawnMesh();
     if (mesh == nullptr) return;
-    transform().SetLocalPosition(transform().LocalPosition() - mesh->GetBounds().Center);
+    // The middle of the drawn mesh, through the renderer's own place in the part and the part's
+    // place on a gun, moved onto the parent's origin.
+    const eng::Vec4 world = renderers.front()->transform().LocalToWorld() * eng::Vec4(mesh->GetBounds().Center, 1.0f);
+    eng::Transform& t = transform();
+    const eng::Transform* parent = t.Parent();
+    const eng::Vec3 inParent =
+        parent != nullptr ? eng::Vec3(glm::inverse(parent->LocalToWorld()) * world) : eng::Vec3(world);
+    t.SetLocalPosition(t.LocalPosition() - inParent);
 }
 
 void GunComponentEntity::SetParentReset(eng::Transform& parent)

@@ -56,6 +56,8 @@ public:
     void ApplyOffset();
     // Sits on the other part's connect point (none: on its own slot's origin).
     void AttachTo(const GunComponentEntity* other);
+    // Moves the part so that the middle of its drawn mesh sits on the parent's origin, as a part
+    // shown alone on a view stands: its place on a gun and its tilt are taken along.
     void CenterOnMesh();
     // Re-parents only when the parent differs, keeping the world pose, then resets the local pose.
     void SetParentReset(eng::Transform& parent);

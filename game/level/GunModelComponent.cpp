@@ -1277,8 +1277,9 @@ void GunModelComponent::ShowUnlockComponentModel(int componentId)
         ShopCameraEntity* shop = ShopCamera();
         GunComponentEntity* part = GetComponentModel(componentId);
         if (shop == nullptr || part == nullptr) return;
-        shop->FitUnlockComponent(*part);
+        // Tilted first, so that the fit centres the part as it is drawn.
         part->SetDisplayTilt(true);
+        shop->FitUnlockComponent(*part);
     });
 }
 

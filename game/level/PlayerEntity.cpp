@@ -28,6 +28,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Renderer.h"
@@ -35,6 +36,7 @@
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityComponent.h"
 #include "platform/framework/procedure/FsmComponent.h"
@@ -271,9 +273,21 @@ void PlayerEntity::OnRootMotion(eng::Animator& animator, const eng::RootMotion& 
     // leave the mesh (into a wall, off a roof) slides along its edge.
     agent->SetNextPosition(position);
     const eng::Vec3& kept = agent->NextPosition();
-    position = {kept.x, m_Vault ? std::max(position.y, kept.y) : kept.y, kept.z};
+    const float ground = OnGround(kept).y;
+    position = {kept.x, m_Vault ? std::max(position.y, ground) : ground, kept.z};
     t.SetPosition(position);
     agent->SetVelocity(motion.Velocity);
+}
+
+eng::Vec3 PlayerEntity::OnGround(const eng::Vec3& point) const
+{
+    constexpr float kAbove = 0.4f;  // m above the mesh the look down starts: below a stair's next step
+    constexpr float kReach = 0.8f;
+    const eng::LayerMask ground =
+        eng::Layers::MaskOf(eng::Layers::kScenery) | eng::Layers::MaskOf(eng::Layers::kNoShadow);
+    const auto hit = gameObject().engine().Physics().CastRay(
+        {point + eng::Vec3(0.0f, kAbove, 0.0f), eng::Vec3(0.0f, -1.0f, 0.0f)}, kReach, ground, eng::Triggers::Ignore);
+    return hit ? eng::Vec3(point.x, hit->Point.y, point.z) : point;
 }
 
 void PlayerEntity::OnAnimationEvent(std::string_view name)

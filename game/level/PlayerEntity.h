@@ -133,6 +133,10 @@ private:
     void UnloadShadow();
     void ApplyMoveSpeed();
     void SetRootMotion(bool on);
+    // The point with its height on the ground under it: the navigation mesh the agent walks
+    // floats up to two of its cells above the roofs and land it was built from, and the feet
+    // (and the shadow the light throws from them) belong on what is drawn.
+    eng::Vec3 OnGround(const eng::Vec3& point) const;
 
     eng::WeakRef<eng::GameObject> m_GunPoint;
     std::vector<eng::WeakRef<eng::SkinnedMeshRenderer>> m_skin_renderer;

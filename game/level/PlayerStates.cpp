@@ -221,11 +221,12 @@ void PlayerMoveState::StepToPoint(float elapseSeconds)
     const float step = STEP_SPEED * elapseSeconds;
     eng::Vec3 next = here;
     if (length > 1e-6f) next += to * (std::min(step, length) / length);
-    t.SetPosition(next);
     if (eng::NavAgent* agent = p.m_Agent.Get()) {
         next.y = agent->NextPosition().y;
         agent->SetNextPosition(next);
+        next.y = p.OnGround(next).y;
     }
+    t.SetPosition(next);
 }
 
 void PlayerMoveState::TurnToArea(float elapseSeconds)

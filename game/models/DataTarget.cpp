@@ -11,10 +11,7 @@
 #include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
-#include "game/targets/HostageTarget.h"
-#include "game/targets/HumanTargetEntity.h"
-#include "game/targets/LevelScenery.h"
-#include "game/targets/TargetableEntity.h"
+#include "game/models/LiveTarget.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/data/DataTableComponent.h"
 
@@ -69,7 +66,7 @@ void DataTarget::SetAreaEntityTargetList()
 
 void DataTarget::ShowTargetIndicateUI()
 {
-    for (const auto& [id, target] : m_DicEntityTarget) {
+    for (LiveTarget* target : m_DicEntityTarget.LiveTargets()) {
         const TargetInfo* info = target->GetTargetInfo();
         target->ShowHitTips(info != nullptr && info->IsHumanTarget());
     }
@@ -77,24 +74,26 @@ void DataTarget::ShowTargetIndicateUI()
 
 void DataTarget::HideTargetIndicateUI()
 {
-    for (const auto& [id, target] : m_DicEntityTarget) target->HideHitTips();
+    for (LiveTarget* target : m_DicEntityTarget.LiveTargets()) target->HideHitTips();
 }
 
 void DataTarget::HideTargetOutline()
 {
-    for (const auto& [id, target] : m_DicEntityTarget) target->SetAimHighlight(false);
+    for (LiveTarget* target : m_DicEntityTarget.LiveTargets()) target->SetAimHighlight(false);
 }
 
 void DataTarget::ClearTargetTag()
 {
     for (const auto& [id, target] : m_AreaEntityTargetList) {
         if (!m_DicEntityTarget.Holds(id, target)) continue;
-        target->HideHitTips();
-        target->SetScopeOpen(false);
+        LiveTarget* live = m_DicEntityTarget.FindLive(id);
+        live->HideHitTips();
+        live->SetScopeOpen(false);
     }
     ResetAllHostageHelp();
     if (const DataLevel* level = GetDataManager<DataLevel>()) {
-        if (LevelSession* session = level->CurrentLevel()) LevelScenery::ClearTowerMarks(*session);
+        if (LevelSession* session = level->CurrentLevel(); session != nullptr && m_TowerMarksHide)
+            m_TowerMarksHide(*session);
     }
     SetAreaEntityTargetList();
 }
@@ -130,8 +129,9 @@ void DataTarget::StartHostageHelp()
     if (m_HostageTimer) m_HostageTimer->Cancel();
     m_HostageTimer.reset();
     m_HostageTargetList.clear();
-    for (const auto& [id, target] : m_DicEntityTarget) {
-        if (auto* hostage = dynamic_cast<HostageTarget*>(target)) m_HostageTargetList.emplace_back(id, hostage);
+    const std::vector<LiveTarget*>& live = m_DicEntityTarget.LiveTargets();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (live[i]->IsHostage()) m_HostageTargetList.push_back(m_DicEntityTarget.Entries()[i]);
     }
     if (m_HostageTargetList.empty()) return;
     TimerComponent* timers = GameManager::Timer();
@@ -153,8 +153,8 @@ void DataTarget::OnHelpTimer()
         return;
     }
     const int at = GetRandom().Range(0, static_cast<int>(m_HostageTargetList.size()));
-    HostageTarget* hostage = m_HostageTargetList[static_cast<std::size_t>(at)].second;
-    hostage->ShowHelpBubble();
+    const auto& [id, hostage] = m_HostageTargetList[static_cast<std::size_t>(at)];
+    m_DicEntityTarget.FindLive(id)->ShowHelpBubble();
     m_CurHelpHostage = hostage;
     if (TimerComponent* timers = GameManager::Timer())
         m_HostageTimer = timers->AddTimer(HELP_INTERVAL, [this] { OnHelpTimer(); });
@@ -165,39 +165,43 @@ bool DataTarget::IsHostageHelpRunning() const { return m_HostageTimer && !m_Host
 void DataTarget::ResetAllHostageHelp()
 {
     for (const auto& [id, hostage] : m_HostageTargetList) {
-        if (m_DicEntityTarget.Holds(id, hostage)) hostage->HideHelpBubble();
+        if (m_DicEntityTarget.Holds(id, hostage)) m_DicEntityTarget.FindLive(id)->HideHelpBubble();
     }
 }
 
-void DataTarget::BlastDamageApply(const TargetableEntity& blaster, float range, float damage)
+void DataTarget::BlastDamageApply(const LiveTarget& blaster, float range, float damage)
 {
     if (m_DicEntityTarget.empty()) return;
     const int blasterId = blaster.EntityId();
     const eng::Vec3 from = blaster.Position();
     // A copy: a target felled here may set off a blast of its own that reaches into the registry.
     const std::vector<TargetRegistry::Entry> targets = m_DicEntityTarget.Entries();
-    for (const auto& [id, target] : targets) {
+    const std::vector<LiveTarget*> live = m_DicEntityTarget.LiveTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        LiveTarget* target = live[i];
         target->AddKillKind(KillKind::Bomb);
-        if (id == blasterId) continue;
+        if (targets[i].first == blasterId) continue;
         if (!InRange(from, target->Position(), range)) continue;
         target->TakeDamageFrom(damage, from);
     }
 }
 
-std::vector<TargetRegistry::Entry> DataTarget::CollectChainTargets(const TargetableEntity& blaster, float range) const
+std::vector<TargetRegistry::Entry> DataTarget::CollectChainTargets(const LiveTarget& blaster, float range) const
 {
     std::vector<TargetRegistry::Entry> chain;
     const int blasterId = blaster.EntityId();
     const eng::Vec3 from = blaster.Position();
-    for (const auto& [id, target] : m_DicEntityTarget) {
-        target->AddKillKind(KillKind::Bomb);
-        if (id == blasterId || !InRange(from, target->Position(), range)) continue;
-        chain.emplace_back(id, target);
+    const std::vector<TargetRegistry::Entry>& targets = m_DicEntityTarget.Entries();
+    const std::vector<LiveTarget*>& live = m_DicEntityTarget.LiveTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        live[i]->AddKillKind(KillKind::Bomb);
+        if (targets[i].first == blasterId || !InRange(from, live[i]->Position(), range)) continue;
+        chain.push_back(targets[i]);
     }
     return chain;
 }
 
-void DataTarget::InterlinkBomb(const TargetableEntity& blaster, float range, float damage)
+void DataTarget::InterlinkBomb(const LiveTarget& blaster, float range, float damage)
 {
     if (m_DicEntityTarget.empty()) return;
     auto chain = std::make_shared<std::vector<TargetRegistry::Entry>>(CollectChainTargets(blaster, range));
@@ -219,7 +223,7 @@ void DataTarget::ChainStep(std::shared_ptr<std::vector<TargetRegistry::Entry>> c
         [this, chain, index, from, damage] {
             const auto& [id, target] = (*chain)[index];
             // A target hidden since the blast may already serve another show.
-            if (m_DicEntityTarget.Holds(id, target)) target->TakeDamageFrom(damage, from);
+            if (m_DicEntityTarget.Holds(id, target)) m_DicEntityTarget.FindLive(id)->TakeDamageFrom(damage, from);
             ChainStep(chain, index + 1, from, damage);
         },
         nullptr, false, true));
@@ -227,17 +231,17 @@ void DataTarget::ChainStep(std::shared_ptr<std::vector<TargetRegistry::Entry>> c
 
 void DataTarget::TowerKill(const eng::Transform* /*tower*/, float /*range*/, float damage)
 {
-    const std::vector<TargetRegistry::Entry> targets = m_DicEntityTarget.Entries();
-    for (const auto& [id, target] : targets) {
+    const std::vector<LiveTarget*> targets = m_DicEntityTarget.LiveTargets();
+    for (LiveTarget* target : targets) {
         const TargetInfo* info = target->GetTargetInfo();
         if (info != nullptr && info->EnityId() == HOSTAGE_ENTITY_ID) continue;
-        if (auto* human = dynamic_cast<HumanTargetEntity*>(target)) human->RagdollNow();
+        target->RagdollNow();
         target->AddKillKind(KillKind::InterActiveKill);
         target->TakeBlastDamage(damage);
     }
 }
 
-void DataTarget::InterActiveKill(TargetableEntity& target, float damage)
+void DataTarget::InterActiveKill(LiveTarget& target, float damage)
 {
     target.AddKillKind(KillKind::InterActiveKill);
     target.TakeBlastDamage(damage);

@@ -2,6 +2,7 @@
 // The target model: the view of every target row, the registry of the targets shown in the level,
 // the pools of waiting times the target behaviours draw from, the hostages' calls for help, and the
 // spreading of blast, chain, tower and crush damage over the live targets.
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,8 +21,8 @@ class Transform;
 
 namespace game {
 
-class HostageTarget;
-class TargetableEntity;
+class LevelSession;
+class LiveTarget;
 class TimerTask;
 
 class DataTarget : public GameDataBase {
@@ -74,22 +75,26 @@ public:
     void StartHostageHelp();
     // Every listed hostage's bubble goes; the calls go on.
     void ResetAllHostageHelp();
-    const std::vector<std::pair<int, HostageTarget*>>& HostageTargetList() const { return m_HostageTargetList; }
-    HostageTarget* CurHelpHostage() const { return m_CurHelpHostage; }
+    const std::vector<TargetRegistry::Entry>& HostageTargetList() const { return m_HostageTargetList; }
+    TargetableEntity* CurHelpHostage() const { return m_CurHelpHostage; }
     bool IsHostageHelpRunning() const;
 
     // Every live target is credited with Bomb; every other one within range of the blaster (below
     // 0: any distance) takes the damage from the blaster's position.
-    void BlastDamageApply(const TargetableEntity& blaster, float range, float damage);
+    void BlastDamageApply(const LiveTarget& blaster, float range, float damage);
     // The same targets are hit one by one on a real-time chain, from where the blaster was now; a
     // target hidden before its link is passed over.
-    void InterlinkBomb(const TargetableEntity& blaster, float range, float damage);
+    void InterlinkBomb(const LiveTarget& blaster, float range, float damage);
     // The targets a chain from this blaster would hit, in order; every live target is credited
     // with Bomb on the way.
-    std::vector<TargetRegistry::Entry> CollectChainTargets(const TargetableEntity& blaster, float range) const;
+    std::vector<TargetRegistry::Entry> CollectChainTargets(const LiveTarget& blaster, float range) const;
     // A falling tower crushes every live target but the hostages, wherever it stands.
     void TowerKill(const eng::Transform* tower, float range, float damage);
-    void InterActiveKill(TargetableEntity& target, float damage);
+    void InterActiveKill(LiveTarget& target, float damage);
+
+    // What the model asks of the scene above it; the start-up fills it. The towers' marks go.
+    using TowerMarksHide = std::function<void(const LevelSession& session)>;
+    void SetTowerMarksHide(TowerMarksHide hide) { m_TowerMarksHide = std::move(hide); }
 
     // The level is left: no help call and no chain link may reach its targets afterwards.
     void CancelLevelTimers();
@@ -112,9 +117,10 @@ private:
     std::vector<int> m_CurStandlList;
     std::vector<int> m_CurPatrolList;
     bool m_IsPlayerShoot = false;
-    std::vector<std::pair<int, HostageTarget*>> m_HostageTargetList;
+    std::vector<TargetRegistry::Entry> m_HostageTargetList;
     std::shared_ptr<TimerTask> m_HostageTimer;
-    HostageTarget* m_CurHelpHostage = nullptr;
+    TargetableEntity* m_CurHelpHostage = nullptr;
+    TowerMarksHide m_TowerMarksHide;
     std::vector<std::shared_ptr<TimerTask>> m_ChainTimers;
     eng::Random m_OwnRandom;
 };

@@ -1,12 +1,11 @@
 #include "game/models/HeroAttrInfo.h"
 
-#include "game/core/GameUtility.h"
 #include "game/models/AttrText.h"
 #include "game/models/HeroInfo.h"
 
 namespace game {
 
-std::string HeroAttrInfo::GetValueText() const { return GameUtility::DefaultText(GetValue()); }
+std::string HeroAttrInfo::GetValueText() const { return AttrText::Rounded(GetValue()); }
 
 float HeroArmorAttr::GetValue() const { return static_cast<float>(m_Hero.Row().ArmorValue()); }
 std::string HeroArmorAttr::GetAttrName() const { return AttrText::Name(TextId::Armor); }

@@ -16,7 +16,8 @@ public:
 
     virtual float GetValue() const { return 0.0f; }
     virtual bool IsHigherBetter() const { return true; }
-    // The value in the float's default text.
+    // The value rounded to 2 decimals, as the gun lines show theirs: the accuracy is a difference
+    // of floats (1 - 0.92 is 0.07999998), and the box shows it as 0.08.
     virtual std::string GetValueText() const;
     virtual std::string GetAttrName() const { return {}; }
 

@@ -28,6 +28,7 @@
 #include "game/level/GunModelComponent.h"
 #include "game/ui/menu/UIBuyComForm.h"
 #include "game/ui/menu/UIBuyGunForm.h"
+#include "game/ui/menu/UINewBuyGunForm.h"
 #include "game/ui/menu/UIFireForm.h"
 #include "game/ui/menu/UIGunShopForm.h"
 #include "game/ui/menu/UIShopForm.h"
@@ -240,9 +241,9 @@ void GameApp::AddFrameworkComponents()
     UIExtension::RegisterUIForm<UIFireForm>(uiComponent, "UIFireForm");
     UIExtension::RegisterUIForm<UIBuyComForm>(uiComponent, "UIBuyComForm");
     // The gun offer: with its coin packs while a purchase shop is on at the open; else the plain
-    // offer's asset, which the same class serves with its no-purchase layout.
+    // offer, coins or a video and nothing for real money.
     UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UIBuyGunForm");
-    UIExtension::RegisterUIForm<UIBuyGunForm>(uiComponent, "UINewBuyGunForm");
+    UIExtension::RegisterUIForm<UINewBuyGunForm>(uiComponent, "UINewBuyGunForm");
     UIExtension::SetFormVariant(UIFormId::UINewBuyGunForm, "UIBuyGunForm", [] {
         const DataUIPurchaseShop* shop = GetDataManager<DataUIPurchaseShop>();
         return shop != nullptr && shop->IsHasPurchaseShop();

@@ -17,6 +17,7 @@
 #include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataPlayer.h"
+#include "game/models/DataTarget.h"
 #include "game/models/DataTryGun.h"
 #include "game/models/GunBuildInfo.h"
 #include "game/models/GunData.h"
@@ -143,6 +144,7 @@ void LayerSlots::Fill()
                                            EntityShowData::Create(point, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f))));
         });
     }
+    if (DataTarget* targets = GetDataManager<DataTarget>()) targets->SetTowerMarksHide(&LevelScenery::ClearTowerMarks);
     // The next try-gun offer is loaded ahead by the gun models.
     if (DataTryGun* tryGuns = GetDataManager<DataTryGun>()) {
         tryGuns->SetBuildPreloader([](const GunBuildInfo* build) {

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "game/targets/HostageDeathState.h"
@@ -16,26 +15,13 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/RenderWorld.h"
-#include "platform/engine/SceneBuildContext.h"
 #include "platform/engine/Transform.h"
-#include "platform/framework/procedure/FsmComponent.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 
 namespace game {
 
 namespace {
-
-eng::GameObject* FindField(const eng::ComponentFields& fields, const eng::SceneBuildContext& context,
-                           std::string_view key)
-{
-    if (!fields.Has(key)) return nullptr;
-    const std::string path = fields.Text(key);
-    eng::GameObject* found = context.FindObject(path);
-    if (found == nullptr && !path.empty())
-        GameLog::LogWarning("{}: {} names no object '{}' in {}", HostageTarget::TypeName, key, path, context.Source());
-    return found;
-}
 
 const eng::Camera* MainCamera(const eng::Engine& engine)
 {
@@ -58,8 +44,8 @@ HostageTarget::HostageTarget(eng::GameObject& owner, const nlohmann::json& field
                  "m_BombBounce", "m_BombUpBounce", "m_trans_help", "m_trans_help_parent"});
     ReadTargetFields(f, context);
     ReadHumanFields(f);
-    m_trans_help = FindField(f, context, "m_trans_help");
-    m_trans_help_parent = FindField(f, context, "m_trans_help_parent");
+    m_trans_help = FieldObjectOrNone(f, context, "m_trans_help", TypeName);
+    m_trans_help_parent = FieldObjectOrNone(f, context, "m_trans_help_parent", TypeName);
 }
 
 HostageTarget::~HostageTarget() { StopBubbleTweens(); }
@@ -164,34 +150,17 @@ void HostageTarget::HideHelpBubble()
 void HostageTarget::BuildFsm()
 {
     CreateStates();
-    fw::FsmComponent* machines = GameManager::Fsm();
-    if (machines == nullptr) {
-        GameLog::LogError("{}: no state machine component; {} stays still", TypeName, gameObject().Name());
-        m_States.clear();
-        return;
+    if (m_Machine.Create(FsmName(), *this)) {
+        StartFsm();
+    } else {
+        WarnIfNoMachines(TypeName);
     }
-    const std::string name = gameObject().Name() + "#" + std::to_string(GetEntityId());
-    m_Fsm = machines->CreateFsm<HostageTarget>(name, *this, std::move(m_States));
-    m_States.clear();
-    if (m_Fsm != nullptr) StartFsm();
 }
 
-void HostageTarget::CreateStates()
-{
-    m_States.clear();
-    m_States.push_back(fw::ReferencePool::Acquire<HostageIdleState>());
-    m_States.push_back(fw::ReferencePool::Acquire<HostageDeathState>());
-}
+void HostageTarget::CreateStates() { m_Machine.BuildStates<HostageIdleState, HostageDeathState>(); }
 
-void HostageTarget::StartFsm() { m_Fsm->Start<HostageIdleState>(); }
+void HostageTarget::StartFsm() { m_Machine.Start(typeid(HostageIdleState)); }
 
-void HostageTarget::DestroyFsm()
-{
-    if (m_Fsm != nullptr) {
-        if (fw::FsmComponent* machines = GameManager::Fsm()) machines->DestroyFsm(m_Fsm);
-    }
-    m_States.clear();
-    m_Fsm = nullptr;
-}
+void HostageTarget::DestroyFsm() { m_Machine.Destroy(); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/targets/HumanTargetEntity.h"
+#include "game/targets/TargetStateMachine.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/framework/procedure/Fsm.h"
 
@@ -36,16 +37,17 @@ public:
     void TakeBulletDamage(float damage, const eng::RaycastHit& hit) override;
     void Die() override;
 
+    bool IsHostage() const override { return true; }
     // A call for help: the bubble grows from the size it has, holds, then shrinks. A hidden hostage
     // does not call.
-    virtual void ShowHelpBubble();
+    void ShowHelpBubble() override;
     // The bubble closes on real time, so it also closes during slow motion and pause.
-    virtual void HideHelpBubble();
+    void HideHelpBubble() override;
     // Between a call and its bubble's shrink (or a hide).
     bool IsHelpBubbleShown() const { return m_HelpBubbleShown; }
     float BubbleScale() const;
 
-    fw::Fsm<HostageTarget>* Fsm() const { return m_Fsm; }
+    fw::Fsm<HostageTarget>* Fsm() const { return m_Machine.Fsm(); }
     eng::Transform* HelpBubble() const;
     eng::Transform* HelpBubbleParent() const;
 
@@ -63,8 +65,7 @@ private:
     void StopBubbleTweens();
     void SetBubbleScale(float scale);
 
-    fw::Fsm<HostageTarget>* m_Fsm = nullptr;
-    std::vector<fw::PoolPtr<fw::FsmState<HostageTarget>>> m_States;
+    TargetStateMachine<HostageTarget> m_Machine;
     eng::WeakRef<eng::GameObject> m_trans_help;
     eng::WeakRef<eng::GameObject> m_trans_help_parent;
     bool m_HelpBubbleShown = false;

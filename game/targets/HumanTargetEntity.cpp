@@ -1,7 +1,10 @@
 #include "game/targets/HumanTargetEntity.h"
 
+#include <string>
 #include <vector>
 
+#include "game/core/GameLog.h"
+#include "game/core/GameManager.h"
 #include "game/models/DataLevel.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/models/DataTarget.h"
@@ -19,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/SceneBuildContext.h"
 
 namespace game {
 
@@ -35,6 +39,26 @@ void HumanTargetEntity::ReadHumanFields(const eng::ComponentFields& f)
 }
 
 HumanTargetEntity::~HumanTargetEntity() = default;
+
+eng::GameObject* HumanTargetEntity::FieldObjectOrNone(const eng::ComponentFields& fields,
+                                                      const eng::SceneBuildContext& context, std::string_view key,
+                                                      const char* typeName)
+{
+    if (!fields.Has(key)) return nullptr;
+    const std::string path = fields.Text(key);
+    eng::GameObject* found = context.FindObject(path);
+    if (found == nullptr && !path.empty())
+        GameLog::LogWarning("{}: {} names no object '{}' in {}", typeName, key, path, context.Source());
+    return found;
+}
+
+std::string HumanTargetEntity::FsmName() const { return gameObject().Name() + "#" + std::to_string(GetEntityId()); }
+
+void HumanTargetEntity::WarnIfNoMachines(const char* typeName) const
+{
+    if (GameManager::Fsm() == nullptr)
+        GameLog::LogError("{}: no state machine component; {} stays still", typeName, gameObject().Name());
+}
 
 void HumanTargetEntity::SetNavAgent(eng::NavAgent* agent) { m_NavAgent = agent; }
 void HumanTargetEntity::SetBodyAnimator(eng::Animator* animator) { m_BodyAnimator = animator; }

@@ -6,6 +6,8 @@
 // man never carries a state, timer or ragdoll pose from his last show into the next.
 #include <any>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/targets/HumanAction.h"
@@ -18,8 +20,10 @@ namespace eng {
 class Animator;
 class Collider;
 class ComponentFields;
+class GameObject;
 class NavAgent;
 class Random;
+class SceneBuildContext;
 struct RaycastHit;
 }  // namespace eng
 
@@ -67,7 +71,7 @@ public:
     // blend's end).
     void ResetRagdoll();
     // Drops the whole body into the ragdoll at once (a tower, falling cargo).
-    virtual void RagdollNow();
+    void RagdollNow() override;
     // A fall has been thrown (or found nothing to throw) in this show.
     bool IsRagdolled() const { return m_IsRagdolled; }
     // The body lies in the ragdoll: dropped at once or thrown by a fall.
@@ -99,6 +103,10 @@ protected:
     // The kind reads its prefab entry and hands the fields every person has here: m_isCanRagDoll
     // and the five bounce factors.
     void ReadHumanFields(const eng::ComponentFields& fields);
+    // The object a field of the kind names by its path; none, with a warning naming the kind, when
+    // the file has no such object.
+    static eng::GameObject* FieldObjectOrNone(const eng::ComponentFields& fields, const eng::SceneBuildContext& context,
+                                              std::string_view key, const char* typeName);
 
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
@@ -109,6 +117,10 @@ protected:
     virtual void CreateStates() {}
     virtual void StartFsm() {}
     virtual void DestroyFsm() {}
+    // Pooled men of one kind share an object name; the show's serial id tells their machines apart.
+    std::string FsmName() const;
+    // Without the framework's machines the man stays still, and the log says so.
+    void WarnIfNoMachines(const char* typeName) const;
     // Throws the body from the last bullet hit (the kinds add their own falls), once per show.
     virtual void FallFromHit();
 

@@ -2,15 +2,16 @@
 // The base of everything the player can shoot. The level shows it with a TargetEntityData; it keeps
 // the target's health and the kill kinds its death is credited with, dies once per show and then
 // tells the level, analytics and the battle HUD, and switches the target's outlines and hit tips.
-// The kinds of target override the virtual operations.
+// The kinds of target override the virtual operations; the target model reaches them as live targets.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "game/targets/ExtendedEntityLogic.h"
 #include "game/targets/IPausable.h"
 #include "game/targets/KillKind.h"
+#include "game/models/LiveTarget.h"
 #include "game/models/TargetInfo.h"
 #include "game/targets/TargetType.h"
 #include "platform/engine/Math.h"
@@ -29,7 +30,7 @@ class OutlineHighlight;
 class TargetEntityData;
 class TargetHitPart;
 
-class TargetableEntity : public ExtendedEntityLogic, public IPausable {
+class TargetableEntity : public ExtendedEntityLogic, public IPausable, public LiveTarget {
 public:
     static constexpr const char* TypeName = "TargetableEntity";
     using DeathHandler = std::function<void(TargetableEntity&)>;
@@ -45,14 +46,14 @@ public:
     void Show(int entityId, const TargetInfo& info, const eng::Vec3& position);
 
     // The id of the current show.
-    int EntityId() const;
-    eng::Vec3 Position() const;
+    int EntityId() const override;
+    eng::Vec3 Position() const override;
     void SetPosition(const eng::Vec3& position);
 
     // The show data of the current show; null before the first show and after a hide.
     const TargetEntityData* TargetData() const { return m_TargetData; }
     // The show's row; null before the first show and after a hide.
-    const TargetInfo* GetTargetInfo() const { return m_TargetInfo; }
+    const TargetInfo* GetTargetInfo() const override { return m_TargetInfo; }
     TargetType GetTargetType() const;
 
     float Health() const { return m_Health; }
@@ -68,32 +69,32 @@ public:
     const std::vector<KillKind>& KillKinds() const { return *m_KillKinds; }
     const std::shared_ptr<std::vector<KillKind>>& KillKindList() const { return m_KillKinds; }
     // Each kind is kept once.
-    void AddKillKind(KillKind kind);
+    void AddKillKind(KillKind kind) override;
     // Run by every Die, in the order added; emptied on hide.
     void AddDeathHandler(DeathHandler handler);
 
     // Damage of a collapse or a scene interaction, from no point in particular.
-    virtual void TakeBlastDamage(float damage);
+    void TakeBlastDamage(float damage) override;
     // Damage of an explosion at a point; kinds read it for their fall direction.
-    virtual void TakeDamageFrom(float damage, const eng::Vec3& from);
+    void TakeDamageFrom(float damage, const eng::Vec3& from) override;
     // Damage of the player's shot; kinds read the hit's point, normal and collider.
     virtual void TakeBulletDamage(float damage, const eng::RaycastHit& hit);
     // The once-per-show part runs at the first call only; the death handlers at every call.
     virtual void Die();
     // A dead target takes nothing; health reaching 0 or below is set to 0 and dies.
     virtual void ApplyDamage(float damage);
-    virtual void SetScopeOpen(bool open);
-    virtual void ShowHitTips(bool isHuman);
+    void SetScopeOpen(bool open) override;
+    void ShowHitTips(bool isHuman) override;
     void Pause() override;
     // Whether this hit alone finishes the target; none when the collider carries no part.
     virtual bool RegisterHitPart(TargetHitPart* part);
     void Resume() override;
     virtual void ReportKill();
 
-    void HideHitTips();
+    void HideHitTips() override;
     void HideHitTip(eng::Transform& point);
     // The highlights react at their next refresh.
-    void SetAimHighlight(bool aimed);
+    void SetAimHighlight(bool aimed) override;
     void InitOutlines();
 
     // The editor lists, resolved once the instance is set up.

@@ -6,7 +6,6 @@
 #include <glm/gtx/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/events/PlayerHitEventArgs.h"
 #include "game/events/ShowEntityInLevelEventArgs.h"
@@ -45,7 +44,6 @@
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityComponent.h"
 #include "platform/framework/events/EventComponent.h"
-#include "platform/framework/procedure/FsmComponent.h"
 
 namespace game {
 
@@ -64,18 +62,6 @@ void FireEvent(const void* sender, fw::PoolPtr<fw::EventArgs> args)
     if (fw::EventComponent* events = GameManager::Event()) events->Fire(sender, std::move(args));
 }
 
-eng::GameObject* FindField(const eng::ComponentFields& fields, const eng::SceneBuildContext& context,
-                           std::string_view key)
-{
-    if (!fields.Has(key)) return nullptr;
-    const std::string path = fields.Text(key);
-    eng::GameObject* found = context.FindObject(path);
-    if (found == nullptr && !path.empty())
-        GameLog::LogWarning("{}: {} names no object '{}' in {}", TerroristTarget::TypeName, key, path,
-                            context.Source());
-    return found;
-}
-
 }  // namespace
 
 TerroristTarget::TerroristTarget(eng::GameObject& owner) : HumanTargetEntity(owner) {}
@@ -90,10 +76,10 @@ TerroristTarget::TerroristTarget(eng::GameObject& owner, const nlohmann::json& f
                  "m_OpenFire_MuzzleFlash", "m_FreeBox"});
     ReadTargetFields(f, context);
     ReadHumanFields(f);
-    m_IKTransformTargetPoint = FindField(f, context, "m_IKTransformTargetPoint");
-    m_Transform_FirePos = FindField(f, context, "m_Transform_FirePos");
-    m_OpenFire_MuzzleFlash = FindField(f, context, "m_OpenFire_MuzzleFlash");
-    m_FreeBoxObject = FindField(f, context, "m_FreeBox");
+    m_IKTransformTargetPoint = FieldObjectOrNone(f, context, "m_IKTransformTargetPoint", TypeName);
+    m_Transform_FirePos = FieldObjectOrNone(f, context, "m_Transform_FirePos", TypeName);
+    m_OpenFire_MuzzleFlash = FieldObjectOrNone(f, context, "m_OpenFire_MuzzleFlash", TypeName);
+    m_FreeBoxObject = FieldObjectOrNone(f, context, "m_FreeBox", TypeName);
 }
 
 TerroristTarget::~TerroristTarget()
@@ -152,7 +138,6 @@ bool TerroristTarget::IsPlayerShoot() const { return m_DataTarget != nullptr && 
 void TerroristTarget::OnInit(const std::any& userData)
 {
     HumanTargetEntity::OnInit(userData);
-    m_States.clear();
     eng::GameObject* box = m_FreeBoxObject.Get();
     m_FreeBox = box != nullptr ? box->GetComponent<eng::Collider>() : nullptr;
 }
@@ -267,58 +252,34 @@ void TerroristTarget::RagdollNow()
     HumanTargetEntity::RagdollNow();
 }
 
-std::string TerroristTarget::FsmName() const
-{
-    // Pooled men of one kind share an object name; the show's serial id tells their machines apart.
-    return gameObject().Name() + "#" + std::to_string(GetEntityId());
-}
-
 void TerroristTarget::BuildFsm()
 {
     CreateStates();
-    fw::FsmComponent* machines = GameManager::Fsm();
-    if (machines == nullptr) {
-        GameLog::LogError("{}: no state machine component; {} stays still", TypeName, gameObject().Name());
-        m_States.clear();
-        return;
+    if (m_Machine.Create(FsmName(), *this)) {
+        StartFsm();
+    } else {
+        WarnIfNoMachines(TypeName);
     }
-    m_Fsm = machines->CreateFsm<TerroristTarget>(FsmName(), *this, std::move(m_States));
-    m_States.clear();
-    if (m_Fsm != nullptr) StartFsm();
 }
 
 void TerroristTarget::CreateStates()
 {
-    m_States.clear();
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristStandState>());
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristIdleState>());
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristDeathState>());
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristStandLookState>());
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristWalkLookState>());
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristRunState>());
-    m_States.push_back(fw::ReferencePool::Acquire<TerroristAttackState>());
+    m_Machine.BuildStates<TerroristStandState, TerroristIdleState, TerroristDeathState, TerroristStandLookState,
+                          TerroristWalkLookState, TerroristRunState, TerroristAttackState>();
 }
 
 void TerroristTarget::StartFsm()
 {
     const TargetEntityData* data = TargetData();
     const Posture posture = data != nullptr ? data->AttackPosture() : Posture::Stand;
-    if (posture == Posture::Stand) {
-        m_Fsm->Start<TerroristStandState>();
-    } else {
-        m_Fsm->Start<TerroristIdleState>();
-    }
+    m_Machine.Start(posture == Posture::Stand ? typeid(TerroristStandState) : typeid(TerroristIdleState));
     SetAction(HumanAction::StandLook);
 }
 
 void TerroristTarget::DestroyFsm()
 {
     // The machine gives its states back to the reference pool.
-    if (m_Fsm != nullptr) {
-        if (fw::FsmComponent* machines = GameManager::Fsm()) machines->DestroyFsm(m_Fsm);
-    }
-    m_States.clear();
-    m_Fsm = nullptr;
+    m_Machine.Destroy();
 }
 
 void TerroristTarget::FallFromHit()

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/targets/HumanTargetEntity.h"
+#include "game/targets/TargetStateMachine.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/framework/procedure/Fsm.h"
@@ -72,7 +73,7 @@ public:
 
     bool IsBlastDeath() const { return m_IsBlastDeath; }
     bool NoHitFall() const { return m_NoHitFall; }
-    fw::Fsm<TerroristTarget>* Fsm() const { return m_Fsm; }
+    fw::Fsm<TerroristTarget>* Fsm() const { return m_Machine.Fsm(); }
     eng::Transform* IKTargetPoint() const;
     eng::Transform* FirePos() const;
     eng::Collider* FreeBox() const { return m_FreeBox.Get(); }
@@ -105,10 +106,8 @@ private:
     void CancelBursts();
     void SetFreeBox(bool on);
     void PlayMuzzleFlash();
-    std::string FsmName() const;
 
-    fw::Fsm<TerroristTarget>* m_Fsm = nullptr;
-    std::vector<fw::PoolPtr<fw::FsmState<TerroristTarget>>> m_States;
+    TargetStateMachine<TerroristTarget> m_Machine;
     eng::WeakRef<eng::GameObject> m_IKTransformTargetPoint;
     eng::WeakRef<eng::GameObject> m_Transform_FirePos;
     eng::WeakRef<eng::GameObject> m_OpenFire_MuzzleFlash;

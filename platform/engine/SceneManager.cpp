@@ -36,12 +36,13 @@ void SceneManager::LoadSceneAsync(std::string assetName, int priority, LoadCallb
                         m_Engine.GetTime().RealtimeSinceStartup};
     if (request.name == Engine::kDontDestroyOnLoad) {
         std::promise<Parsed> refused;
-        refused.set_value({std::nullopt, "scene name '" + request.name + "' is reserved"});
+        refused.set_value({nullptr, "scene name '" + request.name + "' is reserved"});
         request.parsed = refused.get_future();
     } else {
         auto work = [root = m_AssetRoot, name = request.name] {
             Parsed parsed;
-            parsed.document = SceneLoader::ReadAsset(root, name, parsed.error);
+            if (auto document = SceneLoader::ReadAsset(root, name, parsed.error))
+                parsed.document = std::make_unique<SceneDocument>(std::move(*document));
             return parsed;
         };
         try {

@@ -11,11 +11,11 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/SceneDocument.h"
 
 namespace eng {
 
 class Engine;
+struct SceneDocument;
 
 // Loads scene files additively on top of the start scene and unloads them again.
 //
@@ -71,7 +71,8 @@ public:
 
 private:
     struct Parsed {
-        std::optional<SceneDocument> document;
+        // Held apart so that users of this header need not parse the scene format.
+        std::unique_ptr<SceneDocument> document;
         std::string error;
     };
     struct LoadRequest {

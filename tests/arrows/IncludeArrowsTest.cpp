@@ -47,23 +47,6 @@ const std::set<std::string>& AndroidUsers()
     return users;
 }
 
-// Upward includes the game still has, each a call into a higher layer still to go through a slot.
-struct Known {
-    const char* file;
-    const char* header;
-};
-const std::vector<Known>& KnownUpward()
-{
-    static const std::vector<Known> known{
-        // The live target registry reaches into the targets it keeps and the towers of the level.
-        {"game/models/DataTarget.cpp", "game/targets/HostageTarget.h"},
-        {"game/models/DataTarget.cpp", "game/targets/HumanTargetEntity.h"},
-        {"game/models/DataTarget.cpp", "game/targets/LevelScenery.h"},
-        {"game/models/DataTarget.cpp", "game/targets/TargetableEntity.h"},
-    };
-    return known;
-}
-
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -86,14 +69,6 @@ bool IsVocabulary(const fs::path& header)
     text = std::regex_replace(text, std::regex(R"(enum\s+(class|struct)?\s*\w+\s*(:\s*[\w:]+)?\s*\{[^{}]*\}\s*;)"), "");
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == '}'; });
-}
-
-bool IsKnown(const std::string& file, const std::string& header)
-{
-    for (const Known& k : KnownUpward()) {
-        if (file == k.file && (std::string(k.header) == "*" || header == k.header)) return true;
-    }
-    return false;
 }
 
 // Why the include runs against the arrows; empty when it is allowed.
@@ -122,7 +97,6 @@ std::string Breach(const fs::path& root, const std::string& file, const std::str
     if (!low || !high) return "a game folder outside the order: add it to the layers";
     if (*high <= *low) return {};
     if (IsVocabulary(root / header)) return {};
-    if (IsKnown(file, header)) return {};
     return *from + " is below " + *to;
 }
 
@@ -167,18 +141,6 @@ TEST(IncludeArrows, TheTreeFollowsTheArrows)
     std::string listed;
     for (const std::string& b : breaches) listed += "  " + b + "\n";
     EXPECT_TRUE(breaches.empty()) << "includes against the arrows:\n" << listed;
-}
-
-// A listed upward include that the tree no longer has is taken off the list, so the list only
-// shrinks.
-TEST(IncludeArrows, EveryListedUpwardIncludeIsStillThere)
-{
-    const fs::path root = Root();
-    for (const Known& k : KnownUpward()) {
-        const std::string text = ReadFile(root / k.file);
-        EXPECT_NE(text.find(std::string("#include \"") + k.header + "\""), std::string::npos)
-            << k.file << " -> " << k.header;
-    }
 }
 
 // The rules on a small tree of their own, so a wrong table entry cannot pass unnoticed.

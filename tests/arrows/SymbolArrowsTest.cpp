@@ -65,16 +65,6 @@ bool ReadSymbols(const fs::path& archive, Archive& into, std::string& error)
     return any;
 }
 
-// The layers still called up into, while the includes the arrows test lists for them remain (the
-// live target registry of the models); a call between any other two layers is a breach.
-const std::set<std::pair<std::string, std::string>>& KnownUpward()
-{
-    static const std::set<std::pair<std::string, std::string>> known{
-        {"game/models", "game/targets"},
-    };
-    return known;
-}
-
 fs::path ArchiveList()
 {
     if (const char* dir = std::getenv("LONGSHOT_BUILD_DIR"); dir != nullptr && *dir != '\0')
@@ -99,7 +89,7 @@ std::vector<std::string> Breaches(const std::vector<Archive>& archives)
                 else if (above == nullptr)
                     above = &other;
             }
-            if (below || above == nullptr || KnownUpward().count({user.folder, above->folder}) != 0) continue;
+            if (below || above == nullptr) continue;
             found.push_back(user.folder + " uses " + symbol + " of " + above->folder);
         }
     }

@@ -417,6 +417,53 @@ TEST(LayoutFitAll, EverySetPieceKindIsPlaced)
         EXPECT_TRUE(placed.contains(type)) << type << " is placed in no scene";
 }
 
+// Where each level's first fought area puts the player, by scene kind and level number.
+std::map<std::string, std::map<int, Vec3>> FirstHidePoints()
+{
+    std::map<std::string, std::map<int, Vec3>> out;
+    for (const std::string& kind : contentgen::ChapterKinds()) {
+        const auto doc = nlohmann::json::parse(ReadFile(kAssets / ("scenes/Levels/" + kind + ".json")));
+        for (const auto& root : doc["objects"]) {
+            if (root.value("name", "") != "Points") continue;
+            for (const auto& level : root["children"]) {
+                const int k = std::stoi(level.value("name", "Level0").substr(5));
+                for (const auto& area : level["children"]) {
+                    if (area.value("name", "") != "Area1") continue;
+                    for (const auto& point : area["children"])
+                        if (point.value("name", "") == "HidePoint") {
+                            const auto& p = point["position"];
+                            out[kind][k] = Vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+                        }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// A player who reaches a new scene kind sees a new place: its first level opens far from every
+// other kind's first, and a night kind, on the land of its day twin, never stands where any of
+// the day's levels stood.
+TEST(LayoutFitAll, EachSceneKindOpensAtItsOwnPlace)
+{
+    constexpr float kApart = 30.0f;
+    const auto hides = FirstHidePoints();
+    ASSERT_EQ(hides.size(), 8u);
+    const auto apart = [](const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    for (const auto& [kind, levels] : hides) {
+        ASSERT_TRUE(levels.contains(1)) << kind;
+        for (const auto& [other, theirs] : hides) {
+            if (other == kind) continue;
+            EXPECT_GT(apart(levels.at(1), theirs.at(1)), kApart) << kind << " opens where " << other << " does";
+            if (other + "_Night" != kind) continue;
+            for (const auto& [k, hide] : levels)
+                for (const auto& [dayK, dayHide] : theirs)
+                    EXPECT_GT(apart(hide, dayHide), kApart)
+                        << kind << " level " << k << " stands where " << other << " level " << dayK << " did";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutFit,
                          ::testing::Values("Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night",
                                            "Snow_Night", "Valley_Night"));

@@ -10,15 +10,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/DesktopSession.h"
+#include "game/services/AdPlaceholderView.h"
 #include "longshot/SourceTree.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/GalleryRoads.h"
 #include "tests/support/RoadPlayer.h"
 #include "tests/support/TestGame.h"
 
@@ -87,9 +91,100 @@ std::string Caption(const std::string& key)
         {"UIHeroBoxForm", "the hero box"},
         {"UIUnlockActorForm", "the hero pop-up"},
         {"UIPassLevelTipForm", "the pass-level tip"},
+        {"UISignInForm", "the day's sign-in"},
+        {"UITaskForm", "the daily tasks"},
+        {"UITaskForm-award", "a finished task's award"},
+        {"UISettingForm", "the settings"},
+        {"UIGunShopForm", "the hero shop"},
+        {"UINewBuyGunForm", "the new-gun offer"},
+        {"UIGetCoinForm", "coins for a video"},
+        {"UIGetCoinForm-refit", "coins for a video, short of a part's price"},
+        {"UIFireForm", "the test-fire range"},
+        {"UIRefitGunForm", "the refit form"},
+        {"UIUnlockComForm-refit", "the part pop-up, a part bought in the refit form"},
+        {"UIBuyComForm", "the coin top-up for a part"},
+        {"UIShopForm", "the coin shop"},
+        {"UITryUseForm", "the try-gun offer"},
+        {"UIGMForm", "the debug form"},
+        {"UIOnlineBoxForm", "the online box offered"},
+        {"UIOnlineBoxForm-waiting", "the waiting online box"},
+        {"UIGetBoxRewardForm", "the online box's coins"},
+        {"UIAirDropForm", "the airdrop"},
+        {"UICommentFrom", "the rating form"},
+        {"UITipForm", "a tip"},
     };
     const auto it = captions.find(key);
     return it != captions.end() ? it->second : key;
+}
+
+// The forms of the form table in their order: (id, name).
+std::vector<std::pair<std::string, std::string>> FormTable()
+{
+    std::vector<std::pair<std::string, std::string>> forms;
+    std::ifstream in(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "tables" / "UIForm.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream columns(line);
+        std::string skip, id, note;
+        std::getline(columns, skip, '\t');
+        std::getline(columns, id, '\t');
+        std::getline(columns, note, '\t');
+        if (!id.empty()) forms.emplace_back(id, note);
+    }
+    return forms;
+}
+
+// Forms that are never alone on the screen: the picture that shows them, and where.
+const std::map<std::string, std::pair<std::string, std::string>>& DrawnWithin()
+{
+    static const std::map<std::string, std::pair<std::string, std::string>> within{
+        {"UIBattleForm", {"level1-4-scope", "the HUD over the scope: bullets, the fire button, the pause button"}},
+        {"UITopCoinForm", {"UIMainNewForm", "the coin bar below the level label, its plus beside it"}},
+        {"BannerBgForm", {"UIMainNewForm", "the dark backing along the bottom, under the banner's strip"}},
+    };
+    return within;
+}
+
+// Forms the road does not reach, and why.
+const std::map<std::string, std::string>& NotReached()
+{
+    static const std::map<std::string, std::string> why{
+        {"UIShopForm",
+         "not reachable in this build: its only entry, the main menu's coin shop button (obj_Shop), is hidden at "
+         "every open of the menu"},
+        {"UIBuyComForm",
+         "not reached on this road: it opens only while the real-money shop is on and a part open to the player "
+         "costs more than his coins; every part open by a level costs less than the coins he has by then"},
+        {"UINewBuyGunForm",
+         "not reached on this road: a gun is offered for sale once its level is reached, but each gun's level "
+         "brings its unlock box first, and the player takes it"},
+        {"UIAirDropForm", "not reached on this road: the airdrop flies over the menu where a tap cannot reach it"},
+        {"UITipForm", "not reached on this road: no tip stood while he looked"},
+    };
+    return why;
+}
+
+// Forms that were drawn wrong when the gallery was first looked at: the picture then (kept in
+// before/) and what was mended.
+struct Mended {
+    const char* form;
+    const char* wrong;
+};
+constexpr Mended kMended[] = {
+    {"UIHeroBoxForm", "the accuracy read 0.07999998: a hero's line now shows its value rounded, as the gun lines do"},
+    {"UIFireForm", "the banner's backing covered the settings and parts buttons: the bottom row now stands above it"},
+    {"UIGMForm", "drawn as one white sheet, its sprites missing: it now wears the game's own panel and buttons"},
+    {"UIUnlockComForm",
+     "no part to be seen: the part kept its place on a gun, off the view; it now stands with its middle on the "
+     "view's mount"},
+};
+
+// The sights' pictures by form, the first of each.
+std::map<std::string, std::string> PictureOfForm(const std::vector<Sight>& sights)
+{
+    std::map<std::string, std::string> pictures;
+    for (const Sight& s : sights) pictures.emplace(s.key.substr(0, s.key.find('-')), s.key);
+    return pictures;
 }
 
 void WriteIndex(const std::filesystem::path& dir, const std::vector<Sight>& sights)
@@ -97,11 +192,31 @@ void WriteIndex(const std::filesystem::path& dir, const std::vector<Sight>& sigh
     std::ofstream out(dir / "README.md", std::ios::trunc);
     out << "# The game's screens, as a player reaches them\n\n"
         << "Drawn in a 1080 x 1920 window by the gallery test (`tests/desktop/GalleryShotTest.cpp`) while the\n"
-        << "road player plays from a fresh install: `LONGSHOT_PLAY_SHOTS=docs build/tests/test_desktop\n"
-        << "--gtest_filter='Gallery.*'` (under `SDL_VIDEODRIVER=offscreen`) writes them here again.\n\n"
+        << "road player plays from a fresh install, then a tester's build on the same progress:\n"
+        << "`LONGSHOT_PLAY_SHOTS=docs build/tests/test_desktop --gtest_filter='Gallery.*'` (under\n"
+        << "`SDL_VIDEODRIVER=offscreen`) writes them here again.\n\n"
         << "| screen | the road to it | picture |\n|---|---|---|\n";
     for (const Sight& s : sights)
         out << "| " << Caption(s.key) << " | " << s.road << " | <img src=\"" << s.key << ".png\" width=\"216\"> |\n";
+    out << "\n## Mended after a look\n\n| form | what was wrong | before | after |\n|---|---|---|---|\n";
+    for (const Mended& m : kMended)
+        out << "| " << m.form << " | " << m.wrong << " | <img src=\"before/" << m.form
+            << ".png\" width=\"216\"> | <img src=\"" << m.form << ".png\" width=\"216\"> |\n";
+    out << "\n## Every form of the form table\n\n| id | form | where it is drawn |\n|---|---|---|\n";
+    const std::map<std::string, std::string> pictures = PictureOfForm(sights);
+    for (const auto& [id, name] : FormTable()) {
+        out << "| " << id << " | " << name << " | ";
+        if (const auto it = pictures.find(name); it != pictures.end()) {
+            out << "[" << it->second << ".png](" << it->second << ".png)";
+        } else if (const auto in = DrawnWithin().find(name); in != DrawnWithin().end()) {
+            out << "within [" << in->second.first << ".png](" << in->second.first << ".png): " << in->second.second;
+        } else if (const auto no = NotReached().find(name); no != NotReached().end()) {
+            out << no->second;
+        } else {
+            out << "not reached on this road";
+        }
+        out << " |\n";
+    }
 }
 
 class Gallery : public test::DesktopTest {
@@ -110,6 +225,7 @@ protected:
     void SetUp() override {}
     void TearDown() override
     {
+        if (m_Game) game::AdPlaceholderView::Uninstall(m_Game->Android());
         m_Session.reset();
         m_Game.reset();
         m_Platform.reset();
@@ -124,8 +240,19 @@ TEST_F(Gallery, EveryScreenOnTheRoadIsDrawn)
     ASSERT_NO_FATAL_FAILURE(OpenHiddenWindow(kWindow, LONGSHOT_SOURCE_ASSETS));
     test::FakeClock clock;
     clock.SetLocal(2026, 6, 1, 9);
-    m_Game = std::make_unique<test::TestGame>();
-    test::RoadPlayer player{*m_Game};
+    // One data folder for the two runs: the player's and, on his progress, a tester's.
+    test::TempDir data;
+    game::LaunchOptions options;
+    options.DataDir = data.Path();
+    // The banner's strip drawn as the desktop game draws it; the videos answer by themselves.
+    const auto showBanners = [this] {
+        game::AdPlaceholderView::Install(m_Game->Android());
+        m_Game->Android().SetPresenter({});
+    };
+    m_Game = std::make_unique<test::TestGame>(options);
+    showBanners();
+    auto player = std::make_unique<test::RoadPlayer>(*m_Game);
+    auto roads = std::make_unique<test::GalleryRoads>(*m_Game, *player);
 
     const char* keep = std::getenv("LONGSHOT_PLAY_SHOTS");
     const std::filesystem::path dir = keep != nullptr ? std::filesystem::path(keep) / "gallery" : "";
@@ -133,7 +260,7 @@ TEST_F(Gallery, EveryScreenOnTheRoadIsDrawn)
     std::vector<Sight> sights;
     std::set<std::string> seen;
     test::Frame last;
-    player.OnSight([&](const std::string& key, const std::string& road) {
+    const test::RoadPlayer::Sight sight = [&](const std::string& key, const std::string& road) {
         // Level 1's steps; later levels only for their forms.
         if (key.rfind("level", 0) == 0 && key.rfind("level1-", 0) != 0) return;
         if (!seen.insert(key).second) return;
@@ -151,24 +278,84 @@ TEST_F(Gallery, EveryScreenOnTheRoadIsDrawn)
         last = f;
         if (keep != nullptr) f.Save(dir / (key + ".png"));
         sights.push_back({key, road});
-    });
+    };
+    player->OnSight(sight);
+    roads->OnSight(sight);
 
-    ASSERT_TRUE(player.WaitForMenu());
-    for (int level = 1; level <= 5; ++level) {
+    ASSERT_TRUE(player->WaitForMenu());
+    EXPECT_TRUE(roads->Tutorial());
+    bool tryGunSeen = false;
+    const auto playLevel = [&](int level) {
         SCOPED_TRACE("level " + std::to_string(level));
+        // From level 3 a try gun may stand before the level; he leaves the level it leads to.
+        if (level >= 3 && !tryGunSeen) {
+            tryGunSeen = roads->TryGunOffer();
+            if (level >= 5) roads->MenuOffers(300);
+        }
         test::RoadPlayer::Plan plan;
         if (level == 1) plan.pauseAfterFrames = 90;
         if (level == 5) plan.killsThenWaste = 2;
-        const test::RoadPlayer::LevelRun run = player.PlayLevel(plan);
+        const test::RoadPlayer::LevelRun run = player->PlayLevel(plan);
+        if (!run.backInMenu || !run.Won())
+            for (const std::string& line : player->Log()) std::cout << line << "\n";
         ASSERT_TRUE(run.backInMenu && run.Won()) << run.Describe();
+        if (level >= 5) roads->MenuOffers();
+    };
+    for (int level = 1; level <= 3; ++level) ASSERT_NO_FATAL_FAILURE(playLevel(level));
+    // The carousel's locked guns while one of them is open to him.
+    roads->LockedGuns();
+    // The coins of three levels go into parts until the next one is dearer than the bar shows.
+    roads->RangeAndRefit();
+
+    // The same progress in a tester's build, with the real-money shop switched on by the server.
+    const auto startOver = [&](bool tester) {
+        for (const std::string& line : player->Log()) std::cout << line << "\n";
+        roads.reset();
+        player.reset();
+        m_Game.reset();
+        if (tester) {
+            std::ofstream(data.Path() / "remote_config.json") << R"({"purchase_shop": "1"})";
+        } else {
+            std::filesystem::remove(data.Path() / "remote_config.json");
+        }
+        options.Debug = tester;
+        m_Game = std::make_unique<test::TestGame>(options);
+        showBanners();
+        player = std::make_unique<test::RoadPlayer>(*m_Game);
+        roads = std::make_unique<test::GalleryRoads>(*m_Game, *player);
+        player->OnSight(sight);
+        roads->OnSight(sight);
+        return player->WaitForMenu();
+    };
+    ASSERT_TRUE(startOver(true));
+    EXPECT_TRUE(roads->DebugForm());
+    roads->RangeAndRefit();
+
+    // The player's own build again, on to the menu's timed offers.
+    ASSERT_TRUE(startOver(false));
+    for (int level = 4; level <= 11; ++level) {
+        ASSERT_NO_FATAL_FAILURE(playLevel(level));
+        if (level >= 7 && seen.contains("UIGetBoxRewardForm") && seen.contains("UIAirDropForm")) break;
     }
+    // The menu's entries.
+    EXPECT_TRUE(roads->Settings());
+    EXPECT_TRUE(roads->HeroShop());
+    EXPECT_TRUE(roads->CoinBar());
+
     for (const char* key :
-         {"splash", "level1-1-opening", "level1-3-hide-point", "level1-4-scope", "level1-5-aim", "level1-6-shot",
-          "level1-7-game-over", "UIPauseForm", "UIResultForm", "UIGunComBoxForm", "UIUnlockComForm", "UIGunBoxForm",
-          "UIUnlockGunForm", "UIHeroBoxForm", "UIUnlockActorForm", "UIContinueForm"})
+         {"splash",          "level1-1-opening",   "level1-3-hide-point", "level1-4-scope",     "level1-5-aim",
+          "level1-6-shot",   "level1-7-game-over", "UIPauseForm",         "UIResultForm",       "UIGunComBoxForm",
+          "UIUnlockComForm", "UIGunBoxForm",       "UIUnlockGunForm",     "UIHeroBoxForm",      "UIUnlockActorForm",
+          "UIContinueForm",  "UISettingForm",      "UIGunShopForm",       "UIPassLevelTipForm", "UIGetCoinForm",
+          "UIFireForm",      "UIRefitGunForm",     "UITryUseForm",        "UIGMForm",           "UIGuidanceForm",
+          "UIOnlineBoxForm", "UIGetBoxRewardForm", "UICommentFrom"})
         EXPECT_TRUE(seen.contains(key)) << key << " was not reached on the road";
+    const std::map<std::string, std::string> pictures = PictureOfForm(sights);
+    for (const auto& [id, name] : FormTable())
+        EXPECT_TRUE(pictures.contains(name) || DrawnWithin().contains(name) || NotReached().contains(name))
+            << name << " (" << id << ") is in no picture";
     if (keep != nullptr) WriteIndex(dir, sights);
-    for (const std::string& line : player.Log()) std::cout << line << "\n";
+    for (const std::string& line : player->Log()) std::cout << line << "\n";
 }
 
 }  // namespace

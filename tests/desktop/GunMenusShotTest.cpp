@@ -13,6 +13,9 @@
 #include "game/events/ItemUnlockEventArgs.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/GunModelComponent.h"
+#include "game/level/NewGunEntity.h"
+#include "game/services/RemoteSwitches.h"
+#include "game/events/CoinChangedEventArgs.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/data/progress/DataManagers.h"
@@ -47,6 +50,24 @@ protected:
     void Keep(const test::Frame& frame, const std::string& name) const
     {
         if (const char* dir = std::getenv("LONGSHOT_MENU_SHOT")) frame.Save(std::filesystem::path(dir) / name);
+    }
+    // Pixels of the box that change when the object is hidden for a frame: what it draws there.
+    int DrawnIn(eng::GameObject& object, glm::ivec4 box)
+    {
+        Frames(1);
+        const test::Frame with = Read();
+        object.SetActive(false);
+        Frames(1);
+        const test::Frame without = Read();
+        object.SetActive(true);
+        Frames(1);
+        int changed = 0;
+        for (int y = box.y; y < box.w; ++y)
+            for (int x = box.x; x < box.z; ++x) {
+                const glm::ivec4 a = with.At(x, y), b = without.At(x, y);
+                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(12))) ? 1 : 0;
+            }
+        return changed;
     }
     // Distinct colours in a coarse sample of the frame: a blank or one-colour frame has one.
     static int Colours(const test::Frame& frame)
@@ -104,6 +125,16 @@ TEST_F(GunMenusShot, TheCoinShopTheGunOfferAndThePartOfferDraw)
     EXPECT_GT(Colours(shop), 8);
     Menu().MainUI().CloseForm(UIFormId::UIShopForm);
 
+    // The buy form serves the gun offer while a purchase shop is on; the plain offer has its own shot.
+    struct ShopOn {
+        ShopOn()
+        {
+            game::RemoteSwitches::Instance().SetConfigLookup([](std::string_view key, std::string_view fallback) {
+                return key == game::RemoteSwitches::PURCHASE_SHOP_KEY ? std::string("1") : std::string(fallback);
+            });
+        }
+        ~ShopOn() { game::RemoteSwitches::Instance().SetConfigLookup({}); }
+    } shopOn;
     Menu().MainUI().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{3, &Menu().MainUI()});
     Frames(60);
     const test::Frame gun = Read();
@@ -117,6 +148,19 @@ TEST_F(GunMenusShot, TheCoinShopTheGunOfferAndThePartOfferDraw)
     const glm::ivec4 pixel = gun.At(static_cast<int>(at.x) + 30, static_cast<int>(at.y));
     EXPECT_GT(pixel.r, 150) << pixel.r << " " << pixel.g << " " << pixel.b << " at " << at.x << "," << at.y;
     EXPECT_LT(pixel.b, 120) << pixel.r << " " << pixel.g << " " << pixel.b;
+    // The gun is seen through the panel's open band over the buy mount.
+    game::NewGunEntity* model = GameManager::GunModel()->GetGunModel(3);
+    ASSERT_NE(model, nullptr);
+    const glm::ivec4 band{0, 960 * 42 / 100, 540, 960 * 58 / 100};
+    EXPECT_GT(DrawnIn(model->gameObject(), band), 540 * 10);
+
+    // Short of coins: the coin packs take the coin buy's place under the gun.
+    game::GetPlayerData()->SetCoin(100.0f);
+    GameManager::Event()->Fire(nullptr, game::CoinChangedEventArgs::Create(true));
+    Frames(30);
+    Keep(Read(), "gun-offer-short.png");
+    EXPECT_TRUE(offer->Genuine()->ActiveInHierarchy());
+    EXPECT_GT(DrawnIn(model->gameObject(), band), 540 * 10);
     Menu().MainUI().CloseForm(UIFormId::UINewBuyGunForm);
 
     game::GetPlayerData()->SetCoin(100.0f);

@@ -59,6 +59,19 @@ protected:
         game::UGuiForm* form = Form(id);
         return form != nullptr ? form->CachedTransform().Find(path) : nullptr;
     }
+    // The first widget of that name anywhere in the form.
+    static ui::Node* Named(game::UIFormId id, std::string_view name)
+    {
+        game::UGuiForm* form = Form(id);
+        return form != nullptr ? Named(form->CachedTransform(), name) : nullptr;
+    }
+    static ui::Node* Named(ui::Node& node, std::string_view name)
+    {
+        if (node.Name() == name) return &node;
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            if (ui::Node* found = Named(*node.Child(i), name)) return found;
+        return nullptr;
+    }
     // The pixel of a read frame (rows from the bottom, as the UI's y) under a widget's centre.
     glm::ivec2 FramePoint(const ui::Node& node) const
     {
@@ -119,9 +132,13 @@ TEST_F(InLevelFormsDraw, TheCoinBarWithCoinsInFlight)
 {
     EnterLevel();
     ASSERT_NE(Form(game::UIFormId::UITopCoinForm), nullptr);
-    test::Fire(game::FlyCoinEventArgs::Create(30.0, {540.0f, 900.0f, 0.0f}, "shot", nullptr));
+    // From the middle of the window (the coin layer counts in its pixels): the burst, then the
+    // flight to the bar at the top left.
+    test::Fire(game::FlyCoinEventArgs::Create(30.0, {270.0f, 480.0f, 0.0f}, "shot", nullptr));
     Frames(30);
     Shot("coins");
+    Frames(20);
+    Shot("coins-landing");
 }
 
 // The coin bar over the menu, and under each pop-up opened over it: the bar's green add-coin
@@ -150,17 +167,36 @@ TEST_F(InLevelFormsDraw, MenuPopUpsCoverTheCoinBar)
     }
 }
 
-// A won level whose box bar fills: the part box over the result form. The result's own claim
-// row must not show through the box.
+// A won level whose box bar fills: the part box over the result form, which stands aside while
+// its box shows. Nothing of the result shows through the box: neither its green banner at the
+// top nor a second "No, thanks" beside the box's own; the coin bar lies under the box's shade.
 TEST_F(InLevelFormsDraw, TheBoxOverTheResult)
 {
     EnterLevel();
     test::Level().ChangeLevelState(game::LevelState::Normal);
     Frames(1);
     test::Level().GameSuccess();
+    ASSERT_TRUE(FramesUntil([] { return Form(game::UIFormId::UIResultForm) != nullptr; }, 900));
+    Frames(30);
+    const ui::Node* banner = Named(game::UIFormId::UIResultForm, "img_WinArrow");
+    const ui::Node* add = Widget(game::UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton");
+    ASSERT_TRUE(banner != nullptr && add != nullptr);
+    const glm::ivec2 bannerAt = FramePoint(*banner) + glm::ivec2(-150, 0);
+    const glm::ivec2 addAt = FramePoint(*add);
+    const test::Frame result = Shot("result-before-box");
+    EXPECT_GT(result.At(bannerAt.x, bannerAt.y).g, 150) << "the result's banner";
+    EXPECT_GT(result.At(addAt.x, addAt.y).g, 150) << "the coin bar over the result";
+
     ASSERT_TRUE(FramesUntil([] { return Form(game::UIFormId::UIGunComBoxForm) != nullptr; }, 900));
     Frames(60);
-    Shot("box-over-result");
+    const test::Frame box = Shot("box-over-result");
+    EXPECT_LT(box.At(bannerAt.x, bannerAt.y).g, 60) << "the result's banner shows through";
+    EXPECT_LT(box.At(addAt.x, addAt.y).g, 60) << "the coin bar is drawn over the box";
+    // Under the box's own "No, thanks", the rows where the result's would stand show no text.
+    const ui::Node* noThanks = Named(game::UIFormId::UIGunComBoxForm, "btn_NoThanks");
+    ASSERT_NE(noThanks, nullptr);
+    const glm::ivec2 at = FramePoint(*noThanks);
+    EXPECT_LT(box.CountOther({at.x - 100, at.y - 45, at.x + 100, at.y - 28}, {0, 0, 0}, 70), 5);
 }
 
 }  // namespace

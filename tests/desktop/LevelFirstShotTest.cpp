@@ -132,36 +132,39 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
         // renderer takes long over a frame of this size) and drawn again once he rests on a man.
         test::ScopePlayer player(*m_Game);
         game::HumanTargetEntity* man = nullptr;
-        // Not in the flash of a shot just fired at another.
+        // Not in the flash of a shot just fired at another: once the crosshair rests on a man's
+        // limb he holds his fire there until the last shot is long gone.
         int shots = 0, sinceShot = 0;
+        const eng::Transform* hide = test::Level().CurrentLevel()->GetPlayerHidePoint();
+        ASSERT_NE(hide, nullptr);
+        // The readout follows the aim cast twice a second: the picture waits for it.
+        float readout = 0.0f, expected = 0.0f;
+        const auto readoutCaughtUp = [&] {
+            expected = glm::length(man->gameObject().transform().Position() - hide->Position());
+            readout = std::strtof(Readout().c_str(), nullptr);
+            return std::abs(readout - expected) <= std::max(2.0f, 0.05f * expected);
+        };
         for (int i = 0; i < 3000 && man == nullptr; ++i) {
             if (m_Session != nullptr) m_Session.reset();
+            player.HoldFire(AimedMan() != nullptr);
             const int now = player.Play(1).shots;
             sinceShot = now == shots ? sinceShot + 1 : 0;
             shots = now;
             man = sinceShot >= 40 ? AimedMan() : nullptr;
             if (man == nullptr) continue;
+            for (int wait = 0; wait < 60 && AimedMan() == man && !readoutCaughtUp(); ++wait) player.Play(1);
             m_Session = std::make_unique<DesktopSession>(m_Game->App(), *m_Platform);
             m_Game->Step();
             if (AimedMan() != man) man = nullptr;
         }
         ASSERT_NE(man, nullptr) << "the crosshair never rested on a man";
+        readoutCaughtUp();
         // The picture as he rests on the man, and the same frame without him.
         const test::Frame view = Read();
         man->gameObject().SetActive(false);
         m_Game->Step();
         const test::Frame without = Read();
         man->gameObject().SetActive(true);
-        const eng::Transform* hide = test::Level().CurrentLevel()->GetPlayerHidePoint();
-        ASSERT_NE(hide, nullptr);
-        // The readout follows the aim cast twice a second; the man may walk on meanwhile.
-        float readout = 0.0f, expected = 0.0f;
-        for (int i = 0; i < 60; ++i) {
-            m_Game->Step();
-            expected = glm::length(man->gameObject().transform().Position() - hide->Position());
-            readout = std::strtof(Readout().c_str(), nullptr);
-            if (std::abs(readout - expected) <= std::max(2.0f, 0.05f * expected)) break;
-        }
 
         if (const char* dir = std::getenv("LONGSHOT_PLAY_SHOTS")) {
             std::filesystem::create_directories(dir);
@@ -194,8 +197,25 @@ TEST_F(LevelFirstShot, EachSceneKindShowsItsLandAndTheAimedManThroughTheScope)
         EXPECT_NEAR(readout, expected, std::max(2.0f, 0.05f * expected))
             << "the readout is not the aimed man's distance";
 
+        // The target strip inside the screen: no icon's white frame at either edge of its row.
+        int cut = 0;
+        for (int top = 160; top < 196; ++top)
+            for (const int x : {0, 1, 2, 3, kWindow.x - 4, kWindow.x - 3, kWindow.x - 2, kWindow.x - 1}) {
+                const glm::ivec4 p = view.At(x, kWindow.y - 1 - top);
+                cut += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
+            }
+        EXPECT_EQ(cut, 0) << "the target strip runs off the screen";
+        int frames = 0;
+        for (int top = 160; top < 196; ++top)
+            for (int x = 0; x < kWindow.x; ++x) {
+                const glm::ivec4 p = view.At(x, kWindow.y - 1 - top);
+                frames += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
+            }
+        EXPECT_GT(frames, 0) << "no target strip in its row";
+
         // On to the shot itself, undrawn.
         m_Session.reset();
+        player.HoldFire(false);
         EXPECT_GT(player.Play(600).shots, shots) << "the shot at him was not fired";
         m_Game.reset();
         m_Platform.reset();

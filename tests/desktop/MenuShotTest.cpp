@@ -23,6 +23,12 @@
 #include "game/data/progress/DataManagers.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIMainNewForm.h"
+#include "game/events/OnlineBoxCloseEventArgs.h"
+#include "game/models/DataUIOnlineBox.h"
+#include "game/models/OnlineBoxRecord.h"
+#include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Node.h"
 #include "tests/desktop/GameWindowFixture.h"
 
 namespace {
@@ -125,6 +131,34 @@ TEST_F(MenuShot, TheTryGunAndTheNewGunOffersOverTheirGuns)
     Frames(40);
     ASSERT_NE(game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UINewBuyGunForm), nullptr);
     Keep("new_gun.png");
+}
+
+// A ready box tapped, its reward form closed without the claim: the entry is back on the menu.
+TEST_F(MenuShot, TheBoxEntryComesBackWhenItsRewardFormClosesUnclaimed)
+{
+    game::OnlineBoxRecord coins;
+    coins.BoxId = 4;
+    coins.BoxType = 2;
+    coins.TimeReward = "2|200";
+    coins.AdReward = "2|300~500";
+    game::GetDataManager<game::DataUIOnlineBox>()->LineBoxInfoList().assign(1, coins);
+    game::GameManager::Event()->Fire(nullptr, game::OnlineBoxCloseEventArgs::Create());
+    Frames(40);
+    auto* main = dynamic_cast<game::UIMainNewForm*>(
+        game::UIExtension::GetUGuiForm(game::GameManager::UI(), UIFormId::UIMainNewForm));
+    ASSERT_NE(main, nullptr);
+    ui::Node* box = main->CachedTransform().Find("m_Transform_Box");
+    ui::Node* button = main->CachedTransform().Find("m_Transform_Box/m_BtnOnlineBox");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<ui::Button>()->OnClick().Invoke();
+    Frames(40);
+    ASSERT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm));
+    Keep("box_reward.png");
+    EXPECT_FALSE(box->ActiveInHierarchy());
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm);
+    Frames(40);
+    Keep("box_entry_back.png");
+    EXPECT_TRUE(box->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the revive, the result's claim and the unlock boxes, and back to the menu. He plays levels 1 to 10
 // in order; he loses one on purpose with most of its men down and revives by video, loses one by
 // shooting its hostage (no revive is offered then) and plays it again, quits in the middle of a
-// level, and takes the day's sign-in and a finished task in the menu. The coins the bar shows after
+// level, and takes the day's sign-in and a finished task in the menu. Between levels he looks into
+// the refit form and the gun shop and buys what they show better than his and within his coins. The coins the bar shows after
 // each claim are the coins it showed before plus the reward the result form showed (doubled when
 // claimed by video), so a form that shows one thing and pays another fails here; after every
 // restart the saved progress is what the player had.
@@ -75,6 +76,8 @@ void RestartAndCompare(test::TestGame& game, RoadPlayer& player, const std::stri
     player.Note("quits the game " + when + " and starts it again");
     ASSERT_TRUE(player.WaitForMenu());
     EXPECT_EQ(had, SavedProgress()) << Differences(had, SavedProgress());
+    // And the forms show it: each part he bought is still his in the refit form.
+    for (const std::string& part : player.PartsBought()) EXPECT_TRUE(player.RefitShowsOwned(part)) << part;
 }
 
 void ExpectPaidAsShown(const RoadPlayer::LevelRun& run)
@@ -118,9 +121,11 @@ void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPla
             ASSERT_NO_FATAL_FAILURE(RestartAndCompare(game, player, "after level " + std::to_string(level)));
         }
     }
-    // On the way the menu offered the day's sign-in and a finished task, and he took both.
+    // On the way the menu offered the day's sign-in and a finished task, and he took both; the
+    // refit form sold him a better part early on, so the restarts after it brought it back.
     EXPECT_GE(player.SignInsClaimed(), 1);
     EXPECT_GE(player.TasksClaimed(), 1);
+    EXPECT_FALSE(player.PartsBought().empty());
 }
 
 TEST(Playthrough, ANewPlayerPlaysTheFirstTenLevels)

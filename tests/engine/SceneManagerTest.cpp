@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 

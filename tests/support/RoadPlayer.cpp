@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "game/core/GameManager.h"
@@ -18,6 +19,7 @@
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -194,6 +196,59 @@ ui::Node* RoadPlayer::Widget(UIFormId form, std::string_view name)
     return shown != nullptr ? shown : FindNamed(open->CachedTransform(), name, false);
 }
 
+std::vector<ui::Node*> RoadPlayer::AllShown(UIFormId form, std::string_view name)
+{
+    std::vector<ui::Node*> found;
+    game::UGuiForm* open = game::UIExtension::GetUGuiForm(game::GameManager::UI(), form);
+    if (open == nullptr) return found;
+    const std::function<void(ui::Node&)> walk = [&](ui::Node& node) {
+        if (node.Name() == name && OnScreen(&node)) found.push_back(&node);
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) walk(*node.Child(i));
+    };
+    walk(open->CachedTransform());
+    return found;
+}
+
+std::vector<ui::Node*> RoadPlayer::Cells(UIFormId form, std::string_view list)
+{
+    std::vector<ui::Node*> cells;
+    ui::Node* view = Widget(form, list);
+    ui::Node* content = view != nullptr ? FindNamed(*view, "Content", true) : nullptr;
+    if (content == nullptr) return cells;
+    for (std::size_t i = 0; i < content->ChildCount(); ++i)
+        if (OnScreen(content->Child(i))) cells.push_back(content->Child(i));
+    return cells;
+}
+
+std::string RoadPlayer::TextIn(const ui::Node& node, std::string_view name)
+{
+    ui::Node* named = FindNamed(const_cast<ui::Node&>(node), name, true);
+    if (named == nullptr) return {};
+    const std::function<std::string(const ui::Node&)> first = [&](const ui::Node& n) -> std::string {
+        if (const auto* text = n.GetComponent<ui::Text>(); text != nullptr && n.ActiveInHierarchy())
+            return text->GetText();
+        for (std::size_t i = 0; i < n.ChildCount(); ++i) {
+            if (std::string t = first(*n.Child(i)); !t.empty()) return t;
+        }
+        return {};
+    };
+    return first(*named);
+}
+
+bool RoadPlayer::PanelShowsGain(UIFormId form, bool strictly)
+{
+    // Each attribute row writes its difference in the gain colour (green) or the loss colour (red).
+    int gains = 0;
+    int losses = 0;
+    for (const ui::Node* row : AllShown(form, "Difference")) {
+        const auto* text = row->GetComponent<ui::Text>();
+        if (text == nullptr || text->GetText().empty()) continue;
+        const glm::vec4 colour = text->Color();
+        (colour.g > colour.r ? gains : losses) += 1;
+    }
+    return strictly ? gains > losses : gains > 0 && gains >= losses;
+}
+
 bool RoadPlayer::IsOpen(UIFormId form) { return game::UIExtension::HasUIForm(game::GameManager::UI(), form); }
 
 bool RoadPlayer::OnScreen(const ui::Node* node)
@@ -230,14 +285,24 @@ std::string RoadPlayer::Text(UIFormId form, std::string_view name)
 bool RoadPlayer::Tap(UIFormId form, std::string_view name)
 {
     const ui::Node* node = Widget(form, name);
+    if (node == nullptr) {
+        Note("  wanted to tap " + std::string(name) + ", which is not on the screen");
+        return false;
+    }
+    return TapNode(*node);
+}
+
+bool RoadPlayer::TapNode(const ui::Node& widget)
+{
+    const ui::Node* node = &widget;
+    const std::string name = node->Name();
     ui::UIRoot& root = m_Game.App().UIRoot();
     std::string path;
     for (const ui::Node* n = node; n != nullptr && n != &root.RootNode(); n = n->Parent())
         path = n->Name() + (path.empty() ? "" : "/" + path);
-    const std::optional<glm::vec2> point =
-        node != nullptr && node->ActiveInHierarchy() ? root.Events().ScreenPointOf(path) : std::nullopt;
+    const std::optional<glm::vec2> point = OnScreen(node) ? root.Events().ScreenPointOf(path) : std::nullopt;
     if (!point) {
-        Note("  wanted to tap " + std::string(name) + ", which is not on the screen");
+        Note("  wanted to tap " + name + ", which is not on the screen");
         return false;
     }
     // Lands on the widget or on something inside it, as a finger there would.
@@ -336,7 +401,12 @@ void RoadPlayer::AnswerMenu()
             See("UITaskForm", "the menu's Tasks button, its dot showing a finished task");
             for (int claims = 0; claims < 6 && Enabled(UIFormId::UITaskForm, "ClaimButton"); ++claims) {
                 const std::optional<int> before = ShownCoins();
-                const std::string task = Text(UIFormId::UITaskForm, "Name");
+                // The task's name stands in the row of the claim he taps.
+                const ui::Node* claim = Widget(UIFormId::UITaskForm, "ClaimButton");
+                const ui::Node* row =
+                    claim != nullptr && claim->Parent() != nullptr ? claim->Parent()->Parent() : nullptr;
+                std::string task = row != nullptr ? TextIn(*row, "Name") : "";
+                if (task.empty()) task = Text(UIFormId::UITaskForm, "Name");
                 Tap(UIFormId::UITaskForm, "ClaimButton");
                 StepWithAnswers(kFadeFrames);
                 // The award comes up over the list; he takes it as it is.
@@ -456,9 +526,151 @@ bool RoadPlayer::CollectBoxReward()
     return !IsOpen(form);
 }
 
+void RoadPlayer::AnswerUnlockPopup()
+{
+    for (int i = 0; i < kFadeFrames; ++i) {
+        for (const UIFormId popup : kPopups) {
+            if (!IsOpen(popup)) continue;
+            m_Game.Step(kFadeFrames);
+            See(std::string(game::ToString(popup)) + "-bought", "an item bought in the menu");
+            Note("  the unlock pop-up shows " + Text(popup, "txt_Name") + "; taps OK");
+            if (Tap(popup, "button_close_Cpm")) m_Game.StepUntil([popup] { return !IsOpen(popup); }, kAnswerFrames);
+            return;
+        }
+        m_Game.Step();
+    }
+}
+
+void RoadPlayer::ShopParts()
+{
+    constexpr UIFormId form = UIFormId::UIRefitGunForm;
+    if (!Enabled(UIFormId::UIMainNewForm, "btn_Refit") || !Tap(UIFormId::UIMainNewForm, "btn_Refit")) return;
+    if (!m_Game.StepUntil([] { return IsOpen(UIFormId::UIRefitGunForm); }, kAnswerFrames)) {
+        Note("  the refit form did not open");
+        return;
+    }
+    m_Game.Step(kFadeFrames);
+    See("UIRefitGunForm", "the main menu's Refit button");
+    const std::size_t tabs = Cells(form, "TabList").size();
+    for (std::size_t i = 0; i < tabs; ++i) {
+        const std::vector<ui::Node*> cells = Cells(form, "TabList");
+        if (i >= cells.size() || !TapNode(*cells[i])) break;
+        m_Game.Step(kFadeFrames);
+        // The tab opens on a part he can take now, else on the one fitted; he looks at each part
+        // in the row and buys the first whose button asks coins he has and for which the attribute
+        // panel shows the gun better than with what is fitted.
+        const std::size_t parts = Cells(form, "ComponentList").size();
+        for (std::size_t j = 0; j < parts; ++j) {
+            const std::vector<ui::Node*> row = Cells(form, "ComponentList");
+            if (j >= row.size() || !TapNode(*row[j])) break;
+            m_Game.Step(kFadeFrames);
+            // The button's colour says what it does: yellow buys for the coins it shows, blue fits
+            // a part he owns.
+            const ui::Node* state = Widget(form, "StateButton");
+            const auto* look = state != nullptr ? state->GetComponent<ui::Image>() : nullptr;
+            const std::string colour = look != nullptr && OnScreen(state) ? look->SpriteName() : "";
+            const std::string part = TextIn(*row[j], "Name");
+            // A part he owns he fits only when it is plainly better, so he does not swap back and forth.
+            if (colour == "btn_blue" && PanelShowsGain(form, true)) {
+                Tap(form, "StateButton");
+                m_Game.Step(kFadeFrames);
+                Note("  the refit form: fits the " + part + " he owns (" + TextIn(*cells[i], "Name") + ")");
+                continue;
+            }
+            const std::optional<int> price = ParseCount(Text(form, "Bottom"));
+            const std::optional<int> coins = ShownCoins();
+            if (colour != "btn_yellow" || !price || !coins || *price > *coins || !PanelShowsGain(form, false)) continue;
+            if (m_PartsBought.empty()) See("UIRefitGunForm-part", "the refit form: a tab, a better part for coins");
+            Tap(form, "StateButton");
+            StepWithAnswers(kFadeFrames);
+            AnswerUnlockPopup();
+            m_PartsBought.push_back(part);
+            Note("  the refit form: buys the " + part + " for " + std::to_string(*price) + " coins (" +
+                 TextIn(*cells[i], "Name") + "); the bar shows " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?") +
+                 (Shown(form, "CheckIcon") ? ", fitted" : ", NOT fitted"));
+            break;
+        }
+        if (Enabled(form, "CloseButton")) Tap(form, "CloseButton");  // back to the gun alone
+        m_Game.Step(kFadeFrames);
+    }
+    if (!CloseForm(form)) Note("  the refit form does not close");
+}
+
+bool RoadPlayer::RefitShowsOwned(const std::string& part)
+{
+    constexpr UIFormId form = UIFormId::UIRefitGunForm;
+    if (!Enabled(UIFormId::UIMainNewForm, "btn_Refit") || !Tap(UIFormId::UIMainNewForm, "btn_Refit")) return false;
+    if (!m_Game.StepUntil([] { return IsOpen(UIFormId::UIRefitGunForm); }, kAnswerFrames)) return false;
+    m_Game.Step(kFadeFrames);
+    bool owned = false;
+    bool found = false;
+    const std::size_t tabs = Cells(form, "TabList").size();
+    for (std::size_t i = 0; i < tabs && !found; ++i) {
+        const std::vector<ui::Node*> cells = Cells(form, "TabList");
+        if (i >= cells.size() || !TapNode(*cells[i])) break;
+        m_Game.Step(kFadeFrames);
+        for (ui::Node* cell : Cells(form, "ComponentList")) {
+            if (TextIn(*cell, "Name") != part || !TapNode(*cell)) continue;
+            m_Game.Step(kFadeFrames);
+            // His own: the button fits it (blue) or shows it fitted (the check).
+            const ui::Node* state = Widget(form, "StateButton");
+            const auto* look = state != nullptr ? state->GetComponent<ui::Image>() : nullptr;
+            owned = (look != nullptr && look->SpriteName() == "btn_blue") || Shown(form, "CheckIcon");
+            found = true;
+            break;
+        }
+        if (Enabled(form, "CloseButton")) Tap(form, "CloseButton");
+        m_Game.Step(kFadeFrames);
+    }
+    Note("  looks in the refit form for the " + part + ": " + (owned ? "his" : found ? "NOT his" : "NOT there"));
+    if (!CloseForm(form)) Note("  the refit form does not close");
+    return owned;
+}
+
+void RoadPlayer::ShopHeroes()
+{
+    constexpr UIFormId form = UIFormId::UIGunShopForm;
+    if (!Enabled(UIFormId::UIMainNewForm, "m_BtnGunShop") || !Tap(UIFormId::UIMainNewForm, "m_BtnGunShop")) return;
+    if (!m_Game.StepUntil([] { return IsOpen(UIFormId::UIGunShopForm); }, kAnswerFrames)) {
+        Note("  the gun shop did not open");
+        return;
+    }
+    m_Game.Step(kFadeFrames);
+    See("UIGunShopForm", "the main menu's Heroes button");
+    const std::size_t heroes = Cells(form, "HeroList").size();
+    for (std::size_t i = 0; i < heroes; ++i) {
+        const std::vector<ui::Node*> cells = Cells(form, "HeroList");
+        if (i >= cells.size() || !TapNode(*cells[i])) break;
+        m_Game.Step(kFadeFrames);
+        const std::optional<int> price = ParseCount(Text(form, "CoinGroup"));
+        const std::optional<int> coins = ShownCoins();
+        if (!Enabled(form, "CoinGroup") || !price || !coins || *price > *coins || !PanelShowsGain(form, false))
+            continue;
+        const std::string hero = TextIn(*cells[i], "Name");
+        Tap(form, "CoinGroup");
+        StepWithAnswers(kFadeFrames);
+        AnswerUnlockPopup();
+        m_HeroesBought.push_back(hero);
+        std::string line = "  the gun shop: buys " + hero + " for " + std::to_string(*price) +
+                           " coins; the bar shows " + (m_LastCoins ? std::to_string(*m_LastCoins) : "?");
+        if (Enabled(form, "EquipGroup")) {
+            Tap(form, "EquipGroup");
+            m_Game.Step(kFadeFrames);
+            line += Shown(form, "EquippedGroup") ? "; plays with him" : "; the equip did not take";
+        }
+        Note(line);
+    }
+    if (!CloseForm(form)) Note("  the gun shop does not close");
+}
+
 bool RoadPlayer::StartBattle()
 {
     AnswerMenu();
+    if (m_Shopping && ShownCoins()) {
+        ShopParts();
+        ShopHeroes();
+        AnswerMenu();
+    }
     auto* procedures = m_Game.App().Framework().Get<fw::ProcedureComponent>();
     auto* menu = procedures != nullptr ? dynamic_cast<game::ProcedureMenu*>(procedures->CurrentProcedure()) : nullptr;
     if (menu == nullptr) {
@@ -590,7 +802,9 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
     for (const BoxKind& kind : kBoxes) {
         if (!IsOpen(kind.box)) continue;
         m_Game.Step(kFadeFrames);
-        const std::string name = Text(kind.box, "txt_Name");
+        // The item's name heads the box's attribute panel.
+        std::string name = Text(kind.box, "txt_GunName");
+        if (name.empty()) name = Text(kind.box, "txt_Name");
         See(std::string(game::ToString(kind.box)),
             std::string("a won level's box bar fills: the ") + kind.what + " box");
         std::string line = std::string("a ") + kind.what + " box (" + name + "): ";

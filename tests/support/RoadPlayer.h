@@ -79,6 +79,15 @@ public:
     // The day's claims he made in the menu.
     int SignInsClaimed() const { return m_SignIns; }
     int TasksClaimed() const { return m_Tasks; }
+    // Between levels he looks into the refit form and the gun shop and buys a part or a hero the
+    // forms show better than his and within the coins on the bar (on unless turned off).
+    void Shopping(bool on) { m_Shopping = on; }
+    // The names of what he bought, as the forms showed them.
+    const std::vector<std::string>& PartsBought() const { return m_PartsBought; }
+    const std::vector<std::string>& HeroesBought() const { return m_HeroesBought; }
+    // From the menu: the refit form shows the part of that name as his (to fit, or fitted) on the
+    // gun in hand; the form is left again.
+    bool RefitShowsOwned(const std::string& part);
     // Online boxes whose coins on the bar were not what their reward form showed.
     int BoxRewardsShort() const { return m_BoxRewardsShort; }
     // Every step he took, in order.
@@ -99,6 +108,16 @@ public:
     // A finger on the widget's centre, one frame; false (noted) when it is not there or another
     // widget lies over it.
     bool Tap(game::UIFormId form, std::string_view name);
+    bool TapNode(const ui::Node& node);
+    // Every widget of that name the form draws on the screen (a list's cells share a name).
+    static std::vector<ui::Node*> AllShown(game::UIFormId form, std::string_view name);
+    // The cells a scrolling list of the form shows on the screen, in order.
+    static std::vector<ui::Node*> Cells(game::UIFormId form, std::string_view list);
+    // The first text shown under the node's child of that name.
+    static std::string TextIn(const ui::Node& node, std::string_view name);
+    // The form's attribute panel draws a gain and no more losses than gains; strictly, more gains
+    // than losses.
+    static bool PanelShowsGain(game::UIFormId form, bool strictly);
 
 private:
     bool StartBattle();
@@ -113,6 +132,10 @@ private:
     // again (`again`).
     void AnswerEnd(const Plan& plan, LevelRun& run, bool& again);
     bool AnswerBox(LevelRun& run);
+    // The unlock pop-up that a purchase puts up, closed by its OK.
+    void AnswerUnlockPopup();
+    void ShopParts();
+    void ShopHeroes();
     // The online box's offer or wait, answered by what it shows; false when it cannot be left.
     bool AnswerOnlineBox();
     // The opened box's coins collected, checked against the coin bar.
@@ -138,6 +161,9 @@ private:
     int m_ShotFrames = -1;  // frames since the try's first shot, -1 before it
     int m_SignIns = 0;
     int m_Tasks = 0;
+    bool m_Shopping = true;
+    std::vector<std::string> m_PartsBought;
+    std::vector<std::string> m_HeroesBought;
     int m_OnlineBoxes = 0;  // offers of the online box he has answered
     int m_BoxRewardsShort = 0;
 };

@@ -451,6 +451,10 @@ void ScopePlayer::AimStep(game::CameraRig& rig)
     if (onTarget != nullptr && onTarget->EntityId() != m_RestingOn) m_OnTargetFrames = 0;
     m_RestingOn = onTarget != nullptr ? onTarget->EntityId() : -1;
     m_OnTargetFrames = onTarget != nullptr && !hostageInLine ? m_OnTargetFrames + 1 : 0;
+    if (m_OnTargetFrames >= kRestFrames && m_HoldFire) {
+        m_Game.Step();
+        return;
+    }
     if (m_OnTargetFrames >= kRestFrames) {
         ++m_ShotsAt[m_RestingOn];
         ++m_Report.shots;

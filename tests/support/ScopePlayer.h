@@ -58,6 +58,8 @@ public:
     void StopAfterKills(int kills) { m_StopAfterKills = kills; }
     // He aims at a hostage first, and fires with it under the crosshair.
     void AimAtHostages(bool on) { m_AimAtHostages = on; }
+    // While on, the finger stays down once the crosshair rests on his target, holding it there.
+    void HoldFire(bool on) { m_HoldFire = on; }
     // A finger on the view, aiming.
     bool FingerDown() const { return m_Pressed; }
     // The counted targets he has seen fall.
@@ -93,6 +95,7 @@ private:
     std::map<int, int> m_GivenUp;  // entity id -> frame it was given up
     int m_StopAfterKills = -1;
     bool m_AimAtHostages = false;
+    bool m_HoldFire = false;
     std::set<int> m_Seen;    // counted targets seen standing
     std::set<int> m_Killed;  // of those, the ones seen fallen
 };

@@ -39,21 +39,33 @@ constexpr int kGridD = static_cast<int>((kGridMaxZ - kGridMinZ) / kGridStep) + 1
 
 constexpr const char* kGroundLayer = "NoShadow";
 
-// Level strips: level k of a scene plays around x = StripX(k), looking towards +z.
+// Level strips: each level of a scene plays around its own x = StripX(...), looking towards +z.
 constexpr double kStripSpacing = 70.0;
 constexpr double kStripHalfWidth = 25.0;
+constexpr int kStrips = 10;
 // Icons the battle HUD's target strip holds across the 1080 px of the screen at 72 px each, with
 // half an icon to spare at either end.
 constexpr int kTargetStripIcons = 14;
 // What a falling tower does to every man it meets, as the game plays it.
 constexpr double kTowerCrushDamage = 100.0;
-double StripX(int k) { return -315.0 + kStripSpacing * (k - 1); }
+// Level k of the scene kind of chapter `chapter`. Each kind opens on its own strip: the kinds
+// start one strip further along in chapter order, so no two open at the same spot. A night kind
+// shares its land with its day twin, so its strips lie halfway between the day's: none of its
+// places is one the day already showed.
+double StripX(int chapter, bool night, int k)
+{
+    const int slot = (k - 1 + chapter) % kStrips;
+    return -315.0 + (night ? kStripSpacing * 0.5 : 0.0) + kStripSpacing * slot;
+}
 
 double Smooth(double e0, double e1, double x)
 {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3.0 - 2.0 * t);
 }
+
+// What the player crouches or stands behind at a hide point: each place builds its own.
+enum class Cover { Wall, Crates, Sandbags, Corner };
 
 // One place (a day kind and its night twin share it): the land's shape and what stands on it.
 struct Place {
@@ -67,6 +79,7 @@ struct Place {
     double roadZ = -1.0;               // a flat road along x at this z (none below 0)
     std::vector<TargetType> vehicles;  // counted machines of this place
     double nearestHuman = 60.0;        // humans stand at least this far from the hide points
+    Cover cover = Cover::Wall;
 };
 
 // The land height under a road or the coast is flattened so paths sampled along it stay on it.
@@ -164,6 +177,9 @@ const std::vector<Place>& Places()
                 110.0,
                 {TargetType::TargetUAV, TargetType::TargetHelicopterOneHitTake},
                 60.0};
+        p[1].cover = Cover::Crates;
+        p[2].cover = Cover::Sandbags;
+        p[3].cover = Cover::Corner;
         return p;
     }();
     return places;
@@ -307,6 +323,7 @@ struct AreaPlan {
 struct LevelPlan {
     int k = 1;  // number within the scene
     int global = 1;
+    double stripX = 0.0;          // the middle of the strip the level plays in
     std::vector<AreaPlan> areas;  // area 0 first
 };
 
@@ -409,7 +426,8 @@ public:
         level.k = k;
         level.global = m_Chapter * 10 + k;
         const int g = level.global;
-        const double cx = StripX(k);
+        const double cx = StripX(m_Chapter, m_Kind.look.night, k);
+        level.stripX = cx;
         const int fought = g <= 2 ? 1 : (g <= 15 ? 2 : (g <= 45 ? 3 : 4));
         int total = std::min(2 + g / 5, 18);
         if (k == 10) total += 1;
@@ -477,7 +495,7 @@ public:
                 // One walker an area, from level 8 on, where his whole walk is in view.
                 if (g >= 8 && i == 0 && t.posture == 1) {
                     const glm::dvec3 b = OnLand(m_Land, t.at.x + 8.0, t.at.z + 2.0);
-                    if (Fits(area, cx, b, PostureHeadHeight(1))) t.path = {t.at, b};
+                    if (Fits(area, cx, b, PostureHeadHeight(1)) && KeepsToTheLand(t.at, b)) t.path = {t.at, b};
                 }
                 area.targets.push_back(t);
             }
@@ -514,6 +532,17 @@ private:
         for (double s = 2.0; s < length - 1.0; s += 2.0) {
             const glm::dvec3 q = eye + (aim - eye) * (s / length);
             if (m_Land.Height(q.x, q.z) > q.y - 0.2) return false;
+        }
+        return true;
+    }
+
+    // A straight walk from a to b stays on the land between them, not over a hollow or through a rise.
+    bool KeepsToTheLand(const glm::dvec3& a, const glm::dvec3& b) const
+    {
+        const double length = std::hypot(b.x - a.x, b.z - a.z);
+        for (double s = 0.0; s <= length; s += 0.5) {
+            const glm::dvec3 p = a + (b - a) * (s / length);
+            if (std::abs(m_Land.Height(p.x, p.z) - p.y) > 0.3) return false;
         }
         return true;
     }
@@ -855,6 +884,62 @@ void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& g
     }
 }
 
+// The cover 1.2 m in front of a hide point, up to kCoverBelowEye under the eye, across the
+// middle of the view: a wall, a row of crates, sandbags laid in courses or a wall round a corner.
+void AddCover(Json& geometry, const Place& place, const std::string& prefix, const AreaPlan& area,
+              const glm::vec4& wallColour)
+{
+    const double yawRad = area.yaw * kPi / 180.0;
+    const glm::dvec3 fwd(std::sin(yawRad), 0.0, std::cos(yawRad));
+    const glm::dvec3 right(fwd.z, 0.0, -fwd.x);
+    const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
+    const glm::dvec3 front = area.hide + fwd * 1.2;
+    const glm::dvec3 up(0.0, 1.0, 0.0);
+    switch (place.cover) {
+    case Cover::Wall:
+        Child(geometry, Solid(prefix + "Cover", front + up * (coverH * 0.5), {3.0, coverH, 0.4}, wallColour,
+                              place.platformTag, area.yaw));
+        break;
+    case Cover::Crates: {
+        // The middle crate stands highest, the outer two a little lower and turned.
+        const double heights[] = {coverH * 0.8, coverH, coverH * 0.8};
+        const double turns[] = {6.0, 0.0, -8.0};
+        for (int i = 0; i < 3; ++i) {
+            const double h = heights[i];
+            const glm::dvec3 at = front + right * (1.05 * (i - 1)) + fwd * (0.1 * (i % 2)) + up * (h * 0.5);
+            Child(geometry, Solid(prefix + "Cover" + std::to_string(i + 1), at, {1.0, h, 0.9}, place.wood, "Wood",
+                                  area.yaw + turns[i]));
+        }
+        break;
+    }
+    case Cover::Sandbags: {
+        const glm::vec4 bag = Colour(0xB3A37E);
+        const int courses = std::max(2, static_cast<int>(std::round(coverH / 0.25)));
+        const double h = coverH / courses;
+        for (int c = 0; c < courses; ++c) {
+            // Each course laid half a bag along from the one below.
+            const double shift = c % 2 == 0 ? 0.0 : 0.3;
+            for (int b = 0; b < 5; ++b) {
+                const double along = -1.2 + 0.6 * b + shift;
+                if (along > 1.35) continue;
+                const glm::dvec3 at = front + right * along + up * (h * (c + 0.5));
+                const glm::vec4 shade(glm::vec3(bag) * (0.92f + 0.04f * static_cast<float>((b + c) % 3)), 1.0f);
+                Child(geometry, Solid(prefix + "Bag" + std::to_string(c + 1) + "_" + std::to_string(b + 1), at,
+                                      {0.58, h * 0.96, 0.5}, shade, "Stone", area.yaw));
+            }
+        }
+        break;
+    }
+    case Cover::Corner:
+        // The wall turns back along the left, the side away from the view over his shoulder.
+        Child(geometry, Solid(prefix + "Cover", front + up * (coverH * 0.5), {3.0, coverH, 0.4}, wallColour,
+                              place.platformTag, area.yaw));
+        Child(geometry, Solid(prefix + "CoverSide", area.hide - right * 1.7 + fwd * 0.2 + up * (coverH * 0.5),
+                              {0.4, coverH, 2.4}, wallColour, place.platformTag, area.yaw));
+        break;
+    }
+}
+
 // What the player stands on at a hide point, and the cover in front of him.
 void AddVantage(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
                 const AreaPlan& area)
@@ -881,10 +966,7 @@ void AddVantage(Json& geometry, const Place& place, const Terrain& land, const s
         Child(geometry, Solid(prefix + "Step" + std::to_string(step), {at.x, (stepTop + stepLow) * 0.5, at.z},
                               {2.4, stepTop - stepLow, kRun}, colour, place.platformTag, area.yaw, kGroundLayer));
     }
-    const double coverH = StanceEyeHeight(area.stance) - kCoverBelowEye;
-    const glm::dvec3 c = area.hide + fwd * 1.2 + glm::dvec3(0.0, coverH * 0.5, 0.0);
-    Child(geometry, Solid(prefix + "Cover", c, {3.0, coverH, 0.4}, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f),
-                          place.platformTag, area.yaw));
+    AddCover(geometry, place, prefix, area, colour * 0.85f + glm::vec4(0, 0, 0, 0.15f));
 }
 
 // The footprint of a hide point's roof: 8 m square, its middle 2 m behind the hide point.
@@ -983,8 +1065,23 @@ bool OffEverySight(const glm::dvec3& p, double radius, const std::vector<Sight>&
     return true;
 }
 
+// Nothing stands within `gap` of a route a man of the area walks.
+bool OffEveryRoute(const glm::dvec3& p, double gap, const AreaPlan& area)
+{
+    for (const TargetPlan& t : area.targets) {
+        if (!IsHuman(t.kind)) continue;
+        for (std::size_t i = 0; i + 1 < t.path.size(); ++i) {
+            const glm::dvec2 a(t.path[i].x, t.path[i].z), d = glm::dvec2(t.path[i + 1].x, t.path[i + 1].z) - a;
+            const glm::dvec2 q(p.x, p.z);
+            const double along = std::clamp(glm::dot(q - a, d) / glm::dot(d, d), 0.0, 1.0);
+            if (glm::length(q - (a + d * along)) < gap) return false;
+        }
+    }
+    return true;
+}
+
 void AddScenery(Json& geometry, const Place& place, const Terrain& land, const std::string& prefix,
-                const AreaPlan& area, int levelK, const std::vector<Sight>& sights,
+                const AreaPlan& area, double stripX, const std::vector<Sight>& sights,
                 const std::vector<glm::dvec3>& taken, Rng& rng)
 {
     double far = 0.0;
@@ -1002,7 +1099,7 @@ void AddScenery(Json& geometry, const Place& place, const Terrain& land, const s
     const glm::dvec3 size = stone ? glm::dvec3(12.0, 6.0, 8.0) : glm::dvec3(7.0, 3.5, 5.0);
     // Beside the view: lines of sight run between the hide points and the targets, all within the
     // strip, so a house just outside it hides nothing of this level or the next.
-    const double cx = StripX(levelK);
+    const double cx = stripX;
     const double side = (rng.Next() % 2 == 0 ? -1.0 : 1.0) * (kStripHalfWidth + 4.0 + size.x * 0.5);
     const glm::dvec3 at(cx + side, 0.0, std::min(far, mid.z + 10.0) + rng.Range(-10.0, 10.0));
     const double base = land.Lowest(at.x, at.z, 6.0) - 0.5;
@@ -1018,6 +1115,7 @@ void AddScenery(Json& geometry, const Place& place, const Terrain& land, const s
         if (std::any_of(taken.begin(), taken.end(),
                         [&](const glm::dvec3& q) { return std::hypot(q.x - c.x, q.z - c.z) < 4.0; }))
             continue;
+        if (!OffEveryRoute(c, 1.5, area)) continue;
         Child(geometry, Solid(prefix + "Crate" + std::to_string(++n), {c.x, y + 0.45, c.z}, {1.0, 1.0, 1.0}, place.wood,
                               "Wood", rng.Range(0.0, 40.0)));
     }
@@ -1090,7 +1188,7 @@ bool AddTower(LevelPieces& out, const Terrain& land, const LevelPlan& plan, int 
     // Only where its fall kills: the crush's damage is fixed, stronger men get up again.
     if (men == 0 || strong) return false;
     mid /= static_cast<double>(men);
-    const double cx = StripX(plan.k);
+    const double cx = plan.stripX;
     const glm::dvec3 eye = area.hide + glm::dvec3(0.0, StanceEyeHeight(area.stance), 0.0);
     for (double back : {8.0, 12.0, 16.0, 20.0})
         for (double aside : {0.0, 5.0, -5.0, 10.0, -10.0, 15.0, -15.0}) {
@@ -1205,7 +1303,7 @@ LevelPieces PlanPieces(const Kind& kind, const Terrain& land, const LevelPlan& p
             if ((t.kind == TargetType::TargetBoat1 || t.kind == TargetType::TargetBoat2) && !t.path.empty())
                 AddBoatDebris(out, plan, wave, t, sights);
         }
-    const double cx = StripX(plan.k);
+    const double cx = plan.stripX;
     const std::string cloud = "L" + std::to_string(plan.k) + "Cloud";
     Json c = PropObject("Cloud", cloud, 0);
     PlaceAt(c, {cx + 12.0, Round(land.Highest(cx, 260.0, 30.0) + 75.0, 2), 260.0}, 20.0 * plan.k);
@@ -1339,7 +1437,7 @@ void AddKind(FileSet& files, const Kind& kind, int chapter)
                 const std::string prefix = "L" + std::to_string(k) + "A" + std::to_string(a);
                 AddVantage(geometry, place, land, prefix, area);
                 if (a > 1) AddWalkway(geometry, place, land, prefix, plan.areas[a - 1], area);
-                AddScenery(geometry, place, land, prefix, area, k, sights, pieces.taken, sceneryRng);
+                AddScenery(geometry, place, land, prefix, area, plan.stripX, sights, pieces.taken, sceneryRng);
             }
         }
         Child(points, std::move(levelObj));

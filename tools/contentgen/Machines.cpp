@@ -435,15 +435,32 @@ std::vector<Machine> Machines()
     machines.push_back(
         {"CarrierHelicopter", "Carriers/Helicopter", HelicopterModel(0x3A4A5A, 1.15f), "animators/Helicopter.json",
          [](Json& root, const std::string& rootName) {
-             Child(ChildNamed(root, "Helicopter"), Object("PlayerSeat", {-0.1f, 1.1f, 0.45f}));
+             // The player rides at the entity's seat (-0.1, -1.1, -0.45), on a step outside the
+             // fuselage's right side: the hull stands at his left, clear of the view from behind
+             // his shoulder to the men ahead, not around him or over him.
+             const glm::vec3 seat(-0.1f, -1.1f, -0.45f);
+             const float side = 1.1f * 1.15f + 0.25f;  // the fuselage's half width and a stride
+             const glm::vec3 hull = seat - glm::vec3(side, 0.3f, 0.0f);
+             Json& heli = ChildNamed(root, "Helicopter");
+             heli["position"] = Vec(hull);
+             Child(heli, Object("PlayerSeat", seat - hull));
+             Json& step = Child(heli, Object("Step", glm::vec3(side, 0.25f, 0.0f)));
+             step["scale"] = Vec(glm::vec3(0.9f, 0.1f, 1.6f));
+             Component(step, Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(Colour(0x2A2A2A))}});
+             for (const float z : {-0.6f, 0.6f}) {
+                 Json& strut = Child(heli, Object("StepStrut", glm::vec3(side * 0.7f, 0.3f, z)));
+                 strut["scale"] = Vec(glm::vec3(side * 0.6f, 0.08f, 0.08f));
+                 Component(strut,
+                           Json{{"type", "PrimitiveRenderer"}, {"shape", "Cube"}, {"color", Vec(Colour(0x2A2A2A))}});
+             }
              Child(root, Object("FollowPoint", {0.0f, 4.0f, -12.0f}));
-             // The carrier's shadow object: a dark blob the carrier drags on the ground.
-             Json& shadow = Child(root, Object("Shadow", {0.0f, 0.02f, 0.0f}));
+             // The carrier's shadow object: the dark belly under the fuselage, within its outline
+             // (a see-through blob drew pale against the land far below).
+             Json& shadow = Child(root, Object("Shadow", hull + glm::vec3(0.0f, 0.2f, 0.6f)));
              shadow["layer"] = "NoShadow";
-             Component(shadow, Json{{"type", "PrimitiveRenderer"},
-                                    {"shape", "Plane"},
-                                    {"color", Vec(glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))}});
-             shadow["scale"] = Vec(glm::vec3(0.5f, 1.0f, 0.8f));
+             Component(shadow,
+                       Json{{"type", "PrimitiveRenderer"}, {"shape", "Plane"}, {"color", Vec(Colour(0x1E2226))}});
+             shadow["scale"] = Vec(glm::vec3(0.16f, 1.0f, 0.3f));
              Component(root, Json{{"type", "CarrierHelicopter"}, {"shadowObject", rootName + "/Shadow"}});
          }});
     machines.push_back(

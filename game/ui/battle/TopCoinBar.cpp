@@ -98,11 +98,10 @@ void TopCoinBar::PulseBack()
 
 void TopCoinBar::OnAddCoinClick()
 {
-    // With no purchase shop the coin shop is the coins-for-ad form; in the menu the navigator
-    // opens it, as its own.
+    // In the menu the navigator opens the coin shop as its own: the purchase shop when there is
+    // one, else the coins-for-ad form.
     if (m_Navigator != nullptr) {
-        m_Navigator->OpenForm(UIFormId::UIGetCoinForm, std::any(m_Navigator));
-        AnalyticsEvents::Instance().OpenGetCoinForm(MENU_SOURCE);
+        m_Navigator->OpenCoinShop(MENU_SOURCE);
         return;
     }
     UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIGetCoinForm);

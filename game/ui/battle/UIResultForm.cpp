@@ -36,7 +36,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
-#include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/AttrPanelLayout.h"
 #include "game/ui/menu/NoThanksButton.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 #include "platform/framework/localization/LocalizationComponent.h"
@@ -311,7 +311,7 @@ void UIResultForm::OnBuild(ui::Node& form)
     ui::Node& home = Add(root, "AttrHome", {0.0f, 0.0f});
     ui::Node& holder = Add(home, "AttrHolder", {900.0f, 660.0f}, {0.0f, 40.0f});
     // Under the offered gun's place on the showcase, above the try-gun button.
-    m_AttrPanel = &MenuLayout::AddGunInfoPanel(holder, {0.0f, -270.0f}, 5);
+    m_AttrPanel = &AttrPanelLayout::Add(holder, "m_UiGunInfo", 5, AttrPanelLayout::WIDE, {0.0f, -270.0f});
     m_AttrPanel->GetNode().Transform().SetLocalScale(glm::vec3(0.85f));
     // Drawn above the form while it stands on the tip layer.
     holder.AddComponent<ui::Canvas>().SetOverrideSorting(true);
@@ -433,12 +433,11 @@ void UIResultForm::SetUpFrame()
     SetClaimButtons(true);
     PlayResultSound();
     fw::UIComponent* ui = GameManager::UI();
-    // The coin bar shares the pop-ups' group: the result brings it over itself, since its payout
+    // The coin bar opens under the pop-ups: the result brings it over itself, since its payout
     // flies there, and the pop-ups of its chain open over both.
     if (!UIExtension::HasUIForm(ui, UIFormId::UITopCoinForm))
         m_TopCoinSerialId = UIExtension::OpenUIForm(ui, UIFormId::UITopCoinForm);
-    else if (fw::UIForm* bar = UIExtension::GetUIForm(ui, UIFormId::UITopCoinForm))
-        ui->RefocusUIForm(*bar);
+    if (fw::UIForm* bar = UIExtension::GetUIForm(ui, UIFormId::UITopCoinForm)) ui->RefocusUIForm(*bar);
     Fire(CoinChangedEventArgs::Create(true));
 }
 

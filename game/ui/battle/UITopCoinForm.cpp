@@ -10,6 +10,9 @@
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/frame/widgets/FormWidgets.h"
 #include "game/ui/battle/TopCoinBar.h"
+#include "platform/framework/ui/UIComponent.h"
+#include "platform/framework/ui/UIForm.h"
+#include "platform/framework/ui/UIGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
@@ -76,6 +79,7 @@ void UITopCoinForm::OnInit(const std::any& userData)
 void UITopCoinForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
+    StandUnderOpenPopUps();
     SubscribeEvents();
     m_Navigator = nullptr;
     if (const auto* navigator = std::any_cast<MainUIController*>(&userData)) m_Navigator = *navigator;
@@ -89,6 +93,18 @@ void UITopCoinForm::OnClose(bool isShutdown, const std::any& userData)
 {
     UGuiForm::OnClose(isShutdown, userData);
     UnsubscribeEvents();
+}
+
+void UITopCoinForm::StandUnderOpenPopUps()
+{
+    fw::UIComponent* ui = GameManager::UI();
+    fw::UIGroup* group = GetUIForm().GetUIGroup();
+    if (ui == nullptr || group == nullptr) return;
+    // Top first: brought up from the lowest, the others keep their order over the bar.
+    const std::vector<fw::UIForm*> forms = group->GetAllUIForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        if (*it != &GetUIForm()) ui->RefocusUIForm(**it);
+    }
 }
 
 void UITopCoinForm::SubscribeEvents()

@@ -3,6 +3,10 @@
 // shows the balance less what is still flying to it, so the text steps up coin by coin as the
 // coins land; every landing pulses the icon. Its dispatcher flies the payouts that the flying
 // coins' home hands it; the bar itself credits nothing.
+//
+// It opens among the pop-ups and belongs to the screen under them: a pop-up covers it, whether
+// it opened before the bar or after. A form that wants the bar over itself, as the result form
+// does for its payout, brings it up (RefocusUIForm).
 #include <any>
 #include <memory>
 #include <vector>
@@ -34,6 +38,7 @@ protected:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
 private:
+    void StandUnderOpenPopUps();
     void SubscribeEvents();
     void UnsubscribeEvents();
     void OnTopCoinVisible(bool visible);

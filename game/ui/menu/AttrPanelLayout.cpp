@@ -19,42 +19,56 @@ using L = ShopLayout;
 
 }  // namespace
 
-UIGunInfoShow& AttrPanelLayout::Add(ui::Node& parent, std::string_view name, int rows)
+UIGunInfoShow& AttrPanelLayout::Add(ui::Node& parent, std::string_view name, int rows, const Size& size,
+                                    glm::vec2 position)
 {
-    constexpr float kWidth = 460.0f;
-    constexpr float kRowHeight = 80.0f;
-    const float height = 170.0f + kRowHeight * static_cast<float>(rows);
-    ui::Node& panel = L::Add(parent, name, L::CENTRE, {kWidth, height});
+    const float width = size.Width;
+    const float rowHeight = size.RowHeight;
+    const float height = size.HeaderHeight + rowHeight * static_cast<float>(rows);
+    ui::Node& panel = L::Add(parent, name, L::CENTRE, {width, height}, position);
     L::AddImage(panel, sn::PanelDark, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f)).SetType(ui::Image::Type::Sliced);
     UIGunInfoShow::Widgets widgets;
-    const auto label = [&](std::string_view id, glm::vec2 anchor, glm::vec2 size, glm::vec2 at, int font) {
-        ui::Text& text = L::AddText(L::Add(panel, id, anchor, size, at), font);
+    const auto label = [&](std::string_view id, float labelWidth, glm::vec2 at, int font) {
+        ui::Text& text = L::AddText(L::Add(panel, id, L::TOP, {labelWidth, font * 1.5f}, at), font);
         return &text;
     };
-    widgets.GunName = label("GunName", L::TOP, {kWidth - 40.0f, 60.0f}, {0.0f, -40.0f}, 40);
-    widgets.RateLabel = label("RateLabel", L::TOP, {200.0f, 40.0f}, {-110.0f, -95.0f}, 26);
-    widgets.RateValue = label("RateValue", L::TOP, {200.0f, 40.0f}, {-110.0f, -130.0f}, 28);
-    widgets.ModeLabel = label("ModeLabel", L::TOP, {200.0f, 40.0f}, {110.0f, -95.0f}, 26);
-    widgets.ModeValue = label("ModeValue", L::TOP, {200.0f, 40.0f}, {110.0f, -130.0f}, 28);
+    // The name, then two columns: rate of fire and firing mode, each a label over its value.
+    const float column = width / 4.0f;
+    const float labelY = -size.HeaderHeight * 0.56f;
+    const float valueY = -size.HeaderHeight * 0.77f;
+    const float half = width / 2.0f - 30.0f;
+    widgets.GunName = label("GunName", width - 40.0f, {0.0f, -size.HeaderHeight * 0.24f}, size.NameFont);
+    widgets.RateLabel = label("RateLabel", half, {-column, labelY}, size.LabelFont);
+    widgets.RateValue = label("RateValue", half, {-column, valueY}, size.LabelFont + 2);
+    widgets.ModeLabel = label("ModeLabel", half, {column, labelY}, size.LabelFont);
+    widgets.ModeValue = label("ModeValue", half, {column, valueY}, size.LabelFont + 2);
+    const float rowWidth = width - 40.0f;
+    const float lineHeight = size.RowFont * 1.4f;
     for (int i = 0; i < rows; ++i) {
-        ui::Node& row = L::Add(panel, "Attr" + std::to_string(i), L::TOP, {kWidth - 40.0f, kRowHeight},
-                               {0.0f, -170.0f - kRowHeight * (static_cast<float>(i) + 0.5f)});
+        ui::Node& row = L::Add(panel, "Attr" + std::to_string(i), L::TOP, {rowWidth, rowHeight},
+                               {0.0f, -size.HeaderHeight - rowHeight * (static_cast<float>(i) + 0.5f)});
         UIAttrItem::Widgets cells;
-        ui::Node& nameNode = L::Add(row, "Name", L::TOP_LEFT, {220.0f, 34.0f}, {110.0f, -17.0f});
-        cells.NameText = &L::AddText(nameNode, 24);
+        // Name on the left; value and difference at the right end, over the track.
+        const float nameWidth = rowWidth * 0.5f;
+        ui::Node& nameNode = L::Add(row, "Name", L::TOP_LEFT, {nameWidth, lineHeight}, {nameWidth / 2.0f, -17.0f});
+        cells.NameText = &L::AddText(nameNode, size.RowFont);
         cells.NameText->SetAlignment(ui::Text::Anchor::MiddleLeft);
-        ui::Node& valueNode = L::Add(row, "Value", L::TOP_RIGHT, {110.0f, 34.0f}, {-150.0f, -17.0f});
-        cells.ValueText = &L::AddText(valueNode, 24);
-        ui::Node& diffNode = L::Add(row, "Difference", L::TOP_RIGHT, {90.0f, 34.0f}, {-45.0f, -17.0f});
-        cells.DifferenceText = &L::AddText(diffNode, 22);
-        ui::Node& track = L::Add(row, "Track", L::BOTTOM, {kWidth - 40.0f, 18.0f}, {0.0f, 18.0f});
+        const float valueWidth = rowWidth * 0.24f;
+        const float diffWidth = rowWidth * 0.2f;
+        ui::Node& valueNode =
+            L::Add(row, "Value", L::TOP_RIGHT, {valueWidth, lineHeight}, {-diffWidth - valueWidth / 2.0f, -17.0f});
+        cells.ValueText = &L::AddText(valueNode, size.RowFont);
+        ui::Node& diffNode =
+            L::Add(row, "Difference", L::TOP_RIGHT, {diffWidth, lineHeight}, {-diffWidth / 2.0f, -17.0f});
+        cells.DifferenceText = &L::AddText(diffNode, size.RowFont - 2);
+        ui::Node& track = L::Add(row, "Track", L::BOTTOM, {rowWidth, 18.0f}, {0.0f, 18.0f});
         L::AddImage(track, sn::ProgressBack).SetType(ui::Image::Type::Sliced);
         // Both bars grow from the track's left end by their x scale.
         const auto bar = [&](std::string_view id) {
             ui::Node& node = track.AddChild(std::string(id));
             node.Transform().SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
             node.Transform().SetPivot({0.0f, 0.5f});
-            node.Transform().SetSizeDelta({kWidth - 40.0f, 0.0f});
+            node.Transform().SetSizeDelta({rowWidth, 0.0f});
             node.Transform().SetLocalScale({0.0f, 1.0f, 1.0f});
             ui::Image& image = L::AddImage(node, sn::White);
             return &image;

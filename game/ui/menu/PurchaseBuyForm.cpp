@@ -30,13 +30,26 @@ namespace {
 namespace sn = SpriteNames;
 using L = ShopLayout;
 
+constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.6f};
+
+// A strip of the parent from its middle: from height `from` to height `to` (from > to), as wide
+// as the parent.
+ui::Node& AddBand(ui::Node& parent, std::string_view name, float from, float to)
+{
+    ui::Node& band = parent.AddChild(std::string(name));
+    band.Transform().SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    band.Transform().SetOffsetMin({0.0f, to});
+    band.Transform().SetOffsetMax({0.0f, from});
+    return band;
+}
+
 }  // namespace
 
 void PurchaseBuyForm::OnBuild(ui::Node& root)
 {
     m_Root = &root;
     // A shade over the menu, and the form's panel.
-    L::AddImage(L::AddStretched(root, "Shade"), sn::White, glm::vec4(0.0f, 0.0f, 0.0f, 0.6f)).SetRaycastTarget(true);
+    L::AddImage(L::AddStretched(root, "Shade"), sn::White, kShade).SetRaycastTarget(true);
     ui::Node& panel = L::Add(root, "Panel", L::CENTRE, {960.0f, 1500.0f});
     L::AddImage(panel, sn::PanelPopup).SetType(ui::Image::Type::Sliced);
     m_Panel = &panel;
@@ -58,6 +71,30 @@ void PurchaseBuyForm::OnBuild(ui::Node& root)
     pack("btn_MiddleCoin", 0.0f, 1, m_MiddleCoin);
     pack("btn_BigCoin", 300.0f, 2, m_BigCoin);
     m_obj_Genuine = &genuine;
+}
+
+void PurchaseBuyForm::OpenShowcaseWindow(float top, float bottom)
+{
+    ui::Node* root = m_Root.Get();
+    ui::Node* panel = m_Panel.Get();
+    if (root == nullptr || panel == nullptr) return;
+    // Far beyond any screen's edge: the shade reaches it on screens taller than the reference.
+    constexpr float kBeyond = 4000.0f;
+    if (ui::Node* shade = root->FindChild("Shade")) {
+        if (ui::Image* whole = shade->GetComponent<ui::Image>()) whole->SetColor(glm::vec4(0.0f));
+        L::AddImage(AddBand(*shade, "ShadeTop", kBeyond, top), sn::White, kShade);
+        L::AddImage(AddBand(*shade, "ShadeBottom", bottom, -kBeyond), sn::White, kShade);
+    }
+    // The panel's backing in two pieces, drawn under everything the panel holds.
+    if (ui::Image* backing = panel->GetComponent<ui::Image>()) backing->SetEnabled(false);
+    const float middle = panel->Transform().AnchoredPosition().y;
+    const float half = panel->Transform().SizeDelta().y / 2.0f;
+    ui::Node& upper = AddBand(*panel, "BackTop", half, top - middle);
+    ui::Node& lower = AddBand(*panel, "BackBottom", bottom - middle, -half);
+    for (ui::Node* piece : {&lower, &upper}) {
+        L::AddImage(*piece, sn::PanelPopup).SetType(ui::Image::Type::Sliced);
+        piece->SetAsFirstSibling();
+    }
 }
 
 void PurchaseBuyForm::OnInit(const std::any& userData)

@@ -60,6 +60,10 @@ protected:
     virtual void RefreshBuyState() {}
     virtual void RefreshItem() {}
 
+    // Leaves the band from `top` down to `bottom` (heights from the screen's middle, reference
+    // units) open over the showcase, where a kind shows its model: the shade and the panel's
+    // backing stop at the band's edges. The band still keeps touches off the menu beneath.
+    void OpenShowcaseWindow(float top, float bottom);
     void SubscribeEvents();
     void UnsubscribeEvents();
     // The balance covers the cost of the item's rule (equal pays); false without a rule.

@@ -59,19 +59,29 @@ void UIBuyGunForm::OnBuild(ui::Node& root)
 {
     PurchaseBuyForm::OnBuild(root);
     ui::Node& panel = *m_Panel.Get();
-    // Real-money packs show only with a purchase shop.
-    if (ui::Node* genuine = Genuine()) genuine->SetActive(false);
-    ui::Node& nameBg = L::Add(panel, "rect_NameBg", L::TOP, {400.0f, 90.0f}, {0.0f, -110.0f});
+    // Taller than the other purchase forms, with the showcase's buy mount left open in its
+    // middle: the name above the gun, the ways to pay below it.
+    panel.Transform().SetSizeDelta({960.0f, PANEL_TOP - PANEL_BOTTOM});
+    panel.Transform().SetAnchoredPosition({0.0f, (PANEL_TOP + PANEL_BOTTOM) / 2.0f});
+    OpenShowcaseWindow(WINDOW_TOP, WINDOW_BOTTOM);
+    // Real-money packs show only with a purchase shop, where the coin buy would stand.
+    if (ui::Node* genuine = Genuine()) {
+        genuine->SetActive(false);
+        genuine->Transform().SetAnchoredPosition({0.0f, WINDOW_BOTTOM - 175.0f - PANEL_BOTTOM});
+    }
+    ui::Node& nameBg = L::Add(panel, "rect_NameBg", L::TOP, {400.0f, 90.0f}, {0.0f, -130.0f});
     L::AddImage(nameBg, sn::PanelTitle).SetType(ui::Image::Type::Sliced);
     m_rect_NameBg = &nameBg;
-    ui::Node& name = L::Add(panel, "txt_Name", L::TOP, {400.0f, 90.0f}, {0.0f, -110.0f});
+    ui::Node& name = L::Add(panel, "txt_Name", L::TOP, {400.0f, 90.0f}, {0.0f, -130.0f});
     m_txt_Name = &L::AddText(name, 52);
-    // The gun stands on the showcase behind the form; its flat picture only without a model.
-    ui::Node& picture = L::Add(panel, "rImg_gun", L::TOP, {700.0f, 300.0f}, {0.0f, -380.0f});
+    // The gun stands on the showcase in the open band; its flat picture there only without a model.
+    const float windowMiddle = (WINDOW_TOP + WINDOW_BOTTOM) / 2.0f - (PANEL_TOP + PANEL_BOTTOM) / 2.0f;
+    ui::Node& picture = L::Add(panel, "rImg_gun", L::CENTRE, {700.0f, 300.0f}, {0.0f, windowMiddle});
     m_rImg_gun = &picture.AddComponent<ui::RawImage>();
     m_rImg_gun->SetRaycastTarget(false);
 
-    ui::Node& buy = L::Add(panel, "obj_Buy", L::CENTRE, {900.0f, 500.0f}, {0.0f, -60.0f});
+    ui::Node& buy = L::Add(panel, "obj_Buy", L::BOTTOM, {900.0f, WINDOW_BOTTOM - PANEL_BOTTOM - 10.0f}, {0.0f, 0.0f});
+    buy.Transform().SetPivot({0.5f, 0.0f});
     m_obj_Buy = &buy;
     ui::Text* label = nullptr;
     m_btn_AdsBuy =
@@ -89,7 +99,7 @@ void UIBuyGunForm::OnBuild(ui::Node& root)
     label->SetText(LocalText(TextId::MainClaim));
     m_obj_AdsCliamCoin = &m_btn_AdsCliamCoin->GetNode();
 
-    ui::Node& has = L::Add(buy, "obj_HasPurchase", L::BOTTOM, {900.0f, 200.0f}, {0.0f, 100.0f});
+    ui::Node& has = L::Add(buy, "obj_HasPurchase", L::BOTTOM, {900.0f, 200.0f}, {0.0f, 120.0f});
     m_txt_PurchaseCoinTip =
         &L::AddText(L::Add(has, "txt_PurchaseCoinTip", L::TOP, {900.0f, 60.0f}, {0.0f, -30.0f}), 36);
     m_obj_HasPurchase = &has;
@@ -101,7 +111,7 @@ void UIBuyGunForm::OnBuild(ui::Node& root)
     m_obj_AllGun = &m_btn_AllGun->GetNode();
     m_AdsAllGunPos = &L::Add(has, "AdsAllGunPos", L::CENTRE, {0.0f, 0.0f}, {0.0f, 60.0f});
 
-    ui::Node& none = L::Add(buy, "obj_NoPurchase", L::BOTTOM, {900.0f, 220.0f}, {0.0f, 110.0f});
+    ui::Node& none = L::Add(buy, "obj_NoPurchase", L::BOTTOM, {900.0f, 220.0f}, {0.0f, 130.0f});
     m_txt_NoPurchaseCoinTip =
         &L::AddText(L::Add(none, "txt_NoPurchaseCoinTip", L::TOP, {900.0f, 60.0f}, {0.0f, -30.0f}), 36);
     m_Btn_NoPurchaseAdsCliamCoin = &L::AddButton(none, "obj_NoPurchaseAdsCliamCoin", sn::ButtonBlue, L::CENTRE,

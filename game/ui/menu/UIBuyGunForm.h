@@ -16,6 +16,12 @@ class GunData;
 class UIBuyGunForm : public PurchaseBuyForm {
 public:
     static constexpr float NAME_PADDING = 50.0f;
+    // The panel's edges and the open band over the buy mount, as heights from the screen's
+    // middle in reference units.
+    static constexpr float PANEL_TOP = 850.0f;
+    static constexpr float PANEL_BOTTOM = -790.0f;
+    static constexpr float WINDOW_TOP = 280.0f;
+    static constexpr float WINDOW_BOTTOM = -170.0f;
 
     int GunId() const { return m_GunId; }
     OwnershipState GunState() const { return m_GunState; }

@@ -9,6 +9,7 @@
 #include "game/data/tables/DRGunShop.h"
 #include "game/data/tables/MusicId.h"
 #include "game/data/tables/SoundId.h"
+#include "game/frame/ui/BannerBgForm.h"
 #include "game/frame/ui/LocalizationExtension.h"
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SpriteNames.h"
@@ -101,6 +102,10 @@ void Place(ui::Node* node, glm::vec2 anchor, float x, float zDegrees, float scal
     node->Transform().SetLocalScale(s);
 }
 
+// The bottom row stands above the banner's backing, which covers the bottom of the screen while a
+// banner shows.
+constexpr float kBannerClear = BannerBgForm::BACKING_HEIGHT + 20.0f;
+
 }  // namespace
 
 UIFireForm::UIFireForm() = default;
@@ -125,7 +130,7 @@ void UIFireForm::OnBuild(ui::Node& root)
     close.Transform().SetPivot({0.0f, 0.5f});
     m_btn_Close = &L::AddButton(close, "btn_Close", sn::ButtonBack, L::CENTRE, {120.0f, 120.0f}, {60.0f, 0.0f});
     m_rect_Close = &close;
-    ui::Node& setting = L::Add(root, "rect_Setting", L::BOTTOM_RIGHT, {120.0f, 120.0f}, {-60.0f, 100.0f});
+    ui::Node& setting = L::Add(root, "rect_Setting", L::BOTTOM_RIGHT, {120.0f, 120.0f}, {-60.0f, kBannerClear + 60.0f});
     L::AddButton(setting, "btn_Setting", sn::ButtonSettings, L::CENTRE, {110.0f, 110.0f}, {0.0f, 0.0f});
     m_rect_Setting = &setting;
     ui::Node& mode = L::Add(root, "rect_FireMode", L::TOP_RIGHT, {260.0f, 90.0f}, {-77.0f, -100.0f});
@@ -171,7 +176,8 @@ void UIFireForm::OnBuild(ui::Node& root)
     ui::Node& marker = L::Add(root, "obj_pointdown", L::CENTRE, {120.0f, 120.0f});
     m_img_pointdown = &L::AddImage(marker, sn::ReviveRing);
     m_obj_pointdown = &marker;
-    m_btn_Flicker = &L::AddButton(root, "btn_Flicker", sn::ButtonBlue, L::BOTTOM, {220.0f, 90.0f}, {0.0f, 120.0f});
+    m_btn_Flicker =
+        &L::AddButton(root, "btn_Flicker", sn::ButtonBlue, L::BOTTOM, {220.0f, 90.0f}, {0.0f, kBannerClear + 45.0f});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/progress/ProgressValueText.h"
@@ -10,6 +11,7 @@
 #include "game/events/CoinChangedEventArgs.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
+#include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/core/GameUtility.h"
 #include "game/level/CameraRig.h"
@@ -58,19 +60,22 @@ ui::Text& AddLabel(ui::Node& parent, const char* name, glm::vec2 position, glm::
     return label;
 }
 
-ui::Node& AddBox(ui::Node& parent, const char* name, glm::vec2 position, glm::vec2 size, const char* sprite)
+// The game's own sprites, stretched by their borders: the form has no art of its own.
+ui::Node& AddBox(ui::Node& parent, const char* name, glm::vec2 position, glm::vec2 size, std::string_view sprite)
 {
     ui::Node& node = parent.AddChild(name);
     node.Transform().SetAnchoredPosition(position);
     node.Transform().SetSizeDelta(size);
-    node.AddComponent<ui::Image>().SetSpriteName(sprite);
+    ui::Image& image = node.AddComponent<ui::Image>();
+    image.SetSpriteName(std::string(sprite));
+    image.SetType(ui::Image::Type::Sliced);
     return node;
 }
 
 ui::Button& AddButton(ui::Node& parent, const char* name, glm::vec2 position, const char* caption,
                       glm::vec2 size = kButtonSize)
 {
-    ui::Node& node = AddBox(parent, name, position, size, "gm_button");
+    ui::Node& node = AddBox(parent, name, position, size, SpriteNames::ButtonBlue);
     AddLabel(node, "Label", {0.0f, 0.0f}, size, caption);
     return node.AddComponent<ui::Button>();
 }
@@ -78,7 +83,7 @@ ui::Button& AddButton(ui::Node& parent, const char* name, glm::vec2 position, co
 // A field: a box a tester taps and types into; the label shows what was typed.
 ui::InputField& AddField(ui::Node& parent, const char* name, glm::vec2 position, ui::InputField::ContentType type)
 {
-    ui::Node& box = AddBox(parent, name, position, kFieldSize, "gm_field");
+    ui::Node& box = AddBox(parent, name, position, kFieldSize, SpriteNames::PanelDark);
     ui::Text& text = AddLabel(box, "Text", {0.0f, 0.0f}, kFieldSize);
     text.SetAlignment(ui::Text::Anchor::MiddleLeft);
     text.SetRaycastTarget(false);
@@ -118,10 +123,12 @@ void UIGMForm::OnBuild(ui::Node& root)
     // A tap beside the panel closes the form.
     ui::Node& background = root.AddChild("Background");
     background.Transform().StretchToParent();
-    background.AddComponent<ui::Image>().SetSpriteName("gm_background");
+    ui::Image& shade = background.AddComponent<ui::Image>();
+    shade.SetSpriteName(std::string(SpriteNames::White));
+    shade.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     m_CloseButton = &background.AddComponent<ui::Button>();
 
-    ui::Node& panel = AddBox(root, "Panel", {0.0f, 0.0f}, kPanelSize, "gm_panel");
+    ui::Node& panel = AddBox(root, "Panel", {0.0f, 0.0f}, kPanelSize, SpriteNames::PanelPopup);
 
     float y = 820.0f;
     const float step = 112.0f;
@@ -161,7 +168,7 @@ void UIGMForm::OnBuild(ui::Node& root)
 
     ui::Node& passLevel = panel.AddChild("PassLevelGroup");
     passLevel.Transform().SetAnchoredPosition({0.0f, y});
-    ui::Node& toggle = AddBox(passLevel, "Toggle", {kFieldX, 0.0f}, {96.0f, 96.0f}, "gm_toggle");
+    ui::Node& toggle = AddBox(passLevel, "Toggle", {kFieldX, 0.0f}, {96.0f, 96.0f}, SpriteNames::PanelItem);
     m_PassLevelToggle = &toggle.AddComponent<ui::Toggle>();
     m_PassLevelButton = &AddButton(passLevel, "PassLevelButton", {kButtonX, 0.0f}, "Pass level");
     m_PassLevelGroup = &passLevel;

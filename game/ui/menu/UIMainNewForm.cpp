@@ -306,7 +306,14 @@ void UIMainNewForm::OnClose(bool isShutdown, const std::any& userData)
     for (const auto& timer : std::exchange(m_OpenTimers, {})) GameUtility::CancelTimer(timer);
     m_AirdropTween.Kill();
     m_AirdropTween = {};
+    m_BoxRewardShowing = false;
     Unsubscribe();
+}
+
+void UIMainNewForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_BoxRewardShowing) FollowBoxListAfterReward();
 }
 
 UIMainGunItem* UIMainNewForm::CellOf(int gunId) const
@@ -659,6 +666,7 @@ void UIMainNewForm::OnClickOnlineBox()
 {
     NodeVisibility::SetActive(m_Transform_Box.Get(), !m_BoxReady);
     if (m_BoxReady) {
+        m_BoxRewardShowing = true;
         UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIGetBoxRewardForm, std::vector<std::any>{false, 0});
     } else {
         UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIOnlineBoxForm, std::any(1));
@@ -670,6 +678,20 @@ void UIMainNewForm::OnOnlineBoxReward()
     CancelCountdown();
     NodeVisibility::SetActive(m_Transform_Box.Get(), false);
     m_BoxReady = false;
+    m_BoxRewardShowing = true;
+}
+
+void UIMainNewForm::FollowBoxListAfterReward()
+{
+    if (UIExtension::HasUIForm(GameManager::UI(), UIFormId::UIGetBoxRewardForm)) return;
+    m_BoxRewardShowing = false;
+    if (m_DataOnlineBox != nullptr && !m_DataOnlineBox->LineBoxInfoList().empty()) {
+        RefreshOnlineBox();
+        return;
+    }
+    CancelCountdown();
+    m_BoxReady = false;
+    NodeVisibility::SetActive(m_Transform_Box.Get(), false);
 }
 
 // --- airdrop

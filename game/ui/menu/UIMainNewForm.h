@@ -87,6 +87,7 @@ protected:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
     void BindButtons();
@@ -114,6 +115,9 @@ private:
     void MarkOnlineBoxReady();
     void OnClickOnlineBox();
     void OnOnlineBoxReward();
+    // The box entry hides while the box reward form is up; once it is gone the entry shows what
+    // the list still holds, paid or not.
+    void FollowBoxListAfterReward();
     void CancelCountdown();
 
     void RefreshAirdrop();
@@ -145,6 +149,7 @@ private:
     UICenterOnChild* m_CenterOnChild = nullptr;
     std::map<NoticeType, ui::WeakRef<ui::Node>> m_Dots;
     bool m_BoxReady = false;
+    bool m_BoxRewardShowing = false;
     int m_BoxAnimatorState = 0;
     std::shared_ptr<TimerTask> m_CountdownTimer;
     std::vector<std::shared_ptr<TimerTask>> m_OpenTimers;

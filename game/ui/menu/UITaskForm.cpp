@@ -52,6 +52,11 @@ void SetLocalX(ui::Node& node, float x)
     node.Transform().SetLocalPosition(p);
 }
 
+void SetInteractable(ui::Node& node, bool on)
+{
+    if (auto* button = node.GetComponent<ui::Button>()) button->SetInteractable(on);
+}
+
 tween::Tween ScaleTo(tween::TweenManager& tweens, ui::Node& node, float scale, float duration)
 {
     const ui::WeakRef<ui::Node> ref(&node);
@@ -291,6 +296,8 @@ void UITaskForm::PlayAwardIntro()
     SetLocalX(*ad, 0.0f);
     SetLocalX(*close, 0.0f);
     close->Transform().SetLocalScale(0.0f);
+    // Out of reach under the video's button until the two stand apart.
+    SetInteractable(*close, false);
     if (tweens == nullptr) {
         ShowAwardButtons();
         return;
@@ -305,10 +312,21 @@ void UITaskForm::ShowAwardButtons()
     ui::Node* ad = m_AdButton.Get();
     ui::Node* close = m_CloseAwardButton.Get();
     tween::TweenManager* tweens = tween::TweenManager::Current();
-    if (ad == nullptr || close == nullptr || tweens == nullptr) return;
+    if (ad == nullptr || close == nullptr) return;
+    if (tweens == nullptr) {
+        SetLocalX(*ad, AD_BUTTON_X);
+        SetLocalX(*close, CLOSE_AWARD_X);
+        close->Transform().SetLocalScale(1.0f);
+        SetInteractable(*close, true);
+        return;
+    }
     MoveXTo(*tweens, *ad, AD_BUTTON_X, AWARD_BUTTONS_TIME);
     MoveXTo(*tweens, *close, CLOSE_AWARD_X, AWARD_BUTTONS_TIME);
-    ScaleTo(*tweens, *close, 1.0f, AWARD_BUTTONS_TIME);
+    // The plain claim takes taps once it stands beside the video's button, seen whole.
+    ScaleTo(*tweens, *close, 1.0f, AWARD_BUTTONS_TIME)
+        .OnComplete([this, panel = m_AwardOpening.Opening(), ref = ui::WeakRef<ui::Node>(close)] {
+            if (ui::Node* n = ref.Get(); n != nullptr && !panel.expired()) SetInteractable(*n, true);
+        });
 }
 
 void UITaskForm::HideAwardPanel()

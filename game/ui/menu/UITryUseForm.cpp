@@ -18,6 +18,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/ui/menu/AttrPanelLayout.h"
 #include "game/ui/menu/MenuLayout.h"
 #include "game/ui/menu/NodeVisibility.h"
 #include "game/ui/menu/RewardedAdOffer.h"
@@ -54,7 +55,7 @@ void UITryUseForm::OnBuild(ui::Node& root)
     L::AddText(root, "txt_Title", "TRY THIS GUN", {900.0f, 120.0f}, {0.0f, 760.0f}, 72);
     btn_Close = &L::AddButton(root, "btn_Close", sn::ButtonClose, {120.0f, 120.0f}, {430.0f, 860.0f});
     // The panel stands below the try-use mount, a little smaller than in the other menus.
-    m_UiGunInfo = &L::AddGunInfoPanel(root, {0.0f, -360.0f});
+    m_UiGunInfo = &AttrPanelLayout::Add(root, "m_UiGunInfo", 5, AttrPanelLayout::WIDE, {0.0f, -360.0f});
     m_UiGunInfo->GetNode().Transform().SetLocalScale(glm::vec3(0.85f));
     // Side by side above the banner's strip.
     btn_TryGun = &L::AddButton(root, "btn_TryGun", sn::ButtonGreen, {420.0f, 120.0f}, {-230.0f, -720.0f}, "TRY IT", 52);

@@ -1,6 +1,6 @@
 #include "game/ui/menu/UIUnlockBoxForm.h"
 
-#include "game/ui/menu/MenuLayout.h"
+#include "game/ui/menu/AttrPanelLayout.h"
 #include "game/ui/menu/NoThanksButton.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 
@@ -90,7 +90,7 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     ui::Node& shade = root.AddChild("Shade");
     shade.Transform().StretchToParent();
     AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.85f}).SetRaycastTarget(true);
-    // Below the coin bar, above the result's own claims.
+    // Lowered a little, clear of the level panel at the top of the screen.
     ui::Node& panel = Add(root, "Panel", {940.0f, 1260.0f}, {0.0f, -90.0f});
     AddImage(panel, sn::PanelPopup, kWhite, true);
     ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 560.0f});
@@ -107,8 +107,9 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     m_Bob = &picture;
     // The panel's head carries the item's name.
     const int rows = AttributeRows();
-    const float panelHeight = 230.0f + 86.0f * static_cast<float>(rows);
-    m_AttrPanel = &MenuLayout::AddGunInfoPanel(panel, {0.0f, 180.0f - panelHeight / 2.0f}, rows);
+    constexpr AttrPanelLayout::Size size = AttrPanelLayout::WIDE;
+    const float panelHeight = size.HeaderHeight + size.RowHeight * static_cast<float>(rows);
+    m_AttrPanel = &AttrPanelLayout::Add(panel, "m_UiGunInfo", rows, size, {0.0f, 180.0f - panelHeight / 2.0f});
 
     // One claim group shows: by video, free, or for coins.
     ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -550.0f});

@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/framework/base/Log.h"
 #include "platform/framework/entity/Entity.h"
 #include "platform/framework/entity/EntityGroup.h"
@@ -162,9 +163,10 @@ void EntityComponent::OnAssetLoaded(int entityId, std::uint64_t ticket, std::str
                 failed("asset '" + request.assetName + "' is no prefab: " + error);
                 return;
             }
-            prefab = m_Prefabs.emplace(request.assetName, std::move(*parsed)).first;
+            prefab =
+                m_Prefabs.emplace(request.assetName, std::make_unique<const eng::Prefab>(std::move(*parsed))).first;
         }
-        eng::GameObject& root = prefab->second.Instantiate(m_Engine, m_Registry, &groupRoot->transform());
+        eng::GameObject& root = prefab->second->Instantiate(m_Engine, m_Registry, &groupRoot->transform());
         root.SetActive(false);
         EntityLogic* logic = FindLogic(root, request.logicType);
         if (logic == nullptr) {

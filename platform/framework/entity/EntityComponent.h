@@ -12,7 +12,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/engine/Prefab.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/framework/base/FrameworkComponent.h"
 
@@ -20,6 +19,7 @@ namespace eng {
 class ComponentRegistry;
 class Engine;
 class GameObject;
+class Prefab;
 class Transform;
 }  // namespace eng
 
@@ -142,7 +142,8 @@ private:
     const eng::ComponentRegistry& m_Registry;
     eng::WeakRef<eng::GameObject> m_InstanceRoot;
     std::map<std::type_index, std::function<bool(EntityLogic&)>> m_LogicMatchers;
-    std::map<std::string, eng::Prefab, std::less<>> m_Prefabs;
+    // Parsed once per asset; held apart so that users of this header need not parse the scene format.
+    std::map<std::string, std::unique_ptr<const eng::Prefab>, std::less<>> m_Prefabs;
     std::vector<std::unique_ptr<EntityGroup>> m_Groups;
     std::vector<std::unique_ptr<Entity>> m_Shown;  // in show order
     std::map<int, Pending> m_Loading;

@@ -90,7 +90,9 @@ TEST(Preload, CompletesIntoTheMenuWithModelsLayoutsTextsAndAdValues)
     EXPECT_EQ(ads.InitArgs()->InterstitialPlacements,
               std::vector<std::string>{config.GetString("Sdk.InterstitialUnitId")});
     EXPECT_EQ(ads.InitArgs()->NativePlacements, std::vector<std::string>{config.GetString("Sdk.NativeUnitId")});
-    // Ready only once the Android side has answered the start, a frame or two later.
+    // Ready only once the Android side has answered the start (on its own thread, so a busy machine
+    // may take longer than a few frames: wait for the answer first), then a frame or two later.
+    ASSERT_TRUE(game.Android().WaitIdle());
     EXPECT_TRUE(game.StepUntil([] { return NodeFlag(game::AdManager::AD_SDK_READY_NODE); }, 10));
     EXPECT_TRUE(game::AdManager::IsSdkReady());
     EXPECT_TRUE(game::AndroidAnalyticsChannel::Instance().IsInit());

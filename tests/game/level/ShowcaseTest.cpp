@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataUnlock.h"
@@ -22,6 +23,8 @@
 #include "game/level/ShopCameraEntity.h"
 #include "game/level/ShowcaseView.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
@@ -347,6 +350,42 @@ TEST_F(ShowcaseTest, AnUnlockedPartStandsAloneOnItsMountScaledToOneSize)
     const float size = std::clamp(part->DisplaySize(), 0.25f, 0.9f);
     EXPECT_NEAR(mount->LocalScale().x, 1.0f / size, 1e-4f);
     EXPECT_GT(part->DisplaySize(), 0.0f) << "measured from its renderer";
+}
+
+// A part shown alone stands with the middle of its mesh on the view's mount, wherever it sits on
+// a gun: a sight sits on top of the gun, a stock behind it, and a part of a gun is out of sight
+// when its place on the gun is kept.
+TEST_F(ShowcaseTest, APartShownAloneHasTheMiddleOfItsMeshOnTheMount)
+{
+    struct Case {
+        const char* what;
+        int component;
+        UIFormId view;
+        std::function<void()> show;
+    };
+    const std::vector<Case> cases = {
+        {"the unlocked sight", 5003, UIFormId::UIUnlockComForm, [this] { m_Models->ShowUnlockComponentModel(5003); }},
+        {"the unlocked stock", 2002, UIFormId::UIUnlockComForm, [this] { m_Models->ShowUnlockComponentModel(2002); }},
+        {"the stock on offer", 2002, UIFormId::UIBuyComForm, [this] { m_Models->ShowBuyComponentModel(2002); }},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        ASSERT_TRUE(m_Game.StepUntil(
+            [&] {
+                const game::GunComponentEntity* part = m_Models->GetComponentModel(c.component);
+                return part != nullptr && part->gameObject().ActiveInHierarchy() &&
+                       part->transform().Parent() == m_Models->ShopCamera()->GetGunParent(c.view);
+            },
+            30))
+            << c.what;
+        m_Game.Step();
+        const game::GunComponentEntity* part = m_Models->GetComponentModel(c.component);
+        const eng::Renderer* drawn = part->MeshRenderers().front();
+        const eng::Vec3 middle(drawn->transform().LocalToWorld() *
+                               eng::Vec4(drawn->DrawnMesh()->GetBounds().Center, 1.0f));
+        const eng::Vec3 mount = m_Models->ShopCamera()->GetGunParent(c.view)->Position();
+        EXPECT_LT(glm::length(middle - mount), 1e-3f) << c.what;
+    }
 }
 
 TEST_F(ShowcaseTest, AnUnlockedGunOrHeroIsEquippedAnUnlockedComponentIsNotAndAllSurviveARestart)

@@ -54,6 +54,9 @@ TEST_F(AttributeTest, ValuesBoundsAndTexts)
     const DRHero* heroRow = rows.Make<DRHero>("\t7\t\t3\tskin\tHero\t12\t0.25\t0.2\thero\ticon\t0\t0\t1");
     const HeroInfo hero(*heroRow);
     const auto heroLines = hero.GetAttrList();
+    // 1 - 0.92 is 0.07999998 in floats: the line shows it rounded as the gun lines are.
+    const HeroInfo steady(*rows.Make<DRHero>("\t8\t\t3\tskin\tHero\t20\t0.92\t0.05\thero\ticon\t0\t0\t1"));
+    const auto steadyLines = steady.GetAttrList();
 
     struct Case {
         const char* what;
@@ -98,6 +101,8 @@ TEST_F(AttributeTest, ValuesBoundsAndTexts)
         {"hero armor", [&] { return heroLines[0]->GetValueText(); }, "12"},
         {"hero accuracy is 1 - 0.25", [&] { return heroLines[1]->GetValueText(); }, "0.75"},
         {"hero reward as a percent", [&] { return heroLines[2]->GetValueText(); }, "20%"},
+        {"hero accuracy 1 - 0.92 rounded", [&] { return steadyLines[1]->GetValueText(); }, "0.08"},
+        {"hero reward 0.05 as a percent", [&] { return steadyLines[2]->GetValueText(); }, "5%"},
         {"hero values", [&] { return Text(hero.GetAttrValues()); }, "[12, 0.75, 0.2]"},
         {"gun value text rounds half to even (0.375)",
          [&] { return Gun(103).GetAttrInfo(T::ReloadTime)->GetValueText(); }, "0.38"},

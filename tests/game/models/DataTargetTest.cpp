@@ -108,6 +108,23 @@ TEST_F(Registry, TheRegistryKeepsShowOrderThoughSerialIdsCountDown)
     EXPECT_EQ(ids, (std::vector<int>{-1, -3, -4}));
     EXPECT_EQ(registry.Find(-4)->GetTargetType(), T::TargetDrum);
     EXPECT_EQ(registry.Find(-2), nullptr);
+    EXPECT_EQ(registry.FindLive(-2), nullptr);
+
+    // An id shown again keeps its place and takes the new target; the model's face of every entry
+    // is that entry's target, whatever was removed or replaced before it.
+    TargetableEntity& again = m_Engine.CreateGameObject("again").AddComponent<TargetableEntity>();
+    again.Show(-3, *Targets().GetTargetInfo(T::Target1), {});
+    registry.Add(-3, again);
+    ids.clear();
+    for (const auto& [id, target] : registry) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{-1, -3, -4}));
+    EXPECT_EQ(registry.Find(-3), &again);
+    ASSERT_EQ(registry.LiveTargets().size(), registry.size());
+    for (std::size_t i = 0; i < registry.size(); ++i) {
+        const auto& [id, target] = registry.Entries()[i];
+        EXPECT_EQ(registry.LiveTargets()[i], static_cast<LiveTarget*>(target)) << id;
+        EXPECT_EQ(registry.FindLive(id), static_cast<LiveTarget*>(target)) << id;
+    }
 }
 
 TEST_F(Registry, ABlastHitsWithinItsRangeAndCreditsEveryLiveTargetWithBomb)
@@ -249,7 +266,7 @@ TEST_F(Registry, HostagesCallForHelpInTurnWhileTheyAreShown)
     Run(0.9f);
     EXPECT_EQ(Targets().CurHelpHostage(), nullptr);
     Run(0.2f);
-    HostageTarget* called = Targets().CurHelpHostage();
+    auto* called = dynamic_cast<HostageTarget*>(Targets().CurHelpHostage());
     ASSERT_NE(called, nullptr);
     EXPECT_TRUE(called->IsHelpBubbleShown());
     Targets().ResetAllHostageHelp();

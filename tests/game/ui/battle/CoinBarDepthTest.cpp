@@ -66,6 +66,15 @@ TEST(CoinBarDepth, PopUpsOfTheMenuOpenOverTheBar)
         game.Step(2);
         EXPECT_EQ(ReachedAtAddCoin(game), "UITopCoinForm");
     }
+
+    // A bar that opens while a pop-up is up stands under it as well.
+    game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UITopCoinForm);
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UITaskForm);
+    game.Step(2);
+    game::UIExtension::OpenUIForm(game::GameManager::UI(), UIFormId::UITopCoinForm);
+    game.Step(30);
+    EXPECT_GT(Order(UIFormId::UITaskForm), Order(UIFormId::UITopCoinForm));
+    EXPECT_EQ(ReachedAtAddCoin(game), "UITaskForm");
 }
 
 TEST(CoinBarDepth, InALevelThePauseCoversTheBar)

@@ -205,10 +205,22 @@ TEST_F(FlyCoins, CoinBoxCoinsPulseTheBarAndCreditNothing)
     CoinEvents events;
     const double before = Balance();
     const int soundsBefore = LandingSounds();
-    Wallet().Random().Script({0.0f});
+    // The burst's base angle, then each coin's burst length, in the middle of its range.
+    Wallet().Random().Script({0.0f, 0.5f, 0.5f, 0.5f, 0.5f});
     test::Fire(game::CoinTargetHitEventArgs::Create({300.0f, 400.0f, 0.0f}, 25.0, 0.0f));
     hud.Step();
-    EXPECT_EQ(FlyingCoins().size(), 4u);
+    const auto coins = FlyingCoins();
+    ASSERT_EQ(coins.size(), 4u);
+    std::vector<glm::vec3> starts;
+    for (game::FlyWallet* coin : coins) starts.push_back(coin->GetNode().Transform().LocalPosition());
+    hud.StepSeconds(0.2f);
+    std::vector<int> angles;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        const glm::vec3 d = coins[i]->GetNode().Transform().LocalPosition() - starts[i];
+        const float degrees = glm::degrees(std::atan2(-d.x, d.y));
+        angles.push_back(static_cast<int>(std::lround(degrees < -0.5f ? degrees + 360.0f : degrees)));
+    }
+    EXPECT_EQ(angles, (std::vector<int>{0, 90, 180, 270})) << "four coins a quarter turn apart";
     Land();
     EXPECT_EQ(events.pulses, 4);
     EXPECT_TRUE(events.log.empty()) << "no coin change for decorative coins";
@@ -249,6 +261,7 @@ TEST_F(FlyCoins, AddCoinInALevelOpensTheCoinsForAdFormAndReportsIt)
 {
     battle_test::AnalyticsLog analytics;
     ASSERT_TRUE(battle_test::TapWidget(hud.Game(), UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton"));
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGetCoinForm));
     EXPECT_EQ(analytics.Named("get_coin_open"),
               (std::vector<std::vector<std::string>>{{std::string(game::TopCoinBar::LEVEL_SOURCE)}}));
 }
@@ -325,6 +338,9 @@ TEST(FlyCoinsInTheMenu, AddCoinGoesThroughTheMenusNavigator)
     game.Step(30);
     battle_test::AnalyticsLog analytics;
     ASSERT_TRUE(battle_test::TapWidget(game, UIFormId::UITopCoinForm, "Safe/TopCoinBar/AddCoinButton"));
+    // No purchase shop: the coin shop is the coins-for-ad form, the navigator's own.
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGetCoinForm));
+    EXPECT_TRUE(navigator.IsFormOpen(UIFormId::UIGetCoinForm));
     EXPECT_EQ(analytics.Named("get_coin_open"),
               (std::vector<std::vector<std::string>>{{std::string(game::TopCoinBar::MENU_SOURCE)}}));
 }

@@ -12,6 +12,8 @@
 #include "game/frame/widgets/Haptics.h"
 #include "game/level/CameraRig.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataTarget.h"
+#include "game/targets/TargetableEntity.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/ui/battle/UIPauseForm.h"
 #include "platform/framework/data/SettingComponent.h"
@@ -63,6 +65,11 @@ TEST_F(PauseForm, TheHudButtonPausesLevelTimersAndEntities)
     hud.Step();
     OpenThroughHud();
     EXPECT_EQ(test::Level().GetLevelState(), LevelState::Pause);
+    std::vector<game::TargetableEntity*> targets;
+    for (const auto& [id, target] : game::GetDataManager<game::DataTarget>()->DicEntityTarget())
+        if (target != nullptr && !target->IsDead()) targets.push_back(target);
+    ASSERT_FALSE(targets.empty());
+    for (const game::TargetableEntity* target : targets) EXPECT_TRUE(target->IsPaused()) << "the level's men stand";
     const float levelTime = test::Level().CurLevelTime();
     hud.StepSeconds(2.0f);
     EXPECT_FALSE(fired) << "the level's timers stand still";
@@ -73,6 +80,7 @@ TEST_F(PauseForm, TheHudButtonPausesLevelTimersAndEntities)
     EXPECT_EQ(test::Level().GetLevelState(), LevelState::Normal);
     hud.StepSeconds(1.0f);
     EXPECT_TRUE(fired);
+    for (const game::TargetableEntity* target : targets) EXPECT_FALSE(target->IsPaused());
 }
 
 TEST_F(PauseForm, SwitchesShowAndStoreTheSharedSettings)

@@ -12,6 +12,7 @@
 #include "game/events/ShowTipEventArgs.h"
 #include "game/models/LevelSession.h"
 #include "game/models/DataLevel.h"
+#include "game/models/DataUIGuidance.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdSceneNames.h"
@@ -287,6 +288,38 @@ TEST(ReviveVideo, EveryRoadEndsTheOpeningOnce)
         EXPECT_EQ(level.refills, c.revived ? 1 : 0) << "one revive at most";
         level.hud.StepSeconds(9.0f);
         EXPECT_EQ(level.failures.size(), c.revived ? 0u : 1u) << "one outcome per opening";
+    }
+}
+
+// Shipped untimed levels as they come: lost with most of their men down, each offers the revive in
+// Gameover, and left alone it fails once, 8 s of game time later.
+TEST(ReviveOnShippedLevels, AnUntimedLevelLostOffersTheReviveAndFailsOnceLeftAlone)
+{
+    for (int levelId : {3, 5}) {
+        SCOPED_TRACE(levelId);
+        test::TestGame game;
+        ASSERT_TRUE(test::BootToMenu(game));
+        game::GetDataManager<game::DataUIGuidance>()->SetLeadStage(game::LeadStage::Finish);
+        ASSERT_TRUE(test::EnterLevel(game, levelId));
+        ASSERT_TRUE(game.StepUntil([] { return test::Level().CurrentLevel()->AreaTargetCount > 0; }, 300));
+        int failures = 0;
+        const fw::SubscriptionId id = game::GameManager::Event()->Subscribe<game::GameResultEventArgs>(
+            [&failures](const void*, const game::GameResultEventArgs& e) {
+                failures += e.Result() == game::LevelResult::Fail ? 1 : 0;
+            });
+        test::ChangeLevelState(game, LevelState::Normal);
+        game::LevelSession& session = *test::Level().CurrentLevel();
+        while (session.GetKillRatio() < 0.6f) session.CountKill();
+        test::Level().GameFail();
+        game.Step();
+        EXPECT_NE(LostLevel::Form(), nullptr) << "the revive is offered";
+        EXPECT_EQ(test::Level().GetLevelState(), LevelState::Gameover);
+        game.Step(static_cast<int>(7.9f * 60.0f));
+        EXPECT_EQ(failures, 0);
+        game.Step(30);
+        EXPECT_EQ(LostLevel::Form(), nullptr);
+        EXPECT_EQ(failures, 1);
+        game::GameManager::Event()->Unsubscribe(id);
     }
 }
 

@@ -6,10 +6,12 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataManagers.h"
+#include "game/frame/ui/BannerBgForm.h"
 #include "game/frame/ui/LocalizationExtension.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/level/GunModelComponent.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRoot.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
 namespace {
@@ -292,6 +295,38 @@ TEST_F(FireRange, LeftMidBoltCycleItReturnsToTheRefitFormOnceAndAReopenStartsWit
     for (const game::UIFireBulletItem* icon : form->Icons()) {
         EXPECT_TRUE(icon->ShowsBullet());
         EXPECT_FALSE(icon->ShowsShell());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const ui::Node* Named(const ui::Node& node, std::string_view name)
+{
+    if (node.Name() == name) return &node;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (const ui::Node* found = Named(*node.Child(i), name)) return found;
+    return nullptr;
+}
+
+// The banner's backing covers the bottom of the screen while a banner shows: every button of the
+// range stands above it.
+TEST(FireRangeLayout, EveryButtonStandsAboveTheBannersBacking)
+{
+    test::TestGame game;
+    ASSERT_TRUE(test::BootToMenu(game));
+    game::MainUIController& navigator = test::Procedures(game).GetProcedure<game::ProcedureMenu>()->MainUI();
+    game::GunData* gun = game::GetDataManager<game::DataInstrumen>()->GetGunData(kBoltGun);
+    navigator.OpenForm(UIFormId::UIFireForm, std::vector<std::any>{&navigator, gun});
+    game.Step(2);
+    game::UGuiForm* form = game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIFireForm);
+    ASSERT_NE(form, nullptr);
+    const float backing = game::BannerBgForm::BACKING_HEIGHT * game.App().UIRoot().ScreenSize().y / 1920.0f;
+    for (const char* name : {"btn_Close", "btn_Setting", "btn_Reload", "btn_Flicker"}) {
+        const ui::Node* button = Named(form->CachedTransform(), name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_GE(button->Transform().ScreenBounds().y, backing) << name;
     }
 }
 

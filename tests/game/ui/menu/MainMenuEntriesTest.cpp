@@ -8,6 +8,8 @@
 #include "game/data/tables/UIFormId.h"
 #include "game/events/AirdropTimeoutEventArgs.h"
 #include "game/events/OnlineBoxCloseEventArgs.h"
+#include "game/frame/ui/UGuiForm.h"
+#include "game/frame/ui/UIExtension.h"
 #include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUIOnlineBox.h"
 #include "game/models/OnlineBoxRecord.h"
@@ -64,6 +66,60 @@ TEST_F(MenuEntries, ABoxWithNoTimeLeftIsReadyAndATapOpensItsRewardAndHidesTheGro
         [&] { return menu.Game().Log().Contains(fw::LogLevel::Warning, "(by ad false, index 0)"); }, 120));
 }
 
+// The box reward form closes paid or not; the entry then shows what the list still holds.
+struct AfterReward {
+    const char* name;
+    bool collect;   // else the form is closed without its tap
+    int secondBox;  // seconds left on a second waiting box; -1 for none
+    bool entryShown;
+    bool ready;
+};
+
+class BoxEntryAfterReward : public MenuEntries, public ::testing::WithParamInterface<AfterReward> {};
+
+TEST_P(BoxEntryAfterReward, FollowsTheBoxListWhenTheRewardFormCloses)
+{
+    const AfterReward& c = GetParam();
+    ASSERT_TRUE(menu.InMenu());
+    game::OnlineBoxRecord coins;
+    coins.BoxId = 4;
+    coins.BoxType = 2;
+    coins.TimeReward = "2|200";
+    coins.AdReward = "2|300~500";
+    Boxes().LineBoxInfoList().assign(1, coins);
+    if (c.secondBox >= 0) {
+        game::OnlineBoxRecord next = coins;
+        next.BoxId = 1;
+        next.RemainSeconds = c.secondBox;
+        Boxes().LineBoxInfoList().push_back(next);
+    }
+    game::GameManager::Event()->Fire(nullptr, game::OnlineBoxCloseEventArgs::Create());
+    menu.Game().Step(30);
+    ASSERT_TRUE(Main().IsBoxReady());
+    ASSERT_TRUE(menu.Tap(Main(), "m_Transform_Box/m_BtnOnlineBox"));
+    EXPECT_FALSE(Shown("m_Transform_Box"));
+    const auto* reward = menu.Form<game::UGuiForm>(UIFormId::UIGetBoxRewardForm);
+    ASSERT_NE(reward, nullptr);
+    menu.Game().Step(30);
+    EXPECT_FALSE(Shown("m_Transform_Box")) << "hidden while the reward form is up";
+    if (c.collect) {
+        ASSERT_TRUE(menu.Tap(*reward, "AwardGroup/AwardButton"));
+    } else {
+        game::UIExtension::CloseUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm);
+    }
+    menu.Game().Step(2);
+    ASSERT_FALSE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGetBoxRewardForm));
+    EXPECT_EQ(Shown("m_Transform_Box"), c.entryShown);
+    EXPECT_EQ(Main().IsBoxReady(), c.ready);
+    EXPECT_EQ(Shown("m_Transform_Box/obj_boxTime"), c.entryShown && !c.ready) << "the next box counts down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, BoxEntryAfterReward,
+                         ::testing::Values(AfterReward{"ClosedUnpaid", false, -1, true, true},
+                                           AfterReward{"Collected", true, -1, false, false},
+                                           AfterReward{"CollectedWithAnotherWaiting", true, 120, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
 {
     ASSERT_TRUE(menu.InMenu());
@@ -79,6 +135,7 @@ TEST_F(MenuEntries, ACountdownShowsTheTimeLeftAndStopsAtZero)
     const std::string last = text->GetText();
     menu.Game().Step(3 * 60);
     EXPECT_EQ(text->GetText(), last) << "the countdown's timer stopped";
+    EXPECT_FALSE(Main().IsCountdownRunning());
 }
 
 TEST_F(MenuEntries, WithoutAWaitingBoxTheGroupIsHidden)

@@ -24,11 +24,15 @@
 #include "game/level/ShopCameraEntity.h"
 #include "game/ui/menu/UIMainGunItem.h"
 #include "game/ui/menu/UIMainNewForm.h"
+#include "game/ui/menu/UINewBuyGunForm.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/frame/ui/UIExtension.h"
 #include "platform/framework/base/LogCapture.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/menu/MenuFixture.h"
+#include "tests/support/RoadPlayer.h"
 #include "tests/support/ScopePlayer.h"
 
 namespace {
@@ -110,6 +114,45 @@ TEST(MainMenu, TheBattleButtonPlaysLevelOneAndTheMenuComesBackAfterIt)
     EXPECT_TRUE(showcase->gameObject().ActiveSelf()) << "the gun is on show again";
 }
 
+// The same road left as a player leaves it: the level won through the scope, the result form's
+// claims and its unlock boxes answered, back on the menu.
+TEST(MainMenu, LeavingByTheResultFormsClaimComesBackToTheMenuOnLevelTwo)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    test::RoadPlayer player{menu.Game()};
+    const test::RoadPlayer::LevelRun run = player.PlayLevel();
+    ASSERT_FALSE(run.results.empty());
+    EXPECT_EQ(run.results.back(), game::LevelResult::Success);
+    ASSERT_TRUE(menu.Game().StepUntil([&] { return MainMenu(menu) != nullptr; }, 600));
+    menu.Game().Step(30);
+    EXPECT_FALSE(game::GameManager::Splash()->LoadingLayer()->ActiveSelf()) << "the loading layer is gone";
+    EXPECT_EQ(LevelLabel(menu), "LEVEL 2");
+    EXPECT_EQ(menu.Music(), "bgm_main");
+    EXPECT_TRUE(ShowsTheEquippedGun(menu));
+}
+
+// The hero-shop button covers the menu with the loading layer while the shop opens; a shop that
+// does not open takes the layer away again.
+TEST(MainMenu, AHeroShopThatDoesNotOpenLeavesNoLoadingLayerOverTheMenu)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    const ui::Node* node = menu_test::MenuGame::Find(*MainMenu(menu), "obj_RoleShop/m_BtnGunShop");
+    ASSERT_NE(node, nullptr);
+    const game::SplashComponent* splash = game::GameManager::Splash();
+    game::UIExtension::SetFormVariant(UIFormId::UIGunShopForm, "NoSuchForm", [] { return true; });
+    node->GetComponent<ui::Button>()->OnClick().Invoke();
+    menu.Game().Step(2);
+    game::UIExtension::SetFormVariant(UIFormId::UIGunShopForm, "UIGunShopForm", {});
+    EXPECT_FALSE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGunShopForm));
+    EXPECT_FALSE(splash->LoadingLayer()->ActiveInHierarchy()) << "the menu is not left under the loading layer";
+
+    node->GetComponent<ui::Button>()->OnClick().Invoke();
+    menu.Game().Step(2);
+    EXPECT_TRUE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UIGunShopForm)) << "the shop itself";
+}
+
 TEST(MainMenu, UnlockedGunsComeFirstEachGroupInSortOrder)
 {
     menu_test::MenuGame menu;
@@ -133,7 +176,13 @@ protected:
     {
         ASSERT_TRUE(menu.InMenu());
         ASSERT_NE(MainMenu(menu), nullptr);
+        game::AnalyticsEvents::Instance().SetEventSender(
+            [this](const std::string& name, const std::vector<std::string>&, const std::vector<std::string>&) {
+                events.push_back(name);
+            });
     }
+    void TearDown() override { game::AnalyticsEvents::Instance().SetEventSender({}); }
+    static bool IsOpen(UIFormId id) { return game::UIExtension::HasUIForm(game::GameManager::UI(), id); }
     // Brings the gun's cell into view and taps it; the event reaches the form a frame later.
     void TapGun(int gunId)
     {
@@ -141,11 +190,13 @@ protected:
         game::UIMainGunItem* cell = form.CellOf(gunId);
         ASSERT_NE(cell, nullptr) << "gun " << gunId << " has no cell in view";
         before = menu.VoiceCount();
+        events.clear();
         cell->SelectButton()->OnClick().Invoke();
         menu.Game().Step(2);
     }
     menu_test::MenuGame menu;
     std::size_t before = 0;
+    std::vector<std::string> events;  // analytics, by name, since the last tap
 };
 
 TEST_F(Carousel, TheEquippedGunOnlyPlaysTheTabSound)
@@ -153,6 +204,8 @@ TEST_F(Carousel, TheEquippedGunOnlyPlaysTheTabSound)
     const int equipped = MainMenu(menu)->SelectedGunId();
     TapGun(equipped);
     EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"tab"});
+    EXPECT_EQ(events, std::vector<std::string>{game::AnalyticsEvents::Name::CutGun});
+    EXPECT_FALSE(IsOpen(UIFormId::UINewBuyGunForm) || IsOpen(UIFormId::UIPassLevelTipForm));
     EXPECT_EQ(MainMenu(menu)->SelectedGunId(), equipped);
     EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), equipped);
 }
@@ -181,13 +234,21 @@ TEST_F(Carousel, ALockedGunOpensItsOfferOrItsLevelTipAndKeepsTheSelection)
     ASSERT_EQ(catalogue.GetGunData(4)->GetRefitGunInfo().GetGunState(), game::OwnershipState::NoGet);
     const int selected = MainMenu(menu)->SelectedGunId();
 
+    game::MainUIController& navigator = *MainMenu(menu)->Navigator();
     TapGun(4);
     EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"ui_notenough"});
     EXPECT_EQ(MainMenu(menu)->SelectedGunId(), selected);
+    EXPECT_TRUE(navigator.IsFormOpen(UIFormId::UIPassLevelTipForm)) << "below its level: the pass-level tip";
+    EXPECT_FALSE(IsOpen(UIFormId::UINewBuyGunForm));
+    navigator.CloseForm(UIFormId::UIPassLevelTipForm);
+    menu.Game().Step(2);
 
     TapGun(3);
     EXPECT_EQ(menu.PlayedSince(before), std::vector<std::string>{"ui_notenough"});
     EXPECT_EQ(MainMenu(menu)->SelectedGunId(), selected);
+    ASSERT_TRUE(navigator.IsFormOpen(UIFormId::UINewBuyGunForm)) << "reached, not bought: the gun offer";
+    EXPECT_EQ(menu.Form<game::UINewBuyGunForm>(UIFormId::UINewBuyGunForm)->GunId(), 3);
+    EXPECT_FALSE(IsOpen(UIFormId::UIPassLevelTipForm));
     EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), selected);
 }
 

@@ -21,6 +21,7 @@
 #include "game/services/RemoteSwitches.h"
 #include "game/ui/menu/MainUIController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/framework/base/LogCapture.h"
 #include "tests/game/ui/menu/MenuFixture.h"
 
 namespace {
@@ -177,6 +178,28 @@ TEST(Navigator, EdgeCases)
         c.check(probe);
         game::AnalyticsEvents::Instance().SetEventSender({});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A form id whose asset names no form class: each open is refused, and the run is told once.
+TEST(Navigator, AFormWithoutAClassOpensNothingAndIsLoggedOncePerRun)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    // The gun offer's id served by an asset no class is registered for; the next boot sets the
+    // game's own rule again.
+    game::UIExtension::SetFormVariant(UIFormId::UINewBuyGunForm, "NoSuchForm", [] { return true; });
+    MainUIController& nav = menu.Menu().MainUI();
+    for (int i = 0; i < 3; ++i) {
+        nav.OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{3, &nav});
+        menu.Game().Step(2);
+    }
+    EXPECT_FALSE(nav.IsFormOpen(UIFormId::UINewBuyGunForm));
+    EXPECT_FALSE(game::UIExtension::HasUIForm(game::GameManager::UI(), UIFormId::UINewBuyGunForm));
+    EXPECT_EQ(menu.Game().Log().Count(fw::LogLevel::Error, "NoSuchForm"), 1u);
 }
 
 }  // namespace

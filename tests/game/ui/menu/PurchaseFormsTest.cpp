@@ -21,6 +21,7 @@
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIBuyComForm.h"
 #include "game/ui/menu/UIBuyGunForm.h"
+#include "game/ui/menu/UINewBuyGunForm.h"
 #include "game/ui/menu/UIShopForm.h"
 #include "platform/android/Bridge.h"
 #include "platform/android/SimulatedBackend.h"
@@ -59,6 +60,12 @@ protected:
         game::RemoteSwitches::Instance().SetConfigLookup({});
     }
     void SetUp() override { ASSERT_TRUE(test::BootToMenu(game)); }
+    // The gun offer id opens the buy form whatever the purchase shop switch says, so that its
+    // layout without a shop can be seen; each boot sets the game's own rule again.
+    static void GunOfferIsTheBuyForm()
+    {
+        game::UIExtension::SetFormVariant(UIFormId::UINewBuyGunForm, "UIBuyGunForm", [] { return true; });
+    }
 
     game::MainUIController& Navigator() { return test::Procedures(game).GetProcedure<game::ProcedureMenu>()->MainUI(); }
     template <class T>
@@ -131,6 +138,7 @@ TEST_F(Purchases, TheCoinShopShowsItsPacksAndEachButtonStartsOneStorePurchaseOfI
 
 TEST_F(Purchases, AnAllGunsSuccessClosesEveryOpenPurchaseFormAndTheOtherProductsLeaveThemOpen)
 {
+    GunOfferIsTheBuyForm();
     Player().SetCurLevel(kGun3Level);
     Navigator().OpenForm(UIFormId::UIShopForm, &Navigator());
     Navigator().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{kGun3, &Navigator()});
@@ -166,6 +174,7 @@ protected:
 TEST_P(GunOffer, ShowsTheGroupsOfItsRuleBalanceAndShop)
 {
     const Layout& c = GetParam();
+    GunOfferIsTheBuyForm();
     Player().SetCurLevel(c.level);
     Player().SetCoin(c.coins);
     Navigator().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{kGun3, &Navigator()});
@@ -196,28 +205,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"LevelLocked", false, 1, 5000.0f, false, false, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Purchases, TheGunOfferIdOpensTheOfferWithCoinPacksOnlyWhileThePurchaseShopIsOnAtThatOpen)
+TEST_F(Purchases, TheGunOfferIdOpensTheBuyFormOnlyWhileThePurchaseShopIsOnAtThatOpenElseThePlainOffer)
 {
     Player().SetCurLevel(kGun3Level);
     Player().SetCoin(599.0f);
     const auto openOffer = [&] {
         Navigator().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{kGun3, &Navigator()});
         game.Step(2);
-        return Form<game::UIBuyGunForm>(UIFormId::UINewBuyGunForm);
+        return game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UINewBuyGunForm);
     };
-    game::UIBuyGunForm* plain = openOffer();
-    ASSERT_NE(plain, nullptr);
-    EXPECT_FALSE(plain->HasPurchaseShop());
-    EXPECT_TRUE(plain->Widgets().NoPurchase->ActiveSelf());
+    game::UGuiForm* plain = openOffer();
+    ASSERT_NE(dynamic_cast<game::UINewBuyGunForm*>(plain), nullptr) << "no purchase shop: the plain offer";
     plain->Close();
     game.Step(2);
 
     game::RemoteSwitches::Instance().SetConfigLookup([](std::string_view key, std::string_view fallback) {
         return key == game::RemoteSwitches::PURCHASE_SHOP_KEY ? std::string("1") : std::string(fallback);
     });
-    game::UIBuyGunForm* withShop = openOffer();
+    auto* withShop = dynamic_cast<game::UIBuyGunForm*>(openOffer());
     ASSERT_NE(withShop, nullptr);
-    EXPECT_NE(withShop, plain);
     EXPECT_TRUE(withShop->HasPurchaseShop());
     EXPECT_TRUE(withShop->Widgets().HasPurchase->ActiveSelf());
     EXPECT_TRUE(withShop->Genuine()->ActiveSelf()) << "short of coins: the coin packs";
@@ -232,6 +238,7 @@ TEST_F(Purchases, TheGunOfferIdOpensTheOfferWithCoinPacksOnlyWhileThePurchaseSho
 
 TEST_F(Purchases, CoinsEarnedWhileTheGunOfferIsOpenSwitchItToTheCoinBuyWhichSpendsOnceAndUnlocksTheGun)
 {
+    GunOfferIsTheBuyForm();
     Player().SetCurLevel(kGun3Level);
     Player().SetCoin(599.0f);
     Navigator().OpenForm(UIFormId::UINewBuyGunForm, std::vector<std::any>{kGun3, &Navigator()});

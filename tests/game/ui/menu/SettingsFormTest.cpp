@@ -9,6 +9,9 @@
 #include "game/models/DataPlayer.h"
 #include "game/ui/menu/SensitivityRange.h"
 #include "game/ui/menu/UISettingForm.h"
+#include "game/data/tables/SoundId.h"
+#include "platform/android/SimulatedBackend.h"
+#include "platform/framework/base/BaseComponent.h"
 #include "platform/framework/data/SettingComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/ui/Slider.h"
@@ -28,6 +31,34 @@ bool Shown(const UISettingForm& form, const char* path)
 }
 
 bool Muted(const char* group) { return SoundExtension::IsSoundGroupMuted(*game::GameManager::Sound(), group); }
+
+// Voices started since voice `from` that can be heard.
+int Audible(const menu_test::MenuGame& menu, std::size_t from)
+{
+    const auto& voices = menu.Audio().Voices();
+    int n = 0;
+    for (std::size_t i = from; i < voices.size(); ++i) n += voices[i].Mute || voices[i].Volume <= 0.0f ? 0 : 1;
+    return n;
+}
+
+// A medium vibration as on a device (a run from the project's own assets never vibrates).
+void VibrateMedium()
+{
+    fw::BaseComponent& base = *game::GameManager::Base();
+    const bool editor = base.EditorResourceMode();
+    base.SetEditorResourceMode(false);
+    game::Haptics::Medium();
+    base.SetEditorResourceMode(editor);
+}
+
+// Vibrations the simulated phone was asked for so far.
+int VibrationCalls(menu_test::MenuGame& menu)
+{
+    int n = 0;
+    for (const android::CallRecord& call : menu.Game().Android().Log().Calls())
+        n += call.Name.rfind("vibrate", 0) == 0 ? 1 : 0;
+    return n;
+}
 
 TEST(SettingsForm, ANewInstallShowsEverythingOnAndTheDefaultSensitivity)
 {
@@ -73,6 +104,16 @@ TEST(SettingsForm, TheSoundPairCoversBothGroupsAndEverySwitchSurvivesARestart)
     EXPECT_TRUE(Muted(SoundExtension::UI_SOUND_GROUP));
     EXPECT_TRUE(Muted(SoundExtension::MUSIC_GROUP));
     EXPECT_FALSE(game::Haptics::IsVibrationOn());
+    // And the switches act: a muted group sounds nothing, and no vibration reaches the phone.
+    const std::size_t voices = menu.VoiceCount();
+    const int vibrations = VibrationCalls(menu);
+    SoundExtension::PlayUISound(*game::GameManager::Sound(), game::UISoundId::ui_button);
+    SoundExtension::PlaySound(*game::GameManager::Sound(), game::SoundId::enemy_Shoot);
+    VibrateMedium();
+    menu.Game().Android().WaitIdle();
+    menu.Game().Step(2);
+    EXPECT_EQ(Audible(menu, voices), 0) << "muted groups play no voice";
+    EXPECT_EQ(VibrationCalls(menu), vibrations);
     form = menu.Open<UISettingForm>(UIFormId::UISettingForm);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(Shown(*form, "Panel/SoundRow/btn_SoundOff"));
@@ -87,6 +128,14 @@ TEST(SettingsForm, TheSoundPairCoversBothGroupsAndEverySwitchSurvivesARestart)
     EXPECT_FALSE(Muted(SoundExtension::UI_SOUND_GROUP));
     EXPECT_FALSE(Muted(SoundExtension::MUSIC_GROUP));
     EXPECT_TRUE(game::Haptics::IsVibrationOn());
+    const std::size_t again = menu.VoiceCount();
+    const int before = VibrationCalls(menu);
+    SoundExtension::PlayUISound(*game::GameManager::Sound(), game::UISoundId::ui_button);
+    VibrateMedium();
+    menu.Game().Android().WaitIdle();
+    menu.Game().Step(2);
+    EXPECT_GT(Audible(menu, again), 0);
+    EXPECT_GT(VibrationCalls(menu), before);
 }
 
 TEST(SettingsForm, TheSliderStoresItsFullValueAndShowsThreeDecimals)

@@ -18,6 +18,7 @@
 #include "game/ui/menu/TaskItem.h"
 #include "game/ui/menu/UITaskForm.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
@@ -133,6 +134,34 @@ TEST_F(TaskForm, TheLoginTaskTakenByThePanelsClaims)
         Tap(kClose);
         EXPECT_EQ(Form(), nullptr);
     }
+}
+
+// The panel's two claims: during the intro the plain one is out of reach under the video's; after
+// it they stand side by side, neither over the other, each taking the touch at its own centre.
+TEST_F(TaskForm, AfterTheIntroBothClaimsAreSeenAndTappable)
+{
+    Open();
+    Tap(kLoginClaim);
+    ASSERT_TRUE(Active(kPanel));
+    auto interactable = [](const char* path) {
+        return battle_test::FormWidget(UIFormId::UITaskForm, path)->GetComponent<ui::Button>()->IsInteractable();
+    };
+    Seconds(1.0f);
+    EXPECT_FALSE(interactable(kPlainClaim));
+    EXPECT_EQ(HitAt(kPlainClaim), "AdButton");
+    Seconds(2.5f);
+    EXPECT_TRUE(interactable(kPlainClaim));
+    EXPECT_TRUE(interactable(kAdClaim));
+    const ui::Node* plain = battle_test::FormWidget(UIFormId::UITaskForm, kPlainClaim);
+    const ui::Node* ad = battle_test::FormWidget(UIFormId::UITaskForm, kAdClaim);
+    const glm::vec3 plainAt = plain->Transform().WorldPosition();
+    const glm::vec3 adAt = ad->Transform().WorldPosition();
+    EXPECT_FLOAT_EQ(plain->Transform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(ad->Transform().ContainsScreenPoint({plainAt.x, plainAt.y}));
+    EXPECT_FALSE(plain->Transform().ContainsScreenPoint({adAt.x, adAt.y}));
+    EXPECT_LT(plainAt.x, adAt.x) << "the plain claim on the left";
+    EXPECT_EQ(HitAt(kPlainClaim), "CloseAwardButton");
+    EXPECT_EQ(HitAt(kAdClaim), "AdButton");
 }
 
 // Each road pays once or not at all.
