@@ -238,6 +238,9 @@ void UIFireForm::OnOpen(const std::any& userData)
         }
     }
     m_Row = m_Gun != nullptr ? m_Gun->GunShopRow() : nullptr;
+    // The close report is told from these: at a shutdown the tables are gone before the forms close.
+    m_SemiAutoBolt = m_Row != nullptr && m_Row->IsSemiAutoBolt();
+    m_TouchMagazine = m_Row != nullptr && m_Row->IsTouchMagazine();
     if (!m_NativeSwitch) m_NativeSwitch = std::make_unique<NativeToggleTimer>();
     const int bullets = m_Row != nullptr ? m_Row->FireBulletCount() : 0;
     m_IconCount = std::min(MAX_ICONS, bullets);
@@ -879,9 +882,9 @@ void UIFireForm::OnClose(bool isShutdown, const std::any& userData)
     m_Procedure = nullptr;
     if (m_NativeSwitch) m_NativeSwitch->SwitchOff();
     const double seconds = (GameUtility::GetNowMilliseconds() - m_OpenTime) / 1000.0;
-    AnalyticsEvents::Instance().CloseFireForm(m_Row != nullptr && m_Row->IsSemiAutoBolt(),
-                                              m_Row != nullptr && m_Row->IsTouchMagazine(), m_Loaded, GetReloadText(),
-                                              m_Pulls, m_Shots, m_Guides, m_Turns, seconds, isShutdown);
+    AnalyticsEvents::Instance().CloseFireForm(m_SemiAutoBolt, m_TouchMagazine, m_Loaded, GetReloadText(), m_Pulls,
+                                              m_Shots, m_Guides, m_Turns, seconds, isShutdown);
+    m_Row = nullptr;
 }
 
 }  // namespace game

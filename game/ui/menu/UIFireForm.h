@@ -186,6 +186,8 @@ private:
     eng::Transform* m_GunParent = nullptr;
     const GunData* m_Gun = nullptr;
     const DRGunShop* m_Row = nullptr;
+    bool m_SemiAutoBolt = false;
+    bool m_TouchMagazine = false;
     MainUIController* m_Procedure = nullptr;
     std::unique_ptr<NativeToggleTimer> m_NativeSwitch;
     // Callbacks of timers, tweens and loads check it, so none reaches a closed form.
