@@ -23,6 +23,7 @@
 #include "game/ui/menu/UIBuyComForm.h"
 #include "game/ui/menu/UIBuyGunForm.h"
 #include "game/ui/menu/UIFireForm.h"
+#include "game/ui/menu/UIGunInfoShow.h"
 #include "game/ui/menu/UIGunShopForm.h"
 #include "game/ui/menu/UIShopForm.h"
 #include "game/ui/menu/UIRefitGunForm.h"
@@ -69,6 +70,53 @@ protected:
             }
         return changed;
     }
+    // A node's box in interface points: lower-left and upper-right corners.
+    static glm::vec4 Box(const ui::Node& node)
+    {
+        const auto corners = node.Transform().WorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+    static ui::Node* Named(ui::Node& under, std::string_view name)
+    {
+        if (under.Name() == name) return &under;
+        for (std::size_t i = 0; i < under.ChildCount(); ++i)
+            if (ui::Node* found = Named(*under.Child(i), name)) return found;
+        return nullptr;
+    }
+    // The refit form's attribute panel stands under the coin bar, which stays over the form.
+    static void ExpectPanelClearOfCoinBar(game::UIRefitGunForm& form)
+    {
+        game::UGuiForm* coins = game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UITopCoinForm);
+        ASSERT_NE(coins, nullptr);
+        const ui::Node* bar = coins->CachedTransform().Find("Safe/TopCoinBar");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(form.AttributePanel(), nullptr);
+        const glm::vec4 panel = Box(form.AttributePanel()->GetNode());
+        float barBottom = Box(*bar).y;
+        for (std::size_t i = 0; i < bar->ChildCount(); ++i)
+            if (bar->Child(i)->ActiveSelf()) barBottom = std::min(barBottom, Box(*bar->Child(i)).y);
+        EXPECT_LE(panel.w, barBottom) << "the panel's top " << panel.w << " over the coin bar's bottom " << barBottom;
+    }
+    // Every shown cell of a list lies inside the list's box, so nothing of it is clipped.
+    static void ExpectCellsInside(ui::Node& list, std::string_view holder)
+    {
+        const glm::vec4 view = Box(list);
+        int seen = 0;
+        ui::Node* content = list.FindChild("Content");
+        ASSERT_NE(content, nullptr);
+        for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+            ui::Node* cell = content->Child(i);
+            if (!cell->ActiveSelf()) continue;
+            ui::Node* icon = Named(*cell, holder);
+            ASSERT_NE(icon, nullptr);
+            const glm::vec4 box = Box(*icon);
+            if (box.z < view.x || box.x > view.z) continue;  // scrolled out sideways
+            ++seen;
+            EXPECT_LE(box.w, view.w + 0.5f) << cell->Name() << " top " << box.w << " over the list's " << view.w;
+            EXPECT_GE(box.y, view.y - 0.5f) << cell->Name() << " bottom " << box.y << " under the list's " << view.y;
+        }
+        EXPECT_GT(seen, 0);
+    }
     // Distinct colours in a coarse sample of the frame: a blank or one-colour frame has one.
     static int Colours(const test::Frame& frame)
     {
@@ -90,17 +138,25 @@ TEST_F(GunMenusShot, TheRefitFormInOverviewAndOnTheStockTabAndTheHeroShopDraw)
     const test::Frame overview = Read();
     Keep(overview, "refit-overview.png");
     EXPECT_GT(Colours(overview), 8);
+    auto* form = dynamic_cast<game::UIRefitGunForm*>(
+        game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIRefitGunForm));
+    ASSERT_NE(form, nullptr);
+    ui::Node& root = form->CachedTransform();
+    ExpectPanelClearOfCoinBar(*form);
+    ASSERT_NE(root.Find("TabList"), nullptr);
+    ExpectCellsInside(*root.Find("TabList"), "IconHolder");
 
     GameManager::Event()->Fire(nullptr, game::ItemUnlockEventArgs::Create(static_cast<int>(game::GunPartKind::GunStock),
                                                                           game::UnlockType::Part, false));
     Frames(60);
     const test::Frame refit = Read();
     Keep(refit, "refit-stock.png");
-    auto* form = dynamic_cast<game::UIRefitGunForm*>(
-        game::UIExtension::GetUGuiForm(GameManager::UI(), UIFormId::UIRefitGunForm));
-    ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->IsRefitMode());
     EXPECT_GT(Colours(refit), 8);
+    ExpectPanelClearOfCoinBar(*form);
+    ExpectCellsInside(*root.Find("TabList"), "IconHolder");
+    ASSERT_NE(root.Find("RefitGroup/ComponentList"), nullptr);
+    ExpectCellsInside(*root.Find("RefitGroup/ComponentList"), "IconHolder");
 
     Menu().MainUI().CloseForm(UIFormId::UIRefitGunForm);
     Menu().MainUI().OpenForm(UIFormId::UIGunShopForm, &Menu().MainUI());

@@ -868,7 +868,8 @@ void AddShowroom(FileSet& files)
         {"UINewBuyGunForm", 1028, false, {0.0f, 1.1f, 5.0f}, 23.0f, true},
         {"UIUnlockComForm", 1031, false, {0.0f, 1.1f, 6.0f}, 23.0f, true},
         {"UIBuyComForm", 1033, false, {0.0f, 1.1f, 6.0f}, 23.0f, true},
-        {"UIGunShopForm", 1011, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
+        // The hero shop frames the whole hero above its list, left of its attribute panel.
+        {"UIGunShopForm", 1011, true, {-0.45f, 0.75f, 6.5f}, 35.0f, true},
         {"UIHeroBoxForm", 1021, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
         {"UIUnlockActorForm", 1030, true, {0.0f, 0.95f, 3.6f}, 35.0f, true},
     };

@@ -57,6 +57,9 @@ using L = ShopLayout;
 
 constexpr glm::vec2 kTabCell{160.0f, 170.0f};
 constexpr glm::vec2 kComCell{190.0f, 220.0f};
+// The lower edge of the coin bar the menus keep at the top left, from the top of the screen.
+constexpr float kCoinBarBottom = 420.0f;
+constexpr AttrPanelLayout::Size kAttrPanel{460.0f, 150.0f, 66.0f, 36, 26, 24};
 
 GunModelComponent* Models() { return GameManager::GunModel(); }
 
@@ -130,12 +133,17 @@ void UIRefitGunForm::OnBuild(ui::Node& root)
     side("Left", -300.0f, true, m_LeftSwitch, m_LeftNumber, m_LeftLock);
     side("Right", 300.0f, false, m_RightSwitch, m_RightNumber, m_RightLock);
 
-    // The attribute panel and the two places it takes.
-    m_OverviewAnchor = &L::Add(root, "OverviewAnchor", L::TOP_LEFT, {0.0f, 0.0f}, {260.0f, -650.0f});
-    m_RefitAnchor = &L::Add(root, "RefitAnchor", L::TOP_LEFT, {0.0f, 0.0f}, {260.0f, -560.0f});
-    ui::Node& holder = L::Add(root, "AttrHolder", L::TOP_LEFT, {0.0f, 0.0f}, {260.0f, -650.0f});
+    // The attribute panel and the two places it takes. The coin bar stays over this form, so the
+    // panel starts under it; a compact panel keeps clear of the gun below it and of the candidate
+    // list in refit mode.
+    const float panelTop = kCoinBarBottom + 20.0f;
+    const float panelHeight = kAttrPanel.HeaderHeight + kAttrPanel.RowHeight * 5.0f;
+    const glm::vec2 panelAt{260.0f, -panelTop - panelHeight / 2.0f};
+    m_OverviewAnchor = &L::Add(root, "OverviewAnchor", L::TOP_LEFT, {0.0f, 0.0f}, panelAt);
+    m_RefitAnchor = &L::Add(root, "RefitAnchor", L::TOP_LEFT, {0.0f, 0.0f}, panelAt);
+    ui::Node& holder = L::Add(root, "AttrHolder", L::TOP_LEFT, {0.0f, 0.0f}, panelAt);
     m_AttrHolder = &holder;
-    m_AttrPanel = &AttrPanelLayout::Add(holder, "AttrPanel", 5);
+    m_AttrPanel = &AttrPanelLayout::Add(holder, "AttrPanel", 5, kAttrPanel);
 
     // The part tabs.
     const L::List tabs = L::AddHorizontalList(root, "TabList", L::BOTTOM, {1000.0f, kTabCell.y}, {0.0f, 600.0f});

@@ -82,7 +82,7 @@ void UIShopItem::OnSelected(ui::Node* selectionMarker)
 void UIShopItem::OnUnselected()
 {
     const ui::Node* icon = m_IconHolder.Get();
-    if (icon != nullptr && icon->Transform().LocalPosition().y != 0.0f) TweenIconY(0.0f);
+    if (icon != nullptr && icon->Transform().AnchoredPosition().y != 0.0f) TweenIconY(0.0f);
 }
 
 void UIShopItem::OnClickItem()
@@ -103,21 +103,23 @@ void UIShopItem::TweenIconY(float y)
     tween::TweenManager* tweens = tween::TweenManager::Current();
     ui::Node* icon = m_IconHolder.Get();
     if (icon == nullptr) return;
+    // The lift is measured from the holder's place under its anchor: the list moves its cells'
+    // pivots, which shifts what a local position means.
     if (tweens == nullptr) {
-        glm::vec3 p = icon->Transform().LocalPosition();
+        glm::vec2 p = icon->Transform().AnchoredPosition();
         p.y = y;
-        icon->Transform().SetLocalPosition(p);
+        icon->Transform().SetAnchoredPosition(p);
         return;
     }
     tweens->KillTarget(icon);
     const ui::WeakRef<ui::Node> ref(icon);
     tweens
-        ->ToFloat([ref] { return ref ? ref->Transform().LocalPosition().y : 0.0f; },
+        ->ToFloat([ref] { return ref ? ref->Transform().AnchoredPosition().y : 0.0f; },
                   [ref](float v) {
                       if (ui::Node* n = ref.Get()) {
-                          glm::vec3 p = n->Transform().LocalPosition();
+                          glm::vec2 p = n->Transform().AnchoredPosition();
                           p.y = v;
-                          n->Transform().SetLocalPosition(p);
+                          n->Transform().SetAnchoredPosition(p);
                       }
                   },
                   y, LIFT_TIME)

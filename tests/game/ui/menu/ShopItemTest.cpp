@@ -66,7 +66,7 @@ protected:
             events.Update(dt, dt);
         }
     }
-    static float IconY(const UIShopItem& cell) { return cell.IconHolder()->Transform().LocalPosition().y; }
+    static float IconY(const UIShopItem& cell) { return cell.IconHolder()->Transform().AnchoredPosition().y; }
 
     tween::TweenManager tweens;
     fw::EventComponent events;
