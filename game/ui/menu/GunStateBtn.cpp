@@ -21,6 +21,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/RewardedAdOffer.h"
+#include "game/ui/menu/GunUnlockPopUp.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -313,18 +314,7 @@ void GunStateBtn::BuyGunWithCoins(int gunId, float cost)
 
 void GunStateBtn::CompleteGunUnlock(int gunId)
 {
-    const auto serial =
-        UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIUnlockGunForm, std::vector<std::any>{gunId, true});
-    if (!serial) {
-        GameLog::LogWarning("GunStateBtn: the gun unlock pop-up did not open; gun {} unlocked here", gunId);
-        if (GunModelComponent* models = GameManager::GunModel()) {
-            models->UnlockGun(0, gunId);
-        } else if (DataUnlock* unlock = GetDataManager<DataUnlock>()) {
-            unlock->SetGunUnlock(gunId);
-        }
-        FireUnlocked(gunId, UnlockType::Gun);
-    }
-    AnalyticsEvents::Instance().GunUnlock(gunId, kUnlockPlace);
+    GunUnlockPopUp::OpenOrUnlock(nullptr, gunId, "GunStateBtn", kUnlockPlace);
 }
 
 void GunStateBtn::EquipGun(int gunId)

@@ -23,6 +23,7 @@
 #include "game/ui/menu/NodeVisibility.h"
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "game/ui/menu/ShopLayout.h"
+#include "game/ui/menu/GunUnlockPopUp.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -295,21 +296,7 @@ void UIBuyGunForm::OnAdBuyResult(int gunId, bool rewarded)
 
 void UIBuyGunForm::CompleteGunUnlock(int gunId)
 {
-    const auto serial =
-        UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIUnlockGunForm, std::vector<std::any>{gunId, true});
-    if (!serial) {
-        // The pop-up stores the unlock when it opens; without it the payment must not be lost.
-        GameLog::LogWarning("UIBuyGunForm: the gun unlock pop-up did not open; gun {} unlocked here", gunId);
-        if (GunModelComponent* models = GameManager::GunModel()) {
-            models->UnlockGun(0, gunId);
-        } else if (DataUnlock* unlock = GetDataManager<DataUnlock>()) {
-            unlock->SetGunUnlock(gunId);
-        }
-        if (fw::EventComponent* events = GameManager::Event()) {
-            events->Fire(this, ItemUnlockEventArgs::Create(gunId, UnlockType::Gun, true));
-        }
-    }
-    AnalyticsEvents::Instance().GunUnlock(gunId, kSource);
+    GunUnlockPopUp::OpenOrUnlock(this, gunId, "UIBuyGunForm", kSource);
     Close();
 }
 

@@ -27,6 +27,7 @@
 #include "game/ui/menu/RewardedAdOffer.h"
 #include "game/ui/menu/ShopLayout.h"
 #include "game/ui/menu/UIGunInfoShow.h"
+#include "game/ui/menu/GunUnlockPopUp.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/localization/LocalizationComponent.h"
 #include "platform/ui/Button.h"
@@ -264,21 +265,7 @@ void UINewBuyGunForm::OnAdBuyResult(std::uint64_t request, bool rewarded)
 
 void UINewBuyGunForm::CompleteGunUnlock()
 {
-    const int gunId = m_GunId;
-    const auto serial =
-        UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UIUnlockGunForm, std::vector<std::any>{gunId, true});
-    if (!serial) {
-        // The pop-up stores the unlock when it opens; without it the payment must not be lost.
-        GameLog::LogWarning("UINewBuyGunForm: the gun unlock pop-up did not open; gun {} unlocked here", gunId);
-        if (GunModelComponent* models = GameManager::GunModel()) {
-            models->UnlockGun(0, gunId);
-        } else if (DataUnlock* unlock = GetDataManager<DataUnlock>()) {
-            unlock->SetGunUnlock(gunId);
-        }
-        if (fw::EventComponent* events = GameManager::Event())
-            events->Fire(this, ItemUnlockEventArgs::Create(gunId, UnlockType::Gun, true));
-    }
-    AnalyticsEvents::Instance().GunUnlock(gunId, kUnlockSource);
+    GunUnlockPopUp::OpenOrUnlock(this, m_GunId, "UINewBuyGunForm", kUnlockSource);
     Close();
 }
 
