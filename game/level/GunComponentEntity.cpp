@@ -1,6 +1,7 @@
 #include "game/level/GunComponentEntity.h"
 
 #include <algorithm>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameLog.h"
@@ -203,8 +204,8 @@ void GunComponentEntity::UseMaterial(bool battle)
                 if (own != nullptr && m < own->size() && (*own)[m]) {
                     const eng::Material& model = *(*own)[m];
                     copy->SetColor(model.GetColor());
-                    if (const eng::Material::Texture picture = model.GetTexture(); !picture.asset.empty())
-                        copy->SetTexture(eng::Material::kMainTexture, picture.asset);
+                    if (eng::Material::Texture picture = model.GetTexture(); picture != eng::Material::Texture{})
+                        copy->SetTexture(eng::Material::kMainTexture, std::move(picture));
                 }
                 list.push_back(std::move(copy));
             }

@@ -52,12 +52,7 @@ void ResetFrom(eng::Material& copy, const eng::Material& source)
     for (const auto& [name, value] : source.Floats()) copy.SetFloat(name, value);
     for (const auto& [name, value] : source.Colors()) copy.SetColor(name, value);
     for (const auto& [name, value] : source.Vectors()) copy.SetVector(name, value);
-    for (const auto& [name, value] : source.Textures()) {
-        if (value.target)
-            copy.SetTexture(name, value.target);
-        else
-            copy.SetTexture(name, value.asset);
-    }
+    for (const auto& [name, value] : source.Textures()) copy.SetTexture(name, value);
 }
 
 void CopyOnce(std::shared_ptr<eng::Material>& copy, const std::shared_ptr<const eng::Material>& source)

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/targets/ExtendedEntityLogic.h"
 #include "game/targets/IPausable.h"

@@ -5,7 +5,7 @@
 // Callers queue requests; ProcessRequests carries them out once a frame after the animators.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

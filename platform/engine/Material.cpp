@@ -135,6 +135,12 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<const Picture> 
     ++m_Version;
 }
 
+void Material::SetTexture(std::string_view name, Texture texture)
+{
+    Put(m_Textures, name, std::move(texture));
+    ++m_Version;
+}
+
 bool Material::HasProperty(std::string_view name) const
 {
     return m_Floats.contains(name) || m_Colors.contains(name) || m_Vectors.contains(name) || m_Textures.contains(name);

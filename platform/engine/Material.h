@@ -79,6 +79,8 @@ public:
     void SetTexture(std::string_view name, std::string asset);
     void SetTexture(std::string_view name, std::shared_ptr<RenderTarget> target);
     void SetTexture(std::string_view name, std::shared_ptr<const Picture> picture);
+    // Whichever the texture holds, as another material's GetTexture gave it.
+    void SetTexture(std::string_view name, Texture texture);
     bool HasProperty(std::string_view name) const;
 
     const std::map<std::string, float, std::less<>>& Floats() const { return m_Floats; }

@@ -341,8 +341,12 @@ private:
             return nullptr;
         }
         std::string error;
-        it->second = Picture::Decode(image.image, at, error);
-        if (!it->second) Warn(error + "; drawn without it");
+        it->second = Picture::Decode(image.image, at, error, kMaxModelPixels - m_PixelsDecoded);
+        if (!it->second) {
+            Warn(error + "; drawn without it");
+            return nullptr;
+        }
+        m_PixelsDecoded += std::size_t(it->second->Width()) * std::size_t(it->second->Height());
         return it->second;
     }
 
@@ -587,7 +591,10 @@ private:
     Accessors m_A;
     std::vector<std::shared_ptr<Material>> m_Materials;
     std::map<int, std::shared_ptr<const Picture>> m_Pictures;  // by image; null once it failed
-    std::map<std::size_t, int> m_MaxJoint;                     // per mesh, the highest joint index its vertices name
+    // Every picture of one model together: four of the largest.
+    static constexpr std::size_t kMaxModelPixels = std::size_t{4} * Picture::kMaxSide * Picture::kMaxSide;
+    std::size_t m_PixelsDecoded = 0;
+    std::map<std::size_t, int> m_MaxJoint;  // per mesh, the highest joint index its vertices name
 };
 
 std::shared_ptr<Model> Model::Parse(std::string_view bytes, std::string_view name, const fs::path& file,

@@ -21,7 +21,8 @@ Picture::Picture(std::string name, int width, int height, std::vector<std::uint8
     : m_Name(std::move(name)), m_Id(g_NextId++), m_Width(width), m_Height(height), m_Pixels(std::move(rgba))
 {}
 
-std::shared_ptr<Picture> Picture::Decode(std::span<const unsigned char> bytes, std::string name, std::string& error)
+std::shared_ptr<Picture> Picture::Decode(std::span<const unsigned char> bytes, std::string name, std::string& error,
+                                         std::size_t maxPixels)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = name + ": no picture bytes";
@@ -33,7 +34,8 @@ std::shared_ptr<Picture> Picture::Decode(std::span<const unsigned char> bytes, s
         error = name + ": not a PNG or JPEG picture (" + stbi_failure_reason() + ")";
         return nullptr;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > maxPixels) {
         error = name + ": " + std::to_string(w) + " x " + std::to_string(h) + " is larger than a picture may be";
         return nullptr;
     }

@@ -2,6 +2,7 @@
 // A decoded picture: 8-bit RGBA, top row first, as the file stores it. A model's own pictures are
 // decoded once when the model is read and shared by every material that shows them; a back end
 // uploads each once, by Id(), which is never reused.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,10 +15,12 @@ namespace eng {
 class Picture {
 public:
     // Larger sides are refused before anything is decoded.
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
-    // PNG or JPEG bytes; nothing and a message when they are not a picture we can read.
-    static std::shared_ptr<Picture> Decode(std::span<const unsigned char> bytes, std::string name, std::string& error);
+    // PNG or JPEG bytes; nothing and a message when they are not a picture we can read or hold more
+    // than `maxPixels` pixels.
+    static std::shared_ptr<Picture> Decode(std::span<const unsigned char> bytes, std::string name, std::string& error,
+                                           std::size_t maxPixels = std::size_t{kMaxSide} * kMaxSide);
     Picture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;

@@ -85,6 +85,7 @@ std::string Caption(const std::string& key)
         {"UIResultForm", "the result form, won"},
         {"UIResultForm-lost", "the result form, lost"},
         {"UIGunComBoxForm", "the gun part box"},
+        {"UITipForm", "white text on a white bar, its sprite missing: the tip now stands on the game's dark panel"},
         {"UIUnlockComForm", "the gun part pop-up"},
         {"UIGunBoxForm", "the gun box"},
         {"UIUnlockGunForm", "the gun pop-up"},
@@ -112,6 +113,8 @@ std::string Caption(const std::string& key)
         {"UIAirDropForm", "the airdrop"},
         {"UICommentFrom", "the rating form"},
         {"UITipForm", "a tip"},
+        {"UIRefitGunForm-part", "the refit form on a part's tab"},
+        {"UIUnlockComForm-bought", "the part pop-up, a part bought in the menu"},
     };
     const auto it = captions.find(key);
     return it != captions.end() ? it->second : key;
@@ -158,8 +161,6 @@ const std::map<std::string, std::string>& NotReached()
         {"UINewBuyGunForm",
          "not reached on this road: a gun is offered for sale once its level is reached, but each gun's level "
          "brings its unlock box first, and the player takes it"},
-        {"UIAirDropForm", "not reached on this road: the airdrop flies over the menu where a tap cannot reach it"},
-        {"UITipForm", "not reached on this road: no tip stood while he looked"},
     };
     return why;
 }
@@ -174,6 +175,7 @@ constexpr Mended kMended[] = {
     {"UIHeroBoxForm", "the accuracy read 0.07999998: a hero's line now shows its value rounded, as the gun lines do"},
     {"UIFireForm", "the banner's backing covered the settings and parts buttons: the bottom row now stands above it"},
     {"UIGMForm", "drawn as one white sheet, its sprites missing: it now wears the game's own panel and buttons"},
+    {"UITipForm", "white text on a white bar, its sprite missing: the tip now stands on the game's dark panel"},
     {"UIUnlockComForm",
      "no part to be seen: the part kept its place on a gun, off the view; it now stands with its middle on the "
      "view's mount"},
@@ -341,6 +343,7 @@ TEST_F(Gallery, EveryScreenOnTheRoadIsDrawn)
     EXPECT_TRUE(roads->Settings());
     EXPECT_TRUE(roads->HeroShop());
     EXPECT_TRUE(roads->CoinBar());
+    EXPECT_TRUE(roads->NoVideoTip());
 
     for (const char* key :
          {"splash",          "level1-1-opening",   "level1-3-hide-point", "level1-4-scope",     "level1-5-aim",

@@ -341,6 +341,14 @@ TEST_F(ModelFiles, ABaseColourPictureInsideOrBesideTheFileBecomesTheMainTexture)
              return b.Picture({'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}, "image/png");
          },
          0},
+        {"a picture wider than a picture may be",
+         [](testglb::GlbBuilder& b) {
+             const std::vector<unsigned char> row(std::size_t{eng::Picture::kMaxSide + 1} * 4, 200);
+             std::vector<unsigned char> png;
+             stbi_write_png_to_func(AppendBytes, &png, eng::Picture::kMaxSide + 1, 1, 4, row.data(), 0);
+             return b.Picture(png, "image/png");
+         },
+         0},
         {"a picture file that is not there", [](testglb::GlbBuilder& b) { return b.PictureUri("gone.png"); }, 0},
         {"a picture outside the asset root", [](testglb::GlbBuilder& b) { return b.PictureUri("../../secret.png"); },
          0},
@@ -387,6 +395,9 @@ TEST_F(ModelFiles, APictureTwoMaterialsShowIsDecodedOnceAndSharedAndCopiesKeepIt
     EXPECT_NE(materials[0], materials[1]);
     EXPECT_EQ(materials[0]->GetTexture().picture, materials[1]->GetTexture().picture);
     EXPECT_EQ(materials[0]->Copy()->GetTexture(), materials[0]->GetTexture());
+    eng::Material other;
+    other.SetTexture(eng::Material::kMainTexture, materials[0]->GetTexture());
+    EXPECT_EQ(other.GetTexture().picture, materials[0]->GetTexture().picture);
     // A texture the game names for itself replaces the model's picture.
     materials[1]->SetTexture(eng::Material::kMainTexture, std::string("textures/Sand.png"));
     EXPECT_EQ(materials[1]->GetTexture().picture, nullptr);

@@ -196,6 +196,8 @@ TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
          {"Desert", "Island", "Snow", "Valley", "Desert_Night", "Island_Night", "Snow_Night", "Valley_Night"}) {
         SCOPED_TRACE(kind);
         eng::Engine engine;
+        // The ground's collider is the terrain model's mesh.
+        engine.Assets().AddRoot(root);
         eng::ComponentRegistry registry;
         registry.SetWarningSink([](std::string_view) {});
         eng::RegisterPhysicsComponents(registry);

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "game/procedures/ProcedureMenu.h"
+#include "platform/android/AdScript.h"
+#include "platform/android/AdType.h"
+#include "platform/android/SimulatedBackend.h"
 #include "platform/framework/base/FrameworkHost.h"
 #include "platform/framework/procedure/ProcedureComponent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/support/ScopePlayer.h"
 
@@ -40,6 +44,16 @@ std::vector<ui::Node*> CellsOf(UIFormId form, std::string_view list)
     std::vector<ui::Node*> cells;
     if (ui::Node* node = RoadPlayer::Widget(form, list)) Cells(*node, cells);
     return cells;
+}
+
+// The first shown node of that name in the tree.
+const ui::Node* Shown(const ui::Node& node, std::string_view name)
+{
+    if (!node.ActiveInHierarchy()) return nullptr;
+    if (node.Name() == name) return &node;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (const ui::Node* found = Shown(*node.Child(i), name)) return found;
+    return nullptr;
 }
 
 // A widget of that name inside the cell, shown.
@@ -81,11 +95,16 @@ void GalleryRoads::Step(int frames)
         m_Game.Android().WaitIdle();
         m_Game.Step();
         // A tip is looked at once it has stood a moment.
-        m_TipFrames = RoadPlayer::Shown(UIFormId::UITipForm, "ToastPanel") ? m_TipFrames + 1 : 0;
-        if (m_TipFrames == 20 && !m_TipSeen) {
+        // The tip form stands on the tip layer, outside the form groups.
+        const ui::Node* panel = Shown(m_Game.App().UIRoot().RootNode(), "ToastPanel");
+        m_TipFrames = panel != nullptr ? m_TipFrames + 1 : 0;
+        if (m_TipFrames == 20 && m_WatchTips && !m_TipSeen) {
             m_TipSeen = true;
-            Note("  a tip: \"" + RoadPlayer::Text(UIFormId::UITipForm, "ToastText") + "\"");
-            See("UITipForm", "a tip over the menu: \"" + RoadPlayer::Text(UIFormId::UITipForm, "ToastText") + "\"");
+            const ui::Node* label = panel->FindChild("ToastText");
+            const ui::Text* text = label != nullptr ? label->GetComponent<ui::Text>() : nullptr;
+            const std::string said = text != nullptr ? text->GetText() : std::string();
+            Note("  a tip: \"" + said + "\"");
+            See("UITipForm", "coins for a video while no video loads: the tip \"" + said + "\"");
         }
     }
 }
@@ -240,6 +259,27 @@ bool GalleryRoads::CoinBar()
     return Leave(UIFormId::UIGetCoinForm, "CloseButton");
 }
 
+bool GalleryRoads::NoVideoTip()
+{
+    Note("claims coins by video from the coin bar's plus while no more videos load");
+    const android::AdScript kept = m_Game.Android().ScriptOf(android::AdType::RewardVideo);
+    android::AdScript down = kept;
+    down.FailAllLoads = true;
+    m_Game.Android().SetAdScript(android::AdType::RewardVideo, down);
+    m_WatchTips = true;
+    // The video already loaded plays and pays, which closes the form; the next claim finds none.
+    for (int claim = 0; claim < 2 && !m_TipSeen; ++claim) {
+        if (!m_Player.Tap(UIFormId::UITopCoinForm, "AddCoinButton") || !WaitOpen(UIFormId::UIGetCoinForm)) break;
+        if (!m_Player.Tap(UIFormId::UIGetCoinForm, "AdButton")) break;
+        StepUntil([this] { return m_TipSeen || !RoadPlayer::IsOpen(UIFormId::UIGetCoinForm); }, 300);
+    }
+    m_Game.Android().SetAdScript(android::AdType::RewardVideo, kept);
+    m_WatchTips = false;
+    if (!m_TipSeen) Note("  no tip came");
+    if (RoadPlayer::IsOpen(UIFormId::UIGetCoinForm)) Leave(UIFormId::UIGetCoinForm, "CloseButton");
+    return m_TipSeen && !RoadPlayer::IsOpen(UIFormId::UIGetCoinForm);
+}
+
 bool GalleryRoads::RangeAndRefit()
 {
     Note("taps the menu's Test button");
@@ -347,6 +387,14 @@ bool GalleryRoads::MenuOffers(int frames)
                 return any;
             }
             any = true;
+            continue;
+        }
+        // The rating prompt would lie over the menu and the plane: he answers it first.
+        if (RoadPlayer::IsOpen(UIFormId::UICommentFrom) && RoadPlayer::Enabled(UIFormId::UICommentFrom, "btn_NotNow")) {
+            Step(kFadeFrames);
+            See("UICommentFrom", "a won level, back in the menu: the game asks for a rating");
+            Note("  the rating form: not now");
+            if (!Leave(UIFormId::UICommentFrom, "btn_NotNow")) return any;
             continue;
         }
         if (!RoadPlayer::IsOpen(UIFormId::UIOnlineBoxForm) &&

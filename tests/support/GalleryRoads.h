@@ -36,6 +36,9 @@ public:
     bool LockedGuns();
     // The coin bar's plus: the coins-for-a-video form, or the coin shop when it is on.
     bool CoinBar();
+    // The coin bar's plus, and videos for coins while the network loads no more: the tip that no
+    // video is ready.
+    bool NoVideoTip();
     // The menu's Test button: the range, a shot, its back button into the refit form; there a part
     // bought while the coin bar affords it, then one it does not.
     bool RangeAndRefit();
@@ -75,6 +78,7 @@ private:
     RoadPlayer& m_Player;
     RoadPlayer::Sight m_Sight;
     int m_TipFrames = 0;
+    bool m_WatchTips = false;  // while a road looks out for a tip
     bool m_TipSeen = false;
     bool m_PlaneNoted = false;
 };

@@ -826,7 +826,6 @@ void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& g
     Mesh mesh;
     mesh.name = place.name + "Terrain";
     std::vector<glm::vec3> verts;
-    std::vector<std::uint32_t> indices;
     for (int j = 0; j < kGridD; ++j)
         for (int i = 0; i < kGridW; ++i)
             verts.emplace_back(static_cast<float>(kGridMinX + i * kGridStep), static_cast<float>(land.At(i, j)),
@@ -852,7 +851,6 @@ void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& g
                     mesh.vertices.push_back(v);
                 }
                 for (std::uint32_t q = 0; q < 3; ++q) mesh.indices.push_back(base + q);
-                indices.insert(indices.end(), tri.begin(), tri.end());
             }
         }
     Model model;
@@ -866,13 +864,8 @@ void AddTerrain(FileSet& files, const Place& place, const Terrain& land, Json& g
     Json o = Object("Terrain");
     o["model"] = asset;
     o["layer"] = kGroundLayer;
-    Json vertices = Json::array();
-    for (const glm::vec3& v : verts) {
-        vertices.push_back(Number(v.x));
-        vertices.push_back(Number(v.y));
-        vertices.push_back(Number(v.z));
-    }
-    Component(o, Json{{"type", "MeshCollider"}, {"vertices", std::move(vertices)}, {"indices", indices}});
+    // Shots and feet meet the drawn land itself: the collider names the model's mesh.
+    Component(o, Json{{"type", "MeshCollider"}, {"model", asset}, {"mesh", place.name + "Terrain"}});
     Child(geometry, std::move(o));
 
     if (place.water) {

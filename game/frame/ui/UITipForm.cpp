@@ -1,5 +1,7 @@
 #include "game/frame/ui/UITipForm.h"
 
+#include "game/frame/ui/SpriteNames.h"
+
 #include "game/events/ClearTipsEventArgs.h"
 #include "game/events/ShowTipEventArgs.h"
 #include "game/core/GameManager.h"
@@ -39,7 +41,10 @@ void UITipForm::OnBuild(ui::Node& root)
 {
     ui::Node& panel = root.AddChild("ToastPanel");
     panel.Transform().SetSizeDelta({kPanelWidth, kPanelHeight});
-    panel.AddComponent<ui::Image>().SetSpriteName("toast_panel");
+    // The dark panel under the white text: the toast has no art of its own.
+    ui::Image& backing = panel.AddComponent<ui::Image>();
+    backing.SetSpriteName(std::string(SpriteNames::PanelDark));
+    backing.SetType(ui::Image::Type::Sliced);
     m_ToastFader = &panel.AddComponent<ui::CanvasGroup>();
     m_FaderTarget = m_ToastFader.Get();
     ui::Node& label = panel.AddChild("ToastText");

@@ -275,6 +275,10 @@ void UIMainNewForm::BindButtons()
 void UIMainNewForm::OnOpen(const std::any& userData)
 {
     UGuiForm::OnOpen(userData);
+    // A level's loading closes every form, the tip form too, and this form is initialised only
+    // once: without this no tip would show after the first level.
+    if (!UIExtension::HasUIForm(GameManager::UI(), UIFormId::UITipForm))
+        UIExtension::OpenUIForm(GameManager::UI(), UIFormId::UITipForm);
     Subscribe();
     m_Dots = {{NoticeType::DailyMissionEnum, object_taskTipsobj},
               {NoticeType::SignInEnum, object_SignInTipsobj},

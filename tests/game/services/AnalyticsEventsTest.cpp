@@ -485,10 +485,23 @@ TEST(AnalyticsCounters, DayCountsRoundTripAndTheInstallDateIsSetOnce)
     Sent sent;
     const std::string installed = Session().InstallDate();
     EXPECT_FALSE(installed.empty());
+    Events().DisplayRVFinish("coin");
+    Session().AddKilledTarget(static_cast<game::TargetType>(3));
+    ASSERT_NE(Session().LastRewardedVideoTime(), 0.0);
     clock.SetLocal(2026, 6, 1, 12);
     sent.game.Restart();
     ASSERT_TRUE(test::StepUntilProcedure<game::ProcedureMenu>(sent.game));
     EXPECT_EQ(Session().InstallDate(), installed);
+    // The run's own counters start again with it.
+    EXPECT_EQ(Session().LastRewardedVideoTime(), 0.0);
+    EXPECT_TRUE(Session().LevelKills().empty());
+    EXPECT_TRUE(Session().WaveKills().empty());
+    // A stored install date of white space alone reads as today's.
+    game::PlayerDataCenter* store = game::GetPlayerData();
+    ASSERT_NE(store, nullptr);
+    store->SetInstallDate(" \t ");
+    Session().Load(*store);
+    EXPECT_EQ(Session().InstallDate(), "20260601");
 }
 
 }  // namespace

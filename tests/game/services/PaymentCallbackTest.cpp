@@ -11,6 +11,7 @@
 #include "game/models/DataUIPurchaseShop.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/services/AndroidSdkProxy.h"
 #include "game/services/NoAdsPurchase.h"
 #include "platform/android/PayKind.h"
 #include "platform/framework/base/BaseComponent.h"
@@ -71,7 +72,8 @@ TEST(PaymentCallbacks, AConfirmedPaymentIsGrantedOnTheMainThreadOnlyWhenTheDispa
 TEST(PaymentCallbacks, OnlyAPendingPurchaseIsGrantedAndOnlyOnce)
 {
     struct Step {
-        enum What { Buy, Success, Fail, Restart } what;
+        // SuccessAtQuit: the success is handed over, then the app lets go of its callback object.
+        enum What { Buy, Success, Fail, Restart, SuccessAtQuit } what;
         std::string kind = IN_APP;
     };
     struct Case {
@@ -86,6 +88,7 @@ TEST(PaymentCallbacks, OnlyAPendingPurchaseIsGrantedAndOnlyOnce)
         {"one after a fail", {{Step::Buy}, {Step::Fail}, {Step::Success}}, {}},
         {"one with the subscription kind", {{Step::Buy}, {Step::Success, SUBS}}, {}},
         {"one without a kind", {{Step::Buy}, {Step::Success, ""}}, {}},
+        {"one drained after the quit let go of the callback object", {{Step::Buy}, {Step::SuccessAtQuit}}, {}},
     };
     for (const Case& c : cases) {
         Store store;
@@ -93,6 +96,10 @@ TEST(PaymentCallbacks, OnlyAPendingPurchaseIsGrantedAndOnlyOnce)
             if (step.what == Step::Buy) store.Shop().BuyProduct(PurchaseShopType::UnlockAllGun);
             if (step.what == Step::Success) store.Answer("On_PaySuccess", step.kind, "unlock_all_guns");
             if (step.what == Step::Fail) store.Answer("On_PayFail", step.kind, "unlock_all_guns");
+            if (step.what == Step::SuccessAtQuit) {
+                store.Answer("On_PaySuccess", step.kind, "unlock_all_guns");
+                game::AndroidSdkProxy::Current()->Detach();
+            }
             store.game.Step(2);
         }
         EXPECT_EQ(store.bought, c.granted) << c.name;

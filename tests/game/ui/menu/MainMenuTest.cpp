@@ -11,6 +11,7 @@
 #include "game/data/progress/DataUnlock.h"
 #include "game/data/progress/PlayerDataCenter.h"
 #include "game/events/ItemUnlockEventArgs.h"
+#include "game/events/ShowTipEventArgs.h"
 #include "game/frame/ui/SplashComponent.h"
 #include "game/frame/widgets/UICenterOnChild.h"
 #include "game/level/GunModelComponent.h"
@@ -298,6 +299,21 @@ TEST_F(Carousel, AFlaggedUnlockSelectsAndEquipsTheGunAndAnUnknownIdChangesNothin
     EXPECT_EQ(game::GetPlayerData()->GetEquippedGun(), 3);
     EXPECT_TRUE(ShowsTheEquippedGun(menu));
     EXPECT_LT(IndexOf(*MainMenu(menu), 3), IndexOf(*MainMenu(menu), 4)) << "it moved among the unlocked guns";
+}
+
+// A level's loading closes every form; back in the menu a tip shows again.
+TEST(MainMenuTips, ATipShowsInTheMenuAfterALevel)
+{
+    test::TestGame game;
+    test::RoadPlayer player{game};
+    ASSERT_TRUE(player.WaitForMenu());
+    ASSERT_TRUE(player.PlayLevel().backInMenu);
+    game.Step(30);
+    ASSERT_TRUE(test::RoadPlayer::IsOpen(game::UIFormId::UITipForm));
+    game::GameManager::Event()->Fire(nullptr, game::ShowTipEventArgs::Create("no video", 2.0f, 185.0f));
+    game.Step(10);
+    EXPECT_TRUE(test::RoadPlayer::Shown(game::UIFormId::UITipForm, "ToastPanel"));
+    EXPECT_EQ(test::RoadPlayer::Text(game::UIFormId::UITipForm, "ToastText"), "no video");
 }
 
 }  // namespace
