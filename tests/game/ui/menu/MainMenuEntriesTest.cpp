@@ -5,14 +5,17 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/progress/DataManagers.h"
+#include "game/data/progress/PlayerDataCenter.h"
 #include "game/data/tables/UIFormId.h"
 #include "game/events/AirdropTimeoutEventArgs.h"
 #include "game/events/OnlineBoxCloseEventArgs.h"
 #include "game/frame/ui/UGuiForm.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/models/DataLevel.h"
 #include "game/models/DataUIAirdrop.h"
 #include "game/models/DataUIOnlineBox.h"
 #include "game/models/OnlineBoxRecord.h"
+#include "game/services/RemoteSwitches.h"
 #include "game/ui/menu/UIMainNewForm.h"
 #include "platform/framework/base/LogCapture.h"
 #include "platform/framework/events/EventComponent.h"
@@ -160,5 +163,46 @@ TEST_F(MenuEntries, TheAirdropButtonFliesOnlyWhileThePlaneIsOut)
     const int frames = static_cast<int>(airdrop->AirAnimTime() * 60.0f) + 30;
     ASSERT_TRUE(menu.Game().StepUntil([&] { return !Shown("m_Btn_AirBox"); }, frames));
 }
+
+// The menu's open asks the airdrop's gate; only a pass starts the plane's timer, which soon brings
+// the flying button. The gate wants the airdrop level and an odd run of wins or an
+// even run of losses.
+struct AirdropGate {
+    const char* name;
+    int level;
+    int wins;
+    int losses;
+    bool flies;
+};
+
+class AirdropAtOpen : public MenuEntries, public ::testing::WithParamInterface<AirdropGate> {};
+
+TEST_P(AirdropAtOpen, StartsThePlanesTimerOnlyWhenTheGateLetsItThrough)
+{
+    ASSERT_TRUE(menu.InMenu());
+    const AirdropGate& gate = GetParam();
+    if (gate.level > 0) {
+        game::GetPlayerData()->SetCurLevel(gate.level);
+        // Results in a row, as levels end; a win clears the losses and a loss the wins.
+        game::DataLevel& level = *game::GetDataManager<game::DataLevel>();
+        for (int i = 0; i < gate.wins; ++i) level.AddBattleResultTimes(true);
+        for (int i = 0; i < gate.losses; ++i) level.AddBattleResultTimes(false);
+    }
+    menu.Restart();
+    ASSERT_TRUE(menu.InMenu());
+    const game::DataUIAirdrop& airdrop = *game::GetDataManager<game::DataUIAirdrop>();
+    EXPECT_EQ(airdrop.IsShowAirDrop(), gate.flies);
+    EXPECT_EQ(Shown("m_Btn_AirBox"), gate.flies);
+    EXPECT_FALSE(airdrop.HasPendingTimer()) << "a started timer has run out by now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, AirdropAtOpen,
+                         ::testing::Values(AirdropGate{"FreshInstall", 0, 0, 0, false},
+                                           AirdropGate{"FirstWin", game::RemoteSwitches::AIRDROP_LEVEL, 1, 0, true},
+                                           AirdropGate{"SecondLoss", game::RemoteSwitches::AIRDROP_LEVEL, 0, 2, true},
+                                           AirdropGate{"SecondWin", game::RemoteSwitches::AIRDROP_LEVEL, 2, 0, false},
+                                           AirdropGate{"BelowItsLevel", game::RemoteSwitches::AIRDROP_LEVEL - 1, 1, 0,
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,10 @@
 #include "platform/framework/base/LogCapture.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/menu/MenuFixture.h"
+#include "tests/support/GunCatalogueAssets.h"
 #include "tests/support/RoadPlayer.h"
 #include "tests/support/ScopePlayer.h"
 
@@ -167,6 +171,33 @@ TEST(MainMenu, UnlockedGunsComeFirstEachGroupInSortOrder)
         if (before == after) {
             EXPECT_LT(guns[i - 1]->GunShopRow()->Sort(), guns[i]->GunShopRow()->Sort()) << i;
         }
+    }
+}
+
+// The carousel scrolls only when its guns do not all fit in view.
+TEST(MainMenu, TwoGunsThatFitDoNotScrollAndTheWholeCatalogueDoes)
+{
+    const struct {
+        const char* name;
+        std::set<int> guns;  // empty: the whole catalogue
+        bool scrolls;
+    } cases[] = {{"two guns", {1, 2}, false}, {"the whole catalogue", {}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<test::GunCatalogueAssets> assets;
+        game::LaunchOptions options;
+        if (!c.guns.empty()) options.AssetRoot = assets.emplace(c.guns).Root();
+        menu_test::MenuGame menu(options);
+        ASSERT_TRUE(menu.InMenu());
+        const UIMainNewForm& form = *MainMenu(menu);
+        if (!c.guns.empty()) {
+            ASSERT_EQ(form.GunList().size(), c.guns.size());
+            ASSERT_GE(form.VisibleCount(), static_cast<float>(c.guns.size())) << "the guns fit in view";
+            for (const int gun : c.guns) EXPECT_NE(form.CellOf(gun), nullptr) << "gun " << gun << " in view";
+        }
+        const ui::Node* scroll = menu_test::MenuGame::Find(form, "Gun_Scroll");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->GetComponent<ui::ScrollRect>()->Horizontal(), c.scrolls);
     }
 }
 

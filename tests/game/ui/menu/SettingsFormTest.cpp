@@ -163,4 +163,21 @@ TEST(SettingsForm, TheSliderStoresItsFullValueAndShowsThreeDecimals)
     for (const auto& c : cases) EXPECT_EQ(UISettingForm::SensitivityText(c.value), c.text) << c.value;
 }
 
+TEST(SettingsForm, WithoutAGunRowTheStoredSensitivityIsShown)
+{
+    menu_test::MenuGame menu;
+    ASSERT_TRUE(menu.InMenu());
+    // An equipped gun the gun table lacks leaves the player with no sensitivity pair.
+    game::PlayerDataCenter& store = *game::GetPlayerData();
+    store.SetSniperSensitivity(0.7f);
+    store.SetEquippedGun(9999);
+    game::GetDataManager<game::DataPlayer>()->SetSniperSensitivity();
+    ASSERT_EQ(game::GetDataManager<game::DataPlayer>()->CurSniperSensitivity(), nullptr);
+
+    UISettingForm* form = menu.Open<UISettingForm>(UIFormId::UISettingForm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_FLOAT_EQ(form->SensitivitySlider()->Value(), 0.7f);
+    EXPECT_EQ(form->SensitivityLabel()->GetText(), "0.7");
+}
+
 }  // namespace
