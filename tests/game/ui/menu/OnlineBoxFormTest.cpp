@@ -6,6 +6,7 @@
 
 #include <any>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "game/ui/menu/UIGetBoxRewardForm.h"
 #include "game/ui/menu/UIOnlineBoxForm.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/game/models/DailyFixture.h"
@@ -253,6 +256,36 @@ TEST_F(OnlineBoxForms, AReadyBoxsVideoWithNoOfferPendingDrawsFromTheWaitingBoxsT
     ASSERT_TRUE(Tap(UIFormId::UIGetBoxRewardForm, kCollect));
     EXPECT_EQ(paid.size(), 1u);
     EXPECT_EQ(Boxes().LineBoxInfoList().size(), 1u) << "the waiting box stays for the menu's free opening";
+}
+
+// With the videos and the native ad live, as a player has them, a tap on the drawn centre of the
+// offer's give-up and of the waiting box's close reaches them and lets the player out.
+TEST_F(OnlineBoxForms, GiveUpAndCloseTakeATapOnWhereTheyAreDrawn)
+{
+    game::AdManager::Instance().SetAdsOff(false);
+    const auto tapDrawn = [this](const char* path) {
+        const ui::Node* node = battle_test::FormWidget(UIFormId::UIOnlineBoxForm, path);
+        if (node == nullptr || !node->ActiveInHierarchy()) return false;
+        const ui::RectTransform& t = node->Transform();
+        const glm::vec3 at = t.TransformPoint(glm::vec3(t.LocalRect().Center(), 0.0f));
+        ui::EventSystem& events = daily.game.App().UIRoot().Events();
+        const std::optional<ui::RaycastResult> hit = events.Raycast({at.x, at.y});
+        bool lands = false;
+        for (const ui::Node* n = hit ? hit->Node : nullptr; n != nullptr && !lands; n = n->Parent()) lands = n == node;
+        events.Tap({at.x, at.y});
+        daily.game.Step(2);
+        return lands;
+    };
+    OpenOffer();
+    ASSERT_NE(BoxForm(), nullptr);
+    EXPECT_TRUE(tapDrawn(kGiveUp));
+    EXPECT_EQ(BoxForm(), nullptr);
+    ASSERT_EQ(Boxes().LineBoxInfoList().size(), 1u);
+
+    Open(UIFormId::UIOnlineBoxForm, std::any(UIOnlineBoxForm::MODE_WAITING));
+    ASSERT_NE(BoxForm(), nullptr);
+    EXPECT_TRUE(tapDrawn(kClose));
+    EXPECT_EQ(BoxForm(), nullptr);
 }
 
 TEST_F(OnlineBoxForms, ARewardFormWithNothingToPayClosesAtOnce)
