@@ -43,8 +43,8 @@ struct Screen {
 };
 // The shop's own shape, the shapes where its field of view widens, where it stops widening and
 // beyond, and a squat tablet that keeps the narrow field of view.
-constexpr std::array<Screen, 6> kScreens{{{1080, 1920}, {1080, 2340}, {1080, 2400}, {1080, 2520}, {1080, 2640},
-                                          {768, 1024}}};
+constexpr std::array<Screen, 6> kScreens{
+    {{1080, 1920}, {1080, 2340}, {1080, 2400}, {1080, 2520}, {1080, 2640}, {768, 1024}}};
 
 // Where the mesh's box lands in the view of a camera at the stare point: its lowest and highest
 // viewport corner, and the nearest depth.
@@ -62,7 +62,8 @@ Framing Frame(const eng::Camera& camera, const eng::Renderer& renderer)
     const eng::Mat4 toWorld = renderer.transform().LocalToWorld();
     for (int corner = 0; corner < 8; ++corner) {
         const eng::Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-        const eng::Vec3 v = camera.WorldToViewport(eng::Vec3(toWorld * eng::Vec4(box.Center + sign * box.Extents, 1.0f)));
+        const eng::Vec3 v =
+            camera.WorldToViewport(eng::Vec3(toWorld * eng::Vec4(box.Center + sign * box.Extents, 1.0f)));
         f.lo = glm::min(f.lo, glm::vec2(v));
         f.hi = glm::max(f.hi, glm::vec2(v));
         f.nearest = std::min(f.nearest, v.z);
