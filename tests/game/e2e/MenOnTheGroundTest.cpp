@@ -84,8 +84,8 @@ void Measure(Heights& into, int frame)
         if (man == nullptr || !OnHisFeet(*man)) continue;
         const eng::Vec3 feet = man->transform().Position();
         const std::string who = man->gameObject().Name() + " at frame " + std::to_string(frame) + " (" +
-                                std::to_string(feet.x) + ", " + std::to_string(feet.y) + ", " +
-                                std::to_string(feet.z) + ")";
+                                std::to_string(feet.x) + ", " + std::to_string(feet.y) + ", " + std::to_string(feet.z) +
+                                ")";
         // Moving since the last frame: a patrol or a run, on the walk mesh or along his path.
         const auto last = into.lastFeet.find(id);
         const bool walking =
@@ -132,10 +132,11 @@ TEST_P(MenOnTheGround, StandingAndWalkingTheirFeetAreOnTheGround)
             Measure(heights, frame);
         }
     }
-    std::printf("level %d: standing %d frames, worst %+.3f m; walking %d frames, worst %+.3f m; nothing under %d; "
-                "%d kills\n",
-                levelId, heights.standing.frames, heights.standing.worst, heights.walking.frames,
-                heights.walking.worst, heights.nothingUnder, player.Kills());
+    std::printf(
+        "level %d: standing %d frames, worst %+.3f m; walking %d frames, worst %+.3f m; nothing under %d; "
+        "%d kills\n",
+        levelId, heights.standing.frames, heights.standing.worst, heights.walking.frames, heights.walking.worst,
+        heights.nothingUnder, player.Kills());
     EXPECT_TRUE(report.result.has_value()) << report.Describe();
     EXPECT_GT(heights.walking.frames, 0) << "somebody walks or runs in the level";
     EXPECT_LE(std::abs(heights.standing.worst), kOnTheGround) << heights.standing.where;
