@@ -22,6 +22,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 #include "tests/support/ScopePlayer.h"
@@ -55,6 +56,7 @@ struct Heights {
     int nothingUnder = 0;
     std::string nothingUnderWho;
     std::map<int, eng::Vec3> lastFeet;  // entity id -> feet in the frame before
+    int onProps = 0;                    // frames a man stood on a roof, a crate or a hull rather than the land
 };
 
 // On his feet: shown, alive, animated, seated on nothing.
@@ -98,6 +100,8 @@ void Measure(Heights& into, int frame)
             continue;
         }
         (walking ? into.walking : into.standing).Note(feet.y - hit->Point.y, who);
+        const eng::Collider* on = hit->GetCollider();
+        if (on != nullptr && on->gameObject().Layer() != eng::Layers::kNoShadow) ++into.onProps;
     }
 }
 
@@ -133,10 +137,10 @@ TEST_P(MenOnTheGround, StandingAndWalkingTheirFeetAreOnTheGround)
         }
     }
     std::printf(
-        "level %d: standing %d frames, worst %+.3f m; walking %d frames, worst %+.3f m; nothing under %d; "
-        "%d kills\n",
+        "level %d: standing %d frames, worst %+.3f m; walking %d frames, worst %+.3f m; on props %d; "
+        "nothing under %d; %d kills\n",
         levelId, heights.standing.frames, heights.standing.worst, heights.walking.frames, heights.walking.worst,
-        heights.nothingUnder, player.Kills());
+        heights.onProps, heights.nothingUnder, player.Kills());
     EXPECT_TRUE(report.result.has_value()) << report.Describe();
     EXPECT_GT(heights.walking.frames, 0) << "somebody walks or runs in the level";
     EXPECT_LE(std::abs(heights.standing.worst), kOnTheGround) << heights.standing.where;
