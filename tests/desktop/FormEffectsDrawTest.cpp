@@ -38,7 +38,8 @@ using Source = desk::UIDrawList::Source;
 
 bool IsParticleBatch(const desk::UIDrawList::Batch& b)
 {
-    return b.Picture == Source::Texture && (b.Name.starts_with("textures/particles/") || b.Name.ends_with("star_on.png"));
+    return b.Picture == Source::Texture &&
+           (b.Name.starts_with("textures/particles/") || b.Name.ends_with("star_on.png"));
 }
 
 class FormEffectsDraw : public test::GameWindowTest {
@@ -122,9 +123,8 @@ TEST_F(FormEffectsDraw, TheShotsBurstAndAHitsSplashDrawOverTheHud)
     const test::Frame hit = Read();
     EXPECT_GT(Reddish(hit), Reddish(open) + 3000) << "a red splash";
     const desk::UIDrawList list = DrawList();
-    EXPECT_GT(First(list, IsParticleBatch), Last(list, [](const auto& b) {
-                  return Sprite(b, game::BattleSprites::BulletFull);
-              }));
+    EXPECT_GT(First(list, IsParticleBatch),
+              Last(list, [](const auto& b) { return Sprite(b, game::BattleSprites::BulletFull); }));
 }
 
 TEST_F(FormEffectsDraw, AnUnlockPopUpsStarsDrawBetweenTheFormAndTheItem)
@@ -137,8 +137,7 @@ TEST_F(FormEffectsDraw, AnUnlockPopUpsStarsDrawBetweenTheFormAndTheItem)
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->EffectParticles(), nullptr);
     EXPECT_TRUE(popup->EffectParticles()->IsPlaying());
-    const test::Frame frame = Read();
-    (void)frame;
+    Read();  // kept for a person to look at under LONGSHOT_FRAMES_DIR
 
     const desk::UIDrawList list = DrawList();
     const int shade = Last(list, [](const auto& b) { return Sprite(b, game::SpriteNames::White); });
