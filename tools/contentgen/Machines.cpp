@@ -836,7 +836,9 @@ void AddShowroom(FileSet& files)
     m.AddMeshNode(2, "FireRange", firePivot);
     files.Add("models/Showroom.glb", WriteGlb(m));
 
-    Json root = Object("Showroom");
+    // The stage stands far below the world of the levels: the menus come back over the last
+    // level's place, and no ground, cover or house of it may show behind a model on show.
+    Json root = Object("Showroom", {0.0f, -1000.0f, 0.0f});
     MirrorModel(root, m, "models/Showroom.glb");
     Child(root, Object("TempParent", {0.0f, -50.0f, 0.0f}));
     Child(root, Object("FollowCameraRot"));
