@@ -112,8 +112,13 @@ void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPla
             ASSERT_TRUE(player.PlayFor(900));
             ASSERT_NO_FATAL_FAILURE(RestartAndCompare(game, player, "in the middle of level 7"));
         }
+        const std::size_t gunsBought = player.GunsBought().size();
         const RoadPlayer::LevelRun run = player.PlayLevel(plan);
         ASSERT_TRUE(run.backInMenu) << run.Describe();
+        // A gun bought in the menu on the way to the level is the one he plays it with.
+        if (player.GunsBought().size() > gunsBought) {
+            EXPECT_EQ(run.gun, player.GunsBought().back().gun);
+        }
         ASSERT_TRUE(run.Won()) << run.Describe();
         EXPECT_EQ(run.level, level);
         ExpectPaidAsShown(run);

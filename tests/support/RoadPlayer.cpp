@@ -762,6 +762,13 @@ bool RoadPlayer::ShopGuns()
         m_Game.Step(60);  // the gun comes onto the showcase
         See("UINewBuyGunForm",
             "the main menu: the " + gun + ", passed over in its box, tapped in the carousel once its level is reached");
+        // He buys it only when its attribute panel shows it better than the gun in hand.
+        if (!PanelShowsGain(offer, true)) {
+            Note("  the new-gun offer shows the " + gun + " no better than his; he leaves it");
+            if (Tap(offer, "m_Btn_CloseUI")) m_Game.StepUntil([] { return !IsOpen(UIFormId::UINewBuyGunForm); });
+            wanted = m_GunsWanted.erase(wanted);
+            continue;
+        }
         const std::string priceText = Text(offer, "m_Txt_Coin");
         const std::optional<int> price = ParseCount(priceText);
         const std::optional<int> coins = ShownCoins() ? ShownCoins() : before;
@@ -815,8 +822,9 @@ bool RoadPlayer::StartBattle()
     }
     if (Enabled(UIFormId::UIMainNewForm, "m_BtnStartGame")) {
         const std::optional<int> coins = ShownCoins();
+        m_GunPlayed = GunInHand();
         Note("taps PLAY on the main menu (it shows " + Text(UIFormId::UIMainNewForm, "m_LevelTxt") + ", the " +
-             GunInHand() + " in hand, " + (coins ? std::to_string(*coins) : "no") + " coins)");
+             m_GunPlayed + " in hand, " + (coins ? std::to_string(*coins) : "no") + " coins)");
         if (!Tap(UIFormId::UIMainNewForm, "m_BtnStartGame")) return false;
     } else {
         // No main menu to tap: the battle starts as its button would start it.
@@ -1102,6 +1110,7 @@ RoadPlayer::LevelRun RoadPlayer::PlayLevel(const Plan& plan, int maxFrames)
 {
     LevelRun run;
     if (!StartBattle()) return run;
+    run.gun = m_GunPlayed;
     for (int tries = 0; tries < 4; ++tries) {
         if (!PlayTry(plan, run, maxFrames)) return run;
         bool again = false;

@@ -45,6 +45,7 @@ public:
 
     struct LevelRun {
         int level = 0;                           // as the result form's strip shows it
+        std::string gun;                         // the gun the menu showed in hand at PLAY
         std::vector<game::LevelResult> results;  // one per try
         bool reviveOffered = false;
         bool revived = false;
@@ -83,8 +84,9 @@ public:
     // forms show better than his and within the coins on the bar (on unless turned off).
     void Shopping(bool on) { m_Shopping = on; }
     // The next `count` gun boxes that ask coins he declines ("No, thanks"), to buy each gun in the
-    // menu instead once the carousel offers it and the coin bar covers the price the offer shows;
-    // until then he saves his coins for it rather than buy parts.
+    // menu instead once the carousel offers it, its attribute panel shows it better than the gun in
+    // hand and the coin bar covers the price the offer shows; until then he saves his coins for it
+    // rather than buy parts.
     void DeclineGunBoxes(int count) { m_GunBoxesToDecline = count; }
     // A gun bought in the menu: its name and price as the offer showed them, the coin bar before
     // and after, and whether the menu then showed it as the gun in hand.
@@ -196,7 +198,8 @@ private:
     int m_GunBoxesToDecline = 0;
     std::vector<std::string> m_GunsWanted;  // declined in their boxes, not yet bought
     std::vector<GunBought> m_GunsBought;
-    int m_OnlineBoxes = 0;  // offers of the online box he has answered
+    std::string m_GunPlayed;  // in hand at the last PLAY
+    int m_OnlineBoxes = 0;    // offers of the online box he has answered
     int m_BoxRewardsShort = 0;
 };
 
