@@ -10,6 +10,7 @@
 
 #include "app/DesktopSession.h"
 #include "game/procedures/ProcedureMenu.h"
+#include "platform/engine/GameObject.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
@@ -41,6 +42,26 @@ protected:
     {
         for (int i = 0; i < most && !pred(); ++i) Frames(1);
         return pred();
+    }
+    // Pixels of the box (x0, y0, x1, y1, clipped to the frame) that change when the object is
+    // hidden for a frame: what it draws there.
+    int DrawnIn(eng::GameObject& object, glm::ivec4 box = {0, 0, 1 << 16, 1 << 16})
+    {
+        Frames(1);
+        const Frame with = Read();
+        object.SetActive(false);
+        Frames(1);
+        const Frame without = Read();
+        object.SetActive(true);
+        Frames(1);
+        box = glm::clamp(box, glm::ivec4(0), glm::ivec4(with.size, with.size));
+        int changed = 0;
+        for (int y = box.y; y < box.w; ++y)
+            for (int x = box.x; x < box.z; ++x) {
+                const glm::ivec4 p = with.At(x, y), q = without.At(x, y);
+                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(p) - glm::ivec3(q)), glm::ivec3(12))) ? 1 : 0;
+            }
+        return changed;
     }
     // A left-button press and release at a window point, a frame each.
     void Click(int x, int y)
