@@ -35,7 +35,8 @@ int AnalyticsLog::Count(std::string_view pattern) const
     for (const std::string& line : lines) {
         const std::string spaced = line + " ";
         bool match = spaced.rfind(words[0] + " ", 0) == 0;
-        for (std::size_t i = 1; match && i < words.size(); ++i) match = spaced.find(" " + words[i] + " ") != std::string::npos;
+        for (std::size_t i = 1; match && i < words.size(); ++i)
+            match = spaced.find(" " + words[i] + " ") != std::string::npos;
         n += match ? 1 : 0;
     }
     return n;
