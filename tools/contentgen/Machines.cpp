@@ -836,7 +836,9 @@ void AddShowroom(FileSet& files)
     m.AddMeshNode(2, "FireRange", firePivot);
     files.Add("models/Showroom.glb", WriteGlb(m));
 
-    Json root = Object("Showroom");
+    // High above every level, so that no level scene loaded under the menus stands in the views'
+    // reach (the cameras see 50 m).
+    Json root = Object("Showroom", {0.0f, 1000.0f, 0.0f});
     MirrorModel(root, m, "models/Showroom.glb");
     Child(root, Object("TempParent", {0.0f, -50.0f, 0.0f}));
     Child(root, Object("FollowCameraRot"));
@@ -947,7 +949,9 @@ void AddShowroom(FileSet& files)
                          {"formParentObjList", mounts},
                          {"FormGunObjList", gunViews},
                          {"FormHeroObjList", heroViews}});
+    // The showroom's own light is the sun, also while a level scene with a sun of its own is loaded.
     Component(root, Json{{"type", "SceneLighting"},
+                         {"sun", "Showroom/Light/DirLight"},
                          {"fog", false},
                          {"ambientMode", "Flat"},
                          {"ambientSkyColor", Vec(glm::vec4(0.45f, 0.48f, 0.55f, 1.0f))},

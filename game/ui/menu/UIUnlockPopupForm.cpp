@@ -10,6 +10,7 @@
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/widgets/StateAnimator.h"
+#include "game/level/GunModelComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/ui/Button.h"
@@ -50,8 +51,14 @@ void UIUnlockPopupForm::OnBuild(ui::Node& root)
 {
     ui::Node& shade = root.AddChild("Shade");
     shade.Transform().StretchToParent();
-    // Light enough for the item's model on the showcase behind it.
-    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.3f}).SetRaycastTarget(true);
+    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, SHADE_ALPHA}).SetRaycastTarget(true);
+    // The showroom's view of a model item, whole, over the shade and under the celebration.
+    ui::Node& view = root.AddChild("rImg_Showroom");
+    view.Transform().StretchToParent();
+    ui::RawImage& viewPicture = view.AddComponent<ui::RawImage>();
+    viewPicture.SetRaycastTarget(false);
+    m_ShowroomPicture = &viewPicture;
+    view.SetActive(false);
 
     // The celebration: rays and stars behind the item, drawn above the form.
     ui::Node& effect = Add(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
@@ -138,6 +145,7 @@ void UIUnlockPopupForm::OnOpen(const std::any& userData)
     m_ItemId = *id;
     m_FromShop = *fromShop;
     ShowUnlock();
+    ShowShowroomPicture();
     ApplySorting();
     if (m_EffectAnimator != nullptr) {
         m_EffectAnimator->Play("burst", 0, 0.0f);
@@ -150,6 +158,33 @@ void UIUnlockPopupForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
 {
     UGuiForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
     ApplySorting();
+}
+
+void UIUnlockPopupForm::OnClose(bool isShutdown, const std::any& userData)
+{
+    HideShowroomPicture();
+    UGuiForm::OnClose(isShutdown, userData);
+}
+
+void UIUnlockPopupForm::ShowShowroomPicture()
+{
+    const UIFormId view = ShowroomView();
+    GunModelComponent* models = GameManager::GunModel();
+    ui::RawImage* picture = m_ShowroomPicture.Get();
+    if (view == UIFormId::None || models == nullptr || picture == nullptr) return;
+    const std::string name = std::string("showroom_") + ItemKey();
+    models->DrawViewAsPicture(view, name);
+    picture->SetTexture(name);
+    picture->GetNode().SetActive(true);
+    m_ShowroomPictureShown = true;
+}
+
+void UIUnlockPopupForm::HideShowroomPicture()
+{
+    if (!m_ShowroomPictureShown) return;
+    m_ShowroomPictureShown = false;
+    if (GunModelComponent* models = GameManager::GunModel()) models->DrawViewOnScreen(ShowroomView());
+    if (ui::RawImage* picture = m_ShowroomPicture.Get()) picture->GetNode().SetActive(false);
 }
 
 void UIUnlockPopupForm::ApplySorting()
