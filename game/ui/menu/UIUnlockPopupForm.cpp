@@ -9,6 +9,7 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/frame/widgets/StateAnimator.h"
 #include "game/level/GunModelComponent.h"
 #include "platform/framework/events/EventComponent.h"
@@ -25,48 +26,29 @@ namespace game {
 namespace {
 
 namespace sn = SpriteNames;
-
-ui::Node& Add(ui::Node& parent, const std::string& name, glm::vec2 size, glm::vec2 position = {})
-{
-    ui::Node& node = parent.AddChild(name);
-    node.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    node.Transform().SetSizeDelta(size);
-    node.Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = glm::vec4(1.0f), bool sliced = false)
-{
-    ui::Image& image = node.AddComponent<ui::Image>();
-    image.SetSpriteName(std::string(sprite));
-    image.SetColor(colour);
-    image.SetRaycastTarget(false);
-    if (sliced) image.SetType(ui::Image::Type::Sliced);
-    return image;
-}
+using dw = FormWidgets;
 
 }  // namespace
 
 void UIUnlockPopupForm::OnBuild(ui::Node& root)
 {
-    ui::Node& shade = root.AddChild("Shade");
-    shade.Transform().StretchToParent();
-    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, SHADE_ALPHA}).SetRaycastTarget(true);
+    dw::AddImage(dw::AddStretched(root, "Shade"), sn::White, {0.0f, 0.0f, 0.0f, SHADE_ALPHA}).SetRaycastTarget(true);
     // The showroom's view of a model item, whole, over the shade and under the celebration.
-    ui::Node& view = root.AddChild("rImg_Showroom");
-    view.Transform().StretchToParent();
+    ui::Node& view = dw::AddStretched(root, "rImg_Showroom");
     ui::RawImage& viewPicture = view.AddComponent<ui::RawImage>();
     viewPicture.SetRaycastTarget(false);
     m_ShowroomPicture = &viewPicture;
     view.SetActive(false);
 
     // The celebration: rays and stars behind the item, drawn above the form.
-    ui::Node& effect = Add(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
+    ui::Node& effect = dw::AddCentred(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
     ui::Canvas& effectCanvas = effect.AddComponent<ui::Canvas>();
     effectCanvas.SetOverrideSorting(true);
-    AddImage(Add(effect, "Glow", {700.0f, 700.0f}), sn::StarOn, {1.0f, 0.9f, 0.4f, 0.12f});
+    dw::AddImage(dw::AddCentred(effect, "Glow", {700.0f, 700.0f}), sn::StarOn, {1.0f, 0.9f, 0.4f, 0.12f});
     const glm::vec2 stars[6] = {{-380, 300}, {360, 330}, {-420, -180}, {420, -150}, {-120, 420}, {150, -380}};
-    for (int i = 0; i < 6; ++i) AddImage(Add(effect, "Star" + std::to_string(i), {90.0f, 90.0f}, stars[i]), sn::StarOn);
+    for (int i = 0; i < 6; ++i)
+        dw::AddImage(dw::AddCentred(effect, ("Star" + std::to_string(i)).c_str(), {90.0f, 90.0f}, stars[i]),
+                     sn::StarOn);
     m_EffectAnimator = &effect.AddComponent<StateAnimator>();
     m_EffectAnimator->AddState({"burst",
                                 1.6f,
@@ -76,42 +58,27 @@ void UIUnlockPopupForm::OnBuild(ui::Node& root)
     m_Effect = &effectCanvas;
 
     // The item and its name, on a canvas above the effect.
-    ui::Node& item = Add(root, "gunCanvas", {1080.0f, 1920.0f});
+    ui::Node& item = dw::AddCentred(root, "gunCanvas", {1080.0f, 1920.0f});
     ui::Canvas& itemCanvas = item.AddComponent<ui::Canvas>();
     itemCanvas.SetOverrideSorting(true);
     gunCanvas = &itemCanvas;
-    ui::Node& title = Add(item, "Title", {760.0f, 140.0f}, {0.0f, 720.0f});
-    AddImage(title, sn::PanelTitle, glm::vec4(1.0f), true);
-    ui::Text& titleText = Add(title, "txt_Title", {720.0f, 120.0f}).AddComponent<ui::Text>();
-    titleText.SetFontSize(64);
-    titleText.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    titleText.SetRaycastTarget(false);
-    m_TitleText = &titleText;
-    ui::Node& object = Add(item, std::string("obj_") + ItemKey(), {720.0f, 480.0f}, {0.0f, 200.0f});
-    ui::RawImage& picture =
-        Add(object, std::string("rImg_") + ItemKey(), {720.0f, 480.0f}).AddComponent<ui::RawImage>();
+    ui::Node& title = dw::AddCentred(item, "Title", {760.0f, 140.0f}, {0.0f, 720.0f});
+    dw::AddImage(title, sn::PanelTitle, glm::vec4(1.0f), true);
+    m_TitleText = &dw::AddText(dw::AddCentred(title, "txt_Title", {720.0f, 120.0f}), 64);
+    ui::Node& object =
+        dw::AddCentred(item, (std::string("obj_") + ItemKey()).c_str(), {720.0f, 480.0f}, {0.0f, 200.0f});
+    ui::RawImage& picture = dw::AddCentred(object, (std::string("rImg_") + ItemKey()).c_str(), {720.0f, 480.0f})
+                                .AddComponent<ui::RawImage>();
     picture.SetRaycastTarget(false);
     m_ItemObject = &object;
     m_ItemPicture = &picture;
-    ui::Node& nameBg = Add(item, "rect_nameBG", {300.0f, 110.0f}, {0.0f, -220.0f});
-    AddImage(nameBg, sn::PanelDark, glm::vec4(1.0f), true);
+    ui::Node& nameBg = dw::AddCentred(item, "rect_nameBG", {300.0f, 110.0f}, {0.0f, -220.0f});
+    dw::AddImage(nameBg, sn::PanelDark, glm::vec4(1.0f), true);
     rect_nameBG = &nameBg;
-    ui::Text& name = Add(item, "txt_Name", {250.0f, 100.0f}, {0.0f, -220.0f}).AddComponent<ui::Text>();
-    name.SetFontSize(60);
-    name.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    name.SetRaycastTarget(false);
-    txt_Name = &name;
-    ui::Node& close = Add(item, "button_close_Cpm", {560.0f, 150.0f}, {0.0f, -560.0f});
-    ui::Image& closeImage = AddImage(close, sn::ButtonGreen, glm::vec4(1.0f), true);
-    closeImage.SetRaycastTarget(true);
-    ui::Button& button = close.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&closeImage);
-    ui::Text& ok = Add(close, "txt_Ok", {500.0f, 120.0f}).AddComponent<ui::Text>();
-    ok.SetFontSize(60);
-    ok.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    ok.SetRaycastTarget(false);
-    ok.SetText("GREAT!");
-    button_close_Cpm = &button;
+    txt_Name = &dw::AddText(dw::AddCentred(item, "txt_Name", {250.0f, 100.0f}, {0.0f, -220.0f}), 60);
+    ui::Node& close = dw::AddCentred(item, "button_close_Cpm", {560.0f, 150.0f}, {0.0f, -560.0f});
+    button_close_Cpm = &dw::AddPictureButton(close, sn::ButtonGreen);
+    dw::AddLabel(dw::AddCentred(close, "txt_Ok", {500.0f, 120.0f}), 60, "GREAT!");
 }
 
 void UIUnlockPopupForm::OnInit(const std::any& userData)
