@@ -10,14 +10,15 @@
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
 #include "game/frame/widgets/FormWidgets.h"
-#include "game/frame/widgets/StateAnimator.h"
 #include "game/level/GunModelComponent.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/ParticleGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +28,16 @@ namespace {
 
 namespace sn = SpriteNames;
 using dw = FormWidgets;
+
+// A particle effect on the node, from the settings asset; one whose asset is missing (the cache
+// logs it) never plays.
+ui::ParticleGraphic& AddParticles(ui::Node& node, const char* settings)
+{
+    ui::ParticleGraphic& particles = node.AddComponent<ui::ParticleGraphic>();
+    if (eng::Engine* engine = eng::Engine::Current())
+        particles.SetSettings(engine->Assets().Get<eng::ParticleSettings>(settings));
+    return particles;
+}
 
 }  // namespace
 
@@ -40,21 +51,13 @@ void UIUnlockPopupForm::OnBuild(ui::Node& root)
     m_ShowroomPicture = &viewPicture;
     view.SetActive(false);
 
-    // The celebration: rays and stars behind the item, drawn above the form.
+    // The celebration: stars and sparkles behind the item, drawn above the form.
     ui::Node& effect = dw::AddCentred(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
     ui::Canvas& effectCanvas = effect.AddComponent<ui::Canvas>();
     effectCanvas.SetOverrideSorting(true);
-    dw::AddImage(dw::AddCentred(effect, "Glow", {700.0f, 700.0f}), sn::StarOn, {1.0f, 0.9f, 0.4f, 0.12f});
-    const glm::vec2 stars[6] = {{-380, 300}, {360, 330}, {-420, -180}, {420, -150}, {-120, 420}, {150, -380}};
-    for (int i = 0; i < 6; ++i)
-        dw::AddImage(dw::AddCentred(effect, ("Star" + std::to_string(i)).c_str(), {90.0f, 90.0f}, stars[i]),
-                     sn::StarOn);
-    m_EffectAnimator = &effect.AddComponent<StateAnimator>();
-    m_EffectAnimator->AddState({"burst",
-                                1.6f,
-                                true,
-                                StateAnimator::Scale,
-                                {{0.0f, glm::vec3(0.9f)}, {0.8f, glm::vec3(1.08f)}, {1.6f, glm::vec3(0.9f)}}});
+    ui::Node& stars = dw::AddCentred(effect, "Stars", {8.0f, 8.0f});
+    m_EffectParticles = &AddParticles(stars, "particles/ui/UnlockStars.json");
+    AddParticles(dw::AddCentred(stars, "Sparkles", {8.0f, 8.0f}), "particles/ui/UnlockSparkles.json");
     m_Effect = &effectCanvas;
 
     // The item and its name, on a canvas above the effect.
@@ -114,10 +117,7 @@ void UIUnlockPopupForm::OnOpen(const std::any& userData)
     ShowUnlock();
     ShowShowroomPicture();
     ApplySorting();
-    if (m_EffectAnimator != nullptr) {
-        m_EffectAnimator->Play("burst", 0, 0.0f);
-        m_EffectAnimator->Update(0.0f);
-    }
+    if (ui::ParticleGraphic* particles = m_EffectParticles.Get()) particles->Play(true);
     if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::getreward);
 }
 
