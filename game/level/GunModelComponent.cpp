@@ -845,6 +845,16 @@ void GunModelComponent::ApplyShowcaseLighting()
     if (const SceneLighting* lighting = shop != nullptr ? shop->Lighting() : nullptr) lighting->ApplyLighting();
 }
 
+void GunModelComponent::DrawViewAsPicture(UIFormId form, const std::string& pictureName)
+{
+    if (ShopCameraEntity* shop = ShopCamera()) shop->DrawViewAsPicture(form, pictureName);
+}
+
+void GunModelComponent::DrawViewOnScreen(UIFormId form)
+{
+    if (ShopCameraEntity* shop = ShopCamera()) shop->DrawViewOnScreen(form);
+}
+
 void GunModelComponent::ShowEquippedGun()
 {
     OpenGunView(UIFormId::UIMainNewForm);
@@ -913,6 +923,8 @@ void GunModelComponent::ShowUnlockGunModel(int gunId)
     OpenGunView(UIFormId::UIUnlockGunForm);
     const ShopCameraEntity* shop = ShopCamera();
     if (shop == nullptr) return;
+    // Also over a level: the gun is lit by the showroom, not by the level's sun.
+    ApplyShowcaseLighting();
     std::weak_ptr<bool> alive = m_Alive;
     ShowGunAt(gunId, *shop->GetGunParent(UIFormId::UIUnlockGunForm), [this, alive, gunId] {
         if (alive.expired()) return;
@@ -1273,6 +1285,7 @@ GunComponentEntity* GunModelComponent::GetFirstShownComponent() const
 void GunModelComponent::ShowUnlockComponentModel(int componentId)
 {
     OpenGunView(UIFormId::UIUnlockComForm);
+    ApplyShowcaseLighting();
     ShowComponentAlone(componentId, UIFormId::UIUnlockComForm, [this, componentId] {
         ShopCameraEntity* shop = ShopCamera();
         GunComponentEntity* part = GetComponentModel(componentId);

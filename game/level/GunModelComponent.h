@@ -107,6 +107,10 @@ public:
     void OpenHeroView(UIFormId form);
     void HideShopCamera();
     void ApplyShowcaseLighting();
+    // A pop-up that covers other forms shows its view as a picture above them (named, of the
+    // screen's size), not on the screen beneath them; then on the screen again.
+    void DrawViewAsPicture(UIFormId form, const std::string& pictureName);
+    void DrawViewOnScreen(UIFormId form);
     // The equipped gun in the main-menu view, after the resource check.
     void ShowEquippedGun();
     void ShowMainMenuGunReset(int gunId, std::function<void()> callback);

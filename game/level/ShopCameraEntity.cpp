@@ -12,6 +12,7 @@
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RenderTarget.h"
 #include "platform/engine/RenderWorld.h"
 #include "platform/engine/SceneBuildContext.h"
 #include "platform/tween/TweenManager.h"
@@ -151,6 +152,42 @@ void ShopCameraEntity::Update()
 {
     const float aspect = ScreenAspect(gameObject().engine());
     if (aspect != m_FovAspect) AdjustGunCameraFov(aspect);
+    ResizePictures();
+}
+
+void ShopCameraEntity::DrawViewAsPicture(UIFormId form, const std::string& pictureName)
+{
+    eng::Camera* camera = GetFormCamera(form);
+    if (camera == nullptr) return;
+    const eng::Vec2 screen = gameObject().engine().Render().ScreenSize();
+    eng::RenderTargetDesc desc;
+    desc.Width = static_cast<int>(screen.x);
+    desc.Height = static_cast<int>(screen.y);
+    desc.DepthBits = 24;
+    desc.Name = pictureName;
+    auto picture = std::make_shared<eng::RenderTarget>(desc);
+    camera->SetTargetTexture(picture);
+    m_Pictures[form] = std::move(picture);
+}
+
+void ShopCameraEntity::DrawViewOnScreen(UIFormId form)
+{
+    const auto it = m_Pictures.find(form);
+    if (it == m_Pictures.end()) return;
+    eng::Camera* camera = GetFormCamera(form);
+    if (camera != nullptr && camera->TargetTexture() == it->second) camera->SetTargetTexture(nullptr);
+    m_Pictures.erase(it);
+}
+
+void ShopCameraEntity::ResizePictures()
+{
+    if (m_Pictures.empty()) return;
+    const eng::Vec2 screen = gameObject().engine().Render().ScreenSize();
+    for (auto& [form, picture] : m_Pictures) {
+        if (picture->Width() == static_cast<int>(screen.x) && picture->Height() == static_cast<int>(screen.y)) continue;
+        const std::string name = picture->Name();
+        DrawViewAsPicture(form, name);
+    }
 }
 
 void ShopCameraEntity::AdjustGunCameraFov(float screenAspect)

@@ -3,7 +3,9 @@
 // its camera, pose, mount, background and light. The gun model component instantiates it once and
 // picks views by form; models not on show wait under TempParent.
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "game/level/ShowcaseView.h"
@@ -13,6 +15,7 @@
 namespace eng {
 class Camera;
 class Engine;
+class RenderTarget;
 class SceneBuildContext;
 class Transform;
 }  // namespace eng
@@ -77,8 +80,17 @@ public:
     void FitUnlockComponent(GunComponentEntity& part);
     void FitBuyComponent(GunComponentEntity& part);
 
+    // The form's view drawn into a picture of the screen's size under that name, in place of the
+    // screen, so that a pop-up can show the view above the forms it covers; the screen again.
+    // A form without a camera draws nothing either way.
+    void DrawViewAsPicture(UIFormId form, const std::string& pictureName);
+    void DrawViewOnScreen(UIFormId form);
+    bool IsViewDrawnAsPicture(UIFormId form) const { return m_Pictures.contains(form); }
+
 private:
     void FitComponent(GunComponentEntity& part, UIFormId form, float maxSize);
+    // The views drawn as pictures follow the screen's size.
+    void ResizePictures();
 
     eng::WeakRef<eng::GameObject> m_TempParent;
     eng::WeakRef<eng::GameObject> m_Gun;
@@ -97,6 +109,7 @@ private:
     std::map<UIFormId, ShowcaseView> m_Views;
     // The screen shape the field of view was last set for.
     float m_FovAspect = BASE_ASPECT;
+    std::map<UIFormId, std::shared_ptr<eng::RenderTarget>> m_Pictures;
 };
 
 }  // namespace game

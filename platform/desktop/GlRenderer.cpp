@@ -130,11 +130,7 @@ GlRenderer::~GlRenderer()
         glDeleteBuffers(1, &m.indices);
         glDeleteVertexArrays(1, &m.vao);
     }
-    for (auto& [id, t] : m_Targets) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.color);
-        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-    }
+    for (auto& [id, t] : m_Targets) Forget(t);
     glDeleteBuffers(1, &m_ParticleBuffer);
     glDeleteVertexArrays(1, &m_ParticleVao);
     glDeleteTextures(1, &m_BoneTexture);
@@ -177,9 +173,7 @@ void GlRenderer::EndFrame()
     }
     for (auto it = m_Targets.begin(); it != m_Targets.end();) {
         if (m_Frame - it->second.seen > kKeepFrames) {
-            glDeleteFramebuffers(1, &it->second.fbo);
-            glDeleteTextures(1, &it->second.color);
-            if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+            Forget(it->second);
             it = m_Targets.erase(it);
         } else {
             ++it;
@@ -245,9 +239,7 @@ GlRenderer::GpuTarget& GlRenderer::Target(const eng::RenderTarget& target)
     const glm::ivec2 size(target.Width(), target.Height());
     if (t.fbo != 0 && t.size == size) return t;
     if (t.fbo != 0) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.color);
-        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+        Forget(t);
         t = GpuTarget{};
         t.seen = m_Frame;
     }
@@ -277,7 +269,18 @@ GlRenderer::GpuTarget& GlRenderer::Target(const eng::RenderTarget& target)
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         fw::Log::Error("render target {} ({}x{}) is incomplete", target.Name(), size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
+    // A named target is a picture the interface can show by its name.
+    t.name = target.Name();
+    if (!t.name.empty()) m_Textures.SetNamed(t.name, GlTexture{t.color, size});
     return t;
+}
+
+void GlRenderer::Forget(const GpuTarget& t)
+{
+    if (!t.name.empty()) m_Textures.ForgetNamed(t.name);
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
 }
 
 unsigned GlRenderer::TargetTexture(const eng::RenderTarget& target) { return Target(target).color; }

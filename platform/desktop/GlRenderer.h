@@ -72,6 +72,7 @@ private:
         unsigned depth = 0;
         glm::ivec2 size{0, 0};
         long seen = 0;
+        std::string name;  // shown under it by the interface while the target lives
     };
     struct Program {
         GlProgram program;
@@ -80,6 +81,7 @@ private:
 
     GpuMesh* Upload(const eng::Mesh& mesh);
     GpuTarget& Target(const eng::RenderTarget& target);
+    void Forget(const GpuTarget& target);
     Program& Surface(std::string_view shader);
     GlProgram& Pass(PassKind kind);
     void Bind(const eng::RenderTarget* target);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/content/ContentSupport.h"
+#include "tests/support/ProgressionGuns.h"
 #include "game/data/tables/DRGun.h"
 #include "game/data/tables/DRGunShop.h"
 #include "game/data/tables/DRLevel.h"
@@ -30,8 +31,6 @@ namespace {
 using namespace content_test;
 using namespace game;
 
-constexpr int kCostNone = 0, kCostCoin = 2;
-constexpr int kUnlockGun = 2;
 constexpr float kAimSecondsPerShot = 3.0f;  // finding the target in the scope, on top of the gun's interval
 
 struct Tables {
@@ -43,6 +42,11 @@ struct Tables {
     std::unique_ptr<fw::DataTable<DRTarget>> targets = LoadTable<DRTarget>("Target");
     std::unique_ptr<fw::DataTable<DRScene>> scenes = LoadTable<DRScene>("Scene");
     std::map<std::string, std::vector<game::LevelSerializationEntry>> layouts;
+
+    test::ProgressionTables Progression() const
+    {
+        return {levels.get(), rewards.get(), boxes.get(), guns.get(), shop.get()};
+    }
 
     // The layout the game counts a level's targets in: its scene kind's text, by its number in the
     // chapter.
@@ -72,80 +76,20 @@ int ShotsFor(const DRTarget& row, float damage)
     return std::max(1, hits) + (row.IsHumanTarget() ? 0 : 1);
 }
 
-struct GunRule {
-    int level = -1;  // available from this level on; -1: from the start
-    int costType = kCostNone;
-    int cost = 0;
-};
-
-// How each gun is had: the unlock box that names it, else its shop row.
-std::map<int, GunRule> GunRules(const Tables& t)
-{
-    std::map<int, GunRule> rules;
-    for (const DRGunShop* row : t.shop->GetAllDataRows()) rules[row->Id()] = {-1, row->UnlockType(), row->Cost()};
-    for (const DRLevelUnlockBox* box : t.boxes->GetAllDataRows())
-        if (box->TargetType() == kUnlockGun)
-            rules[box->TargetId()] = {box->TargetLvId(), box->TargetCostType(), box->TargetCostNum()};
-    return rules;
-}
-
-// A player who wins every level once, takes every free gun and buys the strongest gun his coins
-// reach as soon as it is offered (never waiting for a video). The gun he holds at each level.
-std::map<int, int> GunsThePlayerHolds(const Tables& t)
-{
-    const std::map<int, GunRule> rules = GunRules(t);
-    std::set<int> owned;
-    double coins = 0.0;
-    int held = 0;
-    std::map<int, int> holds;
-    auto damage = [&](int gun) { return t.guns->GetDataRow(gun)->AttackValue(); };
-    for (const DRLevel* level : t.levels->GetAllDataRows()) {
-        const int id = level->Id();
-        bool bought = true;
-        while (bought) {
-            bought = false;
-            int best = 0;
-            for (const auto& [gun, rule] : rules) {
-                if (owned.contains(gun) || (rule.level > id)) continue;
-                if (rule.costType == kCostNone) {
-                    owned.insert(gun);
-                    bought = true;
-                } else if (rule.costType == kCostCoin && rule.cost <= coins &&
-                           (best == 0 || damage(gun) > damage(best))) {
-                    best = gun;
-                }
-            }
-            if (best != 0 && (held == 0 || damage(best) > damage(held))) {
-                coins -= rules.at(best).cost;
-                owned.insert(best);
-                bought = true;
-            }
-            for (int gun : owned)
-                if (held == 0 || damage(gun) > damage(held)) held = gun;
-        }
-        holds[id] = held;
-        const DRLevelReward* reward = t.rewards->GetDataRow(id);
-        coins += reward != nullptr ? reward->FirstWinGold() : 0;
-    }
-    return holds;
-}
-
 TEST(Progression, EveryLevelIsWonWithTheGunThePlayerHoldsByThenAndBulletsToSpare)
 {
     Tables t;
     ASSERT_GT(t.levels->Count(), 0);
-    const std::map<int, int> holds = GunsThePlayerHolds(t);
-    const DRGunShop* free = nullptr;
-    for (const DRGunShop* row : t.shop->GetAllDataRows())
-        if (row->UnlockType() == kCostNone && (free == nullptr || row->Sort() < free->Sort())) free = row;
-    ASSERT_NE(free, nullptr) << "no gun is owned from the start";
+    const std::map<int, int> holds = test::GunsThePlayerHolds(t.Progression());
+    const int firstGun = test::StartingGun(t.Progression());
+    ASSERT_NE(firstGun, 0) << "no gun is owned from the start";
 
     for (const DRLevel* level : t.levels->GetAllDataRows()) {
         SCOPED_TRACE("level " + std::to_string(level->Id()));
         ASSERT_NE(t.rewards->GetDataRow(level->Id()), nullptr) << "no reward row";
         const LevelSerializationData* layout = t.Layout(*level);
         ASSERT_NE(layout, nullptr);
-        const DRGun* gun = t.guns->GetDataRow(level->Id() == 1 ? free->Id() : holds.at(level->Id()));
+        const DRGun* gun = t.guns->GetDataRow(level->Id() == 1 ? firstGun : holds.at(level->Id()));
         ASSERT_NE(gun, nullptr);
         int shots = 0, counted = 0;
         for (const auto& area : layout->m_ScenesAreaDatas)
@@ -173,7 +117,7 @@ TEST(Progression, EveryLevelIsWonWithTheGunThePlayerHoldsByThenAndBulletsToSpare
 TEST(Progression, GunsAndEnemiesGrowTogether)
 {
     Tables t;
-    const std::map<int, int> holds = GunsThePlayerHolds(t);
+    const std::map<int, int> holds = test::GunsThePlayerHolds(t.Progression());
     ASSERT_FALSE(holds.empty());
     int lastChange = 1, held = holds.begin()->second;
     std::set<int> heldGuns;
@@ -283,11 +227,9 @@ TEST(Progression, EveryTargetPointCarriesTheMarkersCountFlag)
 TEST(Progression, EveryExplosiveBlastsAndEveryPropGivesWayToTheFirstShot)
 {
     Tables t;
-    const DRGunShop* free = nullptr;
-    for (const DRGunShop* row : t.shop->GetAllDataRows())
-        if (row->UnlockType() == kCostNone && (free == nullptr || row->Sort() < free->Sort())) free = row;
-    ASSERT_NE(free, nullptr);
-    const float firstDamage = t.guns->GetDataRow(free->Id())->AttackValue();
+    const int firstGun = test::StartingGun(t.Progression());
+    ASSERT_NE(firstGun, 0);
+    const float firstDamage = t.guns->GetDataRow(firstGun)->AttackValue();
     for (const DRTarget* row : t.targets->GetAllDataRows()) {
         if (row->IsHumanTarget()) continue;
         SCOPED_TRACE(row->TargetType());

@@ -16,6 +16,7 @@
 #include "game/level/NewGunEntity.h"
 #include "game/services/RemoteSwitches.h"
 #include "game/events/CoinChangedEventArgs.h"
+#include "game/procedures/ProcedureLevel.h"
 #include "game/procedures/ProcedureMenu.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/data/progress/DataManagers.h"
@@ -27,7 +28,9 @@
 #include "game/ui/menu/UIGunShopForm.h"
 #include "game/ui/menu/UIShopForm.h"
 #include "game/ui/menu/UIRefitGunForm.h"
+#include "platform/engine/Scene.h"
 #include "platform/framework/events/EventComponent.h"
+#include "platform/framework/scene/SceneComponent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UIRoot.h"
@@ -51,24 +54,6 @@ protected:
     void Keep(const test::Frame& frame, const std::string& name) const
     {
         if (const char* dir = std::getenv("LONGSHOT_MENU_SHOT")) frame.Save(std::filesystem::path(dir) / name);
-    }
-    // Pixels of the box that change when the object is hidden for a frame: what it draws there.
-    int DrawnIn(eng::GameObject& object, glm::ivec4 box)
-    {
-        Frames(1);
-        const test::Frame with = Read();
-        object.SetActive(false);
-        Frames(1);
-        const test::Frame without = Read();
-        object.SetActive(true);
-        Frames(1);
-        int changed = 0;
-        for (int y = box.y; y < box.w; ++y)
-            for (int x = box.x; x < box.z; ++x) {
-                const glm::ivec4 a = with.At(x, y), b = without.At(x, y);
-                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(12))) ? 1 : 0;
-            }
-        return changed;
     }
     // A node's box in interface points: lower-left and upper-right corners.
     static glm::vec4 Box(const ui::Node& node)
@@ -168,6 +153,44 @@ TEST_F(GunMenusShot, TheRefitFormInOverviewAndOnTheStockTabAndTheHeroShopDraw)
     ASSERT_NE(gunShop, nullptr);
     EXPECT_FALSE(gunShop->BackgroundMask()->Transform().LocalPosition() == glm::vec3(0.0f)) << "the hero is on screen";
     EXPECT_GT(Colours(shop), 8);
+}
+
+// Back from a level, its scene stays loaded under the menus: the hero shop's view shows the
+// showroom alone, none of the level's ground in the cameras' reach.
+TEST_F(GunMenusShot, TheHeroShopAfterALevelShowsNoneOfTheLevelsScene)
+{
+    test::StartBattle(*game, 1);
+    ASSERT_TRUE(FramesUntil([this] { return test::InProcedure<game::ProcedureLevel>(*game); }));
+    ASSERT_TRUE(FramesUntil(
+        [] { return test::Level().CurrentLevel() != nullptr && test::Level().CurrentLevel()->AreaTargetCount > 0; }));
+    test::Level().ExitLevel();
+    ASSERT_TRUE(FramesUntil([this] {
+        return test::InProcedure<game::ProcedureMenu>(*game) &&
+               game::UIExtension::HasUIForm(GameManager::UI(), UIFormId::UIMainNewForm);
+    }));
+    Frames(60);
+    // Every root object of the scenes loaded now, shown or hidden together.
+    struct LoadedScenes {
+        std::vector<eng::GameObject*> roots;
+        void SetActive(bool on)
+        {
+            for (eng::GameObject* root : roots) root->SetActive(on);
+        }
+    } scenes;
+    fw::SceneComponent& loaded = test::Scenes(*game);
+    for (const std::string& name : loaded.GetLoadedSceneAssetNames())
+        for (eng::GameObject* root : loaded.GetScene(name)->RootObjects())
+            if (root->ActiveSelf()) scenes.roots.push_back(root);
+    ASSERT_FALSE(scenes.roots.empty()) << "no level scene under the menu";
+
+    // The day's sign-in comes up on the way back; the player closes it.
+    game::UIExtension::CloseUIForm(GameManager::UI(), UIFormId::UISignInForm);
+    Menu().MainUI().OpenForm(UIFormId::UIGunShopForm, &Menu().MainUI());
+    Frames(90);
+    Keep(Read(), "hero-shop-after-level.png");
+    // Beside the hero, under the attribute panel, the background picture alone (the scene's light
+    // still falls on the hero himself).
+    EXPECT_EQ(DrawnIn(scenes, {220, 330, 540, 575}), 0) << "the level's scene shows in the hero's view";
 }
 
 TEST_F(GunMenusShot, TheCoinShopTheGunOfferAndThePartOfferDraw)

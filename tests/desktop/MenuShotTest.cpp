@@ -50,24 +50,6 @@ protected:
     {
         if (const char* dir = std::getenv("LONGSHOT_MENU_SHOT")) Read().Save(std::filesystem::path(dir) / name);
     }
-    // Pixels of the box that change when the object is hidden for a frame: what it draws there.
-    int DrawnIn(eng::GameObject& object, glm::ivec4 box)
-    {
-        Frames(1);
-        const test::Frame with = Read();
-        object.SetActive(false);
-        Frames(1);
-        const test::Frame without = Read();
-        object.SetActive(true);
-        Frames(1);
-        int changed = 0;
-        for (int y = box.y; y < box.w; ++y)
-            for (int x = box.x; x < box.z; ++x) {
-                const glm::ivec4 a = with.At(x, y), b = without.At(x, y);
-                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(12))) ? 1 : 0;
-            }
-        return changed;
-    }
 };
 
 TEST_F(MenuShot, TheMainMenuStandsOverTheEquippedGunAtItsMount)

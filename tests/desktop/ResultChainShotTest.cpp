@@ -13,7 +13,11 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/tables/UIFormId.h"
+#include "game/frame/ui/UGuiForm.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/level/GunComponentEntity.h"
+#include "game/level/GunModelComponent.h"
+#include "game/level/NewGunEntity.h"
 #include "game/models/DataLevel.h"
 #include "game/models/DataTryGun.h"
 #include "game/data/progress/DataManagers.h"
@@ -68,6 +72,26 @@ protected:
         return FramesUntil(
             [] { return game::UIExtension::HasUIForm(game::GameManager::UI(), game::UIFormId::UIResultForm); }, 600);
     }
+    // What the form beneath an unlock pop-up still draws through it, above and below the pop-up's
+    // celebration (whose stars pulse): its pixels there that change when it is hidden, and how
+    // bright they are. The celebration is 1080 points square, 200 above the middle.
+    Drawn Through(game::UIFormId beneath)
+    {
+        game::UGuiForm* form = game::UIExtension::GetUGuiForm(game::GameManager::UI(), beneath);
+        EXPECT_NE(form, nullptr) << "nothing beneath the pop-up";
+        if (form == nullptr) return {};
+        const Drawn below = DrawnBy(form->CachedTransform(), {0, 0, 540, 310});
+        const Drawn above = DrawnBy(form->CachedTransform(), {0, 850, 540, 960});
+        const int pixels = below.pixels + above.pixels;
+        return {pixels, pixels > 0 ? (below.pixels * below.brightness + above.pixels * above.brightness) / pixels : 0};
+    }
+    // A model item of a pop-up: seen whole and lit, not a dark shape.
+    void ExpectLit(eng::GameObject& item)
+    {
+        const Drawn drawn = DrawnBy(item);
+        EXPECT_GT(drawn.pixels, 540 * 960 / 200) << "the item is not seen";
+        EXPECT_GT(drawn.brightness, 60) << "the item is drawn dark";
+    }
 };
 
 TEST_F(ResultChainShot, TheResultWon)
@@ -85,6 +109,11 @@ TEST_F(ResultChainShot, TheResultWon)
                      std::vector<std::any>{std::any(5002), std::any(false), std::any(game::GunPartKind::GunSight)}));
     Frames(30);
     Shoot("result_won_popup.png");
+    // Over the level: the HUD is hidden and the part is lit by the showroom, not by the level's sun.
+    EXPECT_EQ(Through(game::UIFormId::UIBattleForm).pixels, 0) << "the HUD shows through";
+    game::GunComponentEntity* part = game::GameManager::GunModel()->GetComponentModel(5002);
+    ASSERT_NE(part, nullptr);
+    ExpectLit(part->gameObject());
 }
 
 TEST_F(ResultChainShot, TheResultLost)
@@ -128,6 +157,54 @@ TEST_F(ResultChainShot, TheBoxesPopUpsAndTip)
         Frames(30);
         Shoot(s.name);
         Close(s.form);
+    }
+}
+
+// Over the main menu: where the item is a model the menu is hidden whole, as the model's view is
+// drawn over the shade; where it is a picture the menu is only a dim trace. The models are lit.
+TEST_F(ResultChainShot, TheUnlockPopUpsCoverTheMenuAndShowTheirItemLit)
+{
+    struct PopUp {
+        const char* name;
+        game::UIFormId form;
+        std::vector<std::any> userData;
+        std::function<eng::GameObject*()> model;  // none for a picture
+    };
+    ASSERT_TRUE(FramesUntil(
+        [] { return game::UIExtension::HasUIForm(game::GameManager::UI(), game::UIFormId::UIMainNewForm); }));
+    Frames(40);  // the splash fades out
+    game::GunModelComponent& models = *game::GameManager::GunModel();
+    const std::vector<PopUp> popUps{
+        {"gun",
+         game::UIFormId::UIUnlockGunForm,
+         {std::any(2), std::any(false)},
+         [&models]() -> eng::GameObject* {
+             game::NewGunEntity* gun = models.GetGunModel(2);
+             return gun != nullptr ? &gun->gameObject() : nullptr;
+         }},
+        {"part",
+         game::UIFormId::UIUnlockComForm,
+         {std::any(5003), std::any(false), std::any(game::GunPartKind::GunSight)},
+         [&models]() -> eng::GameObject* {
+             game::GunComponentEntity* part = models.GetComponentModel(5003);
+             return part != nullptr ? &part->gameObject() : nullptr;
+         }},
+        {"hero", game::UIFormId::UIUnlockActorForm, {std::any(2), std::any(false)}, {}},
+    };
+    for (const PopUp& p : popUps) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(Open(p.form, p.userData));
+        Frames(60);  // the model loads
+        const Drawn through = Through(game::UIFormId::UIMainNewForm);
+        if (p.model) {
+            EXPECT_EQ(through.pixels, 0) << "the menu shows through";
+            eng::GameObject* model = p.model();
+            ASSERT_NE(model, nullptr);
+            ExpectLit(*model);
+        } else {
+            EXPECT_LT(through.brightness, 60) << "the menu shows through bright";
+        }
+        Close(p.form);
     }
 }
 

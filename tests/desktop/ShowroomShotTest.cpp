@@ -41,24 +41,6 @@ protected:
         catalogue = game::GetDataManager<game::DataInstrumen>();
         Frames(40);  // the loading cover and the splash fade out
     }
-    // Pixels that change when the object is hidden for one frame: what it draws.
-    int Drawn(eng::GameObject& object)
-    {
-        Frames(1);
-        const test::Frame with = Read();
-        object.SetActive(false);
-        Frames(1);
-        const test::Frame without = Read();
-        object.SetActive(true);
-        Frames(1);
-        int changed = 0;
-        for (int y = 0; y < with.size.y; ++y)
-            for (int x = 0; x < with.size.x; ++x) {
-                const glm::ivec4 a = with.At(x, y), b = without.At(x, y);
-                changed += glm::any(glm::greaterThan(glm::abs(glm::ivec3(a) - glm::ivec3(b)), glm::ivec3(12))) ? 1 : 0;
-            }
-        return changed;
-    }
     void Keep(const std::string& name) const
     {
         if (const char* dir = std::getenv("LONGSHOT_SHOWROOM_SHOT")) Read().Save(std::filesystem::path(dir) / name);
@@ -79,7 +61,7 @@ TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
     Frames(2);
     Keep("showroom-main.png");
     game::NewGunEntity& body = *models->GetGunModel(gunId);
-    EXPECT_GT(Drawn(body.gameObject()), 540 * 960 / 100) << "the gun in the main-menu view";
+    EXPECT_GT(DrawnIn(body.gameObject()), 540 * 960 / 100) << "the gun in the main-menu view";
 
     catalogue->SetRefitGunInfo(&catalogue->GetGunData(gunId)->GetRefitGunInfo());
     models->OpenGunView(UIFormId::UIRefitGunForm);
@@ -95,7 +77,7 @@ TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
     Frames(70);  // the refit camera reaches the scope
     Keep("showroom-scope.png");
     // Framed whole in an open corner of the view, the gun round it, rather than filling it.
-    EXPECT_GT(Drawn(models->GetComponentModel(5003)->gameObject()), 540 * 960 / 200) << "the scope, framed";
+    EXPECT_GT(DrawnIn(models->GetComponentModel(5003)->gameObject()), 540 * 960 / 200) << "the scope, framed";
 
     models->CloseGunShopView();
     bool shown = false;
@@ -104,8 +86,8 @@ TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
     ASSERT_NE(models->HeroGun(), nullptr);
     Frames(2);
     Keep("showroom-hero.png");
-    EXPECT_GT(Drawn(models->GetHeroModel(1)->gameObject()), 540 * 960 / 50) << "the hero";
-    EXPECT_GT(Drawn(models->HeroGun()->gameObject()), 200) << "the gun in his hands";
+    EXPECT_GT(DrawnIn(models->GetHeroModel(1)->gameObject()), 540 * 960 / 50) << "the hero";
+    EXPECT_GT(DrawnIn(models->HeroGun()->gameObject()), 200) << "the gun in his hands";
     // Behind him the background picture, from its light top to its dark bottom.
     const test::Frame hero = Read();
     const auto rgb = [&hero](int x, int y) {
@@ -146,7 +128,7 @@ TEST_F(ShowroomShot, EveryOtherGunViewDrawsItsGun)
         }));
         Frames(3);
         Keep(std::string("showroom-") + v.name + ".png");
-        EXPECT_GT(Drawn(models->GetGunModel(gunId)->gameObject()), 540 * 960 / 100);
+        EXPECT_GT(DrawnIn(models->GetGunModel(gunId)->gameObject()), 540 * 960 / 100);
     }
 }
 
@@ -173,7 +155,7 @@ TEST_F(ShowroomShot, ThePartViewsDrawThePartAlone)
         }));
         Frames(3);
         Keep(std::string("showroom-") + v.name + ".png");
-        EXPECT_GT(Drawn(models->GetComponentModel(componentId)->gameObject()), 540 * 960 / 50);
+        EXPECT_GT(DrawnIn(models->GetComponentModel(componentId)->gameObject()), 540 * 960 / 50);
     }
 }
 

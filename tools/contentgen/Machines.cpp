@@ -949,7 +949,9 @@ void AddShowroom(FileSet& files)
                          {"formParentObjList", mounts},
                          {"FormGunObjList", gunViews},
                          {"FormHeroObjList", heroViews}});
+    // The showroom's own light is the sun, also while a level scene with a sun of its own is loaded.
     Component(root, Json{{"type", "SceneLighting"},
+                         {"sun", "Showroom/Light/DirLight"},
                          {"fog", false},
                          {"ambientMode", "Flat"},
                          {"ambientSkyColor", Vec(glm::vec4(0.45f, 0.48f, 0.55f, 1.0f))},

@@ -23,6 +23,7 @@
 #include "game/frame/ui/TimerTask.h"
 #include "game/frame/ui/TipComponent.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/frame/widgets/ButtonCustom.h"
 #include "game/frame/widgets/StateAnimator.h"
 #include "game/models/GunBuildInfo.h"
@@ -58,51 +59,11 @@ namespace game {
 namespace {
 
 namespace sn = SpriteNames;
+using fwid = FormWidgets;
 
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const glm::vec4 kShade{0.05f, 0.07f, 0.1f, 0.92f};
-
-// Layout helpers: a child centred on its parent's anchor point.
-ui::Node& Add(ui::Node& parent, const char* name, glm::vec2 size, glm::vec2 position = {},
-              glm::vec2 anchor = {0.5f, 0.5f})
-{
-    ui::Node& node = parent.AddChild(name);
-    node.Transform().SetAnchors(anchor, anchor);
-    node.Transform().SetSizeDelta(size);
-    node.Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = kWhite, bool sliced = false)
-{
-    ui::Image& image = node.AddComponent<ui::Image>();
-    image.SetSpriteName(std::string(sprite));
-    image.SetColor(colour);
-    image.SetRaycastTarget(false);
-    if (sliced) image.SetType(ui::Image::Type::Sliced);
-    return image;
-}
-
-ui::Text& AddText(ui::Node& node, int fontSize, std::string text = {}, glm::vec4 colour = kWhite)
-{
-    ui::Text& label = node.AddComponent<ui::Text>();
-    label.SetFontSize(fontSize);
-    label.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    label.SetColor(colour);
-    label.SetText(std::move(text));
-    return label;
-}
-
-ui::Button& AddButton(ui::Node& node, std::string_view sprite)
-{
-    ui::Image& image = AddImage(node, sprite, kWhite, true);
-    image.SetRaycastTarget(true);
-    ui::Button& button = node.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
 
 void SetActive(const ui::WeakRef<ui::Node>& node, bool on)
 {
@@ -166,49 +127,50 @@ void UIResultForm::OnBuild(ui::Node& form)
     ui::Node& root = form.AddChild("Content");
     root.Transform().StretchToParent();
     m_Content = &root.AddComponent<ui::CanvasGroup>();
-    ui::Node& shade = Add(root, "Shade", {0.0f, 0.0f});
+    ui::Node& shade = fwid::AddCentred(root, "Shade", {0.0f, 0.0f});
     shade.Transform().StretchToParent();
-    m_Shade = &AddImage(shade, sn::White, kShade);
+    m_Shade = &fwid::AddImage(shade, sn::White, kShade);
     m_Shade->SetRaycastTarget(true);
 
-    ui::Node& winArrow = Add(root, "img_WinArrow", {760.0f, 150.0f}, {0.0f, 800.0f});
-    AddImage(winArrow, sn::ButtonGreen, kWhite, true);
-    AddText(Add(winArrow, "txt_Title", {740.0f, 130.0f}), 80, "VICTORY");
+    ui::Node& winArrow = fwid::AddCentred(root, "img_WinArrow", {760.0f, 150.0f}, {0.0f, 800.0f});
+    fwid::AddImage(winArrow, sn::ButtonGreen, kWhite, true);
+    fwid::AddLabel(fwid::AddCentred(winArrow, "txt_Title", {740.0f, 130.0f}), 80, "VICTORY");
     m_WinArrow = &winArrow;
-    ui::Node& loseArrow = Add(root, "img_LoseArrow", {760.0f, 150.0f}, {0.0f, 800.0f});
-    AddImage(loseArrow, sn::ButtonRed, kWhite, true);
-    AddText(Add(loseArrow, "txt_Title", {740.0f, 130.0f}), 80, "FAILED");
+    ui::Node& loseArrow = fwid::AddCentred(root, "img_LoseArrow", {760.0f, 150.0f}, {0.0f, 800.0f});
+    fwid::AddImage(loseArrow, sn::ButtonRed, kWhite, true);
+    fwid::AddLabel(fwid::AddCentred(loseArrow, "txt_Title", {740.0f, 130.0f}), 80, "FAILED");
     m_LoseArrow = &loseArrow;
 
     // The level strip: the played level in the middle, the previous one left of it.
-    ui::Node& strip = Add(root, "LevelStrip", {900.0f, 120.0f}, {0.0f, 450.0f});
-    ui::Node& line = Add(strip, "obj_PrevLine", {260.0f, 10.0f}, {-150.0f, 0.0f});
-    AddImage(line, sn::White, {1.0f, 1.0f, 1.0f, 0.5f});
-    AddImage(Add(strip, "obj_NextLine", {260.0f, 10.0f}, {150.0f, 0.0f}), sn::White, {1.0f, 1.0f, 1.0f, 0.5f});
+    ui::Node& strip = fwid::AddCentred(root, "LevelStrip", {900.0f, 120.0f}, {0.0f, 450.0f});
+    ui::Node& line = fwid::AddCentred(strip, "obj_PrevLine", {260.0f, 10.0f}, {-150.0f, 0.0f});
+    fwid::AddImage(line, sn::White, {1.0f, 1.0f, 1.0f, 0.5f});
+    fwid::AddImage(fwid::AddCentred(strip, "obj_NextLine", {260.0f, 10.0f}, {150.0f, 0.0f}), sn::White,
+                   {1.0f, 1.0f, 1.0f, 0.5f});
     const float xs[3] = {-300.0f, 0.0f, 300.0f};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "txt_Level" + std::to_string(i);
-        ui::Node& cell =
-            Add(strip, name.c_str(), i == 1 ? glm::vec2{150.0f, 150.0f} : glm::vec2{110.0f, 110.0f}, {xs[i], 0.0f});
-        AddImage(cell, i == 1 ? sn::ButtonYellow : sn::PanelItem, kWhite, true);
-        m_LevelTexts.push_back(&AddText(cell, i == 1 ? 64 : 46));
+        ui::Node& cell = fwid::AddCentred(
+            strip, name.c_str(), i == 1 ? glm::vec2{150.0f, 150.0f} : glm::vec2{110.0f, 110.0f}, {xs[i], 0.0f});
+        fwid::AddImage(cell, i == 1 ? sn::ButtonYellow : sn::PanelItem, kWhite, true);
+        m_LevelTexts.push_back(&fwid::AddLabel(cell, i == 1 ? 64 : 46));
         if (i == 0) m_PreviousLevelObjects = {&cell, &line};
     }
 
     // The scene picture, or the offered try gun in its place.
-    ui::Node& picture = Add(root, "raw_ScenePicture", {720.0f, 400.0f}, {0.0f, 170.0f});
+    ui::Node& picture = fwid::AddCentred(root, "raw_ScenePicture", {720.0f, 400.0f}, {0.0f, 170.0f});
     ui::RawImage& raw = picture.AddComponent<ui::RawImage>();
     raw.SetRaycastTarget(false);
     m_ScenePictureImage = &raw;
-    ui::Node& gunPicture = Add(root, "raw_GunPicture", {720.0f, 360.0f}, {0.0f, 170.0f});
+    ui::Node& gunPicture = fwid::AddCentred(root, "raw_GunPicture", {720.0f, 360.0f}, {0.0f, 170.0f});
     gunPicture.AddComponent<ui::RawImage>().SetRaycastTarget(false);
     m_GunPicture = &gunPicture;
 
     // Win objects: the rewards, the box progress and the claim by video.
-    ui::Node& win = Add(root, "obj_Win", {1080.0f, 1920.0f});
+    ui::Node& win = fwid::AddCentred(root, "obj_Win", {1080.0f, 1920.0f});
     m_WinObjects = {&win};
-    ui::Node& rewards = Add(win, "RewardPanel", {900.0f, 400.0f}, {0.0f, -240.0f});
-    AddImage(rewards, sn::PanelPopup, kWhite, true);
+    ui::Node& rewards = fwid::AddCentred(win, "RewardPanel", {900.0f, 400.0f}, {0.0f, -240.0f});
+    fwid::AddImage(rewards, sn::PanelPopup, kWhite, true);
     m_RewardAnimator = &rewards.AddComponent<StateAnimator>();
     m_RewardAnimator->AddState({REWARD_STATE,
                                 0.5f,
@@ -222,32 +184,38 @@ void UIResultForm::OnBuild(ui::Node& form)
     const char* rewardNames[3] = {"txt_KillReward", "txt_HeadKillReward", "txt_DoubleKillReward"};
     for (int i = 0; i < 3; ++i) {
         const float y = 140.0f - 80.0f * static_cast<float>(i);
-        ui::Text& label = AddText(Add(rewards, "txt_RowName", {360.0f, 70.0f}, {-220.0f, y}), 40, rowNames[i]);
+        ui::Text& label =
+            fwid::AddLabel(fwid::AddCentred(rewards, "txt_RowName", {360.0f, 70.0f}, {-220.0f, y}), 40, rowNames[i]);
         label.SetAlignment(ui::Text::Anchor::MiddleLeft);
-        m_RewardTexts.push_back(&AddText(Add(rewards, countNames[i], {160.0f, 70.0f}, {60.0f, y}), 42));
-        AddImage(Add(rewards, "img_Coin", {54.0f, 54.0f}, {210.0f, y}), sn::Coin);
-        m_RewardTexts.push_back(&AddText(Add(rewards, rewardNames[i], {180.0f, 70.0f}, {320.0f, y}), 42, {}, kGold));
+        m_RewardTexts.push_back(
+            &fwid::AddLabel(fwid::AddCentred(rewards, countNames[i], {160.0f, 70.0f}, {60.0f, y}), 42));
+        fwid::AddImage(fwid::AddCentred(rewards, "img_Coin", {54.0f, 54.0f}, {210.0f, y}), sn::Coin);
+        m_RewardTexts.push_back(
+            &fwid::AddLabel(fwid::AddCentred(rewards, rewardNames[i], {180.0f, 70.0f}, {320.0f, y}), 42, {}, kGold));
     }
-    AddImage(Add(rewards, "img_Rule", {800.0f, 4.0f}, {0.0f, -85.0f}), sn::White, {1.0f, 1.0f, 1.0f, 0.4f});
-    ui::Text& totalLabel = AddText(Add(rewards, "txt_TotalName", {360.0f, 80.0f}, {-220.0f, -145.0f}), 48, "Total");
+    fwid::AddImage(fwid::AddCentred(rewards, "img_Rule", {800.0f, 4.0f}, {0.0f, -85.0f}), sn::White,
+                   {1.0f, 1.0f, 1.0f, 0.4f});
+    ui::Text& totalLabel =
+        fwid::AddLabel(fwid::AddCentred(rewards, "txt_TotalName", {360.0f, 80.0f}, {-220.0f, -145.0f}), 48, "Total");
     totalLabel.SetAlignment(ui::Text::Anchor::MiddleLeft);
-    AddImage(Add(rewards, "img_Coin", {64.0f, 64.0f}, {120.0f, -145.0f}), sn::Coin);
-    m_RewardTexts.push_back(
-        &AddText(Add(rewards, "txt_TotalReward", {260.0f, 80.0f}, {270.0f, -145.0f}), 56, {}, kGold));
+    fwid::AddImage(fwid::AddCentred(rewards, "img_Coin", {64.0f, 64.0f}, {120.0f, -145.0f}), sn::Coin);
+    m_RewardTexts.push_back(&fwid::AddLabel(
+        fwid::AddCentred(rewards, "txt_TotalReward", {260.0f, 80.0f}, {270.0f, -145.0f}), 56, {}, kGold));
 
-    ui::Node& box = Add(win, "BoxGroup", {900.0f, 150.0f}, {0.0f, -505.0f});
-    AddImage(Add(box, "img_Box", {130.0f, 130.0f}, {-330.0f, 0.0f}), sn::BoxGun);
-    ui::Node& glow = Add(box, "BoxGlow", {150.0f, 150.0f}, {-330.0f, 0.0f});
+    ui::Node& box = fwid::AddCentred(win, "BoxGroup", {900.0f, 150.0f}, {0.0f, -505.0f});
+    fwid::AddImage(fwid::AddCentred(box, "img_Box", {130.0f, 130.0f}, {-330.0f, 0.0f}), sn::BoxGun);
+    ui::Node& glow = fwid::AddCentred(box, "BoxGlow", {150.0f, 150.0f}, {-330.0f, 0.0f});
     glow.AddComponent<ui::Canvas>().SetOverrideSorting(true);
-    AddImage(glow, sn::StarOn, {1.0f, 1.0f, 1.0f, 0.6f});
+    fwid::AddImage(glow, sn::StarOn, {1.0f, 1.0f, 1.0f, 0.6f});
     m_Renderers = {&glow};
-    ui::Node& barBack = Add(box, "BoxBarBack", {BOX_BAR_WIDTH + 8.0f, BOX_BAR_HEIGHT + 8.0f}, {40.0f, 0.0f});
-    AddImage(barBack, sn::ProgressBack, kWhite, true);
-    ui::Node& bar = Add(barBack, "BoxBar", {BOX_BAR_WIDTH, BOX_BAR_HEIGHT}, {4.0f, 0.0f}, {0.0f, 0.5f});
+    ui::Node& barBack =
+        fwid::AddCentred(box, "BoxBarBack", {BOX_BAR_WIDTH + 8.0f, BOX_BAR_HEIGHT + 8.0f}, {40.0f, 0.0f});
+    fwid::AddImage(barBack, sn::ProgressBack, kWhite, true);
+    ui::Node& bar = fwid::Add(barBack, "BoxBar", {0.0f, 0.5f}, {BOX_BAR_WIDTH, BOX_BAR_HEIGHT}, {4.0f, 0.0f});
     bar.Transform().SetPivot({0.0f, 0.5f});
-    AddImage(bar, sn::ProgressFill, kWhite, true);
+    fwid::AddImage(bar, sn::ProgressFill, kWhite, true);
     m_BoxBar = &bar;
-    m_BoxPercent = &AddText(Add(box, "txt_BoxPercent", {160.0f, 70.0f}, {330.0f, 0.0f}), 44);
+    m_BoxPercent = &fwid::AddLabel(fwid::AddCentred(box, "txt_BoxPercent", {160.0f, 70.0f}, {330.0f, 0.0f}), 44);
     m_BoxAnimator = &box.AddComponent<StateAnimator>();
     m_BoxAnimator->AddState({BOX_UNLOCKING_STATE,
                              BOX_UNLOCK_TIME,
@@ -263,8 +231,8 @@ void UIResultForm::OnBuild(ui::Node& form)
     m_BoxAnimator->AddState({BOX_IDLE_STATE, 0.0f, false, StateAnimator::Scale, {{0.0f, glm::vec3(1.0f)}}});
     m_BoxGroup = &box;
 
-    ui::Node& adClaim = Add(win, "btn_AdClaim", {620.0f, 140.0f}, {0.0f, -630.0f});
-    ui::Image& adImage = AddImage(adClaim, sn::ButtonGreen, kWhite, true);
+    ui::Node& adClaim = fwid::AddCentred(win, "btn_AdClaim", {620.0f, 140.0f}, {0.0f, -630.0f});
+    ui::Image& adImage = fwid::AddImage(adClaim, sn::ButtonGreen, kWhite, true);
     adImage.SetRaycastTarget(true);
     ButtonCustom& adButton = adClaim.AddComponent<ButtonCustom>();
     adButton.SetTargetGraphic(&adImage);
@@ -273,9 +241,10 @@ void UIResultForm::OnBuild(ui::Node& form)
     looks.Disabled = ui::Sprite{std::string(sn::ButtonGreen)};  // offered
     looks.Pressed = ui::Sprite{std::string(sn::ButtonGray)};    // withdrawn
     adButton.SetSprites(looks);
-    AddImage(Add(adClaim, "img_Video", {90.0f, 90.0f}, {-200.0f, 0.0f}), sn::Video);
-    AddText(Add(adClaim, "txt_Claim", {300.0f, 110.0f}, {0.0f, 0.0f}), 56, "CLAIM");
-    m_MultiplierLabel = &AddText(Add(adClaim, "txt_Mul", {140.0f, 110.0f}, {200.0f, 0.0f}), 60, {}, kGold);
+    fwid::AddImage(fwid::AddCentred(adClaim, "img_Video", {90.0f, 90.0f}, {-200.0f, 0.0f}), sn::Video);
+    fwid::AddLabel(fwid::AddCentred(adClaim, "txt_Claim", {300.0f, 110.0f}, {0.0f, 0.0f}), 56, "CLAIM");
+    m_MultiplierLabel =
+        &fwid::AddLabel(fwid::AddCentred(adClaim, "txt_Mul", {140.0f, 110.0f}, {200.0f, 0.0f}), 60, {}, kGold);
     m_AdClaimAnimator = &adClaim.AddComponent<StateAnimator>();
     m_AdClaimAnimator->AddState({AD_CLAIM_STATE,
                                  1.0f,
@@ -287,29 +256,29 @@ void UIResultForm::OnBuild(ui::Node& form)
     m_AdClaimButton = &adButton;
 
     // Lose objects: again, or the try-gun offer by video.
-    ui::Node& lose = Add(root, "obj_Lose", {1080.0f, 1920.0f});
+    ui::Node& lose = fwid::AddCentred(root, "obj_Lose", {1080.0f, 1920.0f});
     m_LoseObjects = {&lose};
-    ui::Node& again = Add(lose, "obj_Again", {620.0f, 140.0f}, {0.0f, -625.0f});
-    ui::Node& againButton = Add(again, "btn_Again", {620.0f, 140.0f});
-    m_AgainButton = &AddButton(againButton, sn::ButtonYellow);
-    AddText(Add(againButton, "txt_Again", {560.0f, 120.0f}), 60, "AGAIN");
+    ui::Node& again = fwid::AddCentred(lose, "obj_Again", {620.0f, 140.0f}, {0.0f, -625.0f});
+    ui::Node& againButton = fwid::AddCentred(again, "btn_Again", {620.0f, 140.0f});
+    m_AgainButton = &fwid::AddPictureButton(againButton, sn::ButtonYellow);
+    fwid::AddLabel(fwid::AddCentred(againButton, "txt_Again", {560.0f, 120.0f}), 60, "AGAIN");
     m_AgainObject = &again;
-    ui::Node& tryGun = Add(lose, "obj_TryGun", {620.0f, 140.0f}, {0.0f, -625.0f});
-    ui::Node& tryButton = Add(tryGun, "btn_TryGun", {620.0f, 140.0f});
-    m_TryGunButton = &AddButton(tryButton, sn::ButtonGreen);
-    AddImage(Add(tryButton, "img_Video", {90.0f, 90.0f}, {-220.0f, 0.0f}), sn::Video);
-    AddText(Add(tryButton, "txt_TryGun", {420.0f, 120.0f}, {40.0f, 0.0f}), 56, "TRY GUN");
+    ui::Node& tryGun = fwid::AddCentred(lose, "obj_TryGun", {620.0f, 140.0f}, {0.0f, -625.0f});
+    ui::Node& tryButton = fwid::AddCentred(tryGun, "btn_TryGun", {620.0f, 140.0f});
+    m_TryGunButton = &fwid::AddPictureButton(tryButton, sn::ButtonGreen);
+    fwid::AddImage(fwid::AddCentred(tryButton, "img_Video", {90.0f, 90.0f}, {-220.0f, 0.0f}), sn::Video);
+    fwid::AddLabel(fwid::AddCentred(tryButton, "txt_TryGun", {420.0f, 120.0f}, {40.0f, 0.0f}), 56, "TRY GUN");
     m_TryGunObject = &tryGun;
-    ui::Node& offer = Add(lose, "obj_Offer", {900.0f, 120.0f}, {0.0f, 330.0f});
-    AddText(offer, 52, "Try this gun in the next round!", kGold);
+    ui::Node& offer = fwid::AddCentred(lose, "obj_Offer", {900.0f, 120.0f}, {0.0f, 330.0f});
+    fwid::AddLabel(offer, 52, "Try this gun in the next round!", kGold);
     m_OfferObjects = {&offer};
 
     // Both outcomes: the plain claim (the leave after a failure).
     m_NoThanksButton = &NoThanksButton::Add(root);
 
     // The attribute panel's holder of the offered gun; it moves to the tip layer while shown.
-    ui::Node& home = Add(root, "AttrHome", {0.0f, 0.0f});
-    ui::Node& holder = Add(home, "AttrHolder", {900.0f, 660.0f}, {0.0f, 40.0f});
+    ui::Node& home = fwid::AddCentred(root, "AttrHome", {0.0f, 0.0f});
+    ui::Node& holder = fwid::AddCentred(home, "AttrHolder", {900.0f, 660.0f}, {0.0f, 40.0f});
     // Under the offered gun's place on the showcase, above the try-gun button.
     m_AttrPanel = &AttrPanelLayout::Add(holder, "m_UiGunInfo", 5, AttrPanelLayout::WIDE, {0.0f, -270.0f});
     m_AttrPanel->GetNode().Transform().SetLocalScale(glm::vec3(0.85f));

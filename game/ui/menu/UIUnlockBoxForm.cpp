@@ -16,6 +16,7 @@
 #include "game/events/UnlockFormClosedEventArgs.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/frame/widgets/FormWidgets.h"
 #include "game/data/progress/DataManagers.h"
 #include "game/services/AnalyticsEvents.h"
 #include "platform/tween/TweenManager.h"
@@ -30,48 +31,10 @@ namespace game {
 namespace {
 
 namespace sn = SpriteNames;
+using dw = FormWidgets;
 
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kRed{1.0f, 0.25f, 0.2f, 1.0f};
-
-ui::Node& Add(ui::Node& parent, const char* name, glm::vec2 size, glm::vec2 position = {})
-{
-    ui::Node& node = parent.AddChild(name);
-    node.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    node.Transform().SetSizeDelta(size);
-    node.Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = kWhite, bool sliced = false)
-{
-    ui::Image& image = node.AddComponent<ui::Image>();
-    image.SetSpriteName(std::string(sprite));
-    image.SetColor(colour);
-    image.SetRaycastTarget(false);
-    if (sliced) image.SetType(ui::Image::Type::Sliced);
-    return image;
-}
-
-ui::Text& AddText(ui::Node& node, int size, std::string text = {}, glm::vec4 colour = kWhite)
-{
-    ui::Text& label = node.AddComponent<ui::Text>();
-    label.SetFontSize(size);
-    label.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    label.SetColor(colour);
-    label.SetText(std::move(text));
-    return label;
-}
-
-ui::Button& AddButton(ui::Node& node, std::string_view sprite, bool sliced = true)
-{
-    ui::Image& image = AddImage(node, sprite, kWhite, sliced);
-    image.SetRaycastTarget(true);
-    ui::Button& button = node.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
 
 void SetShown(const ui::WeakRef<ui::Node>& node, bool on)
 {
@@ -89,18 +52,18 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
 {
     ui::Node& shade = root.AddChild("Shade");
     shade.Transform().StretchToParent();
-    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.85f}).SetRaycastTarget(true);
+    dw::AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.85f}).SetRaycastTarget(true);
     // Lowered a little, clear of the level panel at the top of the screen.
-    ui::Node& panel = Add(root, "Panel", {940.0f, 1260.0f}, {0.0f, -90.0f});
-    AddImage(panel, sn::PanelPopup, kWhite, true);
-    ui::Node& title = Add(panel, "Title", {700.0f, 130.0f}, {0.0f, 560.0f});
-    AddImage(title, sn::PanelTitle, kWhite, true);
-    m_TitleText = &AddText(Add(title, "txt_Title", {660.0f, 110.0f}), 62);
-    ui::Node& close = Add(panel, "btn_Close", {110.0f, 110.0f}, {420.0f, 560.0f});
-    m_ShutButtons.push_back(&AddButton(close, sn::ButtonClose, false));
+    ui::Node& panel = dw::AddCentred(root, "Panel", {940.0f, 1260.0f}, {0.0f, -90.0f});
+    dw::AddImage(panel, sn::PanelPopup, kWhite, true);
+    ui::Node& title = dw::AddCentred(panel, "Title", {700.0f, 130.0f}, {0.0f, 560.0f});
+    dw::AddImage(title, sn::PanelTitle, kWhite, true);
+    m_TitleText = &dw::AddLabel(dw::AddCentred(title, "txt_Title", {660.0f, 110.0f}), 62);
+    ui::Node& close = dw::AddCentred(panel, "btn_Close", {110.0f, 110.0f}, {420.0f, 560.0f});
+    m_ShutButtons.push_back(&dw::AddPictureButton(close, sn::ButtonClose, false));
 
-    ui::Node& bob = Add(panel, "Picture", {500.0f, 280.0f}, {0.0f, 340.0f});
-    ui::Node& picture = Add(bob, "rImg_Item", {500.0f, 280.0f});
+    ui::Node& bob = dw::AddCentred(panel, "Picture", {500.0f, 280.0f}, {0.0f, 340.0f});
+    ui::Node& picture = dw::AddCentred(bob, "rImg_Item", {500.0f, 280.0f});
     ui::RawImage& raw = picture.AddComponent<ui::RawImage>();
     raw.SetRaycastTarget(false);
     m_PictureImage = &raw;
@@ -112,22 +75,22 @@ void UIUnlockBoxForm::OnBuild(ui::Node& root)
     m_AttrPanel = &AttrPanelLayout::Add(panel, "m_UiGunInfo", rows, size, {0.0f, 180.0f - panelHeight / 2.0f});
 
     // One claim group shows: by video, free, or for coins.
-    ui::Node& ad = Add(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
-    ui::Node& adButton = Add(ad, "btn_AdClaim", {560.0f, 150.0f});
-    m_AdClaim = &AddButton(adButton, sn::ButtonGreen);
-    AddImage(Add(adButton, "img_Video", {90.0f, 90.0f}, {-180.0f, 0.0f}), sn::Video);
-    AddText(Add(adButton, "txt_Get", {300.0f, 110.0f}, {40.0f, 0.0f}), 58, "GET");
+    ui::Node& ad = dw::AddCentred(panel, "obj_AdGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
+    ui::Node& adButton = dw::AddCentred(ad, "btn_AdClaim", {560.0f, 150.0f});
+    m_AdClaim = &dw::AddPictureButton(adButton, sn::ButtonGreen);
+    dw::AddImage(dw::AddCentred(adButton, "img_Video", {90.0f, 90.0f}, {-180.0f, 0.0f}), sn::Video);
+    dw::AddLabel(dw::AddCentred(adButton, "txt_Get", {300.0f, 110.0f}, {40.0f, 0.0f}), 58, "GET");
     m_AdGroup = &ad;
-    ui::Node& free = Add(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
-    ui::Node& freeButton = Add(free, "btn_FreeClaim", {560.0f, 150.0f});
-    m_FreeClaim = &AddButton(freeButton, sn::ButtonYellow);
-    AddText(Add(freeButton, "txt_Claim", {500.0f, 110.0f}), 58, "CLAIM");
+    ui::Node& free = dw::AddCentred(panel, "obj_FreeGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
+    ui::Node& freeButton = dw::AddCentred(free, "btn_FreeClaim", {560.0f, 150.0f});
+    m_FreeClaim = &dw::AddPictureButton(freeButton, sn::ButtonYellow);
+    dw::AddLabel(dw::AddCentred(freeButton, "txt_Claim", {500.0f, 110.0f}), 58, "CLAIM");
     m_FreeGroup = &free;
-    ui::Node& coin = Add(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
-    ui::Node& coinButton = Add(coin, "btn_CoinClaim", {560.0f, 150.0f});
-    m_CoinClaim = &AddButton(coinButton, sn::ButtonBlue);
-    AddImage(Add(coinButton, "img_Coin", {80.0f, 80.0f}, {-150.0f, 0.0f}), sn::Coin);
-    m_PriceText = &AddText(Add(coinButton, "txt_Price", {300.0f, 110.0f}, {50.0f, 0.0f}), 58);
+    ui::Node& coin = dw::AddCentred(panel, "obj_CoinGroup", {560.0f, 150.0f}, {0.0f, -550.0f});
+    ui::Node& coinButton = dw::AddCentred(coin, "btn_CoinClaim", {560.0f, 150.0f});
+    m_CoinClaim = &dw::AddPictureButton(coinButton, sn::ButtonBlue);
+    dw::AddImage(dw::AddCentred(coinButton, "img_Coin", {80.0f, 80.0f}, {-150.0f, 0.0f}), sn::Coin);
+    m_PriceText = &dw::AddLabel(dw::AddCentred(coinButton, "txt_Price", {300.0f, 110.0f}, {50.0f, 0.0f}), 58);
     m_CoinGroup = &coin;
 
     m_ShutButtons.push_back(&NoThanksButton::Add(root));

@@ -21,6 +21,7 @@ protected:
     bool ReadExtra(const std::vector<std::any>& userData) override;
     void ShowUnlock() override;
     void OnCloseClick() override;
+    UIFormId ShowroomView() const override { return UIFormId::UIUnlockComForm; }
 
 private:
     GunPartKind m_PartKind = GunPartKind::Default;

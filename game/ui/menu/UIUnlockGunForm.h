@@ -13,6 +13,7 @@ protected:
     const char* ItemKey() const override { return "gun"; }
     void ShowUnlock() override;
     void OnCloseClick() override;
+    UIFormId ShowroomView() const override { return UIFormId::UIUnlockGunForm; }
 };
 
 }  // namespace game

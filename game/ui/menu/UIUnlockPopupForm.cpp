@@ -9,6 +9,8 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
+#include "game/frame/widgets/FormWidgets.h"
+#include "game/level/GunModelComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
@@ -25,25 +27,7 @@ namespace game {
 namespace {
 
 namespace sn = SpriteNames;
-
-ui::Node& Add(ui::Node& parent, const std::string& name, glm::vec2 size, glm::vec2 position = {})
-{
-    ui::Node& node = parent.AddChild(name);
-    node.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    node.Transform().SetSizeDelta(size);
-    node.Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = glm::vec4(1.0f), bool sliced = false)
-{
-    ui::Image& image = node.AddComponent<ui::Image>();
-    image.SetSpriteName(std::string(sprite));
-    image.SetColor(colour);
-    image.SetRaycastTarget(false);
-    if (sliced) image.SetType(ui::Image::Type::Sliced);
-    return image;
-}
+using dw = FormWidgets;
 
 // A particle effect on the node, from the settings asset; one whose asset is missing (the cache
 // logs it) never plays.
@@ -59,57 +43,45 @@ ui::ParticleGraphic& AddParticles(ui::Node& node, const char* settings)
 
 void UIUnlockPopupForm::OnBuild(ui::Node& root)
 {
-    ui::Node& shade = root.AddChild("Shade");
-    shade.Transform().StretchToParent();
-    // Light enough for the item's model on the showcase behind it.
-    AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.3f}).SetRaycastTarget(true);
+    dw::AddImage(dw::AddStretched(root, "Shade"), sn::White, {0.0f, 0.0f, 0.0f, SHADE_ALPHA}).SetRaycastTarget(true);
+    // The showroom's view of a model item, whole, over the shade and under the celebration.
+    ui::Node& view = dw::AddStretched(root, "rImg_Showroom");
+    ui::RawImage& viewPicture = view.AddComponent<ui::RawImage>();
+    viewPicture.SetRaycastTarget(false);
+    m_ShowroomPicture = &viewPicture;
+    view.SetActive(false);
 
     // The celebration: stars and sparkles behind the item, drawn above the form.
-    ui::Node& effect = Add(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
+    ui::Node& effect = dw::AddCentred(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
     ui::Canvas& effectCanvas = effect.AddComponent<ui::Canvas>();
     effectCanvas.SetOverrideSorting(true);
-    ui::Node& stars = Add(effect, "Stars", {8.0f, 8.0f});
+    ui::Node& stars = dw::AddCentred(effect, "Stars", {8.0f, 8.0f});
     m_EffectParticles = &AddParticles(stars, "particles/ui/UnlockStars.json");
-    AddParticles(Add(stars, "Sparkles", {8.0f, 8.0f}), "particles/ui/UnlockSparkles.json");
+    AddParticles(dw::AddCentred(stars, "Sparkles", {8.0f, 8.0f}), "particles/ui/UnlockSparkles.json");
     m_Effect = &effectCanvas;
 
     // The item and its name, on a canvas above the effect.
-    ui::Node& item = Add(root, "gunCanvas", {1080.0f, 1920.0f});
+    ui::Node& item = dw::AddCentred(root, "gunCanvas", {1080.0f, 1920.0f});
     ui::Canvas& itemCanvas = item.AddComponent<ui::Canvas>();
     itemCanvas.SetOverrideSorting(true);
     gunCanvas = &itemCanvas;
-    ui::Node& title = Add(item, "Title", {760.0f, 140.0f}, {0.0f, 720.0f});
-    AddImage(title, sn::PanelTitle, glm::vec4(1.0f), true);
-    ui::Text& titleText = Add(title, "txt_Title", {720.0f, 120.0f}).AddComponent<ui::Text>();
-    titleText.SetFontSize(64);
-    titleText.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    titleText.SetRaycastTarget(false);
-    m_TitleText = &titleText;
-    ui::Node& object = Add(item, std::string("obj_") + ItemKey(), {720.0f, 480.0f}, {0.0f, 200.0f});
-    ui::RawImage& picture =
-        Add(object, std::string("rImg_") + ItemKey(), {720.0f, 480.0f}).AddComponent<ui::RawImage>();
+    ui::Node& title = dw::AddCentred(item, "Title", {760.0f, 140.0f}, {0.0f, 720.0f});
+    dw::AddImage(title, sn::PanelTitle, glm::vec4(1.0f), true);
+    m_TitleText = &dw::AddText(dw::AddCentred(title, "txt_Title", {720.0f, 120.0f}), 64);
+    ui::Node& object =
+        dw::AddCentred(item, (std::string("obj_") + ItemKey()).c_str(), {720.0f, 480.0f}, {0.0f, 200.0f});
+    ui::RawImage& picture = dw::AddCentred(object, (std::string("rImg_") + ItemKey()).c_str(), {720.0f, 480.0f})
+                                .AddComponent<ui::RawImage>();
     picture.SetRaycastTarget(false);
     m_ItemObject = &object;
     m_ItemPicture = &picture;
-    ui::Node& nameBg = Add(item, "rect_nameBG", {300.0f, 110.0f}, {0.0f, -220.0f});
-    AddImage(nameBg, sn::PanelDark, glm::vec4(1.0f), true);
+    ui::Node& nameBg = dw::AddCentred(item, "rect_nameBG", {300.0f, 110.0f}, {0.0f, -220.0f});
+    dw::AddImage(nameBg, sn::PanelDark, glm::vec4(1.0f), true);
     rect_nameBG = &nameBg;
-    ui::Text& name = Add(item, "txt_Name", {250.0f, 100.0f}, {0.0f, -220.0f}).AddComponent<ui::Text>();
-    name.SetFontSize(60);
-    name.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    name.SetRaycastTarget(false);
-    txt_Name = &name;
-    ui::Node& close = Add(item, "button_close_Cpm", {560.0f, 150.0f}, {0.0f, -560.0f});
-    ui::Image& closeImage = AddImage(close, sn::ButtonGreen, glm::vec4(1.0f), true);
-    closeImage.SetRaycastTarget(true);
-    ui::Button& button = close.AddComponent<ui::Button>();
-    button.SetTargetGraphic(&closeImage);
-    ui::Text& ok = Add(close, "txt_Ok", {500.0f, 120.0f}).AddComponent<ui::Text>();
-    ok.SetFontSize(60);
-    ok.SetAlignment(ui::Text::Anchor::MiddleCenter);
-    ok.SetRaycastTarget(false);
-    ok.SetText("GREAT!");
-    button_close_Cpm = &button;
+    txt_Name = &dw::AddText(dw::AddCentred(item, "txt_Name", {250.0f, 100.0f}, {0.0f, -220.0f}), 60);
+    ui::Node& close = dw::AddCentred(item, "button_close_Cpm", {560.0f, 150.0f}, {0.0f, -560.0f});
+    button_close_Cpm = &dw::AddPictureButton(close, sn::ButtonGreen);
+    dw::AddLabel(dw::AddCentred(close, "txt_Ok", {500.0f, 120.0f}), 60, "GREAT!");
 }
 
 void UIUnlockPopupForm::OnInit(const std::any& userData)
@@ -143,6 +115,7 @@ void UIUnlockPopupForm::OnOpen(const std::any& userData)
     m_ItemId = *id;
     m_FromShop = *fromShop;
     ShowUnlock();
+    ShowShowroomPicture();
     ApplySorting();
     if (ui::ParticleGraphic* particles = m_EffectParticles.Get()) particles->Play(true);
     if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::getreward);
@@ -152,6 +125,33 @@ void UIUnlockPopupForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup)
 {
     UGuiForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
     ApplySorting();
+}
+
+void UIUnlockPopupForm::OnClose(bool isShutdown, const std::any& userData)
+{
+    HideShowroomPicture();
+    UGuiForm::OnClose(isShutdown, userData);
+}
+
+void UIUnlockPopupForm::ShowShowroomPicture()
+{
+    const UIFormId view = ShowroomView();
+    GunModelComponent* models = GameManager::GunModel();
+    ui::RawImage* picture = m_ShowroomPicture.Get();
+    if (view == UIFormId::None || models == nullptr || picture == nullptr) return;
+    const std::string name = std::string("showroom_") + ItemKey();
+    models->DrawViewAsPicture(view, name);
+    picture->SetTexture(name);
+    picture->GetNode().SetActive(true);
+    m_ShowroomPictureShown = true;
+}
+
+void UIUnlockPopupForm::HideShowroomPicture()
+{
+    if (!m_ShowroomPictureShown) return;
+    m_ShowroomPictureShown = false;
+    if (GunModelComponent* models = GameManager::GunModel()) models->DrawViewOnScreen(ShowroomView());
+    if (ui::RawImage* picture = m_ShowroomPicture.Get()) picture->GetNode().SetActive(false);
 }
 
 void UIUnlockPopupForm::ApplySorting()

@@ -1,8 +1,8 @@
 #pragma once
 // The pop-up that celebrates a newly unlocked item and stores it: opening it is what unlocks the
 // item. It shows the item's name over a background fitted to it, the item itself (as a model on
-// the showcase or as a picture), a celebration effect drawn above the form and the item's canvas
-// above the effect, and plays the fanfare. The user data is [item id, opened from a shop or the
+// the showcase, whose view it draws above its shade, or as a picture), a celebration effect drawn
+// above the form and the item's canvas above the effect, and plays the fanfare. The user data is [item id, opened from a shop or the
 // refit form, ...]; closing tells a shop ItemUnlockEventArgs (id, kind, true) and the result
 // chain UnlockFormClosedEventArgs (false), once. User data of another shape is logged and the
 // pop-up closes at once.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/data/progress/UnlockType.h"
+#include "game/data/tables/UIFormId.h"
 #include "game/frame/ui/UGuiForm.h"
 #include "platform/ui/WeakRef.h"
 
@@ -28,6 +29,8 @@ namespace game {
 class UIUnlockPopupForm : public UGuiForm {
 public:
     static constexpr float NAME_PADDING = 50.0f;
+    // The shade over the forms beneath, as dark as the unlock boxes' before it.
+    static constexpr float SHADE_ALPHA = 0.85f;
 
     int ItemId() const { return m_ItemId; }
     bool IsFromShop() const { return m_FromShop; }
@@ -36,6 +39,8 @@ public:
     ui::Canvas* EffectCanvas() const { return m_Effect.Get(); }
     ui::Canvas* ItemCanvas() const { return gunCanvas.Get(); }
     ui::ParticleGraphic* EffectParticles() const { return m_EffectParticles.Get(); }
+    // The showroom's view of the item, drawn over the shade; hidden while none is shown.
+    ui::RawImage* ShowroomPicture() const { return m_ShowroomPicture.Get(); }
 
 protected:
     virtual UnlockType Kind() const = 0;
@@ -48,11 +53,14 @@ protected:
     virtual void ShowUnlock() = 0;
     // The item's own work at the close button, before the closing event.
     virtual void OnCloseClick() = 0;
+    // The showroom view that shows the item as a model; None when the item is a picture.
+    virtual UIFormId ShowroomView() const { return UIFormId::None; }
 
     void OnBuild(ui::Node& root) override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
 
     // Sets the name and fits the name's text and background to it.
     void SetName(const std::string& name);
@@ -62,6 +70,10 @@ protected:
 private:
     void ApplySorting();
     void FinishAndClose();
+    // The item's view above the forms the shade covers (the HUD, the menus): the shade hides them
+    // and the model on the showroom would be beneath it.
+    void ShowShowroomPicture();
+    void HideShowroomPicture();
 
     int m_ItemId = 0;
     bool m_FromShop = false;
@@ -77,6 +89,8 @@ private:
     ui::WeakRef<ui::ParticleGraphic> m_EffectParticles;
     ui::WeakRef<ui::Canvas> gunCanvas;
     ui::WeakRef<ui::Text> m_TitleText;
+    ui::WeakRef<ui::RawImage> m_ShowroomPicture;
+    bool m_ShowroomPictureShown = false;
 };
 
 }  // namespace game

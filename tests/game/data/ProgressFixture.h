@@ -14,6 +14,7 @@
 #include "game/data/progress/DataGamePrefs.h"
 #include "game/data/progress/PrefsCipher.h"
 #include "game/core/GameManager.h"
+#include "tests/game/data/HubComponents.h"
 #include "platform/framework/data/ConfigComponent.h"
 #include "platform/framework/data/DataComponent.h"
 #include "platform/framework/data/DataNodeComponent.h"
@@ -39,7 +40,7 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class ProgressFixture : public ::testing::Test {
+class ProgressFixture : public ::testing::Test, protected HubComponents {
 protected:
     // Managers added before the saver's load; the saver itself comes first, as in the game.
     using AddManagers = std::function<void(fw::DataComponent&)>;
@@ -54,19 +55,7 @@ protected:
     // A run: components, the shipped configuration (or `config`), the settings file, the managers.
     void Boot(const std::string* config = nullptr, const AddManagers& add = {})
     {
-        m_Events = std::make_unique<fw::EventComponent>();
-        m_Nodes = std::make_unique<fw::DataNodeComponent>();
-        m_Settings = std::make_unique<fw::SettingComponent>();
-        m_Config = std::make_unique<fw::ConfigComponent>();
-        m_Resources = std::make_unique<fw::ResourceComponent>();
-        m_Tables = std::make_unique<fw::DataTableComponent>(*m_Events, *m_Resources);
-        m_Data = std::make_unique<fw::DataComponent>();
-        GameManager::SetEvent(m_Events.get());
-        GameManager::SetDataNode(m_Nodes.get());
-        GameManager::SetSetting(m_Settings.get());
-        GameManager::SetConfig(m_Config.get());
-        GameManager::SetDataTable(m_Tables.get());
-        GameManager::SetData(m_Data.get());
+        StartComponents();
         m_Config->ParseData(config != nullptr
                                 ? *config
                                 : ReadFile(std::filesystem::path(LONGSHOT_SOURCE_ASSETS) / "config/DefaultConfig.txt"));
@@ -77,18 +66,7 @@ protected:
         m_Data->LoadAll();
     }
 
-    void Shut()
-    {
-        if (m_Data) m_Data->ShutdownAll();
-        GameManager::ClearRegistry();
-        m_Data.reset();
-        m_Tables.reset();
-        m_Resources.reset();
-        m_Config.reset();
-        m_Settings.reset();
-        m_Nodes.reset();
-        m_Events.reset();
-    }
+    void Shut() { StopComponents(); }
 
     void Restart(const std::string* config = nullptr, const AddManagers& add = {})
     {
@@ -103,13 +81,6 @@ protected:
     std::filesystem::path SettingsFile() const { return m_Dir.Path() / "settings.json"; }
 
     test::TempDir m_Dir;
-    std::unique_ptr<fw::EventComponent> m_Events;
-    std::unique_ptr<fw::DataNodeComponent> m_Nodes;
-    std::unique_ptr<fw::SettingComponent> m_Settings;
-    std::unique_ptr<fw::ConfigComponent> m_Config;
-    std::unique_ptr<fw::ResourceComponent> m_Resources;
-    std::unique_ptr<fw::DataTableComponent> m_Tables;
-    std::unique_ptr<fw::DataComponent> m_Data;
 };
 
 }  // namespace game::testing

@@ -48,6 +48,7 @@
 #include "platform/framework/base/LogCapture.h"
 #include "platform/framework/resource/ResourceComponent.h"
 #include "platform/framework/data/SettingComponent.h"
+#include "tests/game/data/HubComponents.h"
 #include "tests/support/TestGame.h"
 
 namespace game::testing {
@@ -99,7 +100,7 @@ inline LevelSerializationEntry Entry(LevelSerializationData layout)
     return entry;
 }
 
-class ModelsFixture : public ::testing::Test {
+class ModelsFixture : public ::testing::Test, protected HubComponents {
 protected:
     // Table name -> the text that replaces the shipped table.
     using TableTexts = std::map<std::string, std::string>;
@@ -109,19 +110,7 @@ protected:
     // Components, tables, progress and managers; the shipped layouts unless given.
     void Boot(const TableTexts& tables = {}, const DataScene::LevelDataByKind* layouts = nullptr)
     {
-        m_Events = std::make_unique<fw::EventComponent>();
-        m_Nodes = std::make_unique<fw::DataNodeComponent>();
-        m_Settings = std::make_unique<fw::SettingComponent>();
-        m_Config = std::make_unique<fw::ConfigComponent>();
-        m_Resources = std::make_unique<fw::ResourceComponent>();
-        m_Tables = std::make_unique<fw::DataTableComponent>(*m_Events, *m_Resources);
-        m_Data = std::make_unique<fw::DataComponent>();
-        GameManager::SetEvent(m_Events.get());
-        GameManager::SetDataNode(m_Nodes.get());
-        GameManager::SetSetting(m_Settings.get());
-        GameManager::SetConfig(m_Config.get());
-        GameManager::SetDataTable(m_Tables.get());
-        GameManager::SetData(m_Data.get());
+        StartComponents();
         m_Config->ParseData(ReadAsset("config/DefaultConfig.txt"));
         m_Settings->Load(m_Dir.Path() / "settings.json");
         Fill<DRLevel>("Level", tables);
@@ -153,15 +142,7 @@ protected:
     void Shut()
     {
         LayerSlots::Empty();
-        if (m_Data) m_Data->ShutdownAll();
-        GameManager::ClearRegistry();
-        m_Data.reset();
-        m_Tables.reset();
-        m_Resources.reset();
-        m_Config.reset();
-        m_Settings.reset();
-        m_Nodes.reset();
-        m_Events.reset();
+        StopComponents();
         PrefsCipher::ResetKey();
     }
 
@@ -197,13 +178,6 @@ protected:
     test::TempDir m_Dir;
     fw::LogCapture m_Log;
     std::vector<int> m_Fired;
-    std::unique_ptr<fw::EventComponent> m_Events;
-    std::unique_ptr<fw::DataNodeComponent> m_Nodes;
-    std::unique_ptr<fw::SettingComponent> m_Settings;
-    std::unique_ptr<fw::ConfigComponent> m_Config;
-    std::unique_ptr<fw::ResourceComponent> m_Resources;
-    std::unique_ptr<fw::DataTableComponent> m_Tables;
-    std::unique_ptr<fw::DataComponent> m_Data;
 
 private:
     template <class TRow>

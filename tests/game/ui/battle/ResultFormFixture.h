@@ -34,7 +34,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
-#include "tests/game/ui/battle/InLevelFormSupport.h"
+#include "tests/support/AnalyticsLog.h"
+#include "tests/support/HeldVideos.h"
 
 namespace result_test {
 
@@ -126,17 +127,11 @@ public:
     {
         EXPECT_TRUE(test::BootToMenu(m_Game));
         Listen();
-        game::AnalyticsEvents::Instance().SetEventSender([this](const std::string& name,
-                                                                const std::vector<std::string>& keys,
-                                                                const std::vector<std::string>& values) {
-            std::string line = name;
-            for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) line += " " + keys[i] + "=" + values[i];
-            analytics.push_back(line);
-        });
+        m_Analytics.emplace();
     }
     ~ResultGame()
     {
-        game::AnalyticsEvents::Instance().SetEventSender({});
+        m_Analytics.reset();
         m_Videos.reset();
         if (fw::EventComponent* events = game::GameManager::Event()) {
             for (auto id : m_Subscriptions) events->Unsubscribe(id);
@@ -239,23 +234,10 @@ public:
     {
         if (!m_Videos || !m_Videos->Answer(rewarded)) ADD_FAILURE() << "no video shown";
     }
-    static std::string Placement() { return battle_test::HeldVideos::Placement(); }
+    static std::string Placement() { return test::HeldVideos::Placement(); }
 
     // Events of that name (the first word) carrying every key=value pair after it.
-    int Count(std::string_view pattern) const
-    {
-        std::vector<std::string> words;
-        std::stringstream split{std::string(pattern)};
-        for (std::string w; split >> w;) words.push_back(w);
-        int n = 0;
-        for (const auto& line : analytics) {
-            bool match = !words.empty() && line.rfind(words[0] + " ", 0) == 0;
-            for (std::size_t i = 1; match && i < words.size(); ++i)
-                match = (line + " ").find(" " + words[i] + " ") != std::string::npos;
-            n += match ? 1 : 0;
-        }
-        return n;
-    }
+    int Count(std::string_view pattern) const { return m_Analytics ? m_Analytics->Count(pattern) : 0; }
 
     struct Tip {
         std::string text;
@@ -265,7 +247,6 @@ public:
 
     std::vector<Flight> flights;
     std::vector<Tip> tips;
-    std::vector<std::string> analytics;
     int exits = 0;
     int boxClosings = 0;  // UnlockFormClosedEventArgs (false)
 
@@ -307,7 +288,9 @@ private:
     std::unique_ptr<test::TempDir> m_Assets;
     test::TestGame m_Game;
     // Gone before the game it shows videos in.
-    std::optional<battle_test::HeldVideos> m_Videos;
+    std::optional<test::HeldVideos> m_Videos;
+    // Sent from the menu on: what the boot sends is not counted.
+    std::optional<test::AnalyticsLog> m_Analytics;
     std::vector<fw::SubscriptionId> m_Subscriptions;
 };
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,20 +22,19 @@
 #include "game/level/ShopCameraEntity.h"
 #include "game/models/DataInstrumen.h"
 #include "game/services/AdManager.h"
-#include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 #include "game/ui/menu/UIMainGunItem.h"
 #include "game/ui/menu/UIMainNewForm.h"
 #include "game/ui/menu/UINewBuyGunForm.h"
-#include "platform/android/ShownAd.h"
-#include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/Text.h"
 #include "tests/game/data/ProgressRows.h"
 #include "tests/game/ui/menu/MenuFixture.h"
+#include "tests/support/AnalyticsLog.h"
+#include "tests/support/HeldVideos.h"
 
 namespace {
 
@@ -55,20 +53,12 @@ protected:
     NewGunOffer()
     {
         m_AdsOff = game::AdManager::Instance().IsAdsOff();
-        game::AnalyticsEvents::Instance().SetEventSender([this](const std::string& name,
-                                                                const std::vector<std::string>& keys,
-                                                                const std::vector<std::string>& values) {
-            std::string line = name;
-            for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) line += " " + keys[i] + "=" + values[i];
-            analytics.push_back(line);
-        });
         m_Tips = game::GameManager::Event()->Subscribe<game::ShowTipEventArgs>(
             [this](const void*, const game::ShowTipEventArgs& e) { tips.push_back(e.Text()); });
     }
     ~NewGunOffer() override
     {
-        game::AnalyticsEvents::Instance().SetEventSender({});
-        menu.Game().Android().SetPresenter({});
+        m_Videos.reset();
         game::AdManager::Instance().SetAdsOff(m_AdsOff);
         if (fw::EventComponent* events = game::GameManager::Event()) events->Unsubscribe(m_Tips);
     }
@@ -110,49 +100,17 @@ protected:
                body->transform().Parent() == models->ShopCamera()->GetGunParent(view);
     }
     bool Eventually(const std::function<bool()>& done) { return menu.Game().StepUntil(done, 300); }
-    int Count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const auto& line : analytics) n += (line + " ").rfind(prefix + " ", 0) == 0 ? 1 : 0;
-        return n;
-    }
+    int Count(const std::string& name) const { return analytics.Count(name); }
 
     void VideosReady()
     {
-        menu.Game().Android().SetPresenter([this](android::ShownAd ad) {
-            std::lock_guard<std::mutex> lock(m_ShownMutex);
-            m_Shown.push_back(std::move(ad));
-        });
-        game::AdManager& ads = game::AdManager::Instance();
-        ads.SetAdsOff(false);
-        for (int i = 0; i < 300 && !ads.IsAdReady(Placement(), "gun"); ++i) {
-            menu.Game().Android().WaitIdle();
-            menu.Game().Step();
-        }
+        m_Videos.emplace(menu.Game());
+        m_Videos->Ready("gun");
     }
     // The video shown last ends; `times` answers are delivered for it.
     void Answer(bool rewarded, int times = 1)
     {
-        std::optional<android::ShownAd> ad;
-        for (int i = 0; i < 100 && !ad; ++i) {
-            menu.Game().Android().WaitIdle();
-            std::lock_guard<std::mutex> lock(m_ShownMutex);
-            if (!m_Shown.empty()) ad = m_Shown.back();
-        }
-        ASSERT_TRUE(ad.has_value()) << "no video shown";
-        if (ad->Displayed) ad->Displayed();
-        for (int t = 0; t < times; ++t) {
-            if (ad->Closed) ad->Closed(rewarded);
-            for (int i = 0; i < 3; ++i) {
-                menu.Game().Android().WaitIdle();
-                menu.Game().Step();
-            }
-        }
-    }
-    static std::string Placement()
-    {
-        const fw::DataNode* node = game::GameManager::DataNode()->GetNode(game::AdManager::REWARD_VIDEO_PLACEMENT_NODE);
-        return node != nullptr ? node->GetString() : std::string();
+        ASSERT_TRUE(m_Videos && m_Videos->Answer(rewarded, times)) << "no video shown";
     }
     // Gun 3's rule turned into a video one.
     void SellTheGunForAVideo()
@@ -164,14 +122,13 @@ protected:
     }
 
     menu_test::MenuGame menu;
-    std::vector<std::string> analytics;
+    test::AnalyticsLog analytics;
     std::vector<std::string> tips;
 
 private:
     bool m_AdsOff = false;
     fw::SubscriptionId m_Tips{};
-    std::mutex m_ShownMutex;
-    std::vector<android::ShownAd> m_Shown;
+    std::optional<test::HeldVideos> m_Videos;
     game::testing::ProgressRows m_Rows;
 };
 

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/GameManager.h"
@@ -23,17 +22,17 @@
 #include "game/data/progress/GunInfo.h"
 #include "game/procedures/ProcedureLevel.h"
 #include "game/services/AdManager.h"
-#include "game/services/AnalyticsEvents.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIGunInfoShow.h"
 #include "game/ui/menu/UIMainNewForm.h"
 #include "game/ui/menu/UITryUseForm.h"
-#include "platform/android/ShownAd.h"
 #include "platform/framework/data/DataNodeComponent.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/ui/UIComponent.h"
 #include "platform/ui/Text.h"
 #include "tests/game/ui/menu/MenuFixture.h"
+#include "tests/support/AnalyticsLog.h"
+#include "tests/support/HeldVideos.h"
 
 namespace {
 
@@ -49,13 +48,6 @@ protected:
     TryGunOffer()
     {
         m_AdsOff = game::AdManager::Instance().IsAdsOff();
-        game::AnalyticsEvents::Instance().SetEventSender([this](const std::string& name,
-                                                                const std::vector<std::string>& keys,
-                                                                const std::vector<std::string>& values) {
-            std::string line = name;
-            for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) line += " " + keys[i] + "=" + values[i];
-            analytics.push_back(line);
-        });
         m_Tips = game::GameManager::Event()->Subscribe<game::ShowTipEventArgs>(
             [this](const void*, const game::ShowTipEventArgs& e) {
                 tips.push_back({e.Text(), e.Duration(), e.PositionY()});
@@ -63,8 +55,7 @@ protected:
     }
     ~TryGunOffer() override
     {
-        game::AnalyticsEvents::Instance().SetEventSender({});
-        menu.Game().Android().SetPresenter({});
+        m_Videos.reset();
         game::AdManager::Instance().SetAdsOff(m_AdsOff);
         if (fw::EventComponent* events = game::GameManager::Event()) events->Unsubscribe(m_Tips);
     }
@@ -97,65 +88,16 @@ protected:
 
     void VideosReady()
     {
-        menu.Game().Android().SetPresenter([this](android::ShownAd ad) {
-            std::lock_guard<std::mutex> lock(m_ShownMutex);
-            m_Shown.push_back(std::move(ad));
-        });
-        game::AdManager& ads = game::AdManager::Instance();
-        ads.SetAdsOff(false);
-        for (int i = 0; i < 300 && !ads.IsAdReady(Placement(), "try_gun"); ++i) {
-            menu.Game().Android().WaitIdle();
-            menu.Game().Step();
-        }
-        ASSERT_TRUE(ads.IsAdReady(Placement(), "try_gun"));
+        m_Videos.emplace(menu.Game());
+        ASSERT_TRUE(m_Videos->Ready("try_gun"));
     }
     // The video shown last ends; `times` answers are delivered for it.
     void Answer(bool rewarded, int times = 1)
     {
-        std::optional<android::ShownAd> ad;
-        for (int i = 0; i < 100 && !ad; ++i) {
-            menu.Game().Android().WaitIdle();
-            std::lock_guard<std::mutex> lock(m_ShownMutex);
-            if (!m_Shown.empty()) ad = m_Shown.back();
-        }
-        ASSERT_TRUE(ad.has_value()) << "no video shown";
-        if (ad->Displayed) ad->Displayed();
-        for (int t = 0; t < times; ++t) {
-            if (ad->Closed) ad->Closed(rewarded);
-            for (int i = 0; i < 3; ++i) {
-                menu.Game().Android().WaitIdle();
-                menu.Game().Step();
-            }
-        }
+        ASSERT_TRUE(m_Videos && m_Videos->Answer(rewarded, times)) << "no video shown";
     }
-    static std::string Placement()
-    {
-        const fw::DataNode* node = game::GameManager::DataNode()->GetNode(game::AdManager::REWARD_VIDEO_PLACEMENT_NODE);
-        return node != nullptr ? node->GetString() : std::string();
-    }
-    // Events of that name (the first word) carrying every key=value pair after it.
-    int Count(std::string_view pattern) const
-    {
-        std::vector<std::string> words;
-        std::stringstream split{std::string(pattern)};
-        for (std::string w; split >> w;) words.push_back(w);
-        int n = 0;
-        for (const auto& line : analytics) {
-            bool match = !words.empty() && line.rfind(words[0] + " ", 0) == 0;
-            for (std::size_t i = 1; match && i < words.size(); ++i)
-                match = (line + " ").find(" " + words[i] + " ") != std::string::npos;
-            n += match ? 1 : 0;
-        }
-        return n;
-    }
-    // Where the event of that name stands among the events; -1 when it was not sent.
-    int Position(std::string_view pattern) const
-    {
-        for (std::size_t i = 0; i < analytics.size(); ++i) {
-            if (analytics[i].rfind(std::string(pattern) + " ", 0) == 0) return static_cast<int>(i);
-        }
-        return -1;
-    }
+    int Count(std::string_view pattern) const { return analytics.Count(pattern); }
+    int Position(std::string_view name) const { return analytics.Position(name); }
     std::string Key() const { return "gun_info=" + offer->BuildKey(); }
     bool InLevel() { return test::StepUntilProcedure<game::ProcedureLevel>(menu.Game(), 600); }
     int PlayedGunId() const
@@ -168,7 +110,7 @@ protected:
     menu_test::MenuGame menu;
     game::DataTryGun::Build offer;
     std::size_t voices = 0;
-    std::vector<std::string> analytics;
+    test::AnalyticsLog analytics;
     struct Tip {
         std::string text;
         float duration;
@@ -179,8 +121,7 @@ protected:
 private:
     bool m_AdsOff = false;
     fw::SubscriptionId m_Tips{};
-    std::mutex m_ShownMutex;
-    std::vector<android::ShownAd> m_Shown;
+    std::optional<test::HeldVideos> m_Videos;
 };
 
 TEST_F(TryGunOffer, TheBattleButtonOpensItOverTheOfferedBuild)
