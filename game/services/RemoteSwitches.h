@@ -52,7 +52,7 @@ public:
     static constexpr std::string_view RATING_LEVEL_DEFAULT = "6";
     // Ours beside them.
     static constexpr std::string_view TRY_GUN_LEVEL_KEY = "try_gun_level";
-    static constexpr std::string_view TRY_GUN_LEVEL_DEFAULT = "3";
+    static constexpr std::string_view TRY_GUN_LEVEL_DEFAULT = "2";
     static constexpr std::string_view GUN_SHOW_LEVEL_KEY = "gun_show_level";
     static constexpr std::string_view GUN_SHOW_LEVEL_DEFAULT = "2";
     static constexpr std::string_view PURCHASE_SHOP_KEY = "purchase_shop";

@@ -18,10 +18,12 @@
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/physics/RaycastHit.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/SceneBuildContext.h"
 
 namespace game {
@@ -88,6 +90,23 @@ void HumanTargetEntity::OnInit(const std::any& userData)
     m_HandIK = self.GetComponent<IKController>();
     m_RagdollManager = self.GetComponent<RagdollManagerHum>();
     m_NavAgent = self.GetComponent<eng::NavAgent>();
+    // The walk mesh lies a little above the ground it is built from: his feet go on the ground.
+    if (eng::NavAgent* agent = NavAgent())
+        agent->SetGround(
+            [&physics = self.engine().Physics()](const eng::Vec3& onMesh) { return GroundUnder(physics, onMesh); });
+}
+
+eng::Vec3 HumanTargetEntity::GroundUnder(eng::PhysicsWorld& physics, const eng::Vec3& onMesh)
+{
+    // From above the mesh point (below the next stair step) to a little under it: the roof, crate or
+    // land the mesh was built on.
+    constexpr float kAbove = 0.4f;  // m
+    constexpr float kReach = 0.8f;  // m
+    const eng::LayerMask ground =
+        eng::Layers::MaskOf(eng::Layers::kScenery) | eng::Layers::MaskOf(eng::Layers::kNoShadow);
+    const auto hit = physics.CastRay({onMesh + eng::Vec3(0.0f, kAbove, 0.0f), eng::Vec3(0.0f, -1.0f, 0.0f)}, kReach,
+                                     ground, eng::Triggers::Ignore);
+    return hit ? eng::Vec3(onMesh.x, hit->Point.y, onMesh.z) : onMesh;
 }
 
 void HumanTargetEntity::OnShow(const std::any& userData)

@@ -22,6 +22,7 @@ class Collider;
 class ComponentFields;
 class GameObject;
 class NavAgent;
+class PhysicsWorld;
 class Random;
 class SceneBuildContext;
 struct RaycastHit;
@@ -136,6 +137,8 @@ protected:
     void RememberHit(const eng::RaycastHit& hit);
     bool HasLastHit() const { return m_LastHitCollider.Get() != nullptr; }
     eng::Vec3 ShooterForward() const;
+    // The ground under a point of the walk mesh: where a walker's feet go.
+    static eng::Vec3 GroundUnder(eng::PhysicsWorld& physics, const eng::Vec3& onMesh);
 
     DataTarget* m_DataTarget = nullptr;
     DataLevel* m_DataLevel = nullptr;

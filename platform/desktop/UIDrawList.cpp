@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/ParticleGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -162,6 +163,10 @@ void UIDrawList::Emit(const Item& item, GlyphAtlas& glyphs)
     } else if (const auto* raw = dynamic_cast<const ui::RawImage*>(&g); raw != nullptr && !raw->Texture().empty()) {
         source = Source::Texture;
         name = raw->Texture();
+    } else if (const auto* particles = dynamic_cast<const ui::ParticleGraphic*>(&g);
+               particles != nullptr && !particles->TextureName().empty()) {
+        source = Source::Texture;
+        name = particles->TextureName();
     }
     Batch& batch = BatchFor(source, name, item);
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());

@@ -21,71 +21,23 @@
 //   }
 // Any other key is an error. Playing, pausing and stopping reach the effects of the children too
 // when asked. The engine steps effects after the tweens, before the render.
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/ParticleRun.h"
 
 namespace eng {
 
-class AssetCache;
-class Material;
 struct Time;
-
-enum class EmitShape { Point, Sphere, Cone, Box };
-
-struct ParticleSettings {
-    float Duration = 1.0f;
-    bool Loop = false;
-    Vec2 Lifetime{1.0f, 1.0f};
-    Vec2 Speed{1.0f, 1.0f};
-    Vec2 Size{0.1f, 0.1f};
-    Vec4 StartColor{1.0f};
-    Vec4 EndColor{1.0f};
-    float Gravity = 0.0f;
-    float Rate = 10.0f;
-    struct Burst {
-        float Time = 0.0f;
-        int Count = 0;
-    };
-    std::vector<Burst> Bursts;
-    EmitShape Shape = EmitShape::Point;
-    float Radius = 0.0f;
-    float Angle = 25.0f;  // cone half angle, degrees
-    Vec3 BoxSize{1.0f};
-    std::shared_ptr<Material> ParticleMaterial;
-    bool Unscaled = false;
-    bool PlayOnShow = true;
-    std::uint64_t Seed = 1;
-    int MaxParticles = 1000;
-
-    // Nothing and a message when the text is not a settings file in the form above.
-    static std::shared_ptr<ParticleSettings> Parse(std::string_view text, std::string_view source, AssetCache& cache,
-                                                   std::string& error);
-};
-
-struct Particle {
-    Vec3 Position{0.0f};
-    Vec3 Velocity{0.0f};
-    float Size = 0.1f;
-    Vec4 Color{1.0f};
-    float Age = 0.0f;
-    float Lifetime = 1.0f;
-};
 
 class ParticleEffect : public Behaviour {
 public:
     explicit ParticleEffect(GameObject& owner, std::shared_ptr<const ParticleSettings> settings = nullptr);
     ~ParticleEffect() override;
 
-    const std::shared_ptr<const ParticleSettings>& Settings() const { return m_Settings; }
+    const std::shared_ptr<const ParticleSettings>& Settings() const { return m_Run.Settings(); }
     void SetSettings(std::shared_ptr<const ParticleSettings> settings);
 
     // A fresh run from time 0 (the seed's own), or on from a pause.
@@ -93,20 +45,20 @@ public:
     void Pause(bool withChildren = true);
     // Stops emitting; particles in the air live out their lives unless cleared.
     void Stop(bool withChildren = true, bool clear = false);
-    bool IsPlaying() const { return m_Playing && !m_Paused; }
-    bool IsPaused() const { return m_Paused; }
+    bool IsPlaying() const { return m_Run.IsPlaying(); }
+    bool IsPaused() const { return m_Run.IsPaused(); }
     // Emitting, or particles still alive.
-    bool IsAlive() const { return m_Emitting || !m_Particles.empty(); }
+    bool IsAlive() const { return m_Run.IsAlive(); }
 
     // Seconds into the current run.
-    float PlaybackTime() const { return m_Time; }
-    void SetPlaybackTime(float seconds);
-    float Duration() const { return m_Settings ? m_Settings->Duration : 0.0f; }
+    float PlaybackTime() const { return m_Run.PlaybackTime(); }
+    void SetPlaybackTime(float seconds) { m_Run.SetPlaybackTime(seconds); }
+    float Duration() const { return Settings() ? Settings()->Duration : 0.0f; }
     bool Unscaled() const { return m_Unscaled; }
     void SetUnscaled(bool unscaled) { m_Unscaled = unscaled; }
 
-    std::span<const Particle> Particles() const { return m_Particles; }
-    std::size_t ParticleCount() const { return m_Particles.size(); }
+    std::span<const Particle> Particles() const { return m_Run.Particles(); }
+    std::size_t ParticleCount() const { return m_Run.Particles().size(); }
     const std::shared_ptr<Material>& GetMaterial() const;
 
     void OnEnable() override;
@@ -115,17 +67,8 @@ public:
     void Simulate(float dt);
 
 private:
-    void Emit(int count);
-
-    std::shared_ptr<const ParticleSettings> m_Settings;
-    std::vector<Particle> m_Particles;
-    Random m_Random;
-    bool m_Playing = false;
-    bool m_Paused = false;
-    bool m_Emitting = false;
+    ParticleRun m_Run;
     bool m_Unscaled = false;
-    float m_Time = 0.0f;
-    std::size_t m_NextBurst = 0;
 };
 
 }  // namespace eng

@@ -85,7 +85,6 @@ std::string Caption(const std::string& key)
         {"UIResultForm", "the result form, won"},
         {"UIResultForm-lost", "the result form, lost"},
         {"UIGunComBoxForm", "the gun part box"},
-        {"UITipForm", "white text on a white bar, its sprite missing: the tip now stands on the game's dark panel"},
         {"UIUnlockComForm", "the gun part pop-up"},
         {"UIGunBoxForm", "the gun box"},
         {"UIUnlockGunForm", "the gun pop-up"},
@@ -98,6 +97,7 @@ std::string Caption(const std::string& key)
         {"UISettingForm", "the settings"},
         {"UIGunShopForm", "the hero shop"},
         {"UINewBuyGunForm", "the new-gun offer"},
+        {"UIUnlockGunForm-bought", "the gun pop-up, a gun bought in the menu"},
         {"UIGetCoinForm", "coins for a video"},
         {"UIGetCoinForm-refit", "coins for a video, short of a part's price"},
         {"UIFireForm", "the test-fire range"},
@@ -153,14 +153,11 @@ const std::map<std::string, std::string>& NotReached()
 {
     static const std::map<std::string, std::string> why{
         {"UIShopForm",
-         "not reachable in this build: its only entry, the main menu's coin shop button (obj_Shop), is hidden at "
-         "every open of the menu"},
+         "not reachable in this build: it needs the purchase shop, which the remote switch keeps off; its only "
+         "entry, the main menu's coin shop button (obj_Shop), is hidden at every open of the menu"},
         {"UIBuyComForm",
-         "not reached on this road: it opens only while the real-money shop is on and a part open to the player "
-         "costs more than his coins; every part open by a level costs less than the coins he has by then"},
-        {"UINewBuyGunForm",
-         "not reached on this road: a gun is offered for sale once its level is reached, but each gun's level "
-         "brings its unlock box first, and the player takes it"},
+         "not reachable in this build: it needs the purchase shop, which the remote switch keeps off; without it "
+         "a part short of coins leads to the coins-for-a-video form"},
     };
     return why;
 }
@@ -333,12 +330,17 @@ TEST_F(Gallery, EveryScreenOnTheRoadIsDrawn)
     EXPECT_TRUE(roads->DebugForm());
     roads->RangeAndRefit();
 
-    // The player's own build again, on to the menu's timed offers.
+    // The player's own build again, on to the menu's timed offers; the first gun box that asks
+    // coins he declines, to buy that gun in the menu's carousel once it is on sale.
     ASSERT_TRUE(startOver(false));
+    player->DeclineGunBoxes(1);
     for (int level = 4; level <= 11; ++level) {
         ASSERT_NO_FATAL_FAILURE(playLevel(level));
-        if (level >= 7 && seen.contains("UIGetBoxRewardForm") && seen.contains("UIAirDropForm")) break;
+        if (level >= 7 && seen.contains("UIGetBoxRewardForm") && seen.contains("UIAirDropForm") &&
+            seen.contains("UINewBuyGunForm"))
+            break;
     }
+    EXPECT_FALSE(player->GunsBought().empty()) << "no gun bought in the menu";
     // The menu's entries.
     EXPECT_TRUE(roads->Settings());
     EXPECT_TRUE(roads->HeroShop());
@@ -351,7 +353,7 @@ TEST_F(Gallery, EveryScreenOnTheRoadIsDrawn)
           "UIUnlockComForm", "UIGunBoxForm",       "UIUnlockGunForm",     "UIHeroBoxForm",      "UIUnlockActorForm",
           "UIContinueForm",  "UISettingForm",      "UIGunShopForm",       "UIPassLevelTipForm", "UIGetCoinForm",
           "UIFireForm",      "UIRefitGunForm",     "UITryUseForm",        "UIGMForm",           "UIGuidanceForm",
-          "UIOnlineBoxForm", "UIGetBoxRewardForm", "UICommentFrom"})
+          "UIOnlineBoxForm", "UIGetBoxRewardForm", "UICommentFrom",       "UINewBuyGunForm"})
         EXPECT_TRUE(seen.contains(key)) << key << " was not reached on the road";
     const std::map<std::string, std::string> pictures = PictureOfForm(sights);
     for (const auto& [id, name] : FormTable())

@@ -94,7 +94,8 @@ TEST_F(ShowroomShot, TheEquippedGunTheScopedRefitGunAndAHeroWithItsGunDraw)
     }));
     Frames(70);  // the refit camera reaches the scope
     Keep("showroom-scope.png");
-    EXPECT_GT(Drawn(models->GetComponentModel(5003)->gameObject()), 540 * 960 / 50) << "the scope, close up";
+    // Framed whole in an open corner of the view, the gun round it, rather than filling it.
+    EXPECT_GT(Drawn(models->GetComponentModel(5003)->gameObject()), 540 * 960 / 200) << "the scope, framed";
 
     models->CloseGunShopView();
     bool shown = false;

@@ -4,7 +4,9 @@
 // in order; he loses one on purpose with most of its men down and revives by video, loses one by
 // shooting its hostage (no revive is offered then) and plays it again, quits in the middle of a
 // level, and takes the day's sign-in and a finished task in the menu. Between levels he looks into
-// the refit form and the gun shop and buys what they show better than his and within his coins. The coins the bar shows after
+// the refit form and the gun shop and buys what they show better than his and within his coins; the
+// first gun box that asks coins he declines, and buys that gun from the menu's carousel once it is
+// on sale there and the bar covers its price, and plays on with it. The coins the bar shows after
 // each claim are the coins it showed before plus the reward the result form showed (doubled when
 // claimed by video), so a form that shows one thing and pays another fails here; after every
 // restart the saved progress is what the player had.
@@ -72,12 +74,19 @@ void RestartAndCompare(test::TestGame& game, RoadPlayer& player, const std::stri
     // closed there.
     game.App().Pause(true);
     const Progress had = SavedProgress();
+    const std::string inHand = RoadPlayer::GunInHand();
     game.Restart();
     player.Note("quits the game " + when + " and starts it again");
     ASSERT_TRUE(player.WaitForMenu());
     EXPECT_EQ(had, SavedProgress()) << Differences(had, SavedProgress());
-    // And the forms show it: each part he bought is still his in the refit form.
+    // And the forms show it: each part he bought is still his in the refit form, each gun he
+    // bought still his in the carousel, and the gun in hand when he quit from the menu is in hand.
     for (const std::string& part : player.PartsBought()) EXPECT_TRUE(player.RefitShowsOwned(part)) << part;
+    for (const RoadPlayer::GunBought& gun : player.GunsBought())
+        EXPECT_TRUE(player.MenuShowsGunOwned(gun.gun)) << gun.gun;
+    if (!inHand.empty()) {
+        EXPECT_TRUE(player.MenuShowsGunInHand(inHand)) << inHand;
+    }
 }
 
 void ExpectPaidAsShown(const RoadPlayer::LevelRun& run)
@@ -89,6 +98,8 @@ void ExpectPaidAsShown(const RoadPlayer::LevelRun& run)
 
 void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPlayer& player)
 {
+    // The first gun box that asks coins he passes over, to buy that gun in the menu later.
+    player.DeclineGunBoxes(1);
     ASSERT_TRUE(player.WaitForMenu());
 
     for (int level = 1; level <= 10; ++level) {
@@ -101,8 +112,13 @@ void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPla
             ASSERT_TRUE(player.PlayFor(900));
             ASSERT_NO_FATAL_FAILURE(RestartAndCompare(game, player, "in the middle of level 7"));
         }
+        const std::size_t gunsBought = player.GunsBought().size();
         const RoadPlayer::LevelRun run = player.PlayLevel(plan);
         ASSERT_TRUE(run.backInMenu) << run.Describe();
+        // A gun bought in the menu on the way to the level is the one he plays it with.
+        if (player.GunsBought().size() > gunsBought) {
+            EXPECT_EQ(run.gun, player.GunsBought().back().gun);
+        }
         ASSERT_TRUE(run.Won()) << run.Describe();
         EXPECT_EQ(run.level, level);
         ExpectPaidAsShown(run);
@@ -126,6 +142,14 @@ void PlayTheFirstTenLevels(test::FakeClock& clock, test::TestGame& game, RoadPla
     EXPECT_GE(player.SignInsClaimed(), 1);
     EXPECT_GE(player.TasksClaimed(), 1);
     EXPECT_FALSE(player.PartsBought().empty());
+    // The gun he passed over in its box he bought in the menu, for the price the offer showed, and
+    // played on with it.
+    ASSERT_EQ(player.GunsBought().size(), 1u);
+    const RoadPlayer::GunBought& gun = player.GunsBought().front();
+    ASSERT_TRUE(gun.coinsBefore && gun.coinsAfter) << gun.gun;
+    EXPECT_GT(gun.price, 0) << gun.gun;
+    EXPECT_EQ(*gun.coinsBefore - *gun.coinsAfter, gun.price) << gun.gun;
+    EXPECT_TRUE(gun.inHand) << gun.gun;
 }
 
 TEST(Playthrough, ANewPlayerPlaysTheFirstTenLevels)

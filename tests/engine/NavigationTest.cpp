@@ -188,6 +188,40 @@ TEST(Navigation, EnablingStartsWhereTheObjectStandsAndOffMeshGoalsAreRefused)
     EXPECT_NEAR(y.Where().x, -10.0f, 0.05f);
 }
 
+// A walker given a ground look-up is set down where it says at each move the agent makes (enabled,
+// walking, placed), while the agent itself walks on the mesh: the same way as a twin without one.
+TEST(Navigation, AGroundLookUpSetsTheObjectDownAndLeavesTheRouteAsItWas)
+{
+    Yard y;
+    constexpr float kBelow = 0.15f;  // the look-up's ground under the mesh
+    eng::GameObject& walker = y.engine.CreateGameObject("walker");
+    walker.transform().SetLocalPosition(Vec3(0, 0, -5));
+    eng::NavAgent& grounded = walker.AddComponent<eng::NavAgent>();
+    grounded.SetSpeed(3.0f);
+    int looks = 0;
+    grounded.SetGround([&looks](const Vec3& onMesh) {
+        ++looks;
+        return onMesh - Vec3(0, kBelow, 0);
+    });
+    const auto setDown = [&] { return grounded.NextPosition() - Vec3(0, kBelow, 0); };
+    y.engine.Tick(kFrame);
+    EXPECT_GT(looks, 0) << "enabled: it starts on the ground";
+    EXPECT_EQ(walker.transform().Position(), setDown());
+
+    ASSERT_TRUE(y.agent->GoTo(Vec3(0, 0, 5)));
+    ASSERT_TRUE(grounded.GoTo(Vec3(0, 0, 5)));
+    for (int i = 0; i < 600 && y.agent->HasPath(); ++i) {
+        y.engine.Tick(kFrame);
+        ASSERT_EQ(grounded.NextPosition(), y.agent->NextPosition()) << "frame " << i << ": the route changed";
+        ASSERT_EQ(walker.transform().Position(), setDown()) << "frame " << i;
+    }
+    EXPECT_FALSE(grounded.HasPath()) << "arrived with its twin";
+    EXPECT_NEAR(walker.transform().Position().z, 5.0f, 0.05f);
+
+    grounded.PlaceAt(Vec3(-10, 0, 10));
+    EXPECT_EQ(walker.transform().Position(), setDown());
+}
+
 // Every hide point of a level's layouts that the player walks to stands on its scene's mesh.
 TEST(Navigation, HidePointsOfTheShippedLayoutsLieOnTheirScenesMesh)
 {

@@ -234,7 +234,7 @@ bool GalleryRoads::LockedGuns()
             Note("  a locked gun (" + id + ") offered for sale; declines");
             if (!offer) See("UINewBuyGunForm", "the main menu: a locked gun of a reached level tapped in the carousel");
             offer = true;
-            if (!Leave(UIFormId::UINewBuyGunForm, "btn_Close")) return false;
+            if (!Leave(UIFormId::UINewBuyGunForm, "m_Btn_CloseUI")) return false;
         }
         StepUntil([this] { return InMenu(); }, 120);
     }

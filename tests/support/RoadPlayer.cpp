@@ -121,7 +121,7 @@ std::string RoadPlayer::LevelRun::Describe() const
 {
     std::ostringstream out;
     out << "level " << level << ":";
-    for (const game::LevelResult r : results) out << " " << ResultName(r);
+    for (std::size_t i = 0; i < results.size(); ++i) out << (i == 0 ? " " : ", then ") << ResultName(results[i]);
     if (reviveOffered) out << (revived ? ", revived by video" : ", revive offered and let go");
     out << ", reward " << rewardShown << (doubled ? " doubled by video" : "");
     out << ", coins " << (coinsBefore ? std::to_string(*coinsBefore) : "?") << " -> "
@@ -292,6 +292,15 @@ bool RoadPlayer::Tap(UIFormId form, std::string_view name)
     return TapNode(*node);
 }
 
+std::optional<glm::vec2> RoadPlayer::ScreenPoint(const ui::Node& node) const
+{
+    ui::UIRoot& root = m_Game.App().UIRoot();
+    std::string path;
+    for (const ui::Node* n = &node; n != nullptr && n != &root.RootNode(); n = n->Parent())
+        path = n->Name() + (path.empty() ? "" : "/" + path);
+    return OnScreen(&node) ? root.Events().ScreenPointOf(path) : std::nullopt;
+}
+
 bool RoadPlayer::TapNode(const ui::Node& widget)
 {
     const ui::Node* node = &widget;
@@ -300,7 +309,7 @@ bool RoadPlayer::TapNode(const ui::Node& widget)
     std::string path;
     for (const ui::Node* n = node; n != nullptr && n != &root.RootNode(); n = n->Parent())
         path = n->Name() + (path.empty() ? "" : "/" + path);
-    const std::optional<glm::vec2> point = OnScreen(node) ? root.Events().ScreenPointOf(path) : std::nullopt;
+    const std::optional<glm::vec2> point = ScreenPoint(*node);
     if (!point) {
         Note("  wanted to tap " + name + ", which is not on the screen");
         return false;
@@ -526,13 +535,13 @@ bool RoadPlayer::CollectBoxReward()
     return !IsOpen(form);
 }
 
-void RoadPlayer::AnswerUnlockPopup()
+void RoadPlayer::AnswerUnlockPopup(const std::string& road)
 {
     for (int i = 0; i < kFadeFrames; ++i) {
         for (const UIFormId popup : kPopups) {
             if (!IsOpen(popup)) continue;
             m_Game.Step(kFadeFrames);
-            See(std::string(game::ToString(popup)) + "-bought", "an item bought in the menu");
+            See(std::string(game::ToString(popup)) + "-bought", road);
             Note("  the unlock pop-up shows " + Text(popup, "txt_Name") + "; taps OK");
             if (Tap(popup, "button_close_Cpm")) m_Game.StepUntil([popup] { return !IsOpen(popup); }, kAnswerFrames);
             return;
@@ -663,11 +672,145 @@ void RoadPlayer::ShopHeroes()
     if (!CloseForm(form)) Note("  the gun shop does not close");
 }
 
+ui::Node* RoadPlayer::GunCell(const std::string& gun)
+{
+    // The carousel's content runs wider than the screen; its cells are what is drawn of it.
+    std::string seen;
+    const auto find = [&gun, &seen]() -> ui::Node* {
+        ui::Node* carousel = Widget(UIFormId::UIMainNewForm, "Gun_Scroll");
+        ui::Node* content = carousel != nullptr ? carousel->FindChild("Content") : nullptr;
+        seen.clear();
+        for (std::size_t i = 0; content != nullptr && i < content->ChildCount(); ++i) {
+            ui::Node* cell = content->Child(i);
+            if (!OnScreen(cell)) continue;
+            const std::string name = TextIn(*cell, "Name");
+            if (name == gun) return cell;
+            seen += (seen.empty() ? "" : ", ") + name;
+        }
+        return nullptr;
+    };
+    ui::Node* cell = find();
+    const ui::Node* carousel = Widget(UIFormId::UIMainNewForm, "Gun_Scroll");
+    const std::optional<glm::vec2> middle = carousel != nullptr ? ScreenPoint(*carousel) : std::nullopt;
+    // The guns he has not got stand after his own: the finger pulls the carousel along to them,
+    // then back to the start.
+    const glm::vec2 reach{m_Game.App().UIRoot().ScreenSize().x * 0.3f, 0.0f};
+    for (int drag = 0; cell == nullptr && middle && drag < 10; ++drag) {
+        const glm::vec2 way = drag < 3 ? reach : -reach;
+        m_Game.Drag(*middle + way, *middle - way, 12);
+        m_Game.Step(kFadeFrames);
+        cell = find();
+    }
+    if (cell == nullptr) Note("  the carousel shows no " + gun + " (it shows " + seen + ")");
+    return cell;
+}
+
+std::string RoadPlayer::GunInHand()
+{
+    return Shown(UIFormId::UIMainNewForm, "txt_GunName") ? Text(UIFormId::UIMainNewForm, "txt_GunName") : "";
+}
+
+bool RoadPlayer::MenuShowsGunOwned(const std::string& gun)
+{
+    ui::Node* cell = IsOpen(UIFormId::UIMainNewForm) ? GunCell(gun) : nullptr;
+    return cell != nullptr && FindNamed(*cell, "Lock", true) == nullptr;
+}
+
+bool RoadPlayer::MenuShowsGunInHand(const std::string& gun)
+{
+    ui::Node* cell = IsOpen(UIFormId::UIMainNewForm) ? GunCell(gun) : nullptr;
+    return GunInHand() == gun && cell != nullptr && FindNamed(*cell, "InUse", true) != nullptr &&
+           FindNamed(*cell, "Lock", true) == nullptr;
+}
+
+bool RoadPlayer::ShopGuns()
+{
+    constexpr UIFormId offer = UIFormId::UINewBuyGunForm;
+    bool saving = false;
+    for (auto wanted = m_GunsWanted.begin(); wanted != m_GunsWanted.end();) {
+        const std::string gun = *wanted;
+        ui::Node* cell = GunCell(gun);
+        if (cell == nullptr) {
+            ++wanted;
+            continue;
+        }
+        if (FindNamed(*cell, "Lock", true) == nullptr) {
+            Note("  the carousel shows the " + gun + " unlocked already");
+            wanted = m_GunsWanted.erase(wanted);
+            continue;
+        }
+        const std::optional<int> before = ShownCoins();
+        if (!TapNode(*cell)) {
+            ++wanted;
+            continue;
+        }
+        m_Game.StepUntil([] { return IsOpen(UIFormId::UIPassLevelTipForm) || IsOpen(UIFormId::UINewBuyGunForm); },
+                         kAnswerFrames);
+        if (IsOpen(UIFormId::UIPassLevelTipForm)) {
+            m_Game.Step(kFadeFrames);
+            Note("  the carousel's " + gun + " is not on sale yet: \"" +
+                 Text(UIFormId::UIPassLevelTipForm, "txt_PassLevel") + "\"");
+            if (!CloseForm(UIFormId::UIPassLevelTipForm)) Note("  the pass-level tip does not close");
+            ++wanted;
+            continue;
+        }
+        if (!IsOpen(offer)) {
+            Note("  a tap on the carousel's " + gun + " opened nothing");
+            ++wanted;
+            continue;
+        }
+        m_Game.Step(60);  // the gun comes onto the showcase
+        See("UINewBuyGunForm",
+            "the main menu: the " + gun + ", passed over in its box, tapped in the carousel once its level is reached");
+        // He buys it only when its attribute panel shows it better than the gun in hand.
+        if (!PanelShowsGain(offer, true)) {
+            Note("  the new-gun offer shows the " + gun + " no better than his; he leaves it");
+            if (Tap(offer, "m_Btn_CloseUI")) m_Game.StepUntil([] { return !IsOpen(UIFormId::UINewBuyGunForm); });
+            wanted = m_GunsWanted.erase(wanted);
+            continue;
+        }
+        const std::string priceText = Text(offer, "m_Txt_Coin");
+        const std::optional<int> price = ParseCount(priceText);
+        const std::optional<int> coins = ShownCoins() ? ShownCoins() : before;
+        if (!Enabled(offer, "m_Btn_Coin") || !price || !coins || *price > *coins) {
+            Note("  the new-gun offer: the " + gun + " for \"" + priceText + "\", the bar shows " +
+                 (coins ? std::to_string(*coins) : "none") + "; he saves up for it");
+            if (Tap(offer, "m_Btn_CloseUI")) m_Game.StepUntil([] { return !IsOpen(UIFormId::UINewBuyGunForm); });
+            if (IsOpen(offer)) Note("  the new-gun offer does not close");
+            saving = true;
+            ++wanted;
+            continue;
+        }
+        Tap(offer, "m_Btn_Coin");
+        StepWithAnswers(kFadeFrames);
+        AnswerUnlockPopup("the new-gun offer's coin button, the coin bar covering its price");
+        // The pop-up's close hands the gun to the menu, which takes it in hand on the next frame.
+        m_Game.StepUntil([] { return !IsOpen(UIFormId::UINewBuyGunForm) && IsOpen(UIFormId::UIMainNewForm); });
+        StepWithAnswers(kFadeFrames);
+        GunBought bought{gun, *price, coins, ShownCoins(), MenuShowsGunInHand(gun)};
+        if (!bought.inHand) {
+            // His now, not in hand: a tap on its cell takes it.
+            if (ui::Node* owned = GunCell(gun); owned != nullptr && TapNode(*owned)) StepWithAnswers(kFadeFrames);
+            bought.inHand = MenuShowsGunInHand(gun);
+            Note(std::string("  the menu did not take the ") + gun + " in hand; a tap on its cell " +
+                 (bought.inHand ? "did" : "did NOT either"));
+        }
+        Note("  the new-gun offer: buys the " + gun + " for " + std::to_string(bought.price) + " coins; the bar " +
+             std::to_string(*bought.coinsBefore) + " -> " +
+             (bought.coinsAfter ? std::to_string(*bought.coinsAfter) : "?") +
+             (bought.inHand ? "; the menu shows it in hand" : "; NOT in hand"));
+        m_GunsBought.push_back(bought);
+        wanted = m_GunsWanted.erase(wanted);
+    }
+    return saving;
+}
+
 bool RoadPlayer::StartBattle()
 {
     AnswerMenu();
     if (m_Shopping && ShownCoins()) {
-        ShopParts();
+        // A gun he saves for comes before parts for the gun he has.
+        if (!ShopGuns()) ShopParts();
         ShopHeroes();
         AnswerMenu();
     }
@@ -678,7 +821,10 @@ bool RoadPlayer::StartBattle()
         return false;
     }
     if (Enabled(UIFormId::UIMainNewForm, "m_BtnStartGame")) {
-        Note("taps PLAY on the main menu (it shows " + Text(UIFormId::UIMainNewForm, "m_LevelTxt") + ")");
+        const std::optional<int> coins = ShownCoins();
+        m_GunPlayed = GunInHand();
+        Note("taps PLAY on the main menu (it shows " + Text(UIFormId::UIMainNewForm, "m_LevelTxt") + ", the " +
+             m_GunPlayed + " in hand, " + (coins ? std::to_string(*coins) : "no") + " coins)");
         if (!Tap(UIFormId::UIMainNewForm, "m_BtnStartGame")) return false;
     } else {
         // No main menu to tap: the battle starts as its button would start it.
@@ -719,6 +865,9 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
     if (meaningToLose && run.results.empty()) {
         scope.StopAfterKills(plan.killsThenWaste);
         scope.AimAtHostages(plan.hitHostage);
+        Note(plan.hitHostage ? "  means to lose: the crosshair on the hostage, and fire"
+                             : "  means to lose: " + std::to_string(plan.killsThenWaste) +
+                                   " men down, then every bullet at the sky");
     }
     const game::DataLevel* model = game::GetDataManager<game::DataLevel>();
     const int level = model != nullptr ? model->GetCurLevelID() : 0;
@@ -793,7 +942,9 @@ bool RoadPlayer::PlayTry(const Plan& plan, LevelRun& run, int maxFrames)
     m_Game.Step(30);
     See("level" + std::to_string(level) + "-7-game-over",
         "level " + std::to_string(level) + ": the last man down, half a second later");
-    Note(std::string("  ") + ResultName(*report.result) + " after " + std::to_string(report.shots) + " shots");
+    const bool noSecondChance = *report.result == game::LevelResult::Fail && !run.reviveOffered;
+    Note(std::string("  ") + ResultName(*report.result) + " after " + std::to_string(report.shots) + " shots" +
+         (noSecondChance ? ", no revive offered" : ""));
     return true;
 }
 
@@ -803,8 +954,7 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
         if (!IsOpen(kind.box)) continue;
         m_Game.Step(kFadeFrames);
         // The item's name heads the box's attribute panel.
-        std::string name = Text(kind.box, "txt_GunName");
-        if (name.empty()) name = Text(kind.box, "txt_Name");
+        const std::string name = Text(kind.box, "GunName");
         See(std::string(game::ToString(kind.box)),
             std::string("a won level's box bar fills: the ") + kind.what + " box");
         std::string line = std::string("a ") + kind.what + " box (" + name + "): ";
@@ -817,7 +967,13 @@ bool RoadPlayer::AnswerBox(LevelRun& run)
             Tap(kind.box, "btn_AdClaim");
         } else if (Enabled(kind.box, "btn_CoinClaim")) {
             const std::optional<int> price = ParseCount(Text(kind.box, "txt_Price"));
-            if (price && coins && *price <= *coins) {
+            if (kind.box == UIFormId::UIGunBoxForm && m_GunBoxesToDecline > 0 && !name.empty()) {
+                --m_GunBoxesToDecline;
+                m_GunsWanted.push_back(name);
+                line += "declined, it costs " + (price ? std::to_string(*price) : "?") + " and the bar shows " +
+                        (coins ? std::to_string(*coins) : "none") + "; he will buy it in the menu";
+                Tap(kind.box, "btn_NoThanks");
+            } else if (price && coins && *price <= *coins) {
                 line += "bought for " + std::to_string(*price) + " of " + std::to_string(*coins) + " coins";
                 Tap(kind.box, "btn_CoinClaim");
             } else {
@@ -954,6 +1110,7 @@ RoadPlayer::LevelRun RoadPlayer::PlayLevel(const Plan& plan, int maxFrames)
 {
     LevelRun run;
     if (!StartBattle()) return run;
+    run.gun = m_GunPlayed;
     for (int tries = 0; tries < 4; ++tries) {
         if (!PlayTry(plan, run, maxFrames)) return run;
         bool again = false;

@@ -45,6 +45,7 @@ public:
 
     struct LevelRun {
         int level = 0;                           // as the result form's strip shows it
+        std::string gun;                         // the gun the menu showed in hand at PLAY
         std::vector<game::LevelResult> results;  // one per try
         bool reviveOffered = false;
         bool revived = false;
@@ -82,6 +83,28 @@ public:
     // Between levels he looks into the refit form and the gun shop and buys a part or a hero the
     // forms show better than his and within the coins on the bar (on unless turned off).
     void Shopping(bool on) { m_Shopping = on; }
+    // The next `count` gun boxes that ask coins he declines ("No, thanks"), to buy each gun in the
+    // menu instead once the carousel offers it, its attribute panel shows it better than the gun in
+    // hand and the coin bar covers the price the offer shows; until then he saves his coins for it
+    // rather than buy parts.
+    void DeclineGunBoxes(int count) { m_GunBoxesToDecline = count; }
+    // A gun bought in the menu: its name and price as the offer showed them, the coin bar before
+    // and after, and whether the menu then showed it as the gun in hand.
+    struct GunBought {
+        std::string gun;
+        int price = 0;
+        std::optional<int> coinsBefore;
+        std::optional<int> coinsAfter;
+        bool inHand = false;
+    };
+    const std::vector<GunBought>& GunsBought() const { return m_GunsBought; }
+    // The gun the main menu names as the one in hand; empty away from the menu.
+    static std::string GunInHand();
+    // From the menu: the gun's carousel cell shows no lock.
+    bool MenuShowsGunOwned(const std::string& gun);
+    // From the menu: the main menu names that gun as the one in hand and its carousel cell shows
+    // it owned and in use.
+    bool MenuShowsGunInHand(const std::string& gun);
     // The names of what he bought, as the forms showed them.
     const std::vector<std::string>& PartsBought() const { return m_PartsBought; }
     const std::vector<std::string>& HeroesBought() const { return m_HeroesBought; }
@@ -109,6 +132,8 @@ public:
     // widget lies over it.
     bool Tap(game::UIFormId form, std::string_view name);
     bool TapNode(const ui::Node& node);
+    // The widget's middle on the screen, where it is drawn.
+    std::optional<glm::vec2> ScreenPoint(const ui::Node& node) const;
     // Every widget of that name the form draws on the screen (a list's cells share a name).
     static std::vector<ui::Node*> AllShown(game::UIFormId form, std::string_view name);
     // The cells a scrolling list of the form shows on the screen, in order.
@@ -133,9 +158,15 @@ private:
     void AnswerEnd(const Plan& plan, LevelRun& run, bool& again);
     bool AnswerBox(LevelRun& run);
     // The unlock pop-up that a purchase puts up, closed by its OK.
-    void AnswerUnlockPopup();
+    void AnswerUnlockPopup(const std::string& road = "an item bought in the menu");
     void ShopParts();
     void ShopHeroes();
+    // The guns he passed over in their boxes, looked for in the carousel and bought when the
+    // offer's price is within the coin bar; true while one still waits for more coins.
+    bool ShopGuns();
+    // The main menu's carousel cell that shows the gun of that name, dragging the carousel along
+    // to it; none when no cell shows it.
+    ui::Node* GunCell(const std::string& gun);
     // The online box's offer or wait, answered by what it shows; false when it cannot be left.
     bool AnswerOnlineBox();
     // The opened box's coins collected, checked against the coin bar.
@@ -164,7 +195,11 @@ private:
     bool m_Shopping = true;
     std::vector<std::string> m_PartsBought;
     std::vector<std::string> m_HeroesBought;
-    int m_OnlineBoxes = 0;  // offers of the online box he has answered
+    int m_GunBoxesToDecline = 0;
+    std::vector<std::string> m_GunsWanted;  // declined in their boxes, not yet bought
+    std::vector<GunBought> m_GunsBought;
+    std::string m_GunPlayed;  // in hand at the last PLAY
+    int m_OnlineBoxes = 0;    // offers of the online box he has answered
     int m_BoxRewardsShort = 0;
 };
 

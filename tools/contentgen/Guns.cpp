@@ -1,10 +1,13 @@
 #include "tools/contentgen/Guns.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
 #include "game/level/GunAnimator.h"
+#include "game/level/ShopCameraEntity.h"
 #include "game/models/GunPartKind.h"
 #include "tools/contentgen/Canvas.h"
 #include "tools/contentgen/PrefabJson.h"
@@ -27,7 +30,6 @@ struct PartSpec {
     std::string name;  // the component row's ModelPath
     GunPartKind kind;
     glm::vec3 connect;  // ConnectPoint, local
-    glm::vec3 stare;    // the point the refit camera looks at, local
 };
 
 const char* KindEntity(GunPartKind kind)
@@ -113,26 +115,63 @@ Mesh PartMesh(const std::string& name)
     return m;
 }
 
-// How far from a part the refit camera stands to look at it.
-constexpr float kStareDistance = 1.2f;
-
 std::vector<PartSpec> PartSpecs()
 {
     return {
-        {"frame_standard", GunPartKind::GunFrame, {0.0f, 0.0f, 0.24f}, {0.0f, 0.0f, 0.12f}},
-        {"stock_light", GunPartKind::GunStock, {0.0f, 0.0f, -0.3f}, {0.0f, 0.0f, -0.18f}},
-        {"stock_heavy", GunPartKind::GunStock, {0.0f, 0.0f, -0.37f}, {0.0f, 0.0f, -0.2f}},
-        {"barrel_standard", GunPartKind::GunBarrel, {0.0f, 0.0f, 0.45f}, {0.0f, 0.0f, 0.22f}},
-        {"barrel_long", GunPartKind::GunBarrel, {0.0f, 0.0f, 0.64f}, {0.0f, 0.0f, 0.32f}},
-        {"barrel_suppressed", GunPartKind::GunBarrel, {0.0f, 0.0f, 0.55f}, {0.0f, 0.0f, 0.3f}},
-        {"mag_standard", GunPartKind::Magazine, {0.0f, -0.1f, 0.0f}, {0.0f, -0.05f, 0.0f}},
-        {"mag_fast", GunPartKind::Magazine, {0.0f, -0.13f, 0.0f}, {0.0f, -0.06f, 0.0f}},
-        {"scope_4x", GunPartKind::GunSight, {0.0f, 0.05f, 0.13f}, {0.0f, 0.05f, 0.0f}},
-        {"scope_8x", GunPartKind::GunSight, {0.0f, 0.05f, 0.17f}, {0.0f, 0.05f, 0.0f}},
-        {"scope_12x", GunPartKind::GunSight, {0.0f, 0.05f, 0.2f}, {0.0f, 0.05f, 0.0f}},
-        {"att_bipod", GunPartKind::Attachments, {0.0f, -0.2f, 0.0f}, {0.0f, -0.1f, 0.0f}},
-        {"bolt_standard", GunPartKind::Bolt, {0.06f, 0.0f, 0.0f}, {0.03f, 0.0f, 0.0f}},
+        {"frame_standard", GunPartKind::GunFrame, {0.0f, 0.0f, 0.24f}},
+        {"stock_light", GunPartKind::GunStock, {0.0f, 0.0f, -0.3f}},
+        {"stock_heavy", GunPartKind::GunStock, {0.0f, 0.0f, -0.37f}},
+        {"barrel_standard", GunPartKind::GunBarrel, {0.0f, 0.0f, 0.45f}},
+        {"barrel_long", GunPartKind::GunBarrel, {0.0f, 0.0f, 0.64f}},
+        {"barrel_suppressed", GunPartKind::GunBarrel, {0.0f, 0.0f, 0.55f}},
+        {"mag_standard", GunPartKind::Magazine, {0.0f, -0.1f, 0.0f}},
+        {"mag_fast", GunPartKind::Magazine, {0.0f, -0.13f, 0.0f}},
+        {"scope_4x", GunPartKind::GunSight, {0.0f, 0.05f, 0.13f}},
+        {"scope_8x", GunPartKind::GunSight, {0.0f, 0.05f, 0.17f}},
+        {"scope_12x", GunPartKind::GunSight, {0.0f, 0.05f, 0.2f}},
+        {"att_bipod", GunPartKind::Attachments, {0.0f, -0.2f, 0.0f}},
+        {"bolt_standard", GunPartKind::Bolt, {0.06f, 0.0f, 0.0f}},
     };
+}
+
+// Where a focused part is framed in the refit view: the open corner the refit form leaves right
+// of its attribute panel and above its candidate list, as viewport centre and size. The frame is
+// laid out on the narrowest view, so on every other the part stands nearer the middle and smaller.
+constexpr glm::vec2 kStareFrameCentre{0.7f, 0.64f};
+constexpr glm::vec2 kStareFrameSize{0.36f, 0.22f};
+// The gun cameras' view is narrowest across on the tallest screens framed for (9:22) and just
+// before their field of view widens a degree; up, it is never narrower than the shop's own.
+constexpr float kTallestAspect = 9.0f / 22.0f;
+
+float NarrowestHalfAcross()
+{
+    using game::ShopCameraEntity;
+    float narrowest = 1.0f;
+    constexpr int kSteps = 2000;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float aspect =
+            kTallestAspect + (ShopCameraEntity::BASE_ASPECT - kTallestAspect) * static_cast<float>(i) / kSteps;
+        const float fov = ShopCameraEntity::GunCameraFov(aspect);
+        narrowest = std::min(narrowest, std::tan(glm::radians(fov) * 0.5f) * aspect);
+    }
+    return narrowest;
+}
+
+// Where the refit camera stands to look at a part, local to it. It looks along the part's x from
+// the gun's left (the side the showroom shows), so the part's length (z) runs across the view,
+// towards the left for +z, and its height (y) up. It stands far enough off that the nearest face
+// of the part's mesh fits the frame, and off to the side and below so that the mesh's middle lands
+// on the frame's centre.
+glm::vec3 StarePosition(const Mesh& mesh)
+{
+    static const float halfAcross = NarrowestHalfAcross();
+    const float halfUp = std::tan(glm::radians(game::ShopCameraEntity::BASE_FOV) * 0.5f);
+    const glm::vec3 lo = mesh.Min(), hi = mesh.Max();
+    const glm::vec3 middle = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+    const float nearest = std::max(half.z / (kStareFrameSize.x * halfAcross), half.y / (kStareFrameSize.y * halfUp));
+    const float distance = nearest + half.x;
+    const glm::vec2 off = (kStareFrameCentre * 2.0f - 1.0f) * distance * glm::vec2(halfAcross, halfUp);
+    return middle + glm::vec3(-distance, -off.y, off.x);
 }
 
 // The slots of every body, in the order of its slot array: slot 0 is the frame, which no part
@@ -368,7 +407,7 @@ void AddGuns(FileSet& files)
         mesh["layer"] = "Picking";
         Child(root, Object("ConnectPoint", part.connect));
         // The refit camera looks at the part from the gun's left, the side the showroom shows.
-        Child(root, Object("StarePoint", part.stare + glm::vec3(-kStareDistance, 0.0f, 0.0f), {0.0f, 90.0f, 0.0f}));
+        Child(root, Object("StarePoint", StarePosition(model.meshes[0]), {0.0f, 90.0f, 0.0f}));
         const glm::vec3 lo = model.meshes[0].Min(), hi = model.meshes[0].Max();
         Component(root, BoxCollider((lo + hi) * 0.5f, glm::max(hi - lo, glm::vec3(0.01f))));
         Component(root, Json{{"type", KindEntity(part.kind)},

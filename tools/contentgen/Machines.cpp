@@ -836,7 +836,9 @@ void AddShowroom(FileSet& files)
     m.AddMeshNode(2, "FireRange", firePivot);
     files.Add("models/Showroom.glb", WriteGlb(m));
 
-    Json root = Object("Showroom");
+    // The stage stands far below the world of the levels: the menus come back over the last
+    // level's place, and no ground, cover or house of it may show behind a model on show.
+    Json root = Object("Showroom", {0.0f, -1000.0f, 0.0f});
     MirrorModel(root, m, "models/Showroom.glb");
     Child(root, Object("TempParent", {0.0f, -50.0f, 0.0f}));
     Child(root, Object("FollowCameraRot"));
@@ -1118,6 +1120,53 @@ void AddMachines(FileSet& files)
         Component(root, Json{{"type", "ParticleEffect"}, {"settings", "particles/" + e.name + ".json"}});
         Component(root, Json{{"type", "EffectEntity"}, {"lifetime", e.particles["duration"]}});
         files.AddJson("prefabs/entities/Effects/" + e.name + ".json", PrefabFile(std::move(root)));
+    }
+
+    // The forms' effects, drawn on a canvas above their form: a metre is 100 interface units there,
+    // and they run on real time like the forms' tweens. The HUD's muzzle burst and its sparks end
+    // within the 0.12 s of a shot's flash; a hit's splash within 0.4 s.
+    files.AddJson(
+        "materials/ParticleStar.json",
+        Json{{"shader", "Particles/Alpha"}, {"queue", 3000}, {"textures", {{"_MainTex", "ui/sprites/star_on.png"}}}});
+    const auto uiEffect = [](const std::string& material, glm::vec4 from, glm::vec4 to, glm::vec2 size, glm::vec2 speed,
+                             glm::vec2 life, float radius, int burst, float rate, float gravity, float duration,
+                             bool loop) {
+        return Json{{"duration", Number(duration)},
+                    {"loop", loop},
+                    {"lifetime", Json::array({Number(life.x), Number(life.y)})},
+                    {"speed", Json::array({Number(speed.x), Number(speed.y)})},
+                    {"size", Json::array({Number(size.x), Number(size.y)})},
+                    {"startColor", Vec(from)},
+                    {"endColor", Vec(to)},
+                    {"gravity", Number(gravity)},
+                    {"rate", Number(rate)},
+                    {"bursts", Json::array({Json{{"time", 0}, {"count", burst}}})},
+                    {"shape", Json{{"kind", "Sphere"}, {"radius", Number(radius)}}},
+                    {"material", material},
+                    {"unscaled", true},
+                    {"playOnShow", false},
+                    {"maxParticles", std::max(burst * 2 + static_cast<int>(rate * duration) * 2, 8)}};
+    };
+    const std::vector<Effect> uiEffects{
+        {"HudMuzzle", uiEffect("materials/ParticlePuff.json", {1.0f, 0.95f, 0.8f, 0.6f}, {1.0f, 0.8f, 0.5f, 0.0f},
+                               {7.0f, 11.0f}, {4.0f, 10.0f}, {0.08f, 0.12f}, 1.0f, 5, 0.0f, 0.0f, 0.12f, false)},
+        {"HudMuzzleSparks",
+         uiEffect("materials/ParticleSpark.json", {1.0f, 0.9f, 0.55f, 1.0f}, {1.0f, 0.55f, 0.2f, 0.0f}, {0.2f, 0.4f},
+                  {18.0f, 34.0f}, {0.06f, 0.12f}, 0.3f, 28, 0.0f, 0.0f, 0.12f, false)},
+        {"HudHitSplash", uiEffect("materials/ParticlePuff.json", {0.8f, 0.05f, 0.05f, 0.45f}, {0.6f, 0.0f, 0.0f, 0.0f},
+                                  {3.0f, 5.5f}, {2.0f, 6.0f}, {0.25f, 0.4f}, 1.5f, 10, 0.0f, 0.0f, 0.4f, false)},
+        {"HudHitDrops", uiEffect("materials/ParticleDrop.json", {0.75f, 0.05f, 0.05f, 0.9f}, {0.55f, 0.0f, 0.0f, 0.0f},
+                                 {0.35f, 0.7f}, {4.0f, 9.0f}, {0.2f, 0.4f}, 0.8f, 24, 0.0f, 2.0f, 0.4f, false)},
+        {"UnlockStars", uiEffect("materials/ParticleStar.json", {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f},
+                                 {0.5f, 1.0f}, {1.0f, 2.5f}, {1.0f, 1.6f}, 2.5f, 14, 8.0f, -0.05f, 1.6f, true)},
+        {"UnlockSparkles",
+         uiEffect("materials/ParticlePuff.json", {1.0f, 0.97f, 0.75f, 1.0f}, {1.0f, 0.85f, 0.4f, 0.0f}, {0.15f, 0.35f},
+                  {0.5f, 1.5f}, {0.6f, 1.2f}, 3.5f, 24, 20.0f, 0.0f, 1.6f, true)},
+    };
+    for (const Effect& e : uiEffects) {
+        Json particles = e.particles;
+        particles["seed"] = ++seed;
+        files.AddJson("particles/ui/" + e.name + ".json", particles);
     }
 
     // Bullets: the player's round with its trail, and the enemies' tracer.

@@ -55,6 +55,7 @@
 #include "game/ui/battle/FlyCoinDispatcher.h"
 #include "game/ui/battle/ScopeAnimator.h"
 #include "game/ui/battle/UITargetItem.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
@@ -68,6 +69,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/ParticleGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
@@ -96,7 +98,11 @@ constexpr float kSpendPopScale = 1.5f;
 constexpr float kSpendPopTime = 0.05f;
 constexpr float kSpendShrinkScale = 0.1f;
 constexpr float kSpendShrinkTime = 0.1f;
-constexpr float kFlashTime = 0.12f;
+// The HUD's effects, on real time: the shot's burst ends within 0.12 s, a hit's splash within 0.4 s.
+constexpr const char* kMuzzleEffect = "particles/ui/HudMuzzle.json";
+constexpr const char* kMuzzleSparksEffect = "particles/ui/HudMuzzleSparks.json";
+constexpr const char* kHitSplashEffect = "particles/ui/HudHitSplash.json";
+constexpr const char* kHitDropsEffect = "particles/ui/HudHitDrops.json";
 // The text shown while a revive's bullets are counted in.
 constexpr const char* kAddingText = "+";
 
@@ -190,6 +196,16 @@ tween::Tween FadeGraphic(ui::Graphic& graphic, float alpha, float duration)
                   alpha, duration)
         .SetUnscaled()
         .SetTarget(&graphic);
+}
+
+// A particle effect on the node, from the settings asset; one whose asset is missing (the cache
+// logs it) never plays.
+ui::ParticleGraphic& AddParticles(ui::Node& node, const char* settings)
+{
+    ui::ParticleGraphic& particles = node.AddComponent<ui::ParticleGraphic>();
+    if (eng::Engine* engine = eng::Engine::Current())
+        particles.SetSettings(engine->Assets().Get<eng::ParticleSettings>(settings));
+    return particles;
 }
 
 // Layout helpers: a child centred on its parent's anchor point.
@@ -298,13 +314,20 @@ void UIBattleForm::OnBuild(ui::Node& root)
     m_CrosshairCentre = &crosshair;
     m_CrosshairImages = {&AddImage(Add(crosshair, "CrosshairImage", centre, {96.0f, 96.0f}), bs::Crosshair)};
 
-    // Effects: a flash at each shot, a red flash when the player is hit.
-    ui::Node& muzzle = AddStretched(root, "MuzzleFlash");
-    AddImage(muzzle, bs::White, glm::vec4(1.0f, 0.95f, 0.8f, 0.0f));
-    m_MuzzleFlash = &muzzle;
-    ui::Node& hit = AddStretched(root, "HitFlash");
-    AddImage(hit, bs::White, glm::vec4(0.8f, 0.05f, 0.05f, 0.0f));
-    m_HitEffects = {&hit};
+    // Effects, each on a canvas of its own above the form: a burst with its sparks over the aim at
+    // each shot, a red splash at one of three places of the view when the player is hit.
+    ui::Node& muzzle = Add(root, "MuzzleParticle", centre, {8.0f, 8.0f});
+    m_MuzzleParticle = &AddParticles(muzzle, kMuzzleEffect);
+    AddParticles(Add(muzzle, "MuzzleSparks", centre, {8.0f, 8.0f}), kMuzzleSparksEffect);
+    m_Renderers = {&muzzle};
+    const glm::vec2 hitPlaces[] = {{0.2f, 0.55f}, {0.8f, 0.55f}, {0.5f, 0.3f}};
+    for (std::size_t i = 0; i < std::size(hitPlaces); ++i) {
+        const std::string name = "HitParticle" + std::to_string(i);
+        ui::Node& hit = Add(root, name.c_str(), hitPlaces[i], {8.0f, 8.0f});
+        m_HitEffects.emplace_back(&AddParticles(hit, kHitSplashEffect));
+        AddParticles(Add(hit, "HitDrops", centre, {8.0f, 8.0f}), kHitDropsEffect);
+        m_Renderers.emplace_back(&hit);
+    }
 
     // Everything the kill-cam hides.
     ui::Node& hud = AddStretched(root, "Hud");
@@ -625,13 +648,7 @@ void UIBattleForm::OnScopeAnimation()
 
 void UIBattleForm::OnPlayerShoot()
 {
-    if (ui::Node* flash = m_MuzzleFlash.Get()) {
-        if (auto* image = flash->GetComponent<ui::Image>(); image != nullptr && Tweens() != nullptr) {
-            KillTweens(image);
-            image->SetAlpha(0.6f);
-            FadeGraphic(*image, 0.0f, kFlashTime);
-        }
-    }
+    if (ui::ParticleGraphic* muzzle = m_MuzzleParticle.Get()) muzzle->Play(true);
     m_ShotInInterval = true;
 }
 
@@ -647,15 +664,9 @@ void UIBattleForm::OnPlayerMoveFinish()
 
 void UIBattleForm::OnPlayerHit()
 {
-    if (!m_IsScopeOpen || m_HitEffects.empty() || Tweens() == nullptr) return;
+    if (!m_IsScopeOpen || m_HitEffects.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, m_HitEffects.size() - 1);
-    ui::Node* effect = m_HitEffects[pick(HudRandom())].Get();
-    if (effect == nullptr) return;
-    if (auto* image = effect->GetComponent<ui::Image>()) {
-        KillTweens(image);
-        image->SetAlpha(0.45f);
-        FadeGraphic(*image, 0.0f, 0.4f);
-    }
+    if (ui::ParticleGraphic* effect = m_HitEffects[pick(HudRandom())].Get()) effect->Play(true);
 }
 
 void UIBattleForm::OnKillCam(bool on)
@@ -804,7 +815,8 @@ void UIBattleForm::ApplyRendererOrder()
 {
     // The effects draw above the form's own canvas.
     const int order = GetSortingOrder() + 1;
-    for (ui::Node* effect : {m_MuzzleFlash.Get(), m_HitEffects.empty() ? nullptr : m_HitEffects.front().Get()}) {
+    for (const auto& ref : m_Renderers) {
+        ui::Node* effect = ref.Get();
         if (effect == nullptr) continue;
         ui::Canvas& canvas = effect->GetOrAddComponent<ui::Canvas>();
         canvas.SetOverrideSorting(true);
@@ -814,14 +826,8 @@ void UIBattleForm::ApplyRendererOrder()
 
 void UIBattleForm::StopHitEffects()
 {
-    for (const auto& ref : m_HitEffects) {
-        if (ui::Node* n = ref.Get()) {
-            if (auto* image = n->GetComponent<ui::Image>()) {
-                KillTweens(image);
-                image->SetAlpha(0.0f);
-            }
-        }
-    }
+    for (const auto& ref : m_HitEffects)
+        if (ui::ParticleGraphic* effect = ref.Get()) effect->Stop(true, true);
 }
 
 void UIBattleForm::KillTweensAndTimers()

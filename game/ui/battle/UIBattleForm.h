@@ -34,6 +34,7 @@ class Collider;
 namespace ui {
 class Image;
 class Node;
+class ParticleGraphic;
 class RawImage;
 class Text;
 }  // namespace ui
@@ -255,8 +256,10 @@ private:
     std::vector<ui::WeakRef<ui::Node>> m_ScopeViewObjects;
     std::vector<ui::WeakRef<ui::Node>> m_KillCamObjects;
     bool m_IsKillCamOn = false;
-    ui::WeakRef<ui::Node> m_MuzzleFlash;
-    std::vector<ui::WeakRef<ui::Node>> m_HitEffects;
+    ui::WeakRef<ui::ParticleGraphic> m_MuzzleParticle;
+    std::vector<ui::WeakRef<ui::ParticleGraphic>> m_HitEffects;
+    // The effects' nodes, each with a canvas sorted just above the form's.
+    std::vector<ui::WeakRef<ui::Node>> m_Renderers;
     ui::WeakRef<ui::Node> m_PauseButton;
     ui::WeakRef<ui::Node> m_DebugButton;
     ui::WeakRef<ui::Text> m_DistanceText;

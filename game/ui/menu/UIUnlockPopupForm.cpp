@@ -9,13 +9,14 @@
 #include "game/frame/ui/SoundExtension.h"
 #include "game/frame/ui/SpriteNames.h"
 #include "game/frame/ui/UIExtension.h"
-#include "game/frame/widgets/StateAnimator.h"
+#include "platform/engine/Engine.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/framework/sound/SoundComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/ParticleGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
@@ -44,6 +45,16 @@ ui::Image& AddImage(ui::Node& node, std::string_view sprite, glm::vec4 colour = 
     return image;
 }
 
+// A particle effect on the node, from the settings asset; one whose asset is missing (the cache
+// logs it) never plays.
+ui::ParticleGraphic& AddParticles(ui::Node& node, const char* settings)
+{
+    ui::ParticleGraphic& particles = node.AddComponent<ui::ParticleGraphic>();
+    if (eng::Engine* engine = eng::Engine::Current())
+        particles.SetSettings(engine->Assets().Get<eng::ParticleSettings>(settings));
+    return particles;
+}
+
 }  // namespace
 
 void UIUnlockPopupForm::OnBuild(ui::Node& root)
@@ -53,19 +64,13 @@ void UIUnlockPopupForm::OnBuild(ui::Node& root)
     // Light enough for the item's model on the showcase behind it.
     AddImage(shade, sn::White, {0.0f, 0.0f, 0.0f, 0.3f}).SetRaycastTarget(true);
 
-    // The celebration: rays and stars behind the item, drawn above the form.
+    // The celebration: stars and sparkles behind the item, drawn above the form.
     ui::Node& effect = Add(root, "par_render", {1080.0f, 1080.0f}, {0.0f, 200.0f});
     ui::Canvas& effectCanvas = effect.AddComponent<ui::Canvas>();
     effectCanvas.SetOverrideSorting(true);
-    AddImage(Add(effect, "Glow", {700.0f, 700.0f}), sn::StarOn, {1.0f, 0.9f, 0.4f, 0.12f});
-    const glm::vec2 stars[6] = {{-380, 300}, {360, 330}, {-420, -180}, {420, -150}, {-120, 420}, {150, -380}};
-    for (int i = 0; i < 6; ++i) AddImage(Add(effect, "Star" + std::to_string(i), {90.0f, 90.0f}, stars[i]), sn::StarOn);
-    m_EffectAnimator = &effect.AddComponent<StateAnimator>();
-    m_EffectAnimator->AddState({"burst",
-                                1.6f,
-                                true,
-                                StateAnimator::Scale,
-                                {{0.0f, glm::vec3(0.9f)}, {0.8f, glm::vec3(1.08f)}, {1.6f, glm::vec3(0.9f)}}});
+    ui::Node& stars = Add(effect, "Stars", {8.0f, 8.0f});
+    m_EffectParticles = &AddParticles(stars, "particles/ui/UnlockStars.json");
+    AddParticles(Add(stars, "Sparkles", {8.0f, 8.0f}), "particles/ui/UnlockSparkles.json");
     m_Effect = &effectCanvas;
 
     // The item and its name, on a canvas above the effect.
@@ -139,10 +144,7 @@ void UIUnlockPopupForm::OnOpen(const std::any& userData)
     m_FromShop = *fromShop;
     ShowUnlock();
     ApplySorting();
-    if (m_EffectAnimator != nullptr) {
-        m_EffectAnimator->Play("burst", 0, 0.0f);
-        m_EffectAnimator->Update(0.0f);
-    }
+    if (ui::ParticleGraphic* particles = m_EffectParticles.Get()) particles->Play(true);
     if (fw::SoundComponent* sound = GameManager::Sound()) SoundExtension::PlayUISound(*sound, UISoundId::getreward);
 }
 

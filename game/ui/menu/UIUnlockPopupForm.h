@@ -18,13 +18,12 @@ namespace ui {
 class Button;
 class Canvas;
 class Node;
+class ParticleGraphic;
 class RawImage;
 class Text;
 }  // namespace ui
 
 namespace game {
-
-class StateAnimator;
 
 class UIUnlockPopupForm : public UGuiForm {
 public:
@@ -36,6 +35,7 @@ public:
     ui::Node* NameBackground() const { return rect_nameBG.Get(); }
     ui::Canvas* EffectCanvas() const { return m_Effect.Get(); }
     ui::Canvas* ItemCanvas() const { return gunCanvas.Get(); }
+    ui::ParticleGraphic* EffectParticles() const { return m_EffectParticles.Get(); }
 
 protected:
     virtual UnlockType Kind() const = 0;
@@ -73,7 +73,8 @@ private:
     ui::WeakRef<ui::Text> txt_Name;
     ui::WeakRef<ui::Node> rect_nameBG;
     ui::WeakRef<ui::Canvas> m_Effect;  // par_render
-    StateAnimator* m_EffectAnimator = nullptr;
+    // The stars, with the sparkles under them; played at every open.
+    ui::WeakRef<ui::ParticleGraphic> m_EffectParticles;
     ui::WeakRef<ui::Canvas> gunCanvas;
     ui::WeakRef<ui::Text> m_TitleText;
 };

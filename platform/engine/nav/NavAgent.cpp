@@ -95,9 +95,11 @@ bool NavAgent::PlaceAt(const Vec3& p)
     ClearPath();
     m_Velocity = Vec3(0.0f);
     const bool on = Snap(p);
-    if (m_UpdatePosition) transform().SetPosition(m_Position);
+    if (m_UpdatePosition) MoveObject();
     return on;
 }
+
+void NavAgent::MoveObject() { transform().SetPosition(m_Ground ? m_Ground(m_Position) : m_Position); }
 
 void NavAgent::ClearPath() { m_Corners.clear(); }
 
@@ -168,7 +170,7 @@ void NavAgent::Step(float dt)
         ClearPath();
         m_Velocity = Vec3(0.0f);
         Snap(go.transform().Position());
-        if (m_UpdatePosition) go.transform().SetPosition(m_Position);
+        if (m_UpdatePosition) MoveObject();
     }
     if (!(dt > 0.0f)) return;
 
@@ -224,7 +226,7 @@ void NavAgent::Step(float dt)
         turn = std::clamp(turn, -most, most);
         go.transform().SetRotation(glm::angleAxis(have + turn, Vec3(0, 1, 0)));
     }
-    if (m_UpdatePosition) go.transform().SetPosition(m_Position);
+    if (m_UpdatePosition) MoveObject();
 }
 
 }  // namespace eng

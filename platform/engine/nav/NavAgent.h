@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -15,6 +17,9 @@ class NavWorld;
 // the stopping distance of the last corner) the velocity is exactly zero and the path is cleared.
 // With position updates off the agent moves only its own next position, never the transform:
 // whoever drives the object writes back the next position and velocity it goes on from.
+// The mesh lies up to a cell or so above the surface it is built from; an object whose feet must meet
+// that surface is given a ground look-up, and the agent sets it down where the look-up says while
+// its own position, path and route stay on the mesh.
 class NavAgent : public Component {
 public:
     static constexpr const char* TypeName = "NavAgent";
@@ -44,6 +49,9 @@ public:
     void SetUpdateRotation(bool on) { m_UpdateRotation = on; }
     bool UpdateUpAxis() const { return m_UpdateUpAxis; }
     void SetUpdateUpAxis(bool on) { m_UpdateUpAxis = on; }
+    // Where the object stands for a point of the mesh; none: on the mesh itself.
+    using GroundLookup = std::function<Vec3(const Vec3& onMesh)>;
+    void SetGround(GroundLookup ground) { m_Ground = std::move(ground); }
 
     // A path to the point nearest the destination on the mesh, found at once. False, with one
     // warning, when the destination is off the mesh or the agent is not on it; the old path is kept.
@@ -72,6 +80,8 @@ private:
     // Moves the agent by the step along the surface from the ground nearest it; false off the mesh.
     bool SlideBy(const Vec3& step);
     NavSurface* Surface() const;
+    // Writes the agent's position to the transform, set down on the ground when there is a look-up.
+    void MoveObject();
 
     NavWorld& m_World;
     bool m_Enabled = true;
@@ -91,6 +101,7 @@ private:
     Vec3 m_Velocity{0.0f};
     Vec3 m_Destination{0.0f};
     std::vector<Vec3> m_Corners;  // still ahead, the last one the end of the path
+    GroundLookup m_Ground;
 };
 
 }  // namespace eng

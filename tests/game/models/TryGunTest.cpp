@@ -179,8 +179,8 @@ TEST_F(TryGunTest, AnOfferIsDueOnlyFromTheTryGunLevelOn)
         float pick;
         bool offered;
     };
-    // The built-in try-gun level is 3; at the first battle of a cycle one pick in five says yes.
-    for (const Case c : {Case{2, 0.0f, false}, Case{3, 0.0f, true}, Case{3, 0.5f, false}, Case{9, 0.0f, true}}) {
+    // The built-in try-gun level is 2; at the first battle of a cycle one pick in five says yes.
+    for (const Case c : {Case{1, 0.0f, false}, Case{2, 0.0f, true}, Case{2, 0.5f, false}, Case{9, 0.0f, true}}) {
         Store().SetCurLevel(c.level);
         TryGun().Random().Script({c.pick});
         EXPECT_EQ(TryGun().GetNextBattleTryGunIdNotReset() != nullptr, c.offered) << c.level << " " << c.pick;

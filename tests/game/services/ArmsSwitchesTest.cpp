@@ -42,7 +42,7 @@ TEST_F(ArmsSwitchesTest, TryGunLevelAndPurchaseShop)
         bool reached;
     };
     for (const Case& c :
-         {Case{4, "5", false}, Case{5, "5", true}, Case{6, "5", true}, Case{2, "x", false}, Case{3, "x", true}}) {
+         {Case{4, "5", false}, Case{5, "5", true}, Case{6, "5", true}, Case{1, "x", false}, Case{2, "x", true}}) {
         Store().SetCurLevel(c.level);
         tryGunLevel = c.configured;
         EXPECT_EQ(RemoteSwitches::Instance().IsTryGunLevelReached(), c.reached) << c.level << " " << c.configured;

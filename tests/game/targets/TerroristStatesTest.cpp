@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/targets/TerroristWalkLookState.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/nav/NavAgent.h"
 #include "platform/engine/nav/NavSurface.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "tests/game/targets/HumanTargetFixture.h"
@@ -298,6 +300,48 @@ TEST_F(TerroristStates, APausedWalkerOrRunnerStandsStillAndGoesOnWhereHeWasGoing
             << "he never got there";
         Targets().SetPlayerShoot(false);
     }
+}
+
+// The walk mesh lies a little above what it is built from. A walker on it keeps his feet on the land
+// and, once he has walked up onto a low platform, on the platform: never on the mesh over them.
+TEST_F(TerroristStates, AWalkerKeepsHisFeetOnTheLandAndOnThePlatformHeWalksOnto)
+{
+    constexpr float kLand = 0.03f;      // the land's top: the mesh rounds up over it
+    constexpr float kPlatform = 0.33f;  // a step up the agent climbs
+    eng::GameObject& land = m_Engine.CreateGameObject("land");
+    land.SetLayer(eng::Layers::kNoShadow);
+    land.transform().SetLocalPosition({0.0f, kLand - 0.5f, 0.0f});
+    land.AddComponent<eng::BoxCollider>().SetSize({60.0f, 1.0f, 60.0f});
+    eng::GameObject& platform = m_Engine.CreateGameObject("platform");
+    platform.SetLayer(eng::Layers::kScenery);
+    platform.transform().SetLocalPosition({0.0f, kPlatform / 2.0f, 12.0f});
+    platform.AddComponent<eng::BoxCollider>().SetSize({8.0f, kPlatform, 8.0f});
+    eng::NavSurface::Settings settings;
+    settings.Mask = eng::Layers::MaskOf(eng::Layers::kScenery) | eng::Layers::MaskOf(eng::Layers::kNoShadow);
+    m_Engine.CreateGameObject("level").AddComponent<eng::NavSurface>(settings);
+    Frames(1);
+    ToNormal();
+    Random().Script({0.0f, 0.0f});
+    rig::SmoothPath& path = Path({{0.0f, kLand, 0.0f}, {0.0f, kPlatform, 12.0f}});
+    TerroristTarget& man = Show({.at = {0.0f, kLand, 0.0f}, .patrol = &path, .useNav = true});
+    ASSERT_TRUE(RunUntil([&] { return In<TerroristWalkLookState>(man); }, 1.0f));
+    float meshOver = 0.0f;  // the most the agent's own height stood over the ground under it
+    int onLand = 0, onPlatform = 0;
+    for (int frame = 0; frame < 1200 && In<TerroristWalkLookState>(man); ++frame) {
+        Frames(1);
+        const eng::Vec3 feet = man.transform().Position();
+        const bool over = std::abs(feet.x) < 4.0f && std::abs(feet.z - 12.0f) < 4.0f;
+        // Near the platform's edge the mesh's slope leaves the ground it stands on unclear.
+        if (std::abs(feet.z - 8.0f) < 0.5f) continue;
+        const float ground = over ? kPlatform : kLand;
+        ASSERT_NEAR(feet.y, ground, 0.02f) << "frame " << frame << " at z " << feet.z;
+        ++(over ? onPlatform : onLand);
+        meshOver = std::max(meshOver, man.NavAgent()->NextPosition().y - ground);
+    }
+    EXPECT_GT(onLand, 0);
+    EXPECT_GT(onPlatform, 0) << "he walked up onto the platform";
+    EXPECT_GT(meshOver, 0.03f) << "the mesh lies over the ground here, as on the shipped levels";
+    EXPECT_NEAR(man.transform().Position().z, 12.0f, 1.0f) << "his way is the agent's";
 }
 
 }  // namespace
