@@ -826,6 +826,9 @@ void UIRefitGunForm::FillComponentCell(ui::Node& cell, int index)
         const GradeSprite* grade = GetGradeSprites(component->Row().Rank());
         static const GradeSprite kNoGrade;
         const GradeSprite& sprites = grade != nullptr ? *grade : kNoGrade;
+        // Bound before its picture is asked for: a picture loaded before comes back at once, and
+        // goes only on a cell that shows its component.
+        item->Bind(id, component->ComponentName(), UnlockType::Component, [this, id] { ++m_ClickCounts[id]; });
         if (component->Row().IsEmpty()) {
             item->SetIcon(nullptr, true, sprites.ItemBg, sprites.LevelIcon);
         } else if (GunModelComponent* models = Models()) {
@@ -840,7 +843,6 @@ void UIRefitGunForm::FillComponentCell(ui::Node& cell, int index)
                                sprites.LevelIcon);
             });
         }
-        item->Bind(id, component->ComponentName(), UnlockType::Component, [this, id] { ++m_ClickCounts[id]; });
         for (auto it = m_ComponentCells.begin(); it != m_ComponentCells.end();) {
             it = it->second == item && it->first != id ? m_ComponentCells.erase(it) : std::next(it);
         }

@@ -1,7 +1,8 @@
-// What the player sees of a part tried on the refit form: once the refit camera has turned to it,
-// the whole part is on the screen and none of it lies under the form's controls or the coin bar,
-// for every part with a model on each tab of a light gun and of a heavy one, on the shop's own
-// screen shape and on a tall phone's.
+// What the player sees on a part's tab of the refit form, on the shop's own screen shape and on a
+// tall phone's: once the refit camera has turned to a part tried, the whole part is on the screen
+// and none of it lies under the form's controls or the coin bar, for every part with a model on
+// each tab of a light gun and of a heavy one; and each candidate's cell shows its picture the
+// first time the tab opens, as after every later one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "game/procedures/ProcedureMenu.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/UIGunInfoShow.h"
+#include "game/ui/menu/UIRefitComItem.h"
 #include "game/ui/menu/UIRefitGunForm.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -31,6 +33,7 @@
 #include "platform/engine/RenderWorld.h"
 #include "platform/framework/events/EventComponent.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/game/frame/ProcedureLevelTestSupport.h"
 
@@ -162,6 +165,51 @@ TEST_P(RefitPartView, EveryTriedPartIsOnTheScreenWholeAndClearOfTheFormsControls
         game.Step(3);
     }
     EXPECT_GT(seen, 8);
+}
+
+const ui::Node* Named(const ui::Node& under, std::string_view name)
+{
+    if (under.Name() == name) return &under;
+    for (std::size_t i = 0; i < under.ChildCount(); ++i)
+        if (const ui::Node* found = Named(*under.Child(i), name)) return found;
+    return nullptr;
+}
+
+TEST_P(RefitPartView, EveryCandidateCellShowsItsPictureEachTimeItsTabOpens)
+{
+    game::DataInstrumen& catalogue = *game::GetDataManager<game::DataInstrumen>();
+    game::UIRefitGunForm* form = Open(1);
+    ASSERT_NE(form, nullptr);
+    const ui::Node* content = form->CachedTransform().Find("RefitGroup/ComponentList/Content");
+    ASSERT_NE(content, nullptr);
+    // The barrel's pictures are loaded the first time; the stock's again after the barrel's.
+    for (const GunPartKind kind : {GunPartKind::GunBarrel, GunPartKind::GunStock, GunPartKind::GunBarrel}) {
+        Fire(static_cast<int>(kind), game::UnlockType::Part);
+        game.Step(30);
+        int cells = 0;
+        for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+            const ui::Node& cell = *content->Child(i);
+            const auto* item = cell.GetComponent<game::UIRefitComItem>();
+            if (!cell.ActiveSelf() || item == nullptr) continue;
+            const game::ComponentInfo* info = catalogue.GetComponentInfo(item->Id());
+            ASSERT_NE(info, nullptr) << cell.Name();
+            const ui::Node* picture = Named(cell, "Picture");
+            const ui::Node* normal = Named(cell, "NormalContent");
+            const ui::Node* lock = Named(cell, "LockIcon");
+            ASSERT_TRUE(picture != nullptr && normal != nullptr && lock != nullptr) << cell.Name();
+            SCOPED_TRACE("component " + std::to_string(item->Id()));
+            if (info->Row().IsEmpty()) {
+                EXPECT_TRUE(lock->ActiveSelf()) << "an empty slot shows the lock";
+            } else {
+                EXPECT_FALSE(lock->ActiveSelf()) << "a part shows no lock over its picture";
+                EXPECT_TRUE(normal->ActiveSelf());
+                const auto* raw = picture->GetComponent<ui::RawImage>();
+                EXPECT_TRUE(raw != nullptr && !raw->Texture().empty()) << "a part's cell has no picture";
+            }
+            ++cells;
+        }
+        EXPECT_GE(cells, 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefitPartView, ::testing::Values(Screen{1080, 1920}, Screen{1080, 2400}),
