@@ -845,9 +845,10 @@ void GunModelComponent::ApplyShowcaseLighting()
     if (const SceneLighting* lighting = shop != nullptr ? shop->Lighting() : nullptr) lighting->ApplyLighting();
 }
 
-void GunModelComponent::DrawViewAsPicture(UIFormId form, const std::string& pictureName)
+bool GunModelComponent::DrawViewAsPicture(UIFormId form, const std::string& pictureName)
 {
-    if (ShopCameraEntity* shop = ShopCamera()) shop->DrawViewAsPicture(form, pictureName);
+    ShopCameraEntity* shop = ShopCamera();
+    return shop != nullptr && shop->DrawViewAsPicture(form, pictureName);
 }
 
 void GunModelComponent::DrawViewOnScreen(UIFormId form)

@@ -108,8 +108,9 @@ public:
     void HideShopCamera();
     void ApplyShowcaseLighting();
     // A pop-up that covers other forms shows its view as a picture above them (named, of the
-    // screen's size), not on the screen beneath them; then on the screen again.
-    void DrawViewAsPicture(UIFormId form, const std::string& pictureName);
+    // screen's size), not on the screen beneath them; then on the screen again. False when the
+    // view cannot be drawn (no showroom, no camera for the form).
+    bool DrawViewAsPicture(UIFormId form, const std::string& pictureName);
     void DrawViewOnScreen(UIFormId form);
     // The equipped gun in the main-menu view, after the resource check.
     void ShowEquippedGun();

@@ -155,10 +155,10 @@ void ShopCameraEntity::Update()
     ResizePictures();
 }
 
-void ShopCameraEntity::DrawViewAsPicture(UIFormId form, const std::string& pictureName)
+bool ShopCameraEntity::DrawViewAsPicture(UIFormId form, const std::string& pictureName)
 {
     eng::Camera* camera = GetFormCamera(form);
-    if (camera == nullptr) return;
+    if (camera == nullptr) return false;
     const eng::Vec2 screen = gameObject().engine().Render().ScreenSize();
     eng::RenderTargetDesc desc;
     desc.Width = static_cast<int>(screen.x);
@@ -168,6 +168,7 @@ void ShopCameraEntity::DrawViewAsPicture(UIFormId form, const std::string& pictu
     auto picture = std::make_shared<eng::RenderTarget>(desc);
     camera->SetTargetTexture(picture);
     m_Pictures[form] = std::move(picture);
+    return true;
 }
 
 void ShopCameraEntity::DrawViewOnScreen(UIFormId form)

@@ -82,8 +82,8 @@ public:
 
     // The form's view drawn into a picture of the screen's size under that name, in place of the
     // screen, so that a pop-up can show the view above the forms it covers; the screen again.
-    // A form without a camera draws nothing either way.
-    void DrawViewAsPicture(UIFormId form, const std::string& pictureName);
+    // A form without a camera draws nothing either way (false).
+    bool DrawViewAsPicture(UIFormId form, const std::string& pictureName);
     void DrawViewOnScreen(UIFormId form);
     bool IsViewDrawnAsPicture(UIFormId form) const { return m_Pictures.contains(form); }
 

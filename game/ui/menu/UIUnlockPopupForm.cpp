@@ -140,7 +140,8 @@ void UIUnlockPopupForm::ShowShowroomPicture()
     ui::RawImage* picture = m_ShowroomPicture.Get();
     if (view == UIFormId::None || models == nullptr || picture == nullptr) return;
     const std::string name = std::string("showroom_") + ItemKey();
-    models->DrawViewAsPicture(view, name);
+    // Without the view the shade stays bare rather than showing a picture never drawn.
+    if (!models->DrawViewAsPicture(view, name)) return;
     picture->SetTexture(name);
     picture->GetNode().SetActive(true);
     m_ShowroomPictureShown = true;

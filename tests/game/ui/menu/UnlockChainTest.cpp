@@ -34,7 +34,10 @@
 #include "game/ui/menu/UIMainGunItem.h"
 #include "game/ui/menu/UIMainNewForm.h"
 #include "game/ui/menu/UIUnlockBoxForm.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/RenderTarget.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -252,9 +255,23 @@ TEST(UnlockChainTest, PopUpsSortTheirEffectAboveTheFormAtEveryDepth)
         EXPECT_FLOAT_EQ(popup->NameBackground()->Transform().SizeDelta().x,
                         popup->NameText()->GetNode().Transform().SizeDelta().x + 50.0f);
         EXPECT_TRUE(Unlocked(k.type, k.id));
+        // A model item's view is drawn as the picture over the shade while the pop-up is open, on
+        // the screen again once it is closed; a hero is a picture of his own.
+        const bool model = k.popup != UIFormId::UIUnlockActorForm;
+        const eng::Camera* camera =
+            model ? game::GameManager::GunModel()->ShopCamera()->GetFormCamera(k.popup) : nullptr;
+        EXPECT_EQ(popup->ShowroomPicture()->GetNode().ActiveSelf(), model);
+        if (model) {
+            ASSERT_NE(camera, nullptr);
+            ASSERT_NE(camera->TargetTexture(), nullptr);
+            EXPECT_EQ(camera->TargetTexture()->Name(), popup->ShowroomPicture()->Texture());
+        }
         ASSERT_TRUE(g.TapIn(k.popup, "button_close_Cpm"));
         g.Step(2);
         EXPECT_FALSE(ResultGame::IsOpen(k.popup));
+        if (camera != nullptr) {
+            EXPECT_EQ(camera->TargetTexture(), nullptr) << "the view draws on the screen again";
+        }
     }
 }
 
