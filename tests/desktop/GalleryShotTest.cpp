@@ -165,8 +165,9 @@ const std::map<std::string, std::string>& NotReached()
 // Forms that were drawn wrong when the gallery was first looked at: the picture then (kept in
 // before/) and what was mended.
 struct Mended {
-    const char* form;
+    const char* form;  // the picture now; before/ keeps it as it was
     const char* wrong;
+    const char* before = nullptr;  // when before/ names it otherwise
 };
 constexpr Mended kMended[] = {
     {"UIHeroBoxForm", "the accuracy read 0.07999998: a hero's line now shows its value rounded, as the gun lines do"},
@@ -176,6 +177,21 @@ constexpr Mended kMended[] = {
     {"UIUnlockComForm",
      "no part to be seen: the part kept its place on a gun, off the view; it now stands with its middle on the "
      "view's mount"},
+    {"UIRefitGunForm-part",
+     "no part to be seen: the camera stood 1.2 m off a point beside the part, so the part overflowed the view, and "
+     "the last level's sand ground filled the rest; the camera now frames the part whole in the open corner right "
+     "of the panel and above the list, at a distance measured off its mesh, and the showroom stands below the "
+     "levels' world"},
+    {"UIUnlockGunForm",
+     "the HUD showed through a light shade and the gun was dark, lit by the level's sun: now a dark shade, the "
+     "showroom's view drawn above it, the gun lit by the showroom's own light"},
+    {"UIUnlockComForm", "the same for the part over the result form", "UIUnlockComForm-shade"},
+    {"UIUnlockComForm-bought",
+     "the refit form showed through: the part now stands on the showroom's view above the shade"},
+    {"UIUnlockActorForm", "the HUD showed through: the shade is now as dark as the unlock boxes'"},
+    {"UIGunShopForm",
+     "a ground line crossed the hero: the last level's ground, which stays loaded under the menus; the showroom "
+     "now stands 1 km below the levels"},
 };
 
 // The sights' pictures by form, the first of each.
@@ -199,7 +215,7 @@ void WriteIndex(const std::filesystem::path& dir, const std::vector<Sight>& sigh
         out << "| " << Caption(s.key) << " | " << s.road << " | <img src=\"" << s.key << ".png\" width=\"216\"> |\n";
     out << "\n## Mended after a look\n\n| form | what was wrong | before | after |\n|---|---|---|---|\n";
     for (const Mended& m : kMended)
-        out << "| " << m.form << " | " << m.wrong << " | <img src=\"before/" << m.form
+        out << "| " << m.form << " | " << m.wrong << " | <img src=\"before/" << (m.before ? m.before : m.form)
             << ".png\" width=\"216\"> | <img src=\"" << m.form << ".png\" width=\"216\"> |\n";
     out << "\n## Every form of the form table\n\n| id | form | where it is drawn |\n|---|---|---|\n";
     const std::map<std::string, std::string> pictures = PictureOfForm(sights);
