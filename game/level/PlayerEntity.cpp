@@ -16,6 +16,7 @@
 #include "game/models/LevelSession.h"
 #include "game/level/NewGunEntity.h"
 #include "game/targets/CarrierHelicopter.h"
+#include "game/targets/HumanTargetEntity.h"
 #include "game/targets/IKController.h"
 #include "game/level/PlayerAnimator.h"
 #include "game/level/PlayerStates.h"
@@ -281,13 +282,7 @@ void PlayerEntity::OnRootMotion(eng::Animator& animator, const eng::RootMotion& 
 
 eng::Vec3 PlayerEntity::OnGround(const eng::Vec3& point) const
 {
-    constexpr float kAbove = 0.4f;  // m above the mesh the look down starts: below a stair's next step
-    constexpr float kReach = 0.8f;
-    const eng::LayerMask ground =
-        eng::Layers::MaskOf(eng::Layers::kScenery) | eng::Layers::MaskOf(eng::Layers::kNoShadow);
-    const auto hit = gameObject().engine().Physics().CastRay(
-        {point + eng::Vec3(0.0f, kAbove, 0.0f), eng::Vec3(0.0f, -1.0f, 0.0f)}, kReach, ground, eng::Triggers::Ignore);
-    return hit ? eng::Vec3(point.x, hit->Point.y, point.z) : point;
+    return HumanTargetEntity::GroundUnder(gameObject().engine().Physics(), point);
 }
 
 void PlayerEntity::OnAnimationEvent(std::string_view name)
