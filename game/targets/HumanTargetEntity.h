@@ -100,6 +100,9 @@ public:
     float BombBounce() const { return m_BombBounce; }
     float BombUpBounce() const { return m_BombUpBounce; }
 
+    // The ground under a point of the walk mesh: where a walker's feet go.
+    static eng::Vec3 GroundUnder(eng::PhysicsWorld& physics, const eng::Vec3& onMesh);
+
 protected:
     // The kind reads its prefab entry and hands the fields every person has here: m_isCanRagDoll
     // and the five bounce factors.
@@ -137,8 +140,6 @@ protected:
     void RememberHit(const eng::RaycastHit& hit);
     bool HasLastHit() const { return m_LastHitCollider.Get() != nullptr; }
     eng::Vec3 ShooterForward() const;
-    // The ground under a point of the walk mesh: where a walker's feet go.
-    static eng::Vec3 GroundUnder(eng::PhysicsWorld& physics, const eng::Vec3& onMesh);
 
     DataTarget* m_DataTarget = nullptr;
     DataLevel* m_DataLevel = nullptr;
